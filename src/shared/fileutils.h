@@ -1,0 +1,21 @@
+#pragma once
+// File routines.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+std::int64_t FileSizeOf(const QString& fileName);  // -1 when missing
+// 32 lower-case hex digits; "" when the file is missing or not a regular file;
+// raises EInOutError when it exists but cannot be read.
+QString MD5OfFile(const QString& fileName);
+bool FileInUse(const QString& fileName);
+bool RecycleFile(const QString& fileName, bool allowUndo, bool confirm);
+void DeleteFolderSilently(const QString& folder);
+
+// Plain list files: one item a line, CR LF endings, no header; written through a temporary
+// file and renamed. Reading accepts CR LF, LF or CR and appends to `list`.
+// Saving raises EInOutError when the file cannot be written.
+bool LoadListFile(const QString& fileName, QStringList& list);
+void SaveListFile(const QString& fileName, const QStringList& list);

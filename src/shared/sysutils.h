@@ -1,0 +1,12 @@
+#pragma once
+// What the programs ask of the system: wallpaper, shell folders, drives, user and machine.
+
+#include <QString>
+#include <QStringList>
+
+void SetDesktopWallpaper(const QString& fileName, int style);
+QString GetShellFolder(const QString& name);  // with trailing "/"; home folder when unknown
+QString GetTempFolder();
+QString GetLoginName();
+QString GetMachineName();
+void ListDrives(QStringList& list);

@@ -1,0 +1,88 @@
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace testsupport {
+
+QWidget* activeModal() { return QApplication::activeModalWidget(); }
+
+struct ModalAnswer::State {
+  QTimer timer;
+  QPointer<QWidget> before;
+  std::function<void(QWidget*)> answer;
+  int remainingTicks = 0;
+  bool answered = false;
+};
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs)
+    : state_(new State) {
+  state_->before = activeModal();
+  state_->answer = std::move(answer);
+  state_->remainingTicks = timeoutMs / 10;
+  state_->timer.setInterval(10);
+  QObject::connect(&state_->timer, &QTimer::timeout, [s = state_] {
+    QWidget* modal = activeModal();
+    if (modal && modal != s->before && modal->isVisible()) {
+      s->timer.stop();
+      s->answered = true;
+      s->answer(modal);
+      return;
+    }
+    if (--s->remainingTicks <= 0) s->timer.stop();
+  });
+  state_->timer.start();
+}
+
+ModalAnswer::~ModalAnswer() { delete state_; }
+
+bool ModalAnswer::answered() const { return state_->answered; }
+
+QWidget* child(QWidget* dialog, const QString& objectName) {
+  QWidget* w = dialog ? dialog->findChild<QWidget*>(objectName) : nullptr;
+  EXPECT_NE(w, nullptr) << "no control named " << objectName.toStdString();
+  return w;
+}
+
+void setField(QWidget* dialog, const QString& objectName, const QVariant& value) {
+  QWidget* w = child(dialog, objectName);
+  if (!w) return;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value.toString());
+  else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value.toString());
+  else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(value.toString());
+  else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    const int i = c->findText(value.toString());
+    if (i >= 0) c->setCurrentIndex(i);
+    else if (c->isEditable()) c->setEditText(value.toString());
+    else ADD_FAILURE() << "combo box " << objectName.toStdString() << " has no item "
+                       << value.toString().toStdString();
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(value.toBool());
+  else if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(value.toInt());
+  else ADD_FAILURE() << "cannot set a field of kind " << w->metaObject()->className();
+}
+
+void clickButton(QWidget* dialog, const QString& nameOrText) {
+  auto* named = dialog->findChild<QAbstractButton*>(nameOrText);
+  if (named) { named->click(); return; }
+  for (auto* b : dialog->findChildren<QAbstractButton*>()) {
+    if (b->text().remove('&') == nameOrText) { b->click(); return; }
+  }
+  ADD_FAILURE() << "no button " << nameOrText.toStdString();
+}
+
+void closeByIcon(QWidget* dialog) {
+  dialog->close();
+}
+
+}  // namespace testsupport

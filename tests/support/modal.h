@@ -1,0 +1,43 @@
+#pragma once
+// Answers real modal dialogs from tests: arm an answer, then run the code that opens the dialog.
+// The answer runs inside the dialog's own modal loop, exactly as a person's clicks would.
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+namespace testsupport {
+
+// The modal widget on top right now, or nullptr.
+QWidget* activeModal();
+
+// Calls `answer` once with the next modal widget that appears (one that was not already on
+// top when this was called). Gives up after `timeoutMs`; `answered()` tells whether it ran.
+class ModalAnswer {
+ public:
+  explicit ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs = 10000);
+  ~ModalAnswer();
+  bool answered() const;
+
+ private:
+  struct State;
+  State* state_;
+};
+
+// Finds the child of `dialog` with this object name; fails the test when there is none.
+QWidget* child(QWidget* dialog, const QString& objectName);
+
+// Sets a field by object name: line edits, text edits, combo boxes (text), check boxes,
+// spin boxes. Fails the test for any other kind.
+void setField(QWidget* dialog, const QString& objectName, const QVariant& value);
+
+// Clicks the button with this object name, or failing that with this visible text
+// ("&" markers ignored).
+void clickButton(QWidget* dialog, const QString& nameOrText);
+
+// Closes the dialog by its close icon, as the window manager would.
+void closeByIcon(QWidget* dialog);
+
+}  // namespace testsupport
