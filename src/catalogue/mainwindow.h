@@ -1,0 +1,178 @@
+#pragma once
+// The catalogue programs' main window. One class, its commands spread over one .cpp per area
+// (startup, collection, adding, sections, entries, views, busy/timers, files, filter, ...).
+// Filmavo's window derives from it and overrides the routines that handle movie files.
+
+#include <QAction>
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+#include "catalogue/variant.h"
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QProgressBar;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TEntryListView;
+class TListItem;
+class THeaderControl;
+class TRibbon;
+
+// The catalogue programs' settings and the paths derived from them.
+struct rOptions {
+  QString SettingsFile;
+  QString SettingsFolder;
+  QString ScratchPadFile;
+  QString BlackBoxFolder;
+  QString BackupDir;
+  QString LastFile;
+  bool SaveRelative = true;
+  QString Username;
+  QString DefaultEMail;
+  QString DefaultWebsite;
+  QString GlobalTagsFile;
+  QString FeaturedFile;
+  QString KeywordsFile;
+  QString PublishersFile;
+  bool AutoCaption = true;
+  bool AutoTag = true;
+  bool AutoFeatured = true;
+  bool AutoPublisher = true;
+  bool ScanProperties = true;
+  bool LoadPreview = true;
+  bool EnableAutoSave = true;
+  int AutoSaveInterval = 5;
+  bool EnableSectionTidy = true;
+  QString DefaultDocDir;
+};
+
+// The open collection's scan options.
+struct rProjectOptions {
+  bool AutoCaption = true;
+  bool AutoTag = true;
+  bool AutoFeatured = true;
+  bool AutoPublisher = true;
+  bool ScanProperties = true;
+  QString DirScanFrom;
+  QString FileTypes;
+};
+
+// The open collection's properties.
+struct rProperties {
+  QString Title;
+  QString Author;
+  QString Subject;
+  QString Category;
+  QString SubCategory;
+  QString Website;
+  QString EMail;
+  QString Copyright;
+  QString Tags;
+  QStringList Notes;
+  QStringList License;
+  bool NSFW = false;
+  rProjectOptions Options;
+};
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmMain(const Variant& variant, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  const Variant& variant() const { return FVariant; }
+  // The command with this action name ("actFileOpen"); nullptr when there is none.
+  QAction* action(const QString& name) const;
+
+  // --- Start-up, settings and shut-down ---
+  void FormCreate();
+  void FormClose();
+  void AddToRecentFiles(const QString& fileName);
+  void LoadGlobalLists();
+  void SaveGlobalLists();
+
+  // --- Collection file, load and save ---
+  void actFileNewExecute();
+  void CheckModifiedSave();
+  void LoadCollection(const QString& fileName);
+  void SaveCollection(const QString& fileName);
+  void LoadSectionEntries(const QString& section, int mode);  // 1 lvContents, 2 lvAll
+  void SaveSectionEntries(const QString& section);
+  void SaveEntry(const QString& section, const TListItem& row);
+  void SaveSectionList();
+  void UpdateCollectionHeader();
+  int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
+  void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
+  void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);
+  TEntryListView* CurrentListView() const;
+  void ZipBackup(const QString& fileName);
+  void tvSectionsClick();
+
+  // --- State other areas share ---
+  const Variant& FVariant;
+  rOptions FOptions;
+  rProperties FProperties;
+  QString FFileName;
+  bool FModified = false;
+  QTreeWidgetItem* FCurrentSection = nullptr;
+  QTreeWidgetItem* FLoadedSection = nullptr;
+  int FCurrentItemIndex = -1;
+  bool FFirstShow = true;
+  bool FStopRequested = false;
+  QString FCommandLineArchive;
+  QString FLastImportDir;
+  QStringList FScratchPad;
+  QStringList FTagCloud;
+  QStringList FGlobalTags;
+  QStringList FFeaturedList;
+  QStringList FKeywordsList;
+  QStringList FPublishersList;
+
+  // --- Controls (object names are the controls' names) ---
+  TRibbon* ribbon = nullptr;
+  QWidget* pnlProject = nullptr;
+  QTabWidget* pcProject = nullptr;
+  QWidget* pnlSection = nullptr;
+  QTreeWidget* tvSections = nullptr;
+  THeaderControl* hdrCollection = nullptr;
+  QTreeWidget* tvFilter = nullptr;
+  QStackedWidget* nbList = nullptr;
+  TEntryListView* lvContents = nullptr;
+  TEntryListView* lvFiltered = nullptr;
+  TEntryListView* lvAll = nullptr;
+  QWidget* pnlQEdit = nullptr;
+  QWidget* pnlFind = nullptr;
+  QLineEdit* txtFind = nullptr;
+  QComboBox* txtSubject = nullptr;
+  QComboBox* txtKeywords = nullptr;
+  QComboBox* txtPublisher = nullptr;
+  THeaderControl* hdrContent = nullptr;
+  QProgressBar* pbarSec = nullptr;
+  QProgressBar* pbarCont = nullptr;
+  QStatusBar* sbar = nullptr;
+  QSplitter* spltProject = nullptr;
+  QSplitter* spltQEdit = nullptr;
+  QTimer* tmrUpdate = nullptr;
+  QTimer* tmrUpdateHeader = nullptr;
+  QTimer* tmrAutoSave = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QHash<QString, QAction*> FActions;
+};
+
+extern TfrmMain* frmMain;
