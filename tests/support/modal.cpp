@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -82,7 +84,14 @@ void clickButton(QWidget* dialog, const QString& nameOrText) {
 }
 
 void closeByIcon(QWidget* dialog) {
-  dialog->close();
+  // The window manager's close reaches the native window, not the widget: go the same way, so
+  // the dialog sees a spontaneous close exactly as from its title bar.
+  if (QWindow* window = dialog->windowHandle()) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+  } else {
+    dialog->close();
+  }
 }
 
 }  // namespace testsupport

@@ -1,0 +1,31 @@
+#pragma once
+// The question box behind Ask: the question in centred lines above a Yes and a No button.
+
+#include <QDialog>
+
+class QFrame;
+class QPushButton;
+class QTextEdit;
+
+class TfrmAsk : public QDialog {
+  Q_OBJECT
+ public:
+  // Results of exec(); closing by the close icon gives AskCancel.
+  static constexpr int AskYes = 6;
+  static constexpr int AskNo = 7;
+  static constexpr int AskCancel = 2;
+
+  explicit TfrmAsk(QWidget* parent = nullptr);
+
+  void SetQuestion(const QString& question);
+
+  QWidget* Panel2 = nullptr;
+  QTextEdit* Memo1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+};

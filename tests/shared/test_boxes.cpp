@@ -1,0 +1,184 @@
+#include "shared/boxes/askbox.h"
+#include "shared/boxes/boxes.h"
+#include "shared/boxes/warningbox.h"
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <functional>
+
+using testsupport::ModalAnswer;
+
+namespace {
+
+// Runs Ask with `answer` acting on the real box, and checks the answer did run.
+int AskAnswered(const QString& question, std::function<void(TfrmAsk*)> answer) {
+  ModalAnswer armed([&](QWidget* w) {
+    auto* box = qobject_cast<TfrmAsk*>(w);
+    ASSERT_NE(box, nullptr) << "the modal on top is not the question box";
+    answer(box);
+  });
+  const int result = Ask(question);
+  EXPECT_TRUE(armed.answered());
+  return result;
+}
+
+void PressKey(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
+
+}  // namespace
+
+TEST(Ask, ResultFollowsHowTheBoxIsAnswered) {
+  struct Case {
+    const char* how;
+    std::function<void(TfrmAsk*)> answer;
+    int expected;
+  } cases[] = {
+      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }, 6},
+      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn2, Qt::LeftButton); }, 7},
+      {"Enter on the focused button", [](TfrmAsk*) {
+         PressKey(QApplication::focusWidget(), Qt::Key_Return); }, 6},
+      {"Enter in the question text", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Return); }, 6},
+      {"Escape", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Escape); }, 7},
+      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(b->BitBtn1, Qt::Key_Escape); }, 7},
+      {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AskAnswered("Delete it?", c.answer), c.expected) << c.how;
+  }
+}
+
+TEST(Ask, ShowsTheQuestionCentredWithYesFocused) {
+  QString shown;
+  bool yesFocused = false;
+  bool allCentred = true;
+  int lines = 0;
+  AskAnswered("First line\r\nSecond line\nThird", [&](TfrmAsk* b) {
+    shown = b->Memo1->toPlainText();
+    yesFocused = QApplication::focusWidget() == b->BitBtn1;
+    const QTextDocument* doc = b->Memo1->document();
+    lines = doc->blockCount();
+    for (QTextBlock blk = doc->begin(); blk.isValid(); blk = blk.next())
+      allCentred = allCentred && blk.blockFormat().alignment() == Qt::AlignHCenter;
+    EXPECT_EQ(b->windowTitle(), "Question");
+    EXPECT_EQ(b->size(), QSize(457, 122));
+    EXPECT_TRUE(b->Memo1->isReadOnly());
+    EXPECT_TRUE(b->BitBtn1->isDefault());
+    b->BitBtn2->click();
+  });
+  EXPECT_EQ(shown, "First line\nSecond line\nThird");
+  EXPECT_EQ(lines, 3);
+  EXPECT_TRUE(allCentred);
+  EXPECT_TRUE(yesFocused);
+}
+
+TEST(Ask, EachCallHasItsOwnBoxFreedBeforeReturning) {
+  QPointer<QWidget> first;
+  AskAnswered("one?", [&](TfrmAsk* b) { first = b; b->BitBtn1->click(); });
+  EXPECT_TRUE(first.isNull());
+  QString second;
+  AskAnswered("two?", [&](TfrmAsk* b) { second = b->Memo1->toPlainText(); b->BitBtn1->click(); });
+  EXPECT_EQ(second, "two?");
+}
+
+namespace {
+
+struct WarningSeen {
+  QString caption, title, memo;
+  int memoLines = 0;
+  bool closeFocused = false;
+  bool onTop = false;
+  bool freed = false;
+};
+
+WarningSeen ShowAndRead(const QString& title, const QString& msg,
+                        std::function<void(TfrmDLGWarning*)> close) {
+  WarningSeen seen;
+  QPointer<QWidget> box;
+  ModalAnswer armed([&](QWidget* w) {
+    auto* b = qobject_cast<TfrmDLGWarning*>(w);
+    ASSERT_NE(b, nullptr) << "the modal on top is not the warning box";
+    box = b;
+    seen.caption = b->windowTitle();
+    seen.title = b->stTitle->text();
+    seen.memo = b->memWarning->toPlainText();
+    seen.memoLines = b->memWarning->document()->blockCount();
+    seen.closeFocused = QApplication::focusWidget() == b->CloseButton();
+    seen.onTop = b->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    close(b);
+  });
+  ShowWarning(title, msg);
+  EXPECT_TRUE(armed.answered());
+  seen.freed = box.isNull();
+  return seen;
+}
+
+}  // namespace
+
+TEST(ShowWarning, ShowsTitleAndMessageLinesUntilClosed) {
+  const auto seen = ShowAndRead("Hoardex :: Pictavo", "Cannot open\r\nthe file\nnamed x",
+                                [](TfrmDLGWarning* b) { b->CloseButton()->click(); });
+  EXPECT_EQ(seen.caption, "Hoardex :: Pictavo");
+  EXPECT_EQ(seen.title, "Hoardex :: Pictavo");
+  EXPECT_EQ(seen.memo, "Cannot open\nthe file\nnamed x");
+  EXPECT_EQ(seen.memoLines, 3);
+  EXPECT_TRUE(seen.closeFocused);
+  EXPECT_TRUE(seen.onTop);
+  EXPECT_TRUE(seen.freed);
+}
+
+TEST(ShowWarning, EmptyTitleLeavesCaptionAndTitleEmpty) {
+  const auto seen = ShowAndRead("", "Something", [](TfrmDLGWarning* b) {
+    testsupport::closeByIcon(b);
+  });
+  EXPECT_EQ(seen.caption, "");
+  EXPECT_EQ(seen.title, "");
+  EXPECT_EQ(seen.memo, "Something");
+  EXPECT_TRUE(seen.freed);
+}
+
+TEST(ShowWarning, ClosesOnEscapeAndEnter) {
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    const auto seen = ShowAndRead("T", "M", [key](TfrmDLGWarning* b) {
+      PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : b, key);
+    });
+    EXPECT_TRUE(seen.freed) << key;
+  }
+}
+
+TEST(ShowWarning, LongMessageScrollsInTheMemo) {
+  QString msg;
+  for (int i = 0; i < 40; ++i) msg += QString("line %1\n").arg(i);
+  bool scrollable = false;
+  ModalAnswer armed([&](QWidget* w) {
+    auto* b = static_cast<TfrmDLGWarning*>(w);
+    scrollable = b->memWarning->verticalScrollBar()->maximum() > 0;
+    b->CloseButton()->click();
+  });
+  ShowWarning("T", msg);
+  EXPECT_TRUE(armed.answered());
+  EXPECT_TRUE(scrollable);
+}
+
+TEST(WarningBox, LooksAsDesigned) {
+  TfrmDLGWarning box;
+  EXPECT_EQ(box.size(), QSize(438, 169));
+  EXPECT_EQ(box.minimumSize(), box.maximumSize());
+  EXPECT_TRUE(box.stTitle->font().bold());
+  EXPECT_EQ(box.stTitle->font().pixelSize(), 21);
+  EXPECT_EQ(box.stTitle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(box.memWarning->isReadOnly());
+  EXPECT_FALSE(box.imgWarning->pixmap().isNull());
+  EXPECT_EQ(box.pnlImage->maximumWidth(), 128);
+  EXPECT_EQ(box.ButtonPanel1->buttons().size(), 1);
+}
