@@ -20,11 +20,16 @@ namespace testsupport {
 
 QWidget* activeModal() { return QApplication::activeModalWidget(); }
 
+namespace {
+constexpr int kActivationTicks = 50;
+}  // namespace
+
 struct ModalAnswer::State {
   QTimer timer;
   QPointer<QWidget> before;
   std::function<void(QWidget*)> answer;
   int remainingTicks = 0;
+  int inactiveTicks = 0;
   bool answered = false;
 };
 
@@ -37,6 +42,9 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs)
   QObject::connect(&state_->timer, &QTimer::timeout, [s = state_] {
     QWidget* modal = activeModal();
     if (modal && modal != s->before && modal->isVisible()) {
+      // Keys go to the focused control only once the window is active, and activation can
+      // trail the showing by a few ticks; answer then, or shortly after at the latest.
+      if (!modal->isActiveWindow() && ++s->inactiveTicks < kActivationTicks) return;
       s->timer.stop();
       s->answered = true;
       s->answer(modal);
