@@ -1,0 +1,108 @@
+#include "shared/fileutils.h"
+
+#include "shared/errors.h"
+#include "shared/textutils.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+[[noreturn]] void RaiseFileError(const QString& fileName, int error) {
+  throw EInOutError(QStringLiteral("Cannot read file \"%1\": %2").arg(fileName, SystemError(error)));
+}
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
+struct DigestDeleter {
+  void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
+// Large blocks keep the hashing bound by the disk, not by the number of read calls.
+constexpr std::size_t kHashBlock = 1 << 20;
+
+}  // namespace
+
+std::int64_t FileSizeOf(const QString& fileName) {
+  struct stat st;
+  if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+QString MD5OfFile(const QString& fileName) {
+  const QString name = TrimControl(fileName);
+  const QByteArray path = QFile::encodeName(name);
+  struct stat st;
+  if (name.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
+  // Non-blocking, so that a FIFO swapped in after the test above cannot hang the open; fstat
+  // then confirms that what was opened is the regular file.
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) RaiseFileError(name, errno);
+  FdCloser closer{fd};
+  if (::fstat(fd, &st) != 0) RaiseFileError(name, errno);
+  if (!S_ISREG(st.st_mode)) return QString();
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+  std::unique_ptr<EVP_MD_CTX, DigestDeleter> ctx(EVP_MD_CTX_new());
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1)
+    throw EInOutError(QStringLiteral("MD5 is not available"));
+  std::vector<unsigned char> block(kHashBlock);
+  for (;;) {
+    const ssize_t got = ::read(fd, block.data(), block.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      RaiseFileError(name, errno);
+    }
+    if (got == 0) break;
+    EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(got));
+  }
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_DigestFinal_ex(ctx.get(), digest, &size);
+  return QString::fromLatin1(
+      QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(size)).toHex());
+}
+
+bool LoadListFile(const QString& fileName, QStringList& list) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = file.readAll();
+  qsizetype start = 0;
+  const qsizetype n = data.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = data[i];
+    if (c != '\r' && c != '\n') continue;
+    list << QString::fromUtf8(data.constData() + start, i - start);
+    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) list << QString::fromUtf8(data.constData() + start, n - start);
+  return true;
+}
+
+void SaveListFile(const QString& fileName, const QStringList& list) {
+  QByteArray data;
+  for (const QString& item : list) {
+    data += item.toUtf8();
+    data += "\r\n";
+  }
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
+}

@@ -1,0 +1,120 @@
+#include "shared/pathutils.h"
+
+#include "shared/textutils.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hidden entries on this platform are the names starting with a dot ("." and ".." included).
+bool IsHidden(const fs::path& name) {
+  const auto& s = name.native();
+  return !s.empty() && s[0] == '.';
+}
+
+QString NameOf(const fs::directory_entry& entry) {
+  return QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native()));
+}
+
+enum class Kind { Other, Folder, File };
+
+// What a folder walk sees of an entry: links to folders are neither listed nor entered, links to
+// regular files count as the files they name, and FIFOs, devices and sockets are never files.
+Kind KindOf(const fs::directory_entry& entry) {
+  std::error_code ec;
+  const fs::file_status own = entry.symlink_status(ec);
+  if (ec) return Kind::Other;
+  if (fs::is_directory(own)) return Kind::Folder;
+  if (fs::is_regular_file(own)) return Kind::File;
+  if (fs::is_symlink(own) && fs::is_regular_file(entry.status(ec)) && !ec) return Kind::File;
+  return Kind::Other;
+}
+
+// Calls `visit(entry, kind)` for every visible entry of `folder`, in the order the system lists
+// them. A folder that cannot be opened is quietly empty; a failure while reading it is an error
+// (false), and so is any error the visitor reports.
+template <typename Visit>
+bool WalkFolder(const QString& folder, Visit&& visit) {
+  std::error_code ec;
+  fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), ec);
+  if (ec) return true;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) return false;
+    if (IsHidden(it->path().filename())) continue;
+    if (!visit(*it, KindOf(*it))) return false;
+  }
+  return !ec;
+}
+
+bool CollectSubFolders(const QString& folder, QStringList& list, bool recurse) {
+  const QString base = AppendBackslash(folder);
+  return WalkFolder(base, [&](const fs::directory_entry& entry, Kind kind) {
+    if (kind != Kind::Folder) return true;
+    const QString path = base + NameOf(entry) + QLatin1Char('/');
+    list << path;
+    return !recurse || CollectSubFolders(path, list, true);
+  });
+}
+
+// The extension of a file name, dot included ("" when the name has no dot).
+QString ExtensionOf(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? QString() : name.mid(dot);
+}
+
+bool CollectFiles(const QString& folder, QStringList& list, const QString& upperExtensions,
+                  bool everyFile, bool recurse) {
+  const QString base = AppendBackslash(folder);
+  return WalkFolder(base, [&](const fs::directory_entry& entry, Kind kind) {
+    if (kind == Kind::Folder)
+      return !recurse ||
+             CollectFiles(base + NameOf(entry), list, upperExtensions, everyFile, true);
+    if (kind != Kind::File) return true;
+    const QString name = NameOf(entry);
+    // A plain substring test on purpose: the list is free text such as " .bmp .jpg .png ".
+    const QString ext = ExtensionOf(name).toUpper();
+    if (everyFile || (!ext.isEmpty() && upperExtensions.contains(ext))) list << base + name;
+    return true;
+  });
+}
+
+}  // namespace
+
+QString AppendBackslash(const QString& path) {
+  if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;
+  return path + QLatin1Char('/');
+}
+
+QString AppendBackslash2(const QString& path) { return AppendBackslash(path); }
+
+QString ChangeFolder(const QString& fileName, const QString& folder) {
+  return AppendBackslash(folder) + fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString LastPathComponent(const QString& path) {
+  QStringView p(path);
+  if (p.endsWith(QLatin1Char('/'))) p.chop(1);
+  const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return QString();
+  return TrimControl(p.mid(slash + 1).toString());
+}
+
+bool ListSubFolders(const QString& folder, QStringList& list, bool recurse) {
+  if (folder.isEmpty()) return true;
+  if (CollectSubFolders(folder, list, recurse)) return true;
+  list.clear();
+  return false;
+}
+
+bool FindFiles(const QString& folder, QStringList& list, const QString& extensions, bool recurse) {
+  if (folder.isEmpty()) return true;
+  const bool everyFile = extensions == QLatin1String("*.*");
+  if (CollectFiles(folder, list, extensions.toUpper(), everyFile, recurse)) return true;
+  list.clear();
+  return false;
+}

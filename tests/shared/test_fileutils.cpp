@@ -1,0 +1,101 @@
+#include "shared/errors.h"
+#include "shared/fileutils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class FileUtils : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  QByteArray Read(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(FileUtils, MD5OfKnownContents) {
+  EXPECT_EQ(MD5OfFile(Write("empty", "")), "d41d8cd98f00b204e9800998ecf8427e");
+  const QString fox = Write("fox", "The quick brown fox jumps over the lazy dog");
+  EXPECT_EQ(MD5OfFile(fox), "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(MD5OfFile("  " + fox + " \t"), "9e107d9d372bb6826bd81d3542a419d6");  // name trimmed
+  // More than one read block: 3 MiB of a repeating pattern.
+  QByteArray big(3 * 1024 * 1024 + 17, 'a');
+  for (qsizetype i = 0; i < big.size(); ++i) big[i] = char(i % 251);
+  EXPECT_EQ(MD5OfFile(Write("big", big)), "7114d559ffda7029526064baa992a30d");
+}
+
+TEST_F(FileUtils, MD5AndSizeOnlyForRegularFiles) {
+  const QString fifo = dir_.filePath("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_EQ(MD5OfFile(fifo), "");  // must not block on the FIFO
+  EXPECT_EQ(FileSizeOf(fifo), -1);
+  EXPECT_EQ(MD5OfFile(dir_.path()), "");
+  EXPECT_EQ(FileSizeOf(dir_.path()), -1);
+  EXPECT_EQ(MD5OfFile(dir_.filePath("missing")), "");
+  EXPECT_EQ(FileSizeOf(dir_.filePath("missing")), -1);
+  EXPECT_EQ(MD5OfFile(""), "");
+  EXPECT_EQ(FileSizeOf(Write("five", "12345")), 5);
+}
+
+TEST_F(FileUtils, MD5OfUnreadableFileRaises) {
+  // A regular file whose reading fails, whoever runs the test.
+  EXPECT_THROW(MD5OfFile("/proc/self/mem"), EInOutError);
+  if (geteuid() == 0) return;  // root opens every file
+  const QString locked = Write("locked", "secret");
+  ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
+  EXPECT_THROW(MD5OfFile(locked), EInOutError);
+}
+
+TEST_F(FileUtils, ListFilesRoundTrip) {
+  const QString path = dir_.filePath("list.txt");
+  const QStringList items{"first", "", QString::fromUtf8("zweite Zeile ü"), " padded "};
+  SaveListFile(path, items);
+  EXPECT_EQ(Read(path), QByteArray("first\r\n\r\nzweite Zeile \xc3\xbc\r\n padded \r\n"));
+
+  QStringList loaded{"kept"};
+  ASSERT_TRUE(LoadListFile(path, loaded));
+  EXPECT_EQ(loaded, QStringList({"kept"}) + items);
+
+  // Any line end is accepted; a last line without one still counts.
+  QStringList mixed;
+  ASSERT_TRUE(LoadListFile(Write("mixed", "a\nb\rc\r\n\nd"), mixed));
+  EXPECT_EQ(mixed, QStringList({"a", "b", "c", "", "d"}));
+
+  QStringList none{"x"};
+  EXPECT_FALSE(LoadListFile(dir_.filePath("missing"), none));
+  EXPECT_EQ(none, QStringList({"x"}));
+
+  SaveListFile(path, {});
+  EXPECT_EQ(Read(path), QByteArray());
+}
+
+TEST_F(FileUtils, SaveListFileFailureRaisesAndKeepsOldFile) {
+  EXPECT_THROW(SaveListFile(dir_.filePath("no/such/folder/list.txt"), {"a"}), EInOutError);
+  EXPECT_THROW(SaveListFile(dir_.path(), {"a"}), EInOutError);  // a folder is in the way
+  EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
+  if (geteuid() == 0) return;
+  const QString path = Write("old.txt", "old\r\n");
+  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0500), 0);
+  EXPECT_THROW(SaveListFile(path, {"new"}), EInOutError);
+  chmod(QFile::encodeName(dir_.path()).constData(), 0700);
+  EXPECT_EQ(Read(path), QByteArray("old\r\n"));
+}
+
+}  // namespace
