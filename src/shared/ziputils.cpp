@@ -1,0 +1,199 @@
+#include "shared/ziputils.h"
+
+#include "shared/errors.h"
+#include "shared/fileutils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+[[noreturn]] void RaiseZipError(const QString& zipFile, const QString& what) {
+  throw EInOutError(QStringLiteral("ZIP file \"%1\": %2").arg(zipFile, what));
+}
+
+QString ArchiveError(zip_t* archive) { return QString::fromLocal8Bit(zip_strerror(archive)); }
+
+QString OpenError(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+  zip_error_fini(&error);
+  return text;
+}
+
+bool IsRegularFile(const QString& path) {
+  struct stat st;
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The member name of a file: its path below the base folder, or, for a file outside it, its full
+// path without the leading "/" (the ".." steps a relative form would need are never stored).
+QString MemberName(const QDir& base, const QString& absoluteFile) {
+  const QString relative = base.relativeFilePath(absoluteFile);
+  if (!relative.startsWith(QLatin1String("../")) && relative != QLatin1String("..") &&
+      !QDir::isAbsolutePath(relative))
+    return relative;
+  QString name = absoluteFile;
+  while (name.startsWith(QLatin1Char('/'))) name.remove(0, 1);
+  return name;
+}
+
+// An archive without members, which libzip would rather delete than write.
+void WriteEmptyArchive(const QString& zipFile) {
+  static constexpr char kEndOfCentralDirectory[22] = {'P', 'K', 5, 6};
+  QSaveFile file(zipFile);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(kEndOfCentralDirectory, sizeof kEndOfCentralDirectory) != 22 || !file.commit())
+    RaiseZipError(zipFile, file.errorString());
+}
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+Archive OpenArchive(const QString& zipFile, int flags) {
+  int code = 0;
+  zip_t* archive = zip_open(QFile::encodeName(zipFile).constData(), flags, &code);
+  if (!archive) RaiseZipError(zipFile, OpenError(code));
+  return Archive(archive);
+}
+
+// A stored name as a path below the target folder, "\" read as a separator (archives from
+// older versions use it). Empty when the name is absolute or steps out with "..".
+QString SafeRelativeName(const char* stored) {
+  QString name = QString::fromUtf8(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (name.isEmpty() || name.startsWith(QLatin1Char('/')) ||
+      (name.size() >= 2 && name[1] == QLatin1Char(':')))
+    return QString();
+  for (const QString& part : name.split(QLatin1Char('/')))
+    if (part == QLatin1String("..")) return QString();
+  const QString clean = QDir::cleanPath(name);
+  if (clean.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(clean)) return QString();
+  return name;
+}
+
+bool IsLinkMember(zip_t* archive, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// True when some entry between the target folder (`prefix`, ending in "/") and `path` is a link;
+// writing through it could land outside the target folder.
+bool PassesThroughLink(const QString& prefix, const QString& path) {
+  QString at = prefix;
+  const QStringList parts = path.mid(prefix.size()).split(QLatin1Char('/'));
+  for (const QString& part : parts) {
+    at += part;
+    struct stat st;
+    if (::lstat(QFile::encodeName(at).constData(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) return true;
+    at += QLatin1Char('/');
+  }
+  return false;
+}
+
+void ExtractMember(zip_t* archive, zip_uint64_t index, const QString& zipFile,
+                   const QString& target) {
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly)) RaiseZipError(zipFile, out.errorString());
+  zip_file_t* member = zip_fopen_index(archive, index, 0);
+  if (!member) RaiseZipError(zipFile, ArchiveError(archive));
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const zip_int64_t got = zip_fread(member, block.data(), block.size());
+    if (got < 0) {
+      const QString error = QString::fromLocal8Bit(zip_file_strerror(member));
+      zip_fclose(member);
+      RaiseZipError(zipFile, error);
+    }
+    if (got == 0) break;
+    if (out.write(block.data(), got) != got) {
+      zip_fclose(member);
+      RaiseZipError(zipFile, out.errorString());
+    }
+  }
+  zip_fclose(member);
+  if (!out.commit()) RaiseZipError(zipFile, out.errorString());
+}
+
+}  // namespace
+
+void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files) {
+  QDir::setCurrent(baseFolder);
+  const QDir base(QDir::current());
+  const QString archivePath = QFileInfo(zipFile).absoluteFilePath();
+  // libzip writes into a temporary file beside the archive and renames it at close, so an
+  // existing archive is replaced only by a complete one.
+  Archive archive = OpenArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE);
+  for (const QString& file : files) {
+    QCoreApplication::processEvents();
+    const QString absolute = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    if (!IsRegularFile(absolute) || FileInUse(absolute)) continue;
+    const QByteArray name = MemberName(base, absolute).toUtf8();
+    if (zip_name_locate(archive.get(), name.constData(), 0) >= 0) continue;
+    zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(absolute).constData(), 0, -1);
+    if (!source) RaiseZipError(archivePath, ArchiveError(archive.get()));
+    if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_free(source);
+      RaiseZipError(archivePath, ArchiveError(archive.get()));
+    }
+  }
+  if (zip_get_num_entries(archive.get(), 0) == 0) {
+    archive.reset();
+    WriteEmptyArchive(archivePath);
+    return;
+  }
+  if (zip_close(archive.get()) != 0) RaiseZipError(archivePath, ArchiveError(archive.get()));
+  archive.release();
+}
+
+void UnzipToFolder(const QString& zipFile, const QString& folder) {
+  if (!QFileInfo::exists(zipFile)) return;
+  if (!QDir().mkpath(folder))
+    throw EInOutError(QStringLiteral("Cannot create folder \"%1\"").arg(folder));
+  const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+  Archive archive = OpenArchive(zipFile, ZIP_RDONLY);
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+
+  // Every name is checked before anything is written, so a hostile archive leaves no trace.
+  std::vector<QString> names(static_cast<std::size_t>(count));
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* stored = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
+    if (!stored) RaiseZipError(zipFile, ArchiveError(archive.get()));
+    const QString name = SafeRelativeName(stored);
+    if (name.isEmpty())
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" lies outside the target folder")
+                                 .arg(QString::fromUtf8(stored)));
+    if (IsLinkMember(archive.get(), static_cast<zip_uint64_t>(i)))
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" is a link").arg(name));
+    names[static_cast<std::size_t>(i)] = name;
+  }
+
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const QString& name = names[static_cast<std::size_t>(i)];
+    const bool isFolder = name.endsWith(QLatin1Char('/'));
+    const QString target = QDir::cleanPath(prefix + name);
+    if (target == root && isFolder) continue;
+    if (!target.startsWith(prefix) || PassesThroughLink(prefix, target))
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" lies outside the target folder").arg(name));
+    const QString parent = isFolder ? target : QFileInfo(target).path();
+    if (!QDir().mkpath(parent))
+      throw EInOutError(QStringLiteral("Cannot create folder \"%1\"").arg(parent));
+    if (!isFolder) ExtractMember(archive.get(), static_cast<zip_uint64_t>(i), zipFile, target);
+  }
+}
