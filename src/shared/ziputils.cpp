@@ -133,15 +133,18 @@ void ExtractMember(zip_t* archive, zip_uint64_t index, const QString& zipFile,
 }  // namespace
 
 void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files) {
-  QDir::setCurrent(baseFolder);
-  const QDir base(QDir::current());
-  const QString archivePath = QFileInfo(zipFile).absoluteFilePath();
+  // Names are formed from the paths as given: the current folder the system reports has its
+  // links resolved, which would put every file of a linked base folder "outside" it.
+  const QString basePath = QDir::cleanPath(QDir(baseFolder).absolutePath());
+  QDir::setCurrent(basePath);
+  const QDir base(basePath);
+  const QString archivePath = base.absoluteFilePath(zipFile);
   // libzip writes into a temporary file beside the archive and renames it at close, so an
   // existing archive is replaced only by a complete one.
   Archive archive = OpenArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE);
   for (const QString& file : files) {
     QCoreApplication::processEvents();
-    const QString absolute = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    const QString absolute = QDir::cleanPath(base.absoluteFilePath(file));
     if (!IsRegularFile(absolute) || FileInUse(absolute)) continue;
     const QByteArray name = MemberName(base, absolute).toUtf8();
     if (zip_name_locate(archive.get(), name.constData(), 0) >= 0) continue;
