@@ -4,7 +4,11 @@ function(hoardex_library name dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
   # The empty unit keeps a folder whose units are not written yet a linkable target.
-  add_library(${name} STATIC ${_src} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  # Ninja's moc step reruns only for files it has already seen, so a header added later would
+  # never be moc'ed; this list of the units is rewritten whenever one is added, and wakes it.
+  set(_units ${CMAKE_CURRENT_BINARY_DIR}/${name}_units.h)
+  file(CONFIGURE OUTPUT ${_units} CONTENT "// ${_src}\n")
+  add_library(${name} STATIC ${_src} ${_units} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()

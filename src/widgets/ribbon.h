@@ -1,0 +1,70 @@
+#pragma once
+// A ribbon tool bar: tabs, each holding panes (a group of buttons with its caption below), each
+// pane holding large buttons (icon above text) and small buttons (icon beside text, three to a
+// column). Every button shows and triggers one QAction, so text, hint, enabled and checked
+// state stay the action's; a button may also drop down a menu.
+
+#include <QToolButton>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QVBoxLayout;
+
+class TRibbon : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TRibbon(QWidget* parent = nullptr);
+
+  // Each returns the new index, or -1 when the tab does not exist.
+  int AddTab(const QString& caption);
+  int AddPane(int tab, const QString& caption);
+
+  // MenuButtonPopup keeps the action on the button's face and the menu on its arrow;
+  // InstantPopup is for buttons that only open their menu. The button's object name is the
+  // action's followed by "Button" (change it on the returned button when needed).
+  // nullptr when the tab or pane does not exist.
+  QToolButton* AddLargeButton(int tab, int pane, QAction* action, QMenu* dropDown = nullptr,
+                              QToolButton::ToolButtonPopupMode mode = QToolButton::MenuButtonPopup);
+  QToolButton* AddSmallButton(int tab, int pane, QAction* action, QMenu* dropDown = nullptr,
+                              QToolButton::ToolButtonPopupMode mode = QToolButton::MenuButtonPopup);
+
+  int TabCount() const;
+  int PaneCount(int tab) const;
+  // The pane's frame (its buttons and caption), e.g. to hide a pane; nullptr when absent.
+  QWidget* Pane(int tab, int pane) const;
+  QTabBar* TabBar() const { return tabs_; }
+
+  void SetActiveTab(int tab);
+  int ActiveTab() const;
+
+ signals:
+  void ActiveTabChanged(int tab);
+
+ private:
+  struct PaneParts {
+    QWidget* frame = nullptr;
+    QHBoxLayout* columns = nullptr;
+    QVBoxLayout* smallColumn = nullptr;  // the column small buttons are filling, if any
+    int smallInColumn = 0;
+  };
+  struct Page {
+    QWidget* widget = nullptr;
+    QHBoxLayout* panes = nullptr;
+    std::vector<PaneParts> paneParts;
+  };
+
+  PaneParts* FindPane(int tab, int pane);
+  QToolButton* MakeButton(PaneParts& pane, QAction* action, QMenu* dropDown,
+                          QToolButton::ToolButtonPopupMode mode, bool large);
+
+  QTabBar* tabs_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  std::vector<Page> pageList_;
+};
