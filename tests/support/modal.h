@@ -14,7 +14,10 @@ namespace testsupport {
 QWidget* activeModal();
 
 // Calls `answer` once with the next modal widget that appears (one that was not already on
-// top when this was called). Gives up after `timeoutMs`; `answered()` tells whether it ran.
+// top when this was called), as soon as that window is active so that keys reach its focused
+// control. Gives up after `timeoutMs`; `answered()` tells whether it ran. For a dialog that
+// opens another one, arm the second answer inside the first: answers armed side by side would
+// all take the same dialog.
 class ModalAnswer {
  public:
   explicit ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs = 10000);
