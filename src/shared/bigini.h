@@ -2,23 +2,51 @@
 // The suite's only INI reader and writer: the whole file held in memory as raw lines per section.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 #include "shared/colors.h"
 
+struct TIniSection;
+struct TSectionIndex;
+
 // The ordered, case-insensitive list of section names of one TBigIniFile.
 class TSectionList {
  public:
+  TSectionList();
+  ~TSectionList();
+  TSectionList(const TSectionList&) = delete;
+  TSectionList& operator=(const TSectionList&) = delete;
+
   int Count() const;
   QString Name(int index) const;
   // Wrapping search ignoring (ASCII) case, starting at FLastHit; -1 when missing.
   int IndexOf(const QString& name);
   int FLastHit = 0;
-  // (further members are the implementer's)
+
+ private:
+  friend class TBigIniFile;
+
+  // Names are unique ignoring case, so a hash lookup gives the same answer as the wrapping
+  // search; positions are renumbered lazily after an erase.
+  TIniSection* Find(QByteArrayView name) const;
+  int PositionOf(TIniSection* section);
+  TIniSection* Append(const QByteArray& name);  // the caller has checked the name is new
+  TIniSection* At(int index) const;
+  void Erase(TIniSection* section);
+  void Clear();
+  // Drops every later section whose name equals an earlier one ignoring case, lines and all,
+  // and rebuilds the name index; true when it dropped any.
+  bool RemoveDuplicateSections();
+
+  std::vector<std::unique_ptr<TIniSection>> FItems;
+  std::unique_ptr<TSectionIndex> FIndex;
+  bool FPositionsValid = true;
 };
 
 class TBigIniFile {
@@ -52,7 +80,30 @@ class TBigIniFile {
 
   QString FileName() const;
   bool Modified() const;
-  // (private members are the implementer's)
+  // Where the next key lookup starts its section search.
+  int LastSection() const { return FLastSection; }
+
+ private:
+  // The section (created at the end when asked and missing) and the index of the first line
+  // whose key equals `ident` ignoring case, or -1.
+  int FindItemIndex(QByteArrayView section, QByteArrayView ident, bool createSection,
+                    TIniSection*& lines);
+  TIniSection* FindSection(QByteArrayView name, bool createSection);
+  // The same lookup for the read path, remembering the last section asked for by its caller's
+  // text so that reading all keys of one section converts and hashes its name only once.
+  TIniSection* FindSectionCached(const QString& name);
+  void WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value);
+  void DeleteLine(TIniSection* section, int line);
+  void ForgetCache();
+
+  QString FFileName;
+  bool FModified = false;
+  TSectionList FSections;
+  int FLastSection = 0;
+  int FBufferSize = 524287;
+
+  QString FCacheName;
+  TIniSection* FCacheSection = nullptr;
 };
 
 bool StringListsEqual(const QStringList& a, const QStringList& b);

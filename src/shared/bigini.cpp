@@ -1,0 +1,514 @@
+#include "shared/bigini.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtGlobal>
+
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "shared/errors.h"
+#include "shared/strtoint.h"
+
+namespace {
+
+// Sections this long get a hash index of their keys; shorter ones (an entry has about twenty
+// keys) are cheaper to search line by line.
+constexpr qsizetype kKeyIndexThreshold = 24;
+
+inline char AsciiUpperByte(char c) { return (c >= 'a' && c <= 'z') ? char(c - ('a' - 'A')) : c; }
+
+// Names and keys compare ignoring the case of a-z only; other bytes must be equal.
+bool SameAsciiBytes(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i] && AsciiUpperByte(a[i]) != AsciiUpperByte(b[i])) return false;
+  return true;
+}
+
+struct CaseInsensitiveHash {
+  std::size_t operator()(std::string_view s) const noexcept {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : s) {
+      h ^= static_cast<unsigned char>(AsciiUpperByte(c));
+      h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+  }
+};
+
+struct CaseInsensitiveEqual {
+  bool operator()(std::string_view a, std::string_view b) const noexcept {
+    return a.size() == b.size() && SameAsciiBytes(a.data(), b.data(), a.size());
+  }
+};
+
+template <typename T>
+using CaseInsensitiveMap = std::unordered_map<std::string_view, T, CaseInsensitiveHash, CaseInsensitiveEqual>;
+
+std::string_view View(QByteArrayView bytes) {
+  return {bytes.data(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The key of a line is the text before its first "="; a line without one has no key.
+bool KeyOf(const QByteArray& line, std::string_view& key) {
+  const qsizetype eq = line.indexOf('=');
+  if (eq < 0) return false;
+  key = std::string_view(line.constData(), static_cast<std::size_t>(eq));
+  return true;
+}
+
+// A line break inside a name or value would split the line on the next load (and could start
+// a new section), so it is written as a blank.
+QByteArray ToLineBytes(const QString& text) {
+  QByteArray bytes = text.toUtf8();
+  if (bytes.contains('\r') || bytes.contains('\n'))
+    for (char& c : bytes)
+      if (c == '\r' || c == '\n') c = ' ';
+  return bytes;
+}
+
+const QString kCountKey = QStringLiteral("Count");
+
+QString IoMessage(const QString& verb, const QString& fileName, const QString& reason) {
+  return QStringLiteral("Cannot %1 \"%2\": %3").arg(verb, fileName, reason);
+}
+
+}  // namespace
+
+struct TIniSection {
+  QByteArray Name;
+  QList<QByteArray> Lines;
+  int Position = 0;
+  // First line of each key over Lines[0, KeysIndexed); views point into the lines.
+  std::unique_ptr<CaseInsensitiveMap<int>> Keys;
+  qsizetype KeysIndexed = 0;
+
+  void DropKeyIndex() {
+    Keys.reset();
+    KeysIndexed = 0;
+  }
+
+  int IndexOfKey(std::string_view ident) {
+    if (ident.find('=') != std::string_view::npos) return -1;
+    if (!Keys && Lines.size() < kKeyIndexThreshold) {
+      const auto n = static_cast<qsizetype>(ident.size());
+      for (qsizetype i = 0; i < Lines.size(); ++i) {
+        const QByteArray& line = Lines[i];
+        if (line.size() > n && line[n] == '=' && SameAsciiBytes(line.constData(), ident.data(), ident.size()))
+          return static_cast<int>(i);
+      }
+      return -1;
+    }
+    if (!Keys) Keys = std::make_unique<CaseInsensitiveMap<int>>();
+    for (; KeysIndexed < Lines.size(); ++KeysIndexed) {
+      std::string_view key;
+      if (KeyOf(Lines[KeysIndexed], key)) Keys->try_emplace(key, static_cast<int>(KeysIndexed));
+    }
+    const auto it = Keys->find(ident);
+    return it == Keys->end() ? -1 : it->second;
+  }
+
+  // Replaces the line of key `ident` found at `index`; the index entry must not keep a view
+  // into the old line.
+  void ReplaceLine(int index, std::string_view ident, const QByteArray& line) {
+    const bool indexed = Keys && index < KeysIndexed;
+    if (indexed) Keys->erase(ident);
+    Lines[index] = line;
+    if (indexed) Keys->try_emplace(std::string_view(Lines[index].constData(), ident.size()), index);
+  }
+
+  QString ValueAt(int index, qsizetype keyLength) const {
+    const QByteArray& line = Lines[index];
+    return QString::fromUtf8(line.constData() + keyLength + 1, line.size() - keyLength - 1);
+  }
+};
+
+struct TSectionIndex {
+  CaseInsensitiveMap<TIniSection*> Map;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TSectionList
+
+TSectionList::TSectionList() : FIndex(std::make_unique<TSectionIndex>()) {}
+TSectionList::~TSectionList() = default;
+
+int TSectionList::Count() const { return static_cast<int>(FItems.size()); }
+
+QString TSectionList::Name(int index) const { return QString::fromUtf8(FItems.at(index)->Name); }
+
+int TSectionList::IndexOf(const QString& name) {
+  const QByteArray bytes = ToLineBytes(name);
+  TIniSection* section = Find(bytes);
+  if (section == nullptr) return -1;
+  FLastHit = PositionOf(section);
+  return FLastHit;
+}
+
+TIniSection* TSectionList::Find(QByteArrayView name) const {
+  const auto it = FIndex->Map.find(View(name));
+  return it == FIndex->Map.end() ? nullptr : it->second;
+}
+
+int TSectionList::PositionOf(TIniSection* section) {
+  if (!FPositionsValid) {
+    for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->Position = static_cast<int>(i);
+    FPositionsValid = true;
+  }
+  return section->Position;
+}
+
+TIniSection* TSectionList::Append(const QByteArray& name) {
+  auto section = std::make_unique<TIniSection>();
+  section->Name = name;
+  section->Position = static_cast<int>(FItems.size());
+  TIniSection* result = section.get();
+  FItems.push_back(std::move(section));
+  // The first section of a name keeps the index entry; later copies are dropped after a load.
+  FIndex->Map.try_emplace(View(result->Name), result);
+  return result;
+}
+
+TIniSection* TSectionList::At(int index) const { return FItems.at(index).get(); }
+
+void TSectionList::Erase(TIniSection* section) {
+  const int position = PositionOf(section);
+  const auto it = FIndex->Map.find(View(section->Name));
+  if (it != FIndex->Map.end() && it->second == section) FIndex->Map.erase(it);
+  FItems.erase(FItems.begin() + position);
+  if (position < Count()) FPositionsValid = false;
+}
+
+void TSectionList::Clear() {
+  FIndex->Map.clear();
+  FItems.clear();
+  FPositionsValid = true;
+  FLastHit = 0;
+}
+
+bool TSectionList::RemoveDuplicateSections() {
+  std::vector<std::unique_ptr<TIniSection>> kept;
+  kept.reserve(FItems.size());
+  for (auto& section : FItems) {
+    if (Find(section->Name) == section.get()) kept.push_back(std::move(section));
+  }
+  const bool dropped = kept.size() != FItems.size();
+  FItems = std::move(kept);
+  FPositionsValid = false;
+  return dropped;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TBigIniFile
+
+TBigIniFile::TBigIniFile(const QString& fileName) { SetFileName(fileName); }
+
+TBigIniFile::~TBigIniFile() {
+  try {
+    UpdateFile();
+  } catch (const std::exception& e) {
+    qWarning("%s", e.what());
+  } catch (...) {
+    qWarning("Unknown error while writing \"%s\"", qPrintable(FFileName));
+  }
+}
+
+void TBigIniFile::SetFileName(const QString& fileName) {
+  UpdateFile();
+  ClearSections();
+  FFileName = fileName;
+  if (!fileName.isEmpty()) {
+    try {
+      LoadFile(fileName);
+    } catch (...) {
+      // A file that could not be read must never be overwritten with what little we hold.
+      FFileName.clear();
+      ClearSections();
+      throw;
+    }
+  }
+  FModified = false;
+}
+
+void TBigIniFile::ClearSections() {
+  FSections.Clear();
+  ForgetCache();
+}
+
+void TBigIniFile::ForgetCache() {
+  FCacheSection = nullptr;
+  FCacheName.clear();
+}
+
+QString TBigIniFile::FileName() const { return FFileName; }
+
+bool TBigIniFile::Modified() const { return FModified; }
+
+void TBigIniFile::LoadFile(const QString& fileName) {
+  FLastSection = 0;
+  const QFileInfo info(fileName);
+  if (!info.exists()) return;
+  QFile file(fileName);
+  if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    throw EInOutError(IoMessage(QStringLiteral("read"), fileName,
+                                info.isDir() ? QStringLiteral("it is a folder") : file.errorString()));
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EInOutError(IoMessage(QStringLiteral("read"), fileName, file.errorString()));
+
+  const char* p = data.constData();
+  const char* const end = p + data.size();
+  // Other editors may put a UTF-8 byte-order mark in front of the first section header.
+  if (data.startsWith("\xEF\xBB\xBF")) p += 3;
+  TIniSection* current = nullptr;
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    if (lf == nullptr) lf = end;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf - p));
+    const char* lineEnd = cr != nullptr ? cr : lf;
+    const char* next = lineEnd + 1;
+    if (cr != nullptr && next < end && *next == '\n') ++next;
+    const qsizetype length = lineEnd - p;
+    const char* line = p;
+    p = next;
+    if (length == 0 || (length == 1 && line[0] == '\x1A')) continue;
+    if (length >= 2 && line[0] == '[' && line[length - 1] == ']') {
+      current = FSections.Append(QByteArray(line + 1, length - 2));
+      continue;
+    }
+    if (current != nullptr) current->Lines.append(QByteArray(line, length));
+  }
+  FSections.RemoveDuplicateSections();
+  ForgetCache();
+}
+
+void TBigIniFile::UpdateFile() {
+  if (!FModified) return;
+  if (!FFileName.isEmpty()) {
+    QSaveFile file(FFileName);
+    if (!file.open(QIODevice::WriteOnly))
+      throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
+    QByteArray buffer;
+    buffer.reserve(FBufferSize + 4096);
+    const auto flush = [&] {
+      if (file.write(buffer) != buffer.size())
+        throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
+      buffer.resize(0);
+    };
+    for (int s = 0; s < FSections.Count(); ++s) {
+      const TIniSection* section = FSections.At(s);
+      if (section->Lines.isEmpty()) continue;
+      buffer += '[';
+      buffer += section->Name;
+      buffer += "]\r\n";
+      for (const QByteArray& line : section->Lines) {
+        buffer += line;
+        buffer += "\r\n";
+        if (buffer.size() >= FBufferSize) flush();
+      }
+      buffer += "\r\n";
+    }
+    flush();
+    if (!file.commit())
+      throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
+  }
+  FModified = false;
+}
+
+TIniSection* TBigIniFile::FindSection(QByteArrayView name, bool createSection) {
+  TIniSection* section = FSections.Find(name);
+  if (section == nullptr) {
+    if (!createSection) return nullptr;
+    section = FSections.Append(name.toByteArray());
+  }
+  FLastSection = FSections.PositionOf(section);
+  return section;
+}
+
+TIniSection* TBigIniFile::FindSectionCached(const QString& name) {
+  if (FCacheSection == nullptr || name != FCacheName) {
+    TIniSection* section = FindSection(ToLineBytes(name), false);
+    if (section == nullptr) return nullptr;
+    FCacheSection = section;
+    FCacheName = name;
+  }
+  FLastSection = FSections.PositionOf(FCacheSection);
+  return FCacheSection;
+}
+
+int TBigIniFile::FindItemIndex(QByteArrayView section, QByteArrayView ident, bool createSection,
+                               TIniSection*& lines) {
+  lines = FindSection(section, createSection);
+  return lines == nullptr ? -1 : lines->IndexOfKey(View(ident));
+}
+
+void TBigIniFile::WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value) {
+  TIniSection* lines = nullptr;
+  const int index = FindItemIndex(section, ident, true, lines);
+  QByteArray line;
+  line.reserve(ident.size() + 1 + value.size());
+  line.append(ident).append('=').append(value);
+  if (index < 0) {
+    lines->Lines.append(line);
+    FModified = true;
+  } else if (lines->Lines[index] != line) {
+    lines->ReplaceLine(index, View(ident), line);
+    FModified = true;
+  }
+}
+
+void TBigIniFile::DeleteLine(TIniSection* section, int line) {
+  section->Lines.removeAt(line);
+  section->DropKeyIndex();
+  FModified = true;
+}
+
+QString TBigIniFile::ReadString(const QString& section, const QString& ident, const QString& def) {
+  TIniSection* lines = FindSectionCached(section);
+  if (lines == nullptr) return def;
+  const QByteArray key = ToLineBytes(ident);
+  const int index = lines->IndexOfKey(View(key));
+  return index < 0 ? def : lines->ValueAt(index, key.size());
+}
+
+void TBigIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
+  if (ident.isEmpty()) {
+    if (section.isEmpty() && value.isEmpty())
+      UpdateFile();
+    else
+      EraseSection(section);
+    return;
+  }
+  WriteLine(ToLineBytes(section), ToLineBytes(ident), ToLineBytes(value));
+}
+
+int TBigIniFile::ReadInteger(const QString& section, const QString& ident, int def) {
+  int value = def;
+  return TryStrToInt(ReadString(section, ident, QString()), value) ? value : def;
+}
+
+void TBigIniFile::WriteInteger(const QString& section, const QString& ident, int value) {
+  WriteString(section, ident, QString::number(value));
+}
+
+bool TBigIniFile::ReadBool(const QString& section, const QString& ident, bool def) {
+  return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+void TBigIniFile::WriteBool(const QString& section, const QString& ident, bool value) {
+  WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TBigIniFile::ReadSection(const QString& section, QStringList& strings) {
+  const int index = FSections.IndexOf(section);
+  if (index < 0) return;
+  for (const QByteArray& line : FSections.At(index)->Lines) {
+    std::string_view key;
+    strings.append(KeyOf(line, key) ? QString::fromUtf8(key.data(), key.size()) : QString());
+  }
+}
+
+void TBigIniFile::ReadSections(QStringList& strings) {
+  strings.clear();
+  strings.reserve(FSections.Count());
+  for (int i = 0; i < FSections.Count(); ++i) strings.append(FSections.Name(i));
+}
+
+void TBigIniFile::ReadSectionValues(const QString& section, QStringList& strings) {
+  const int index = FSections.IndexOf(section);
+  if (index < 0) return;
+  for (const QByteArray& line : FSections.At(index)->Lines) strings.append(QString::fromUtf8(line));
+}
+
+void TBigIniFile::EraseSection(const QString& section) {
+  const int index = FSections.IndexOf(section);
+  if (index < 0) return;
+  FSections.Erase(FSections.At(index));
+  FSections.FLastHit = 0;
+  if (FLastSection >= FSections.Count()) FLastSection = 0;
+  ForgetCache();
+  FModified = true;
+}
+
+void TBigIniFile::DeleteKey(const QString& section, const QString& ident) {
+  TIniSection* lines = nullptr;
+  const int index = FindItemIndex(ToLineBytes(section), ToLineBytes(ident), true, lines);
+  if (index >= 0) DeleteLine(lines, index);
+}
+
+void TBigIniFile::GetStrings(QStringList& strings) {
+  for (int s = 0; s < FSections.Count(); ++s) {
+    const TIniSection* section = FSections.At(s);
+    if (section->Lines.isEmpty()) continue;
+    strings.append(QLatin1Char('[') + QString::fromUtf8(section->Name) + QLatin1Char(']'));
+    for (const QByteArray& line : section->Lines) strings.append(QString::fromUtf8(line));
+    strings.append(QString());
+  }
+}
+
+TColor TBigIniFile::ReadColor(const QString& section, const QString& ident, TColor def) {
+  return StringToColor(ReadString(section, ident, ColorToString(def)));
+}
+
+void TBigIniFile::WriteColor(const QString& section, const QString& ident, TColor value) {
+  WriteString(section, ident, ColorToString(value));
+}
+
+void TBigIniFile::ReadNumberedList(const QString& section, QStringList& list, const QString& def) {
+  const int count = ReadInteger(section, kCountKey, 0);
+  if (count <= 0) return;
+  TIniSection* lines = FindSectionCached(section);
+  for (int i = 1; i <= count; ++i) {
+    const QByteArray key = QByteArray::number(i);
+    const int index = lines->IndexOfKey(View(key));
+    list.append(index < 0 ? def : lines->ValueAt(index, key.size()));
+  }
+}
+
+void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& list) {
+  const QByteArray name = ToLineBytes(section);
+  TIniSection* existing = FSections.Find(name);
+  const QList<QByteArray> before = existing != nullptr ? existing->Lines : QList<QByteArray>();
+  const int oldCount = ReadInteger(section, kCountKey, 0);
+  WriteInteger(section, kCountKey, static_cast<int>(list.size()));
+  const bool modifiedByCount = FModified;
+
+  TIniSection* lines = FindSection(name, true);
+  // Drop the first line of each old item key "1" to oldCount in one pass; keys are compared as
+  // the exact decimal text, so "01" or "1 " are other keys and stay.
+  if (oldCount > 0) {
+    std::unordered_set<int> seen;
+    QList<QByteArray> kept;
+    kept.reserve(lines->Lines.size());
+    for (const QByteArray& line : lines->Lines) {
+      std::string_view key;
+      bool isItem = false;
+      if (KeyOf(line, key) && !key.empty() && key.size() <= 10 && key[0] != '0') {
+        qint64 number = 0;
+        isItem = true;
+        for (char c : key) {
+          if (c < '0' || c > '9') {
+            isItem = false;
+            break;
+          }
+          number = number * 10 + (c - '0');
+        }
+        isItem = isItem && number <= oldCount && seen.insert(static_cast<int>(number)).second;
+      }
+      if (!isItem) kept.append(line);
+    }
+    if (kept.size() != lines->Lines.size()) {
+      lines->Lines = std::move(kept);
+      lines->DropKeyIndex();
+      FModified = true;
+    }
+  }
+  for (qsizetype i = 0; i < list.size(); ++i)
+    WriteLine(name, QByteArray::number(i + 1), ToLineBytes(list[i]));
+  if (!modifiedByCount) FModified = lines->Lines != before;
+}
+
+bool StringListsEqual(const QStringList& a, const QStringList& b) { return a == b; }
