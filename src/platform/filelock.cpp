@@ -1,0 +1,49 @@
+#include "platform/filelock.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+bool HeldByRecordLock(int fd) {
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = 0;
+  probe.l_len = 0;  // the whole file
+  if (fcntl(fd, F_GETLK, &probe) != 0) return false;
+  return probe.l_type != F_UNLCK;
+}
+
+bool HeldByFlock(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    flock(fd, LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+
+}  // namespace
+
+bool FileBusy(const QString& fileName) {
+  if (fileName.isEmpty()) return true;
+  const QByteArray path = QFile::encodeName(fileName);
+  // Non-blocking, so that a FIFO cannot hang the caller; it is refused below anyway.
+  const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return true;
+  struct stat st {};
+  const bool busy = fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || HeldByRecordLock(fd) ||
+                    HeldByFlock(fd);
+  close(fd);
+  return busy;
+}
+
+}  // namespace platform
