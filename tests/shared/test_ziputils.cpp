@@ -1,0 +1,213 @@
+#include "shared/errors.h"
+#include "shared/ziputils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class ZipUtils : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path() + "/";
+  }
+  QString Write(const QString& rel, const QByteArray& bytes) {
+    const QString path = root_ + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  // Every file below `folder`, relative name -> contents.
+  static QMap<QString, QByteArray> Tree(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      QFile f(path);
+      f.open(QIODevice::ReadOnly);
+      out.insert(QDir(folder).relativeFilePath(path), f.readAll());
+    }
+    return out;
+  }
+  static QStringList Members(const QString& zipFile) {
+    QStringList names;
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &code);
+    EXPECT_NE(z, nullptr);
+    if (!z) return names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+      names << QString::fromUtf8(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
+    zip_discard(z);
+    return names;
+  }
+  // An archive written directly with libzip, holding exactly the given members.
+  QString Craft(const QString& name, const QList<QPair<QByteArray, QByteArray>>& members) {
+    const QString path = root_ + name;
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    EXPECT_NE(z, nullptr);
+    for (const auto& [member, data] : members) {
+      auto* copy = new QByteArray(data);  // kept alive until zip_close
+      keep_.emplace_back(copy);
+      zip_source_t* src = zip_source_buffer(z, copy->constData(), copy->size(), 0);
+      EXPECT_GE(zip_file_add(z, member.constData(), src, ZIP_FL_OVERWRITE), 0);
+    }
+    EXPECT_EQ(zip_close(z), 0);
+    return path;
+  }
+  QTemporaryDir dir_;
+  QString root_;
+  std::vector<std::unique_ptr<QByteArray>> keep_;
+};
+
+TEST_F(ZipUtils, RoundTripKeepsNestedFoldersAndSkipsWhatCannotBeAdded) {
+  const QStringList files{
+      Write("base/top.txt", "top"),
+      Write("base/Sect A/pic.jpg", QByteArray(70000, 'j')),
+      Write("base/Sect A/deep/er/x.bin", QByteArray("\0\1\2", 3)),
+      root_ + "base/missing.txt",
+      root_ + "base",  // a folder is not a file
+      Write("base/top.txt", "top"),  // listed twice, stored once
+      Write("base/locked.txt", "busy"),
+  };
+  // Another holder's lock makes the file "in use", and it is left out.
+  const int lockFd = ::open(QFile::encodeName(root_ + "base/locked.txt").constData(), O_RDONLY);
+  ASSERT_GE(lockFd, 0);
+  ASSERT_EQ(flock(lockFd, LOCK_EX), 0);
+  const QString zip = root_ + "out/archive.zip";
+  QDir().mkpath(root_ + "out");
+  ZipFiles(zip, root_ + "base", files);
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(root_ + "base").absolutePath());
+  QStringList members = Members(zip);
+  members.sort();
+  EXPECT_EQ(members, QStringList({"Sect A/deep/er/x.bin", "Sect A/pic.jpg", "top.txt"}));
+  ::close(lockFd);
+
+  UnzipToFolder(zip, root_ + "restored/new/level");
+  QMap<QString, QByteArray> expected = Tree(root_ + "base");
+  expected.remove("locked.txt");
+  EXPECT_EQ(Tree(root_ + "restored/new/level"), expected);
+}
+
+TEST_F(ZipUtils, FilesOutsideTheBaseGetRelativeNamesWithoutParentSteps) {
+  const QString inside = Write("base/in.txt", "in");
+  const QString outside = Write("elsewhere/out.txt", "out");
+  const QString zip = root_ + "a.zip";
+  ZipFiles(zip, root_ + "base", {inside, outside});
+  const QStringList members = Members(zip);
+  ASSERT_EQ(members.size(), 2);
+  EXPECT_EQ(members[0], "in.txt");
+  EXPECT_FALSE(members[1].startsWith('/'));
+  EXPECT_FALSE(members[1].contains(".."));
+  EXPECT_TRUE(members[1].endsWith("elsewhere/out.txt")) << members[1].toStdString();
+
+  UnzipToFolder(zip, root_ + "x");
+  EXPECT_EQ(Tree(root_ + "x").value(members[1]), "out");
+}
+
+TEST_F(ZipUtils, BaseFolderReachedThroughALinkKeepsRelativeNames) {
+  Write("real/sub/f.txt", "f");
+  ASSERT_EQ(symlink(QFile::encodeName(root_ + "real").constData(),
+                    QFile::encodeName(root_ + "alias").constData()), 0);
+  ZipFiles(root_ + "l.zip", root_ + "alias", {root_ + "alias/sub/f.txt", "sub/f.txt"});
+  EXPECT_EQ(Members(root_ + "l.zip"), QStringList({"sub/f.txt"}));  // relative names resolve in the base
+}
+
+TEST_F(ZipUtils, ReplacesAnExistingArchiveAndWritesAnEmptyOne) {
+  const QString zip = root_ + "z.zip";
+  Write("z.zip", "not a zip at all");
+  ZipFiles(zip, dir_.path(), {Write("one.txt", "1")});
+  EXPECT_EQ(Members(zip), QStringList({"one.txt"}));
+
+  ZipFiles(zip, dir_.path(), {root_ + "gone.txt"});
+  EXPECT_TRUE(QFile::exists(zip));
+  EXPECT_TRUE(Members(zip).isEmpty());
+  UnzipToFolder(zip, root_ + "emptyout");
+  EXPECT_TRUE(QDir(root_ + "emptyout").exists());
+  EXPECT_TRUE(Tree(root_ + "emptyout").isEmpty());
+}
+
+TEST_F(ZipUtils, UnwritableArchiveRaises) {
+  EXPECT_THROW(ZipFiles(root_ + "no/such/dir/a.zip", dir_.path(), {Write("f.txt", "f")}),
+               EInOutError);
+}
+
+TEST_F(ZipUtils, UnzipOfMissingArchiveDoesNothing) {
+  UnzipToFolder(root_ + "missing.zip", root_ + "target");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "target"));
+}
+
+TEST_F(ZipUtils, UnzipOfDamagedArchiveRaises) {
+  Write("bad.zip", "PK this is no archive");
+  EXPECT_THROW(UnzipToFolder(root_ + "bad.zip", root_ + "target"), EInOutError);
+}
+
+TEST_F(ZipUtils, BackslashNamesOfOlderArchivesBecomeFolders) {
+  const QString zip = Craft("old.zip", {{"Coll.Pictavo", "ini"}, {"Section 1\\pic.jpg", "jpg"}});
+  UnzipToFolder(zip, root_ + "t");
+  const QMap<QString, QByteArray> tree = Tree(root_ + "t");
+  EXPECT_EQ(tree.value("Coll.Pictavo"), "ini");
+  EXPECT_EQ(tree.value("Section 1/pic.jpg"), "jpg");
+}
+
+TEST_F(ZipUtils, HostileMemberNamesAreRefusedAndNothingLandsOutside) {
+  const struct {
+    const char* name;
+  } hostile[] = {{"../evil.txt"}, {"/abs.txt"}, {"sub/../../evil.txt"}, {"..\\evil.txt"},
+                 {"C:\\evil.txt"}};
+  for (const auto& h : hostile) {
+    QDir(root_ + "box").removeRecursively();
+    QDir().mkpath(root_ + "box");
+    const QString zip =
+        Craft("hostile.zip", {{"good.txt", "good"}, {h.name, "evil"}, {"after.txt", "after"}});
+    EXPECT_THROW(UnzipToFolder(zip, root_ + "box/target"), EInOutError) << h.name;
+    // Nothing at all was written, not even the harmless members before the hostile one.
+    EXPECT_TRUE(Tree(root_ + "box").isEmpty()) << h.name;
+    EXPECT_FALSE(QFileInfo::exists(root_ + "evil.txt"));
+    EXPECT_FALSE(QFileInfo::exists("/abs.txt"));
+  }
+}
+
+TEST_F(ZipUtils, LinksAreNeverCreatedNorFollowed) {
+  // A member that is a symbolic link.
+  {
+    int code = 0;
+    const QString path = root_ + "link.zip";
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(z, nullptr);
+    static const char target[] = "/etc/passwd";
+    const zip_int64_t i = zip_file_add(z, "innocent", zip_source_buffer(z, target, sizeof target - 1, 0), 0);
+    ASSERT_GE(i, 0);
+    ASSERT_EQ(zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                               (S_IFLNK | 0777u) << 16), 0);
+    ASSERT_EQ(zip_close(z), 0);
+    EXPECT_THROW(UnzipToFolder(path, root_ + "t1"), EInOutError);
+    EXPECT_FALSE(QFileInfo(root_ + "t1/innocent").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(root_ + "t1/innocent"));
+  }
+  // A link already inside the target folder is not written through.
+  QDir().mkpath(root_ + "outside");
+  QDir().mkpath(root_ + "t2");
+  ASSERT_EQ(symlink(QFile::encodeName(root_ + "outside").constData(),
+                    QFile::encodeName(root_ + "t2/sub").constData()), 0);
+  const QString zip = Craft("through.zip", {{"sub/planted.txt", "x"}});
+  EXPECT_THROW(UnzipToFolder(zip, root_ + "t2"), EInOutError);
+  EXPECT_FALSE(QFileInfo::exists(root_ + "outside/planted.txt"));
+}
+
+}  // namespace
