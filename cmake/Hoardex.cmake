@@ -27,3 +27,81 @@ function(hoardex_tests name dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOARDEX_WALLPAPER_BACKEND=none;HOARDEX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
                TIMEOUT 300)
 endfunction()
+
+# Gives a program its version block: the file version as four numbers, a translation (language
+# and code page) and string values, kept in the ELF section ".hoardex_version" of the program
+# file, where TVersionInfo reads them without running the program. Use it on each program:
+#
+#   hoardex_version_block(pictavo
+#     FILE_VERSION "1.0.1.344"
+#     STRINGS Comments "Catalogues collections of pictures"
+#             FileDescription "Pictavo" InternalName "Pictavo" ProductVersion "1.0.1"
+#             LegalCopyright "...")
+#
+# STRINGS takes name/value pairs; "FileVersion" defaults to FILE_VERSION. TRANSLATION takes
+# the language and code page as four hexadecimal digits each (default 0409 04E4). Values keep
+# to one line (line breaks become blanks) and cannot hold ";" (CMake lists).
+function(hoardex_version_block target)
+  cmake_parse_arguments(ARG "" "FILE_VERSION" "TRANSLATION;STRINGS" ${ARGN})
+  if(NOT ARG_FILE_VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
+    message(FATAL_ERROR "hoardex_version_block: FILE_VERSION must be four numbers, not '${ARG_FILE_VERSION}'")
+  endif()
+  foreach(_n ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+    if(_n GREATER 65535)
+      message(FATAL_ERROR "hoardex_version_block: each part of FILE_VERSION must be at most 65535")
+    endif()
+  endforeach()
+  if(NOT ARG_TRANSLATION)
+    set(ARG_TRANSLATION 0409 04E4)
+  endif()
+  list(LENGTH ARG_TRANSLATION _tn)
+  if(NOT _tn EQUAL 2)
+    message(FATAL_ERROR "hoardex_version_block: TRANSLATION takes a language and a code page")
+  endif()
+  list(GET ARG_TRANSLATION 0 _lang)
+  list(GET ARG_TRANSLATION 1 _page)
+  string(TOLOWER "${_lang}${_page}" _translation)
+  if(NOT _translation MATCHES "^[0-9a-f]+$")
+    message(FATAL_ERROR "hoardex_version_block: TRANSLATION must be hexadecimal")
+  endif()
+  list(LENGTH ARG_STRINGS _sn)
+  math(EXPR _odd "${_sn} % 2")
+  if(_odd)
+    message(FATAL_ERROR "hoardex_version_block: STRINGS takes name/value pairs")
+  endif()
+  if(NOT "FileVersion" IN_LIST ARG_STRINGS)
+    list(APPEND ARG_STRINGS FileVersion "${ARG_FILE_VERSION}")
+    math(EXPR _sn "${_sn} + 2")
+  endif()
+
+  set(_block "HOARDEX-VERSION-BLOCK 1\n\\FixedFileInfo=${ARG_FILE_VERSION}\n")
+  string(APPEND _block "\\VarFileInfo\\Translation=${_translation}\n")
+  if(_sn GREATER 0)
+    math(EXPR _last "${_sn} - 1")
+    foreach(_i RANGE 0 ${_last} 2)
+      math(EXPR _v "${_i} + 1")
+      list(GET ARG_STRINGS ${_i} _name)
+      list(GET ARG_STRINGS ${_v} _value)
+      string(REGEX REPLACE "[\r\n]" " " _value "${_value}")
+      string(APPEND _block "\\StringFileInfo\\${_translation}\\${_name}=${_value}\n")
+    endforeach()
+  endif()
+
+  # As a C string literal: backslashes, quotes and line ends escaped.
+  string(REPLACE "\\" "\\\\" _literal "${_block}")
+  string(REPLACE "\"" "\\\"" _literal "${_literal}")
+  string(REPLACE "\n" "\\n\"\n    \"" _literal "${_literal}")
+  set(_source "// Written by hoardex_version_block(); rewritten when the values change.\n")
+  string(APPEND _source "__attribute__((section(\".hoardex_version\"), used))\n")
+  string(APPEND _source "static const char hoardex_version_block[] =\n    \"${_literal}\";\n")
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_version_block.cpp)
+  # Rewritten only when it changes, so that a configure does not relink every program.
+  set(_old "")
+  if(EXISTS ${_file})
+    file(READ ${_file} _old)
+  endif()
+  if(NOT _old STREQUAL _source)
+    file(WRITE ${_file} "${_source}")
+  endif()
+  target_sources(${target} PRIVATE ${_file})
+endfunction()

@@ -1,7 +1,10 @@
 #pragma once
 // Reads the version block that the build writes into each program file.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 
@@ -15,5 +18,17 @@ class TVersionInfo {
   QString StringValueAt(const QString& name, int index) const;
   QString StringValue(const QString& name) const;
   bool HasInfo() const;
-  // (members are the implementer's)
+
+ private:
+  struct Translation {
+    std::uint16_t language;
+    std::uint16_t codePage;
+  };
+  QByteArray FBuffer;                     // the block as read from the file
+  bool FHasInfo = false;
+  bool FHasFixedInfo = false;
+  std::uint64_t FFixedFileVersion = 0;    // the fixed record's version
+  QVector<Translation> FTranslations;
+  std::int32_t FTranslationCount = 0;
+  QHash<QString, QString> FStrings;       // lower-cased value path -> value
 };
