@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include <deque>
 #include <vector>
 
 struct TListItem {
@@ -17,8 +18,25 @@ struct TListItem {
   int StateIndex = -1;
 };
 
+// Image and state indexes that the views draw as marks.
+constexpr int kEntryImageNormal = 1;
+constexpr int kEntryImageFavourite = 7;
+constexpr int kEntryStateMissing = 4;
+
+// Sub-items that hold the row's colour names; the views show columns for sub-items 0 to 9 only.
+constexpr int kSubItemForeColor = 10;
+constexpr int kSubItemBackColor = 11;
+
+// Model roles beyond Qt's own: the row's indexes, readable at any column of the row.
+enum TEntryRole {
+  ImageIndexRole = Qt::UserRole + 1,
+  StateIndexRole = Qt::UserRole + 2,
+};
+
 // The rows of one view. Changing a row in place through operator[] must be followed by
 // Changed(i) (or happen between BeginUpdate and EndUpdate) so the view repaints it.
+// Rows are kept in a deque, so a reference returned by Add stays valid across further Adds;
+// Insert and Delete invalidate references. A row index out of range raises EHoardexError.
 class TListItems : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -32,8 +50,35 @@ class TListItems : public QAbstractTableModel {
   void Clear();
   void BeginUpdate();                // batches notifications; nests
   void EndUpdate();
+  bool Updating() const;
   void Changed(int index);
-  // (column captions and widths, Qt model overrides and storage are the implementer's)
+
+  // Columns: column 0 shows the caption, column c the sub-item c - 1.
+  void AddColumn(const QString& caption, bool centred = false);
+  int ColumnCount() const;           // columns added so far
+  QString ColumnCaption(int column) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  struct Column {
+    QString caption;
+    bool centred = false;
+  };
+  void CheckIndex(int index, int limit) const;
+  QVariant CellText(const TListItem& item, int column) const;
+
+  std::deque<TListItem> FRows;
+  std::vector<Column> FColumns;
+  // Rows the attached views know about. While an update is open, appended rows wait beyond
+  // this count and reach the views in one batch at EndUpdate.
+  int FPublished = 0;
+  int FUpdateDepth = 0;
 };
 
 class TEntryListView : public QTreeView {
@@ -41,14 +86,38 @@ class TEntryListView : public QTreeView {
  public:
   explicit TEntryListView(QWidget* parent = nullptr);
   TListItems& Items();
-  void AddColumn(const QString& caption, int width);
+  const TListItems& Items() const;
+  void AddColumn(const QString& caption, int width, bool centred = false);
+  int ColumnCount() const;
+  int ColumnWidth(int column) const;
+  void SetColumnWidth(int column, int width);
   int ItemIndex() const;             // the focused row, -1 none
-  void SetItemIndex(int index);
+  void SetItemIndex(int index);      // focuses and selects only that row; -1 clears both
+  int FirstSelected() const;         // the lowest selected row, -1 none
   bool Selected(int index) const;
   void SetSelected(int index, bool selected);
   int SelCount() const;
   std::vector<int> SelectedRows() const;  // ascending
   void SelectAll();
   void ClearSelection();
-  // (signals for click, double click, middle click and custom row colours are the implementer's)
+
+ signals:
+  void Clicked(int row);             // left button pressed and released on the same row
+  void DoubleClicked(int row);       // left double click on a row
+  void MiddleClicked(int row);       // middle button pressed on a row
+  void SelectionChanged();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int RowAt(const QPoint& pos) const;
+
+  TListItems* FItems;
+  int FPressedRow = -1;
 };
+
+// The eleven columns every entry view shows, with their captions, widths and alignment.
+void SetupEntryColumns(TEntryListView* view);

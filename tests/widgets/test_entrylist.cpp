@@ -1,0 +1,310 @@
+#include "shared/errors.h"
+#include "widgets/entrylist.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// An entry row as the collection loader builds it: 14 meaningful sub-items, then empty ones.
+void FillRow(TListItem& row, const QString& name, const QString& fore = "clWindowText",
+             const QString& back = "clWindow") {
+  row.Caption = name;
+  row.SubItems = {"/pics/", "1,024 bytes", "640px", "480px", "d41d8cd9", "cap " + name,
+                  "desc", "TAG", "pub", "5", fore, back, "{GUID-" + name + "}", "Holiday"};
+  for (int i = 0; i < 30; ++i) row.SubItems << QString();
+  row.ImageIndex = kEntryImageNormal;
+}
+
+QString Cell(const TListItems& items, int row, int column) {
+  return items.data(items.index(row, column)).toString();
+}
+
+QStringList Captions(const TListItems& items) {
+  QStringList out;
+  for (int i = 0; i < items.Count(); ++i) out << items[i].Caption;
+  return out;
+}
+
+struct EntryView : ::testing::Test {
+  TEntryListView view;
+  TListItems& items = view.Items();
+  void SetUp() override { SetupEntryColumns(&view); }
+  void AddRows(int n) {
+    for (int i = 0; i < n; ++i) FillRow(items.Add(), QString("f%1.jpg").arg(i));
+  }
+};
+
+TEST_F(EntryView, CellsShowCaptionAndFirstTenSubItems) {
+  FillRow(items.Add(), "a.jpg");
+  items[0].ImageIndex = kEntryImageFavourite;
+  items[0].StateIndex = kEntryStateMissing;
+  ASSERT_EQ(items.columnCount(), 11);
+  EXPECT_EQ(Cell(items, 0, 0), "a.jpg");
+  EXPECT_EQ(Cell(items, 0, 1), "/pics/");
+  EXPECT_EQ(Cell(items, 0, 6), "cap a.jpg");
+  EXPECT_EQ(Cell(items, 0, 10), "5");  // rating is the last column shown
+  EXPECT_FALSE(items.index(0, 11).isValid());
+  EXPECT_EQ(items.data(items.index(0, 3), ImageIndexRole).toInt(), kEntryImageFavourite);
+  EXPECT_EQ(items.data(items.index(0, 3), StateIndexRole).toInt(), kEntryStateMissing);
+  EXPECT_FALSE(items.data(items.index(0, 0), Qt::DecorationRole).value<QIcon>().isNull());
+
+  // A short row shows empty cells rather than failing.
+  TListItem& bare = items.Add();
+  bare.Caption = "bare";
+  bare.SubItems = {"/x/"};
+  items.Changed(1);
+  EXPECT_EQ(Cell(items, 1, 1), "/x/");
+  EXPECT_EQ(Cell(items, 1, 5), "");
+}
+
+TEST_F(EntryView, AddInsertDeleteClearKeepOrderAndNotify) {
+  QSignalSpy inserted(&items, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(&items, &QAbstractItemModel::rowsRemoved);
+  AddRows(3);
+  items.Insert(1).Caption = "mid";
+  items.Insert(4).Caption = "end";
+  EXPECT_EQ(Captions(items), QStringList({"f0.jpg", "mid", "f1.jpg", "f2.jpg", "end"}));
+  EXPECT_EQ(inserted.count(), 5);
+  EXPECT_EQ(items.rowCount(), 5);
+
+  items.Delete(0);
+  items.Delete(3);
+  EXPECT_EQ(Captions(items), QStringList({"mid", "f1.jpg", "f2.jpg"}));
+  EXPECT_EQ(removed.count(), 2);
+  EXPECT_EQ(Cell(items, 0, 0), "mid");
+
+  EXPECT_THROW(items[3], EHoardexError);
+  EXPECT_THROW(items.Delete(-1), EHoardexError);
+  EXPECT_THROW(items.Insert(5), EHoardexError);
+
+  items.Clear();
+  EXPECT_EQ(items.Count(), 0);
+  EXPECT_EQ(items.rowCount(), 0);
+}
+
+TEST_F(EntryView, ReferenceFromAddSurvivesFurtherAdds) {
+  TListItem& first = items.Add();
+  AddRows(5000);
+  first.Caption = "still here";
+  EXPECT_EQ(items[0].Caption, "still here");
+}
+
+TEST_F(EntryView, UpdateBatchesAppendsIntoOneNotification) {
+  AddRows(2);
+  QSignalSpy inserted(&items, &QAbstractItemModel::rowsInserted);
+  QSignalSpy changed(&items, &QAbstractItemModel::dataChanged);
+  items.BeginUpdate();
+  items.BeginUpdate();
+  AddRows(1000);
+  items[0].Caption = "edited";  // an in-place edit inside the update needs no Changed call
+  items.EndUpdate();
+  EXPECT_TRUE(items.Updating());
+  EXPECT_EQ(items.Count(), 1002);
+  EXPECT_EQ(items.rowCount(), 2) << "the view must not see rows before the update ends";
+  EXPECT_EQ(inserted.count(), 0);
+  items.EndUpdate();
+  EXPECT_FALSE(items.Updating());
+  EXPECT_EQ(items.rowCount(), 1002);
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted[0][1].toInt(), 2);
+  EXPECT_EQ(inserted[0][2].toInt(), 1001);
+  EXPECT_EQ(Cell(items, 0, 0), "edited");
+  ASSERT_GE(changed.count(), 1);
+  EXPECT_EQ(changed.last()[0].value<QModelIndex>().row(), 0);
+  EXPECT_EQ(changed.last()[1].value<QModelIndex>().row(), 1);
+}
+
+TEST_F(EntryView, DeleteAndInsertInsideUpdateKeepViewConsistent) {
+  AddRows(3);
+  items.BeginUpdate();
+  items.Add().Caption = "new1";
+  items.Add().Caption = "new2";
+  items.Delete(1);                 // a row the view knows
+  items.Delete(3);                 // a row still waiting ("new1")
+  items.Insert(3).Caption = "w";   // among the waiting rows
+  items.Insert(0).Caption = "top"; // among the known rows
+  EXPECT_EQ(items.rowCount(), 3);
+  EXPECT_EQ(Cell(items, 0, 0), "top");
+  items.EndUpdate();
+  EXPECT_EQ(Captions(items), QStringList({"top", "f0.jpg", "f2.jpg", "w", "new2"}));
+  EXPECT_EQ(items.rowCount(), 5);
+  EXPECT_EQ(Cell(items, 4, 0), "new2");
+
+  items.BeginUpdate();
+  items.Clear();
+  items.Add().Caption = "only";
+  items.EndUpdate();
+  EXPECT_EQ(items.rowCount(), 1);
+  EXPECT_EQ(Cell(items, 0, 0), "only");
+}
+
+TEST_F(EntryView, StandardColumnsCaptionsWidthsAlignment) {
+  const struct {
+    const char* caption;
+    int width;
+    bool centred;
+  } expected[] = {
+      {"Filename", 250, false}, {"Path", 250, false},        {"Size (Bytes)", 100, true},
+      {"Width", 100, true},     {"Height", 100, true},       {"MD5 Hash", 250, true},
+      {"Caption", 150, false},  {"Description", 300, false}, {"Tags", 300, false},
+      {"Publisher/Producer", 250, false},                    {"Rating", 75, true},
+  };
+  FillRow(items.Add(), "a.jpg");
+  view.resize(400, 300);
+  view.show();
+  ASSERT_EQ(view.ColumnCount(), 11);
+  for (int c = 0; c < 11; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(items.headerData(c, Qt::Horizontal).toString(), expected[c].caption);
+    EXPECT_EQ(view.ColumnWidth(c), expected[c].width);
+    const auto align = items.data(items.index(0, c), Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ((align & Qt::AlignHCenter) != 0, expected[c].centred);
+  }
+  view.SetColumnWidth(7, 123);
+  EXPECT_EQ(view.ColumnWidth(7), 123);
+  EXPECT_EQ(view.header()->sectionSize(7), 123);
+  EXPECT_EQ(view.ColumnWidth(11), 0);
+}
+
+TEST_F(EntryView, SelectionRoundTrips) {
+  AddRows(5);
+  QSignalSpy changed(&view, &TEntryListView::SelectionChanged);
+  view.SetSelected(3, true);
+  view.SetSelected(1, true);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({1, 3}));
+  EXPECT_EQ(view.SelCount(), 2);
+  EXPECT_TRUE(view.Selected(3));
+  EXPECT_FALSE(view.Selected(2));
+  EXPECT_FALSE(view.Selected(99));
+  EXPECT_EQ(view.FirstSelected(), 1);
+  EXPECT_GE(changed.count(), 2);
+
+  view.SetSelected(3, false);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({1}));
+
+  view.SetItemIndex(4);
+  EXPECT_EQ(view.ItemIndex(), 4);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({4}));
+
+  view.SelectAll();
+  EXPECT_EQ(view.SelCount(), 5);
+  view.ClearSelection();
+  EXPECT_EQ(view.SelCount(), 0);
+  EXPECT_EQ(view.FirstSelected(), -1);
+
+  view.SetItemIndex(-1);
+  EXPECT_EQ(view.ItemIndex(), -1);
+  view.SetSelected(50, true);  // beyond the rows: ignored
+  EXPECT_EQ(view.SelCount(), 0);
+}
+
+TEST_F(EntryView, SelectionFollowsRowsAcrossDelete) {
+  AddRows(5);
+  view.SetSelected(3, true);
+  items.Delete(0);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({2}));
+}
+
+TEST_F(EntryView, RowColoursComeFromColourNames) {
+  const struct {
+    QString fore, back;
+    QVariant expectFore, expectBack;
+  } cases[] = {
+      {"clRed", "clWindow", QColor(Qt::red), QApplication::palette().color(QPalette::Base)},
+      {"clred", "clYellow", QColor(Qt::red), QColor(Qt::yellow)},
+      {"$00FF0000", "$0000FF00", QColor(0, 0, 255), QColor(0, 255, 0)},
+      {"clNoSuchColour", "clWindow", QVariant(), QVariant()},
+      {"clRed", "", QVariant(), QVariant()},
+      {"", "clRed", QVariant(), QVariant()},
+  };
+  for (const auto& c : cases) FillRow(items.Add(), "x", c.fore, c.back);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].fore.toStdString() + " / " + cases[i].back.toStdString());
+    const QVariant fore = items.data(items.index(i, 2), Qt::ForegroundRole);
+    const QVariant back = items.data(items.index(i, 2), Qt::BackgroundRole);
+    EXPECT_EQ(fore.isValid(), cases[i].expectFore.isValid());
+    EXPECT_EQ(back.isValid(), cases[i].expectBack.isValid());
+    if (cases[i].expectFore.isValid()) {
+      EXPECT_EQ(fore.value<QColor>().rgb(), cases[i].expectFore.value<QColor>().rgb());
+      EXPECT_EQ(back.value<QColor>().rgb(), cases[i].expectBack.value<QColor>().rgb());
+    }
+  }
+  // Without both colour sub-items the row keeps the view's colours.
+  TListItem& shortRow = items.Add();
+  shortRow.SubItems = QStringList(11, "clRed");
+  EXPECT_FALSE(items.data(items.index(items.Count() - 1, 0), Qt::ForegroundRole).isValid());
+}
+
+// Mouse actions on the viewport, at the centre of a row's cell.
+struct EntryViewMouse : EntryView {
+  void SetUp() override {
+    EntryView::SetUp();
+    AddRows(4);
+    view.resize(600, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  }
+  QPoint RowPoint(int row) { return view.visualRect(items.index(row, 1)).center(); }
+};
+
+TEST_F(EntryViewMouse, ClickDoubleClickAndMiddleClickReportTheRow) {
+  QSignalSpy clicked(&view, &TEntryListView::Clicked);
+  QSignalSpy doubled(&view, &TEntryListView::DoubleClicked);
+  QSignalSpy middle(&view, &TEntryListView::MiddleClicked);
+
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowPoint(2));
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked[0][0].toInt(), 2);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({2}));
+
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, RowPoint(0));
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({0, 2}));
+
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, RowPoint(1));
+  ASSERT_EQ(doubled.count(), 1);
+  EXPECT_EQ(doubled[0][0].toInt(), 1);
+
+  QTest::mouseClick(view.viewport(), Qt::MiddleButton, {}, RowPoint(3));
+  ASSERT_EQ(middle.count(), 1);
+  EXPECT_EQ(middle[0][0].toInt(), 3);
+
+  EXPECT_EQ(doubled.count(), 1);
+  const int clicks = clicked.count();
+  QTest::mouseClick(view.viewport(), Qt::RightButton, {}, RowPoint(1));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, view.viewport()->height() - 5));
+  EXPECT_EQ(clicked.count(), clicks) << "right clicks and clicks below the rows are no row clicks";
+  EXPECT_EQ(middle.count(), 1);
+}
+
+// What actually reaches the screen: the pixel in an empty cell of a row.
+QColor CellPixel(TEntryListView& view, int row, int column) {
+  const QImage image = view.viewport()->grab().toImage();
+  const QRect rect = view.visualRect(view.Items().index(row, column));
+  return image.pixelColor(rect.right() - 4, rect.center().y());
+}
+
+TEST_F(EntryViewMouse, RowsDrawInTheirColoursSelectionAndBusyState) {
+  items[1].SubItems[kSubItemBackColor] = "clYellow";
+  items[1].SubItems[6] = "";  // column 7 (description) left without text
+  items[2].SubItems[6] = "";
+  items.Changed(1);
+  items.Changed(2);
+  EXPECT_EQ(CellPixel(view, 1, 7).rgb(), QColor(Qt::yellow).rgb());
+
+  view.SetSelected(1, true);
+  view.setFocus();
+  EXPECT_NE(CellPixel(view, 1, 7).rgb(), QColor(Qt::yellow).rgb()) << "selection wins";
+
+  view.setEnabled(false);
+  const QColor face = view.palette().color(QPalette::Active, QPalette::Button);
+  EXPECT_EQ(CellPixel(view, 1, 7).rgb(), face.rgb()) << "a disabled view draws every row alike";
+  EXPECT_EQ(CellPixel(view, 2, 7).rgb(), face.rgb());
+}
+
+}  // namespace
