@@ -25,10 +25,10 @@ QString Cell(const TListItems& items, int row, int column) {
   return items.data(items.index(row, column)).toString();
 }
 
-QStringList Captions(const TListItems& items) {
+std::string Captions(const TListItems& items) {
   QStringList out;
   for (int i = 0; i < items.Count(); ++i) out << items[i].Caption;
-  return out;
+  return out.join(',').toStdString();
 }
 
 struct EntryView : ::testing::Test {
@@ -69,13 +69,13 @@ TEST_F(EntryView, AddInsertDeleteClearKeepOrderAndNotify) {
   AddRows(3);
   items.Insert(1).Caption = "mid";
   items.Insert(4).Caption = "end";
-  EXPECT_EQ(Captions(items), QStringList({"f0.jpg", "mid", "f1.jpg", "f2.jpg", "end"}));
+  EXPECT_EQ(Captions(items), "f0.jpg,mid,f1.jpg,f2.jpg,end");
   EXPECT_EQ(inserted.count(), 5);
   EXPECT_EQ(items.rowCount(), 5);
 
   items.Delete(0);
   items.Delete(3);
-  EXPECT_EQ(Captions(items), QStringList({"mid", "f1.jpg", "f2.jpg"}));
+  EXPECT_EQ(Captions(items), "mid,f1.jpg,f2.jpg");
   EXPECT_EQ(removed.count(), 2);
   EXPECT_EQ(Cell(items, 0, 0), "mid");
 
@@ -126,15 +126,15 @@ TEST_F(EntryView, DeleteAndInsertInsideUpdateKeepViewConsistent) {
   items.Add().Caption = "new1";
   items.Add().Caption = "new2";
   items.Delete(1);                 // a row the view knows
-  items.Delete(3);                 // a row still waiting ("new1")
+  items.Delete(2);                 // a row still waiting ("new1")
   items.Insert(3).Caption = "w";   // among the waiting rows
   items.Insert(0).Caption = "top"; // among the known rows
   EXPECT_EQ(items.rowCount(), 3);
   EXPECT_EQ(Cell(items, 0, 0), "top");
   items.EndUpdate();
-  EXPECT_EQ(Captions(items), QStringList({"top", "f0.jpg", "f2.jpg", "w", "new2"}));
+  EXPECT_EQ(Captions(items), "top,f0.jpg,f2.jpg,new2,w");
   EXPECT_EQ(items.rowCount(), 5);
-  EXPECT_EQ(Cell(items, 4, 0), "new2");
+  EXPECT_EQ(Cell(items, 4, 0), "w");
 
   items.BeginUpdate();
   items.Clear();
@@ -282,7 +282,7 @@ TEST_F(EntryViewMouse, ClickDoubleClickAndMiddleClickReportTheRow) {
   EXPECT_EQ(middle.count(), 1);
 }
 
-// What actually reaches the screen: the pixel in an empty cell of a row.
+// What actually reaches the screen: a pixel of the path column right of its short text.
 QColor CellPixel(TEntryListView& view, int row, int column) {
   const QImage image = view.viewport()->grab().toImage();
   const QRect rect = view.visualRect(view.Items().index(row, column));
@@ -291,20 +291,17 @@ QColor CellPixel(TEntryListView& view, int row, int column) {
 
 TEST_F(EntryViewMouse, RowsDrawInTheirColoursSelectionAndBusyState) {
   items[1].SubItems[kSubItemBackColor] = "clYellow";
-  items[1].SubItems[6] = "";  // column 7 (description) left without text
-  items[2].SubItems[6] = "";
   items.Changed(1);
-  items.Changed(2);
-  EXPECT_EQ(CellPixel(view, 1, 7).rgb(), QColor(Qt::yellow).rgb());
+  EXPECT_EQ(CellPixel(view, 1, 1).rgb(), QColor(Qt::yellow).rgb());
 
   view.SetSelected(1, true);
   view.setFocus();
-  EXPECT_NE(CellPixel(view, 1, 7).rgb(), QColor(Qt::yellow).rgb()) << "selection wins";
+  EXPECT_NE(CellPixel(view, 1, 1).rgb(), QColor(Qt::yellow).rgb()) << "selection wins";
 
   view.setEnabled(false);
   const QColor face = view.palette().color(QPalette::Active, QPalette::Button);
-  EXPECT_EQ(CellPixel(view, 1, 7).rgb(), face.rgb()) << "a disabled view draws every row alike";
-  EXPECT_EQ(CellPixel(view, 2, 7).rgb(), face.rgb());
+  EXPECT_EQ(CellPixel(view, 1, 1).rgb(), face.rgb()) << "a disabled view draws every row alike";
+  EXPECT_EQ(CellPixel(view, 2, 1).rgb(), face.rgb());
 }
 
 }  // namespace
