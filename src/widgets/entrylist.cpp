@@ -81,7 +81,7 @@ void TListItems::EndUpdate() {
   if (FUpdateDepth == 0) return;
   if (--FUpdateDepth > 0) return;
   // Rows changed in place during the update need no Changed call: repaint every known row once.
-  if (FPublished > 0 && !FColumns.empty())
+  if (FPublished > 0)
     emit dataChanged(index(0, 0), index(FPublished - 1, columnCount() - 1));
   if (Count() > FPublished) {
     beginInsertRows(QModelIndex(), FPublished, Count() - 1);
@@ -139,7 +139,6 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
       return CellText(item, column);
     case Qt::TextAlignmentRole: {
       const bool centred = column < ColumnCount() && FColumns[column].centred;
@@ -199,6 +198,13 @@ TEntryListView::TEntryListView(QWidget* parent) : QTreeView(parent), FItems(new 
   header()->setSectionsClickable(false);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit SelectionChanged(); });
+  // Clearing the rows drops the selection without a selection signal of its own.
+  connect(FItems, &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { FSelectionBeforeReset = selectionModel()->hasSelection(); });
+  connect(FItems, &QAbstractItemModel::modelReset, this, [this] {
+    if (FSelectionBeforeReset) emit SelectionChanged();
+    FSelectionBeforeReset = false;
+  });
 }
 
 TListItems& TEntryListView::Items() { return *FItems; }
@@ -241,9 +247,28 @@ int TEntryListView::FirstSelected() const {
   return rows.empty() ? -1 : rows.front();
 }
 
+// The selected rows as ascending, disjoint intervals. The view selects whole rows, so a range of
+// the selection stands for its rows; counting through intervals keeps SelCount cheap when a
+// command-state refresh asks for it with 100,000 rows selected.
+std::vector<std::pair<int, int>> TEntryListView::SelectedIntervals() const {
+  std::vector<std::pair<int, int>> spans;
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    if (range.isValid()) spans.emplace_back(range.top(), range.bottom());
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<int, int>> merged;
+  for (const auto& span : spans) {
+    if (!merged.empty() && span.first <= merged.back().second + 1)
+      merged.back().second = std::max(merged.back().second, span.second);
+    else
+      merged.push_back(span);
+  }
+  return merged;
+}
+
 bool TEntryListView::Selected(int index) const {
-  if (index < 0 || index >= FItems->rowCount()) return false;
-  return selectionModel()->isRowSelected(index, QModelIndex());
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    if (range.isValid() && range.top() <= index && index <= range.bottom()) return true;
+  return false;
 }
 
 void TEntryListView::SetSelected(int index, bool selected) {
@@ -255,19 +280,25 @@ void TEntryListView::SetSelected(int index, bool selected) {
 }
 
 int TEntryListView::SelCount() const {
-  return static_cast<int>(selectionModel()->selectedRows().size());
+  int count = 0;
+  for (const auto& [top, bottom] : SelectedIntervals()) count += bottom - top + 1;
+  return count;
 }
 
 std::vector<int> TEntryListView::SelectedRows() const {
-  const QModelIndexList indexes = selectionModel()->selectedRows();
   std::vector<int> rows;
-  rows.reserve(indexes.size());
-  for (const QModelIndex& index : indexes) rows.push_back(index.row());
-  std::sort(rows.begin(), rows.end());
+  for (const auto& [top, bottom] : SelectedIntervals())
+    for (int row = top; row <= bottom; ++row) rows.push_back(row);
   return rows;
 }
 
-void TEntryListView::SelectAll() { selectAll(); }
+void TEntryListView::SelectAll() {
+  const int rows = FItems->rowCount();
+  if (rows == 0) return;
+  selectionModel()->select(
+      QItemSelection(FItems->index(0, 0), FItems->index(rows - 1, FItems->columnCount() - 1)),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 void TEntryListView::ClearSelection() { clearSelection(); }
 

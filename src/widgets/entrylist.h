@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 struct TListItem {
@@ -114,9 +115,11 @@ class TEntryListView : public QTreeView {
 
  private:
   int RowAt(const QPoint& pos) const;
+  std::vector<std::pair<int, int>> SelectedIntervals() const;
 
   TListItems* FItems;
   int FPressedRow = -1;
+  bool FSelectionBeforeReset = false;
 };
 
 // The eleven columns every entry view shows, with their captions, widths and alignment.

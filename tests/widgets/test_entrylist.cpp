@@ -194,6 +194,12 @@ TEST_F(EntryView, SelectionRoundTrips) {
 
   view.SelectAll();
   EXPECT_EQ(view.SelCount(), 5);
+  view.SetSelected(2, false);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({0, 1, 3, 4}));
+  view.SetSelected(2, true);
+  view.SetSelected(2, true);
+  view.SetSelected(3, true);
+  EXPECT_EQ(view.SelCount(), 5) << "a row selected twice counts once";
   view.ClearSelection();
   EXPECT_EQ(view.SelCount(), 0);
   EXPECT_EQ(view.FirstSelected(), -1);
@@ -201,6 +207,12 @@ TEST_F(EntryView, SelectionRoundTrips) {
   view.SetItemIndex(-1);
   EXPECT_EQ(view.ItemIndex(), -1);
   view.SetSelected(50, true);  // beyond the rows: ignored
+  EXPECT_EQ(view.SelCount(), 0);
+
+  view.SetSelected(0, true);
+  changed.clear();
+  items.Clear();
+  EXPECT_EQ(changed.count(), 1) << "clearing the rows drops the selection";
   EXPECT_EQ(view.SelCount(), 0);
 }
 
@@ -280,6 +292,21 @@ TEST_F(EntryViewMouse, ClickDoubleClickAndMiddleClickReportTheRow) {
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, view.viewport()->height() - 5));
   EXPECT_EQ(clicked.count(), clicks) << "right clicks and clicks below the rows are no row clicks";
   EXPECT_EQ(middle.count(), 1);
+}
+
+TEST_F(EntryViewMouse, ViewPaintedDuringAnUpdateShowsOnlyKnownRows) {
+  // Long commands let the message loop run between rows, so the view paints mid-update.
+  items.BeginUpdate();
+  AddRows(200);
+  items.Delete(0);
+  items[0].Caption = "renamed";
+  view.viewport()->grab();
+  EXPECT_FALSE(view.visualRect(items.index(10, 0)).isValid());
+  items.EndUpdate();
+  view.scrollTo(items.index(items.Count() - 1, 0));
+  view.viewport()->grab();
+  EXPECT_TRUE(view.visualRect(items.index(items.Count() - 1, 0)).isValid());
+  EXPECT_EQ(Cell(items, 0, 0), "renamed");
 }
 
 // What actually reaches the screen: a pixel of the path column right of its short text.
