@@ -16,7 +16,12 @@ void TEntryRowDelegate::initStyleOption(QStyleOptionViewItem* option,
     return;
   }
   if (option->state & QStyle::State_Selected) {
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    // The highlight does not fade when the view loses focus: the selection is what the
+    // commands act on, wherever the focus is.
+    const QBrush highlight = palette.brush(QPalette::Active, QPalette::Highlight);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       palette.setColor(group, QPalette::HighlightedText, Qt::white);
+      palette.setBrush(group, QPalette::Highlight, highlight);
+    }
   }
 }

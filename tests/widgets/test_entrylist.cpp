@@ -322,8 +322,8 @@ TEST_F(EntryViewMouse, RowsDrawInTheirColoursSelectionAndBusyState) {
   EXPECT_EQ(CellPixel(view, 1, 1).rgb(), QColor(Qt::yellow).rgb());
 
   view.SetSelected(1, true);
-  view.setFocus();
-  EXPECT_NE(CellPixel(view, 1, 1).rgb(), QColor(Qt::yellow).rgb()) << "selection wins";
+  const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_EQ(CellPixel(view, 1, 1).rgb(), highlight.rgb()) << "selection wins, focused or not";
 
   view.setEnabled(false);
   const QColor face = view.palette().color(QPalette::Active, QPalette::Button);
