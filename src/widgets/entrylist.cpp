@@ -233,11 +233,13 @@ int TEntryListView::ItemIndex() const {
 }
 
 void TEntryListView::SetItemIndex(int index) {
-  const QModelIndex target = FItems->index(index, 0);
-  if (!target.isValid()) {
+  if (index < 0) {
     selectionModel()->clear();
     return;
   }
+  // A row beyond those the view shows (or still waiting for EndUpdate) changes nothing.
+  const QModelIndex target = FItems->index(index, 0);
+  if (!target.isValid()) return;
   selectionModel()->setCurrentIndex(
       target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

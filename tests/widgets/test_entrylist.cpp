@@ -191,6 +191,9 @@ TEST_F(EntryView, SelectionRoundTrips) {
   view.SetItemIndex(4);
   EXPECT_EQ(view.ItemIndex(), 4);
   EXPECT_EQ(view.SelectedRows(), std::vector<int>({4}));
+  view.SetItemIndex(5);  // beyond the rows: ignored
+  EXPECT_EQ(view.ItemIndex(), 4);
+  EXPECT_EQ(view.SelectedRows(), std::vector<int>({4}));
 
   view.SelectAll();
   EXPECT_EQ(view.SelCount(), 5);
