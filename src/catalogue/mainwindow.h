@@ -14,6 +14,9 @@
 #include "catalogue/variant.h"
 
 class QLabel;
+class QMenu;
+class QToolBar;
+class TBigIniFile;
 class QLineEdit;
 class QComboBox;
 class QProgressBar;
@@ -89,6 +92,7 @@ struct rProperties {
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
+  // The window is built without touching any file: FormCreate reads the settings.
   explicit TfrmMain(const Variant& variant, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
@@ -102,6 +106,30 @@ class TfrmMain : public QMainWindow {
   void AddToRecentFiles(const QString& fileName);
   void LoadGlobalLists();
   void SaveGlobalLists();
+  // Removes the entries whose file is missing from a numbered path list of the settings file
+  // ("PictavoMRU", "PictavoFavMRU") and writes it back.
+  void PrunePathList(TBigIniFile& ini, const QString& listName);
+  // The auto-save interval in minutes; 0 or less stops the timer.
+  void SetAutoSaveInterval(int minutes);
+  // Pane sizes as the settings store them (they hold while the window is not shown, too).
+  int QEditHeight() const;
+  void SetQEditHeight(int pixels);
+  int ProjectPaneWidth() const;
+  void SetProjectPaneWidth(int pixels);
+  void SetPaneVisible(QWidget* pane, bool visible);
+  // The status bar's simple text.
+  void SetStatus(const QString& text);
+  QString StatusText() const;
+
+  // Connects a built command to its handler (through the guard) and enables it. Commands
+  // without a bound handler stay disabled.
+  void BindAction(const QString& name, void (TfrmMain::*handler)());
+  void actApplicationExitExecute();
+  void actSettingsToggleProjectExecute();
+  void actSettingsToggleQEditExecute();
+  void actSettingsToggleQFindExecute();
+  void actSettingsToggleRelativeExecute();
+  void actSettingsTogglePreviewExecute();
 
   // --- Collection file, load and save ---
   void actFileNewExecute();
@@ -148,6 +176,12 @@ class TfrmMain : public QMainWindow {
   QTreeWidget* tvSections = nullptr;
   THeaderControl* hdrCollection = nullptr;
   QTreeWidget* tvFilter = nullptr;
+  QLabel* lblFilter = nullptr;
+  QToolBar* tbSections = nullptr;
+  QToolBar* tbContents = nullptr;
+  QToolBar* tbFilterSearch = nullptr;
+  QWidget* pnlContent = nullptr;
+  QTabWidget* pcQEdit = nullptr;
   QStackedWidget* nbList = nullptr;
   TEntryListView* lvContents = nullptr;
   TEntryListView* lvFiltered = nullptr;
@@ -167,12 +201,32 @@ class TfrmMain : public QMainWindow {
   QTimer* tmrUpdate = nullptr;
   QTimer* tmrUpdateHeader = nullptr;
   QTimer* tmrAutoSave = nullptr;
+  // Menus the ribbon buttons drop down and the pop-up menus of the trees and views.
+  QMenu* popMRU = nullptr;
+  QMenu* popFavs = nullptr;
+  QMenu* popScratchPadDropDown = nullptr;
+  QMenu* popSectionAdd = nullptr;
+  QMenu* popContentAdd = nullptr;
+  QMenu* popTools = nullptr;
+  QMenu* popReports = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void BuildControls();      // mainwindow_layout.cpp
+  void BuildMenus();         // menus.cpp
+  void BuildRibbon();
+  void BindBuiltActions();   // the handlers that exist
+  void ReadSettings(TBigIniFile& ini);
+  void WriteSettings(TBigIniFile& ini);
+  void SaveSettingsAtClose();  // closing, after the collection was offered for saving
+
   QHash<QString, QAction*> FActions;
+  int FQEditHeight = 220;
+  int FProjectPaneWidth = 340;
+  bool FSettingsRead = false;
 };
 
 extern TfrmMain* frmMain;

@@ -1,0 +1,19 @@
+// Pictavo: the image catalogue program.
+#include <QApplication>
+
+#include "catalogue/guard.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/variant.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(kImageVariant.FormCaption);
+  QApplication::setApplicationDisplayName(kImageVariant.Title);
+
+  frmMain = new TfrmMain(kImageVariant);
+  // Closing the window frees it, which ends the program.
+  frmMain->setAttribute(Qt::WA_DeleteOnClose);
+  RunGuarded(kImageVariant.Title, [] { frmMain->FormCreate(); });
+  frmMain->show();
+  return app.exec();
+}

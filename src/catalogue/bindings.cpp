@@ -1,0 +1,22 @@
+// The commands whose handlers exist. A command that is not listed here stays disabled and
+// connected to nothing, so it can never look as if it did something.
+#include <QAction>
+
+#include <utility>
+
+#include "catalogue/guard.h"
+#include "catalogue/mainwindow.h"
+
+void TfrmMain::BindBuiltActions() {
+  static const std::pair<const char*, void (TfrmMain::*)()> kHandlers[] = {
+      {"actApplicationExit", &TfrmMain::actApplicationExitExecute},
+      {"actSettingsToggleProject", &TfrmMain::actSettingsToggleProjectExecute},
+      {"actSettingsToggleQEdit", &TfrmMain::actSettingsToggleQEditExecute},
+      {"actSettingsToggleQFind", &TfrmMain::actSettingsToggleQFindExecute},
+      {"actSettingsToggleRelative", &TfrmMain::actSettingsToggleRelativeExecute},
+      {"actSettingsTogglePreview", &TfrmMain::actSettingsTogglePreviewExecute},
+  };
+  for (const auto& [name, handler] : kHandlers) BindAction(QString::fromLatin1(name), handler);
+  // The automatic filter rebuild switch is its own check mark; its handler has nothing to add.
+  BindGuarded(action(QStringLiteral("actSettingsToggleAutoFilter")), FVariant.Title, [] {});
+}

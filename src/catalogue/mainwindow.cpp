@@ -1,0 +1,46 @@
+#include "catalogue/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QStatusBar>
+
+#include "catalogue/actions.h"
+#include "catalogue/guard.h"
+#include "widgets/entrylist.h"
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
+    : QMainWindow(parent), FVariant(variant) {
+  setObjectName(variant.MainFormObject);
+  setWindowTitle(variant.FormCaption);
+  resize(1280, 860);
+  FActions = CreateActions(this, variant);
+  // Shortcuts work wherever the focus is inside the window.
+  addActions(FActions.values());
+  BuildControls();
+  BuildMenus();
+  BindBuiltActions();
+}
+
+TfrmMain::~TfrmMain() {
+  if (frmMain == this) frmMain = nullptr;
+}
+
+QAction* TfrmMain::action(const QString& name) const { return FActions.value(name, nullptr); }
+
+void TfrmMain::BindAction(const QString& name, void (TfrmMain::*handler)()) {
+  QAction* act = action(name);
+  if (!act) return;
+  BindGuarded(act, FVariant.Title, [this, handler] { (this->*handler)(); });
+}
+
+void TfrmMain::SetStatus(const QString& text) { sbar->showMessage(text); }
+
+QString TfrmMain::StatusText() const { return sbar->currentMessage(); }
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  // Settings that cannot be written are reported and the window closes all the same: they are
+  // not the user's data.
+  RunGuarded(FVariant.Title, [this] { SaveSettingsAtClose(); });
+  event->accept();
+}

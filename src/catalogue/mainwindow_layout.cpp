@@ -1,0 +1,224 @@
+// The controls of the catalogue window and how they are stacked. Object names are the names the
+// other areas and the tests look controls up by.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "catalogue/mainwindow.h"
+#include "widgets/entrylist.h"
+#include "widgets/headercontrol.h"
+#include "widgets/ribbon.h"
+
+namespace {
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QVBoxLayout* Column(QWidget* host) {
+  auto* layout = new QVBoxLayout(host);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  return layout;
+}
+
+QProgressBar* ProgressBar(const char* name) {
+  auto* bar = Named(new QProgressBar, name);
+  bar->setTextVisible(false);
+  bar->setMaximumHeight(12);
+  bar->setValue(0);
+  return bar;
+}
+
+TEntryListView* EntryView(const char* name) {
+  auto* view = Named(new TEntryListView, name);
+  SetupEntryColumns(view);
+  view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  return view;
+}
+
+// An editable drop-down of the quick editor, filled from a global list.
+QComboBox* ListCombo(const char* name) {
+  auto* combo = Named(new QComboBox, name);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  return combo;
+}
+
+// Two sections of 150 pixels: the counts below the section tree and below the entry views.
+THeaderControl* HeaderStrip(const char* name) {
+  auto* header = Named(new THeaderControl, name);
+  header->AddSection(QString(), 150);
+  header->AddSection(QString(), 150);
+  return header;
+}
+
+QWidget* LabelledRow(const QString& caption, QWidget* field) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(4, 2, 4, 2);
+  auto* label = new QLabel(caption);
+  label->setMinimumWidth(90);
+  layout->addWidget(label);
+  layout->addWidget(field, 1);
+  return row;
+}
+
+}  // namespace
+
+void TfrmMain::BuildControls() {
+  auto* central = Named(new QWidget, "pnlMain");
+  auto* mainColumn = Column(central);
+  setCentralWidget(central);
+
+  // The ribbon sits above everything; menus.cpp fills it.
+  ribbon = Named(new TRibbon, "spkMain");
+  mainColumn->addWidget(ribbon);
+
+  spltProject = Named(new QSplitter(Qt::Horizontal), "spltProject");
+  spltProject->setChildrenCollapsible(false);
+  mainColumn->addWidget(spltProject, 1);
+
+  // Project pane: the section tree and the filter tree.
+  pnlProject = Named(new QWidget, "pnlProject");
+  auto* projectColumn = Column(pnlProject);
+  pcProject = Named(new QTabWidget, "pcProject");
+  projectColumn->addWidget(pcProject);
+
+  pnlSection = Named(new QWidget, "pnlSection");
+  auto* sectionColumn = Column(pnlSection);
+  tbSections = Named(new QToolBar, "tbSections");
+  tbSections->setIconSize(QSize(22, 22));
+  sectionColumn->addWidget(tbSections);
+  tvSections = Named(new QTreeWidget, "tvSections");
+  tvSections->setHeaderHidden(true);
+  tvSections->setRootIsDecorated(false);
+  tvSections->setSelectionMode(QAbstractItemView::SingleSelection);
+  tvSections->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  sectionColumn->addWidget(tvSections, 1);
+  hdrCollection = HeaderStrip("hdrCollection");
+  sectionColumn->addWidget(hdrCollection);
+  pbarSec = ProgressBar("pbarSec");
+  sectionColumn->addWidget(pbarSec);
+  pcProject->addTab(pnlSection, QStringLiteral("&Collection"));
+
+  auto* filterPage = Named(new QWidget, "pnlFilter");
+  auto* filterColumn = Column(filterPage);
+  tbFilterSearch = Named(new QToolBar, "tbFilterSearch");
+  filterColumn->addWidget(tbFilterSearch);
+  tvFilter = Named(new QTreeWidget, "tvFilter");
+  tvFilter->setHeaderHidden(true);
+  tvFilter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tvFilter->setSelectionMode(QAbstractItemView::SingleSelection);
+  tvFilter->setEnabled(false);
+  filterColumn->addWidget(tvFilter, 1);
+  pcProject->addTab(filterPage, QStringLiteral("Search/Filter"));
+  spltProject->addWidget(pnlProject);
+
+  // Content area: the three entry views above the quick editor, then the find pane, the
+  // content header and the content progress bar along the bottom.
+  pnlContent = Named(new QWidget, "pnlContent");
+  auto* contentColumn = Column(pnlContent);
+  spltQEdit = Named(new QSplitter(Qt::Vertical), "spltQEdit");
+  spltQEdit->setChildrenCollapsible(false);
+  contentColumn->addWidget(spltQEdit, 1);
+
+  auto* listHost = Named(new QWidget, "pnlList");
+  auto* listColumn = Column(listHost);
+  tbContents = Named(new QToolBar, "tbContents");
+  tbContents->setIconSize(QSize(22, 22));
+  listColumn->addWidget(tbContents);
+  nbList = Named(new QStackedWidget, "nbList");
+  listColumn->addWidget(nbList, 1);
+  lvContents = EntryView("lvContents");
+  nbList->addWidget(lvContents);
+  auto* filteredPage = Named(new QWidget, "pgFiltered");
+  auto* filteredColumn = Column(filteredPage);
+  lblFilter = Named(new QLabel, "lblFilter");
+  lblFilter->setContentsMargins(4, 2, 4, 2);
+  filteredColumn->addWidget(lblFilter);
+  lvFiltered = EntryView("lvFiltered");
+  filteredColumn->addWidget(lvFiltered, 1);
+  nbList->addWidget(filteredPage);
+  lvAll = EntryView("lvAll");
+  nbList->addWidget(lvAll);
+  nbList->setCurrentIndex(0);
+  spltQEdit->addWidget(listHost);
+
+  // Quick editor: only the drop-downs the global lists fill exist so far.
+  pnlQEdit = Named(new QWidget, "pnlQEdit");
+  pnlQEdit->setMinimumHeight(220);
+  auto* qeditColumn = Column(pnlQEdit);
+  auto* qeditTitle = new QLabel(QStringLiteral("Quick Editor"));
+  qeditTitle->setContentsMargins(4, 2, 4, 2);
+  qeditColumn->addWidget(qeditTitle);
+  pcQEdit = Named(new QTabWidget, "pcQEdit");
+  qeditColumn->addWidget(pcQEdit, 1);
+  auto* simplePage = Named(new QWidget, "pgSimple");
+  auto* simpleColumn = new QVBoxLayout(simplePage);
+  txtPublisher = ListCombo("txtPublisher");
+  simpleColumn->addWidget(LabelledRow(QStringLiteral("Publisher : "), txtPublisher));
+  simpleColumn->addStretch(1);
+  pcQEdit->addTab(simplePage, QStringLiteral("Simple"));
+  auto* advancedPage = Named(new QWidget, "pgAdvanced");
+  auto* advancedColumn = new QVBoxLayout(advancedPage);
+  txtSubject = ListCombo("txtSubject");
+  advancedColumn->addWidget(LabelledRow(QStringLiteral("Featured : "), txtSubject));
+  txtKeywords = ListCombo("txtKeywords");
+  advancedColumn->addWidget(LabelledRow(QStringLiteral("Keywords : "), txtKeywords));
+  advancedColumn->addStretch(1);
+  pcQEdit->addTab(advancedPage, QStringLiteral("Advanced"));
+  // Nothing can be edited until a row is shown in it.
+  pcQEdit->setEnabled(false);
+  spltQEdit->addWidget(pnlQEdit);
+  spltQEdit->setStretchFactor(0, 1);
+  spltQEdit->setStretchFactor(1, 0);
+
+  pnlFind = Named(new QWidget, "pnlFind");
+  auto* findRow = new QHBoxLayout(pnlFind);
+  findRow->setContentsMargins(4, 2, 4, 2);
+  findRow->addWidget(new QLabel(QStringLiteral("Find : ")));
+  txtFind = Named(new QLineEdit, "txtFind");
+  findRow->addWidget(txtFind, 1);
+  contentColumn->addWidget(pnlFind);
+  hdrContent = HeaderStrip("hdrContent");
+  contentColumn->addWidget(hdrContent);
+  pbarCont = ProgressBar("pbarCont");
+  contentColumn->addWidget(pbarCont);
+  spltProject->addWidget(pnlContent);
+  spltProject->setStretchFactor(0, 0);
+  spltProject->setStretchFactor(1, 1);
+
+  sbar = Named(new QStatusBar, "sbar");
+  setStatusBar(sbar);
+
+  // Timers: their handlers belong to the busy and refresh area; auto save starts only once the
+  // settings say so.
+  tmrUpdate = Named(new QTimer(this), "tmrUpdate");
+  tmrUpdate->setInterval(750);
+  tmrUpdateHeader = Named(new QTimer(this), "tmrUpdateHeader");
+  tmrUpdateHeader->setInterval(5000);
+  tmrAutoSave = Named(new QTimer(this), "tmrAutoSave");
+  tmrAutoSave->setInterval(300000);
+
+  // Pane sizes follow the user's dragging, so the settings can store them at close.
+  connect(spltProject, &QSplitter::splitterMoved, this, [this] {
+    if (!pnlProject->isHidden()) FProjectPaneWidth = spltProject->sizes().value(0);
+  });
+  connect(spltQEdit, &QSplitter::splitterMoved, this, [this] {
+    if (!pnlQEdit->isHidden()) FQEditHeight = spltQEdit->sizes().value(1);
+  });
+}

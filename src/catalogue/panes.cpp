@@ -1,0 +1,81 @@
+// Pane visibility and size, and the commands that toggle the panes and the plain settings.
+// The sizes are kept as numbers, so they are right for the settings even while the window has
+// never been shown; the splitters follow them whenever they can.
+#include <QAction>
+#include <QShowEvent>
+#include <QSplitter>
+
+#include <algorithm>
+
+#include "catalogue/mainwindow.h"
+
+namespace {
+
+constexpr int kMinQEditHeight = 220;
+
+// Gives `pane` (the `index`-th widget of `splitter`) `size` pixels and the rest to the others.
+void PlaceSplitter(QSplitter* splitter, int index, int size) {
+  const int total = splitter->orientation() == Qt::Horizontal ? splitter->width()
+                                                              : splitter->height();
+  if (total <= size) return;  // not laid out yet: the next showing places it
+  QList<int> sizes{total - size, size};
+  if (index == 0) std::swap(sizes[0], sizes[1]);
+  splitter->setSizes(sizes);
+}
+
+}  // namespace
+
+int TfrmMain::QEditHeight() const { return FQEditHeight; }
+
+void TfrmMain::SetQEditHeight(int pixels) {
+  FQEditHeight = std::max(pixels, kMinQEditHeight);
+  PlaceSplitter(spltQEdit, 1, FQEditHeight);
+}
+
+int TfrmMain::ProjectPaneWidth() const { return FProjectPaneWidth; }
+
+void TfrmMain::SetProjectPaneWidth(int pixels) {
+  FProjectPaneWidth = std::max(pixels, 0);
+  PlaceSplitter(spltProject, 0, FProjectPaneWidth);
+}
+
+void TfrmMain::SetPaneVisible(QWidget* pane, bool visible) {
+  pane->setHidden(!visible);
+  // A pane that comes back takes its remembered size again.
+  if (visible && pane == pnlQEdit) SetQEditHeight(FQEditHeight);
+  if (visible && pane == pnlProject) SetProjectPaneWidth(FProjectPaneWidth);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  SetQEditHeight(FQEditHeight);
+  SetProjectPaneWidth(FProjectPaneWidth);
+}
+
+void TfrmMain::actApplicationExitExecute() { close(); }
+
+// The check mark of a pane toggle always shows whether its pane is visible.
+void TfrmMain::actSettingsToggleProjectExecute() {
+  SetPaneVisible(pnlProject, pnlProject->isHidden());
+  action(QStringLiteral("actSettingsToggleProject"))->setChecked(!pnlProject->isHidden());
+}
+
+void TfrmMain::actSettingsToggleQEditExecute() {
+  SetPaneVisible(pnlQEdit, pnlQEdit->isHidden());
+  action(QStringLiteral("actSettingsToggleQEdit"))->setChecked(!pnlQEdit->isHidden());
+}
+
+void TfrmMain::actSettingsToggleQFindExecute() {
+  SetPaneVisible(pnlFind, pnlFind->isHidden());
+  action(QStringLiteral("actSettingsToggleQFind"))->setChecked(!pnlFind->isHidden());
+}
+
+// The plain switches: the action's own check mark (already flipped by the trigger) is the value.
+void TfrmMain::actSettingsToggleRelativeExecute() {
+  FOptions.SaveRelative = action(QStringLiteral("actSettingsToggleRelative"))->isChecked();
+}
+
+void TfrmMain::actSettingsTogglePreviewExecute() {
+  FOptions.LoadPreview = action(QStringLiteral("actSettingsTogglePreview"))->isChecked();
+}
+

@@ -1,0 +1,290 @@
+// Start-up and shut-down of the catalogue window: the settings folder and its files, the
+// settings themselves, the recent-files list and the four global lists.
+//
+// The settings file is shared with the other programs of the suite, which may run at the same
+// time: every routine here opens it afresh, changes its keys, flushes and lets go at once.
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "catalogue/mainwindow.h"
+#include "shared/bigini.h"
+#include "shared/fileutils.h"
+#include "shared/pathutils.h"
+#include "shared/sysutils.h"
+#include "shared/textutils.h"
+
+namespace {
+
+constexpr int kMRUKeep = 30;     // a list that grows past kMRULimit is cut to this many
+constexpr int kMRULimit = 31;
+
+// The address placeholders of a fresh installation; they ask the user to put in their own.
+const QString kPlaceholderDomain = QStringLiteral("your-mail-server.example");
+
+bool FileExists(const QString& path) {
+  const QFileInfo info(path);
+  return !path.isEmpty() && info.exists() && !info.isDir();
+}
+
+void RemoveMissingFiles(QStringList& list) {
+  for (int i = list.size() - 1; i >= 0; --i)
+    if (!FileExists(list[i])) list.removeAt(i);
+}
+
+// Items trimmed (and upper-cased for tags), then empties and later spellings of an item
+// already kept dropped.
+QStringList NormalisedList(const QStringList& items, bool upperCase) {
+  QStringList kept;
+  QSet<QString> seen;
+  for (const QString& raw : items) {
+    const QString item = TrimControl(upperCase ? AsciiUpper(raw) : raw);
+    if (item.isEmpty()) continue;
+    const QString key = AsciiUpper(item);
+    if (seen.contains(key)) continue;
+    seen.insert(key);
+    kept << item;
+  }
+  return kept;
+}
+
+void RefillCombo(QComboBox* combo, const QStringList& items) {
+  const QString text = combo->currentText();
+  combo->clear();
+  combo->addItems(items);
+  combo->setEditText(text);
+}
+
+}  // namespace
+
+void TfrmMain::FormCreate() {
+  FStopRequested = false;
+  std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+  FFirstShow = true;
+
+  FTagCloud.clear();
+  FGlobalTags.clear();
+  FFeaturedList.clear();
+  FKeywordsList.clear();
+  FPublishersList.clear();
+  FScratchPad.clear();
+
+  const QString folder = GetShellFolder(QStringLiteral("AppData")) + QStringLiteral("Hoardex/");
+  FOptions.SettingsFolder = folder;
+  FOptions.BlackBoxFolder = folder + QStringLiteral("BlackBox/");
+  FOptions.BackupDir = folder + QStringLiteral("Backups/");
+  // A folder that cannot be made is not reported here: the first write into it is.
+  QDir().mkpath(FOptions.BlackBoxFolder);
+  QDir().mkpath(FOptions.BackupDir);
+  FOptions.ScratchPadFile = folder + FVariant.ScratchPadFileName;
+  QDir().mkpath(folder);
+  FOptions.SettingsFile = folder + QStringLiteral("Hoardex.cfg");
+  FOptions.GlobalTagsFile = folder + QStringLiteral("GlobalTags.txt");
+  FOptions.FeaturedFile = folder + QStringLiteral("Featured.txt");
+  FOptions.KeywordsFile = folder + QStringLiteral("Keywords.txt");
+  FOptions.PublishersFile = folder + QStringLiteral("Publishers.txt");
+
+  FProperties.Notes.clear();
+  FProperties.License.clear();
+
+  LoadGlobalLists();
+
+  if (QFileInfo::exists(FOptions.ScratchPadFile))
+    LoadListFile(FOptions.ScratchPadFile, FScratchPad);
+  else
+    SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+
+  TBigIniFile ini(FOptions.SettingsFile);
+  ReadSettings(ini);
+  FSettingsRead = true;
+
+  if (FOptions.BackupDir.isEmpty()) {
+    FOptions.BackupDir = folder + QStringLiteral("Backups/");
+    QDir().mkpath(FOptions.BackupDir);
+    ini.WriteString(FVariant.OptionsSection, QStringLiteral("BackupDir"),
+                    AppendBackslash(FOptions.BackupDir));
+    ini.UpdateFile();
+  }
+
+  FOptions.LastFile = ini.ReadString(FVariant.OptionsSection, QStringLiteral("LastFile"), QString());
+
+  PrunePathList(ini, FVariant.FavMRUList);
+  PrunePathList(ini, FVariant.MRUList);
+  ini.UpdateFile();
+  FCommandLineArchive.clear();
+}
+
+void TfrmMain::ReadSettings(TBigIniFile& ini) {
+  const QString& own = FVariant.OptionsSection;
+  const QString defaults = QStringLiteral("Defaults");
+  const QString options = QStringLiteral("Options");
+  const QString scan = QStringLiteral("Scan");
+  const QString personal = AppendBackslash(GetShellFolder(QStringLiteral("Personal")));
+  const QString login = GetLoginName();
+
+  FLastImportDir = ini.ReadString(own, QStringLiteral("FLastImportDir"), personal);
+  action(QStringLiteral("actSettingsToggleAutoFilter"))
+      ->setChecked(ini.ReadBool(own, QStringLiteral("AutoRebuildFilter"), true));
+  FOptions.Username = ini.ReadString(defaults, QStringLiteral("Username"), login);
+  FOptions.DefaultEMail = ini.ReadString(defaults, QStringLiteral("DefaultEMail"),
+                                         login + QLatin1Char('@') + kPlaceholderDomain);
+  FOptions.DefaultWebsite = ini.ReadString(defaults, QStringLiteral("DefaultWebsite"),
+                                           QStringLiteral("https://www.") + kPlaceholderDomain);
+  FOptions.SaveRelative = ini.ReadBool(options, QStringLiteral("SaveRelative"), true);
+  action(QStringLiteral("actSettingsToggleRelative"))->setChecked(FOptions.SaveRelative);
+  FOptions.EnableSectionTidy = ini.ReadBool(own, QStringLiteral("EnableSectionTidy"), true);
+  FOptions.BackupDir = ini.ReadString(own, QStringLiteral("BackupDir"), QString());
+  FOptions.AutoCaption = ini.ReadBool(scan, QStringLiteral("AutoCaption"), true);
+  FOptions.AutoTag = ini.ReadBool(scan, QStringLiteral("AutoTag"), true);
+  FOptions.AutoFeatured = ini.ReadBool(scan, QStringLiteral("AutoFeatured"), true);
+  FOptions.AutoPublisher = ini.ReadBool(scan, QStringLiteral("AutoPublisher"), true);
+  FOptions.ScanProperties =
+      ini.ReadBool(scan, QStringLiteral("ScanProperties"), FVariant.ScanPropertiesDefault);
+  FOptions.LoadPreview = ini.ReadBool(own, QStringLiteral("LoadPreview"), true);
+  FOptions.EnableAutoSave = ini.ReadBool(own, QStringLiteral("EnableAutoSave"), true);
+  FOptions.AutoSaveInterval = ini.ReadInteger(own, QStringLiteral("AutoSaveInterval"), 5);
+  FOptions.DefaultDocDir = ini.ReadString(options, QStringLiteral("DefaultDocDir"), personal);
+  SetPaneVisible(pnlProject, ini.ReadBool(own, QStringLiteral("ProjectPane"), true));
+  SetPaneVisible(pnlQEdit, ini.ReadBool(own, QStringLiteral("QEditPane"), true));
+  SetPaneVisible(pnlFind, ini.ReadBool(own, QStringLiteral("FindPane"), true));
+  SetQEditHeight(ini.ReadInteger(own, QStringLiteral("QEdit_Height"), 220));
+  SetProjectPaneWidth(ini.ReadInteger(own, QStringLiteral("ProjectPane_Width"), 340));
+
+  // The actions and the timer follow what was read.
+  action(QStringLiteral("actSettingsTogglePreview"))->setChecked(FOptions.LoadPreview);
+  action(QStringLiteral("actScanProperties"))->setChecked(FOptions.ScanProperties);
+  action(QStringLiteral("actScanAutoTag"))->setChecked(FOptions.AutoTag);
+  action(QStringLiteral("actScanAutoFeatured"))->setChecked(FOptions.AutoFeatured);
+  action(QStringLiteral("actScanAutoCaption"))->setChecked(FOptions.AutoCaption);
+  action(QStringLiteral("actSettingsToggleProject"))->setChecked(!pnlProject->isHidden());
+  action(QStringLiteral("actSettingsToggleQEdit"))->setChecked(!pnlQEdit->isHidden());
+  action(QStringLiteral("actSettingsToggleQFind"))->setChecked(!pnlFind->isHidden());
+  SetAutoSaveInterval(FOptions.AutoSaveInterval);
+}
+
+void TfrmMain::SetAutoSaveInterval(int minutes) {
+  // An interval of 0 or less means no automatic saving at all; a huge one is capped at the
+  // longest interval a timer can hold instead of wrapping round to a tiny one.
+  if (minutes <= 0) {
+    tmrAutoSave->stop();
+    return;
+  }
+  const long long ms = std::min<long long>(static_cast<long long>(minutes) * 60000LL, INT_MAX);
+  tmrAutoSave->start(static_cast<int>(ms));
+}
+
+void TfrmMain::FormClose() {
+  SaveSettingsAtClose();
+}
+
+void TfrmMain::SaveSettingsAtClose() {
+  // Settings that were never read are not written: defaults must not replace what the user
+  // set when the start-up could not read the file.
+  if (!FSettingsRead) return;
+  {
+    TBigIniFile ini(FOptions.SettingsFile);
+    WriteSettings(ini);
+    PrunePathList(ini, FVariant.FavMRUList);
+    PrunePathList(ini, FVariant.MRUList);
+    ini.UpdateFile();
+  }
+  SaveGlobalLists();
+}
+
+void TfrmMain::WriteSettings(TBigIniFile& ini) {
+  const QString& own = FVariant.OptionsSection;
+  const QString defaults = QStringLiteral("Defaults");
+  const QString scan = QStringLiteral("Scan");
+
+  ini.WriteString(defaults, QStringLiteral("Username"), FOptions.Username);
+  ini.WriteString(defaults, QStringLiteral("DefaultEMail"), FOptions.DefaultEMail);
+  ini.WriteString(defaults, QStringLiteral("DefaultWebsite"), FOptions.DefaultWebsite);
+  ini.WriteBool(QStringLiteral("Options"), QStringLiteral("SaveRelative"), FOptions.SaveRelative);
+  ini.WriteString(own, QStringLiteral("LastFile"), FOptions.LastFile);
+  ini.WriteString(own, QStringLiteral("BackupDir"), AppendBackslash(FOptions.BackupDir));
+  ini.WriteBool(own, QStringLiteral("AutoRebuildFilter"),
+                action(QStringLiteral("actSettingsToggleAutoFilter"))->isChecked());
+  ini.WriteBool(own, QStringLiteral("ProjectPane"), !pnlProject->isHidden());
+  ini.WriteBool(own, QStringLiteral("QEditPane"), !pnlQEdit->isHidden());
+  ini.WriteBool(own, QStringLiteral("FindPane"), !pnlFind->isHidden());
+  ini.WriteBool(scan, QStringLiteral("AutoCaption"), FOptions.AutoCaption);
+  ini.WriteBool(scan, QStringLiteral("AutoTag"), FOptions.AutoTag);
+  ini.WriteBool(scan, QStringLiteral("AutoFeatured"), FOptions.AutoFeatured);
+  ini.WriteBool(scan, QStringLiteral("AutoPublisher"), FOptions.AutoPublisher);
+  ini.WriteBool(own, QStringLiteral("LoadPreview"), FOptions.LoadPreview);
+  ini.WriteBool(scan, QStringLiteral("ScanProperties"), FOptions.ScanProperties);
+  ini.WriteBool(own, QStringLiteral("EnableSectionTidy"), FOptions.EnableSectionTidy);
+  ini.WriteInteger(own, QStringLiteral("QEdit_Height"), QEditHeight());
+  ini.WriteInteger(own, QStringLiteral("ProjectPane_Width"), ProjectPaneWidth());
+  ini.WriteBool(own, QStringLiteral("EnableAutoSave"), FOptions.EnableAutoSave);
+  ini.WriteInteger(own, QStringLiteral("AutoSaveInterval"), FOptions.AutoSaveInterval);
+  ini.WriteString(own, QStringLiteral("LastDocDir"), AppendBackslash(FOptions.DefaultDocDir));
+  ini.WriteString(own, QStringLiteral("FLastImportDir"), AppendBackslash(FLastImportDir));
+}
+
+void TfrmMain::PrunePathList(TBigIniFile& ini, const QString& listName) {
+  QStringList list;
+  ini.ReadNumberedList(listName, list);
+  RemoveMissingFiles(list);
+  ini.WriteNumberedList(listName, list);
+}
+
+void TfrmMain::AddToRecentFiles(const QString& fileName) {
+  TBigIniFile ini(FOptions.SettingsFile);
+  QStringList list;
+  ini.ReadNumberedList(FVariant.MRUList, list);
+  // File names compare exactly: on this system two spellings are two files.
+  const qsizetype at = list.indexOf(fileName);
+  if (at >= 0)
+    list.move(at, 0);
+  else
+    list.insert(0, fileName);
+  RemoveMissingFiles(list);
+  if (list.size() > kMRULimit) list.erase(list.begin() + kMRUKeep, list.end());
+  ini.WriteNumberedList(FVariant.MRUList, list);
+  ini.UpdateFile();
+}
+
+void TfrmMain::LoadGlobalLists() {
+  const std::pair<QStringList*, const QString*> lists[] = {
+      {&FGlobalTags, &FOptions.GlobalTagsFile},
+      {&FFeaturedList, &FOptions.FeaturedFile},
+      {&FKeywordsList, &FOptions.KeywordsFile},
+      {&FPublishersList, &FOptions.PublishersFile},
+  };
+  for (const auto& [list, file] : lists) {
+    list->clear();
+    if (QFileInfo::exists(*file)) LoadListFile(*file, *list);
+  }
+  RefillCombo(txtSubject, FFeaturedList);
+  RefillCombo(txtKeywords, FKeywordsList);
+  RefillCombo(txtPublisher, FPublishersList);
+}
+
+void TfrmMain::SaveGlobalLists() {
+  const struct {
+    QStringList* list;
+    const QString* file;
+    bool upperCase;
+  } lists[] = {
+      {&FGlobalTags, &FOptions.GlobalTagsFile, true},
+      {&FFeaturedList, &FOptions.FeaturedFile, false},
+      {&FKeywordsList, &FOptions.KeywordsFile, false},
+      {&FPublishersList, &FOptions.PublishersFile, false},
+  };
+  for (const auto& entry : lists) {
+    *entry.list = NormalisedList(*entry.list, entry.upperCase);
+    SaveListFile(*entry.file, *entry.list);
+  }
+  RefillCombo(txtSubject, FFeaturedList);
+  RefillCombo(txtKeywords, FKeywordsList);
+  RefillCombo(txtPublisher, FPublishersList);
+}
