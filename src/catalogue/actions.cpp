@@ -1,7 +1,11 @@
 #include "catalogue/actions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QStyle>
 #include <QKeySequence>
+
+#include <utility>
 
 #include "catalogue/variant.h"
 
@@ -135,6 +139,42 @@ constexpr TActionDef kActions[] = {
     {"actHelpAbout", "Help", "About", "", "Ctrl+F1", false, false},
 };
 
+// Pictures for the commands the ribbon shows large and the tool bars carry, from the style's
+// own set so they match the desktop theme.
+const std::pair<const char*, QStyle::StandardPixmap> kIcons[] = {
+    {"actFileNew", QStyle::SP_FileIcon},
+    {"actFileExternalNew", QStyle::SP_FileIcon},
+    {"actFileNewWizard", QStyle::SP_FileDialogStart},
+    {"actFileOpen", QStyle::SP_DialogOpenButton},
+    {"actFileSave", QStyle::SP_DialogSaveButton},
+    {"actFileSaveAs", QStyle::SP_DriveFDIcon},
+    {"actFileProperties", QStyle::SP_FileDialogInfoView},
+    {"actFileExportToZIP", QStyle::SP_DriveHDIcon},
+    {"actFileExportArchive", QStyle::SP_DriveHDIcon},
+    {"actFileExtract", QStyle::SP_DirOpenIcon},
+    {"actSectionAdd", QStyle::SP_FileDialogNewFolder},
+    {"actSectionDelete", QStyle::SP_TrashIcon},
+    {"actSectionMoveUp", QStyle::SP_ArrowUp},
+    {"actSectionMoveDown", QStyle::SP_ArrowDown},
+    {"actSectionRescan", QStyle::SP_BrowserReload},
+    {"actSectionScan", QStyle::SP_FileDialogContentsView},
+    {"actContentAdd", QStyle::SP_FileIcon},
+    {"actContentAddDirectory", QStyle::SP_DirIcon},
+    {"actContentEdit", QStyle::SP_FileDialogDetailedView},
+    {"actContentSetTags", QStyle::SP_FileDialogListView},
+    {"actContentDelete", QStyle::SP_TrashIcon},
+    {"actContentClear", QStyle::SP_DialogDiscardButton},
+    {"actSelectAll", QStyle::SP_DialogApplyButton},
+    {"actReportsMissingWrong", QStyle::SP_MessageBoxWarning},
+    {"actFilterRefresh", QStyle::SP_BrowserReload},
+    {"actFavManager", QStyle::SP_DirHomeIcon},
+    {"actViewBrowser", QStyle::SP_DesktopIcon},
+    {"actApplicationSettings", QStyle::SP_ComputerIcon},
+    {"actApplicationExit", QStyle::SP_DialogCloseButton},
+    {"actStop", QStyle::SP_BrowserStop},
+    {"actHelpAbout", QStyle::SP_MessageBoxInformation},
+};
+
 }  // namespace
 
 std::span<const TActionDef> ActionTable() { return kActions; }
@@ -161,6 +201,8 @@ QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
     action->setEnabled(false);
     actions.insert(action->objectName(), action);
   }
+  for (const auto& [name, pixmap] : kIcons)
+    actions.value(QString::fromLatin1(name))->setIcon(QApplication::style()->standardIcon(pixmap));
   // The list export names the list kind of the program.
   actions.value(QStringLiteral("actContentSaveAsQVList"))->setText(variant.ListExportActionCaption);
   return actions;

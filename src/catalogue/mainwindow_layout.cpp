@@ -63,6 +63,7 @@ THeaderControl* HeaderStrip(const char* name) {
   auto* header = Named(new THeaderControl, name);
   header->AddSection(QString(), 150);
   header->AddSection(QString(), 150);
+  header->setFixedHeight(header->fontMetrics().height() + 8);
   return header;
 }
 
@@ -101,7 +102,7 @@ void TfrmMain::BuildControls() {
   pnlSection = Named(new QWidget, "pnlSection");
   auto* sectionColumn = Column(pnlSection);
   tbSections = Named(new QToolBar, "tbSections");
-  tbSections->setIconSize(QSize(22, 22));
+  tbSections->setIconSize(QSize(16, 16));
   sectionColumn->addWidget(tbSections);
   tvSections = Named(new QTreeWidget, "tvSections");
   tvSections->setHeaderHidden(true);
@@ -139,7 +140,7 @@ void TfrmMain::BuildControls() {
   auto* listHost = Named(new QWidget, "pnlList");
   auto* listColumn = Column(listHost);
   tbContents = Named(new QToolBar, "tbContents");
-  tbContents->setIconSize(QSize(22, 22));
+  tbContents->setIconSize(QSize(16, 16));
   listColumn->addWidget(tbContents);
   nbList = Named(new QStackedWidget, "nbList");
   listColumn->addWidget(nbList, 1);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -248,6 +249,10 @@ void TfrmMain::BuildRibbon() {
   popFavs->setTitle(QStringLiteral("Quick"));
   popScratchPadDropDown->setTitle(QStringLiteral("Scatch Pad"));
   popReports->setTitle(QStringLiteral("Reports"));
+  QStyle* look = style();
+  popFavs->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
+  popScratchPadDropDown->setIcon(look->standardIcon(QStyle::SP_FileDialogListView));
+  popReports->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
   for (const RibbonTab& tab : kRibbon) {
     const int t = ribbon->AddTab(QString::fromLatin1(tab.caption));
     for (const RibbonPane& pane : tab.panes) {
@@ -307,6 +312,8 @@ void TfrmMain::BuildMenus() {
 
   BuildRibbon();
 
+  for (QToolBar* bar : {tbSections, tbContents, tbFilterSearch})
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   Fill(tbSections, kSectionsToolBar, *this);
   Fill(tbContents, kContentsToolBar, *this);
   tbFilterSearch->addAction(action(QStringLiteral("actFilterRefresh")));
