@@ -28,14 +28,36 @@ bool SameAsciiBytes(const char* a, const char* b, std::size_t n) {
   return true;
 }
 
+// Eight bytes with a-z turned into A-Z, so that names equal ignoring case hash alike.
+inline std::uint64_t FoldWord(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::uint64_t low7 = x & ~kHigh;
+  const std::uint64_t atLeastA = low7 + kOnes * (0x80 - 'a');
+  const std::uint64_t beyondZ = low7 + kOnes * (0x80 - ('z' + 1));
+  const std::uint64_t lower = atLeastA & ~beyondZ & ~x & kHigh;
+  return x - (lower >> 2);
+}
+
+// Not noexcept on purpose: the standard hash tables then keep each hash beside its node and
+// compare hashes before touching the names.
 struct CaseInsensitiveHash {
-  std::size_t operator()(std::string_view s) const noexcept {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : s) {
-      h ^= static_cast<unsigned char>(AsciiUpperByte(c));
-      h *= 1099511628211ull;
+  std::size_t operator()(std::string_view s) const {
+    std::uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      h = (h ^ FoldWord(word)) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
     }
-    return static_cast<std::size_t>(h);
+    if (n > 0) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p, n);
+      h = (h ^ FoldWord(word)) * 0xC4CEB9FE1A85EC53ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
   }
 };
 
@@ -70,6 +92,38 @@ QByteArray ToLineBytes(const QString& text) {
   return bytes;
 }
 
+// The same bytes for a name or key that is only looked up: short ASCII text, the usual case,
+// is converted on the stack.
+class TLookupText {
+ public:
+  explicit TLookupText(QStringView text) {
+    if (text.size() <= static_cast<qsizetype>(sizeof FShort)) {
+      qsizetype i = 0;
+      for (; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x80) break;
+        FShort[i] = (u == '\r' || u == '\n') ? ' ' : static_cast<char>(u);
+      }
+      if (i == text.size()) {
+        FData = FShort;
+        FSize = i;
+        return;
+      }
+    }
+    FLong = ToLineBytes(text.toString());
+    FData = FLong.constData();
+    FSize = FLong.size();
+  }
+  QByteArrayView Bytes() const { return QByteArrayView(FData, FSize); }
+  std::string_view View() const { return {FData, static_cast<std::size_t>(FSize)}; }
+
+ private:
+  char FShort[120];
+  QByteArray FLong;
+  const char* FData = nullptr;
+  qsizetype FSize = 0;
+};
+
 const QString kCountKey = QStringLiteral("Count");
 
 QString IoMessage(const QString& verb, const QString& fileName, const QString& reason) {
@@ -82,21 +136,43 @@ struct TIniSection {
   QByteArray Name;
   QList<QByteArray> Lines;
   int Position = 0;
-  // First line of each key over Lines[0, KeysIndexed); views point into the lines.
+  // A later section of a name already loaded; dropped once the load ends.
+  bool Duplicate = false;
+  // Long sections: the first line of each key over Lines[0, KeysIndexed); the views point
+  // into the lines.
   std::unique_ptr<CaseInsensitiveMap<int>> Keys;
   qsizetype KeysIndexed = 0;
+  // Short sections: a signature of each line's key over Lines[0, Signatures.size()), so that a
+  // search compares small numbers and looks at the text of likely lines only.
+  std::vector<std::uint32_t> Signatures;
 
   void DropKeyIndex() {
     Keys.reset();
     KeysIndexed = 0;
+    Signatures.clear();
+  }
+
+  // Length, first, second and last byte with a-z folded: equal for keys equal ignoring case.
+  static std::uint32_t SignatureOf(const char* key, std::size_t n) {
+    if (n == 0) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(AsciiUpperByte(key[i]))); };
+    return static_cast<std::uint32_t>(n < 255 ? n : 255) | byte(0) << 8 | byte(n > 1 ? 1 : 0) << 16 | byte(n - 1) << 24;
   }
 
   int IndexOfKey(std::string_view ident) {
     if (ident.find('=') != std::string_view::npos) return -1;
     if (!Keys && Lines.size() < kKeyIndexThreshold) {
-      const auto n = static_cast<qsizetype>(ident.size());
-      for (qsizetype i = 0; i < Lines.size(); ++i) {
+      for (auto i = static_cast<qsizetype>(Signatures.size()); i < Lines.size(); ++i) {
         const QByteArray& line = Lines[i];
+        const auto* eq = static_cast<const char*>(std::memchr(line.constData(), '=', static_cast<std::size_t>(line.size())));
+        // A line without "=" gets a signature no key of a line can have.
+        Signatures.push_back(eq != nullptr ? SignatureOf(line.constData(), static_cast<std::size_t>(eq - line.constData())) : 0xFFFFFFFFu);
+      }
+      const std::uint32_t wanted = SignatureOf(ident.data(), ident.size());
+      const auto n = static_cast<qsizetype>(ident.size());
+      for (std::size_t i = 0; i < Signatures.size(); ++i) {
+        if (Signatures[i] != wanted) continue;
+        const QByteArray& line = Lines[static_cast<qsizetype>(i)];
         if (line.size() > n && line[n] == '=' && SameAsciiBytes(line.constData(), ident.data(), ident.size()))
           return static_cast<int>(i);
       }
@@ -141,14 +217,19 @@ int TSectionList::Count() const { return static_cast<int>(FItems.size()); }
 QString TSectionList::Name(int index) const { return QString::fromUtf8(FItems.at(index)->Name); }
 
 int TSectionList::IndexOf(const QString& name) {
-  const QByteArray bytes = ToLineBytes(name);
-  TIniSection* section = Find(bytes);
+  TIniSection* section = Find(TLookupText(name).Bytes());
   if (section == nullptr) return -1;
   FLastHit = PositionOf(section);
   return FLastHit;
 }
 
-TIniSection* TSectionList::Find(QByteArrayView name) const {
+TIniSection* TSectionList::Find(QByteArrayView name, int hint) const {
+  // Callers mostly walk the sections in file order: try where the last lookup ended and the
+  // section after it before hashing.
+  for (int i = hint; i >= 0 && i <= hint + 1 && i < Count(); ++i) {
+    TIniSection* section = FItems[i].get();
+    if (CaseInsensitiveEqual()(View(section->Name), View(name))) return section;
+  }
   const auto it = FIndex->Map.find(View(name));
   return it == FIndex->Map.end() ? nullptr : it->second;
 }
@@ -168,7 +249,7 @@ TIniSection* TSectionList::Append(const QByteArray& name) {
   TIniSection* result = section.get();
   FItems.push_back(std::move(section));
   // The first section of a name keeps the index entry; later copies are dropped after a load.
-  FIndex->Map.try_emplace(View(result->Name), result);
+  result->Duplicate = !FIndex->Map.try_emplace(View(result->Name), result).second;
   return result;
 }
 
@@ -193,7 +274,7 @@ bool TSectionList::RemoveDuplicateSections() {
   std::vector<std::unique_ptr<TIniSection>> kept;
   kept.reserve(FItems.size());
   for (auto& section : FItems) {
-    if (Find(section->Name) == section.get()) kept.push_back(std::move(section));
+    if (!section->Duplicate) kept.push_back(std::move(section));
   }
   const bool dropped = kept.size() != FItems.size();
   FItems = std::move(kept);
@@ -235,6 +316,7 @@ void TBigIniFile::SetFileName(const QString& fileName) {
 
 void TBigIniFile::ClearSections() {
   FSections.Clear();
+  FBuffers.clear();
   ForgetCache();
 }
 
@@ -258,12 +340,19 @@ void TBigIniFile::LoadFile(const QString& fileName) {
   const QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw EInOutError(IoMessage(QStringLiteral("read"), fileName, file.errorString()));
+  FBuffers.push_back(data);
 
   const char* p = data.constData();
   const char* const end = p + data.size();
   // Other editors may put a UTF-8 byte-order mark in front of the first section header.
   if (data.startsWith("\xEF\xBB\xBF")) p += 3;
   TIniSection* current = nullptr;
+  // Lines gather here and move into their section in one piece when it ends.
+  std::vector<QByteArray> pending;
+  const auto finishSection = [&] {
+    if (current != nullptr) current->Lines = QList<QByteArray>(pending.cbegin(), pending.cend());
+    pending.clear();
+  };
   while (p < end) {
     const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
     if (lf == nullptr) lf = end;
@@ -276,11 +365,13 @@ void TBigIniFile::LoadFile(const QString& fileName) {
     p = next;
     if (length == 0 || (length == 1 && line[0] == '\x1A')) continue;
     if (length >= 2 && line[0] == '[' && line[length - 1] == ']') {
-      current = FSections.Append(QByteArray(line + 1, length - 2));
+      finishSection();
+      current = FSections.Append(QByteArray::fromRawData(line + 1, length - 2));
       continue;
     }
-    if (current != nullptr) current->Lines.append(QByteArray(line, length));
+    if (current != nullptr) pending.push_back(QByteArray::fromRawData(line, length));
   }
+  finishSection();
   FSections.RemoveDuplicateSections();
   ForgetCache();
 }
@@ -288,30 +379,40 @@ void TBigIniFile::LoadFile(const QString& fileName) {
 void TBigIniFile::UpdateFile() {
   if (!FModified) return;
   if (!FFileName.isEmpty()) {
+    // A temporary file beside the old one, renamed over it only once it is complete, so that a
+    // crash or a full disk leaves the old file as it was.
     QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
       throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
-    QByteArray buffer;
-    buffer.reserve(FBufferSize + 4096);
-    const auto flush = [&] {
-      if (file.write(buffer) != buffer.size())
+    const auto write = [&](const char* data, qsizetype size) {
+      if (file.write(data, size) != size)
         throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
-      buffer.resize(0);
+    };
+    QByteArray buffer(FBufferSize, Qt::Uninitialized);
+    char* const start = buffer.data();
+    qsizetype used = 0;
+    const auto put = [&](const char* data, qsizetype size) {
+      if (used + size > FBufferSize) {
+        write(start, used);
+        used = 0;
+        if (size > FBufferSize) return write(data, size);
+      }
+      std::memcpy(start + used, data, static_cast<std::size_t>(size));
+      used += size;
     };
     for (int s = 0; s < FSections.Count(); ++s) {
       const TIniSection* section = FSections.At(s);
       if (section->Lines.isEmpty()) continue;
-      buffer += '[';
-      buffer += section->Name;
-      buffer += "]\r\n";
+      put("[", 1);
+      put(section->Name.constData(), section->Name.size());
+      put("]\r\n", 3);
       for (const QByteArray& line : section->Lines) {
-        buffer += line;
-        buffer += "\r\n";
-        if (buffer.size() >= FBufferSize) flush();
+        put(line.constData(), line.size());
+        put("\r\n", 2);
       }
-      buffer += "\r\n";
+      put("\r\n", 2);
     }
-    flush();
+    write(start, used);
     if (!file.commit())
       throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
   }
@@ -319,7 +420,7 @@ void TBigIniFile::UpdateFile() {
 }
 
 TIniSection* TBigIniFile::FindSection(QByteArrayView name, bool createSection) {
-  TIniSection* section = FSections.Find(name);
+  TIniSection* section = FSections.Find(name, FLastSection);
   if (section == nullptr) {
     if (!createSection) return nullptr;
     section = FSections.Append(name.toByteArray());
@@ -329,8 +430,11 @@ TIniSection* TBigIniFile::FindSection(QByteArrayView name, bool createSection) {
 }
 
 TIniSection* TBigIniFile::FindSectionCached(const QString& name) {
-  if (FCacheSection == nullptr || name != FCacheName) {
-    TIniSection* section = FindSection(ToLineBytes(name), false);
+  // The same string object is the usual case; compare the text only when it is another one.
+  const bool same = FCacheSection != nullptr && name.size() == FCacheName.size() &&
+                    (name.constData() == FCacheName.constData() || name == FCacheName);
+  if (!same) {
+    TIniSection* section = FindSection(TLookupText(name).Bytes(), false);
     if (section == nullptr) return nullptr;
     FCacheSection = section;
     FCacheName = name;
@@ -369,9 +473,9 @@ void TBigIniFile::DeleteLine(TIniSection* section, int line) {
 QString TBigIniFile::ReadString(const QString& section, const QString& ident, const QString& def) {
   TIniSection* lines = FindSectionCached(section);
   if (lines == nullptr) return def;
-  const QByteArray key = ToLineBytes(ident);
-  const int index = lines->IndexOfKey(View(key));
-  return index < 0 ? def : lines->ValueAt(index, key.size());
+  const TLookupText key(ident);
+  const int index = lines->IndexOfKey(key.View());
+  return index < 0 ? def : lines->ValueAt(index, key.Bytes().size());
 }
 
 void TBigIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {

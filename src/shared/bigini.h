@@ -34,7 +34,7 @@ class TSectionList {
 
   // Names are unique ignoring case, so a hash lookup gives the same answer as the wrapping
   // search; positions are renumbered lazily after an erase.
-  TIniSection* Find(QByteArrayView name) const;
+  TIniSection* Find(QByteArrayView name, int hint = -1) const;
   int PositionOf(TIniSection* section);
   TIniSection* Append(const QByteArray& name);  // the caller has checked the name is new
   TIniSection* At(int index) const;
@@ -98,6 +98,9 @@ class TBigIniFile {
 
   QString FFileName;
   bool FModified = false;
+  // The text of every load: names and lines read from a file point into it instead of holding
+  // copies, so it must outlive the sections.
+  std::vector<QByteArray> FBuffers;
   TSectionList FSections;
   int FLastSection = 0;
   int FBufferSize = 524287;
