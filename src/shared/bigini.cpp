@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "shared/errors.h"
 #include "shared/strtoint.h"
@@ -132,6 +133,33 @@ QString IoMessage(const QString& verb, const QString& fileName, const QString& r
 
 }  // namespace
 
+// UTF-8 bytes as text; plain ASCII, the usual value, takes the cheaper conversion.
+QString TextOf(const char* bytes, qsizetype size) {
+  unsigned char all = 0;
+  for (qsizetype i = 0; i < size; ++i) all |= static_cast<unsigned char>(bytes[i]);
+  return all < 0x80 ? QString::fromLatin1(bytes, size) : QString::fromUtf8(bytes, size);
+}
+
+// Plain ASCII text without "=", CR or LF reads the same as its UTF-8 bytes, so the common
+// lookups compare the caller's characters with the lines directly.
+struct TAsciiKey {
+  const QChar* Chars;
+  char operator[](std::size_t i) const { return static_cast<char>(Chars[i].unicode()); }
+};
+
+inline bool IsPlainAsciiKey(QStringView text) {
+  char16_t all = 0;
+  bool special = false;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    all |= u;
+    special |= (u == '=') | (u == '\r') | (u == '\n');
+  }
+  return all < 0x80 && !special;
+}
+
+constexpr std::uint32_t kNoKey = 0xFFFFFFFFu;
+
 struct TIniSection {
   QByteArray Name;
   QList<QByteArray> Lines;
@@ -145,43 +173,93 @@ struct TIniSection {
   // Short sections: a signature of each line's key over Lines[0, Signatures.size()), so that a
   // search compares small numbers and looks at the text of likely lines only.
   std::vector<std::uint32_t> Signatures;
+  // No two keys of the short section share a signature, so no key occurs twice and the line
+  // after the last hit, where callers reading in file order look next, can be tried first.
+  bool UniqueKeys = false;
+  int LastKey = -1;
 
   void DropKeyIndex() {
     Keys.reset();
     KeysIndexed = 0;
     Signatures.clear();
+    LastKey = -1;
   }
 
+  bool IsShort() const { return !Keys && Lines.size() < kKeyIndexThreshold; }
+
   // Length, first, second and last byte with a-z folded: equal for keys equal ignoring case.
-  static std::uint32_t SignatureOf(const char* key, std::size_t n) {
+  template <typename Key>
+  static std::uint32_t SignatureOf(const Key& key, std::size_t n) {
     if (n == 0) return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(AsciiUpperByte(key[i]))); };
-    return static_cast<std::uint32_t>(n < 255 ? n : 255) | byte(0) << 8 | byte(n > 1 ? 1 : 0) << 16 | byte(n - 1) << 24;
+    const auto byte = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(AsciiUpperByte(key[i])));
+    };
+    return static_cast<std::uint32_t>(n < 255 ? n : 255) | byte(0) << 8 | byte(n > 1 ? 1 : 0) << 16 |
+           byte(n - 1) << 24;
+  }
+
+  void SignNewLines() {
+    const QList<QByteArray>& lines = Lines;
+    for (auto i = static_cast<qsizetype>(Signatures.size()); i < lines.size(); ++i) {
+      const QByteArray& line = lines[i];
+      const char* text = line.constData();
+      qsizetype eq = 0;
+      while (eq < line.size() && text[eq] != '=') ++eq;  // keys are short: no library call
+      // A line without "=" gets a signature that only an absurd key could share.
+      Signatures.push_back(eq < line.size() ? SignatureOf(text, static_cast<std::size_t>(eq)) : kNoKey);
+    }
+    // Equal signatures in a small open-addressed table on the stack; a short section has far
+    // fewer lines than slots.
+    std::uint32_t table[64];
+    std::uint64_t used = 0;
+    UniqueKeys = true;
+    for (const std::uint32_t signature : Signatures) {
+      if (signature == kNoKey) continue;
+      unsigned slot = (signature * 0x9E3779B1u) >> 26;
+      while (used >> slot & 1u) {
+        if (table[slot] == signature) UniqueKeys = false;
+        slot = (slot + 1) & 63u;
+      }
+      if (!UniqueKeys) break;
+      table[slot] = signature;
+      used |= std::uint64_t{1} << slot;
+    }
+  }
+
+  // `ident` holds no "=" and is indexed byte by byte (bytes, or ASCII characters).
+  template <typename Key>
+  bool LineHasKey(qsizetype index, const Key& ident, std::size_t n) const {
+    const QByteArray& line = std::as_const(Lines)[index];
+    if (line.size() <= static_cast<qsizetype>(n) || line[n] != '=') return false;
+    const char* text = line.constData();
+    for (std::size_t i = 0; i < n; ++i)
+      if (text[i] != ident[i] && AsciiUpperByte(text[i]) != AsciiUpperByte(ident[i])) return false;
+    return true;
+  }
+
+  template <typename Key>
+  int IndexOfShortKey(const Key& ident, std::size_t n) {
+    if (static_cast<qsizetype>(Signatures.size()) != Lines.size()) SignNewLines();
+    const std::uint32_t wanted = SignatureOf(ident, n);
+    const int next = LastKey + 1;
+    if (UniqueKeys && next < static_cast<int>(Signatures.size()) && Signatures[next] == wanted &&
+        LineHasKey(next, ident, n))
+      return LastKey = next;
+    for (std::size_t i = 0; i < Signatures.size(); ++i)
+      if (Signatures[i] == wanted && LineHasKey(static_cast<qsizetype>(i), ident, n))
+        return LastKey = static_cast<int>(i);
+    return -1;
   }
 
   int IndexOfKey(std::string_view ident) {
-    if (ident.find('=') != std::string_view::npos) return -1;
-    if (!Keys && Lines.size() < kKeyIndexThreshold) {
-      for (auto i = static_cast<qsizetype>(Signatures.size()); i < Lines.size(); ++i) {
-        const QByteArray& line = Lines[i];
-        const auto* eq = static_cast<const char*>(std::memchr(line.constData(), '=', static_cast<std::size_t>(line.size())));
-        // A line without "=" gets a signature no key of a line can have.
-        Signatures.push_back(eq != nullptr ? SignatureOf(line.constData(), static_cast<std::size_t>(eq - line.constData())) : 0xFFFFFFFFu);
-      }
-      const std::uint32_t wanted = SignatureOf(ident.data(), ident.size());
-      const auto n = static_cast<qsizetype>(ident.size());
-      for (std::size_t i = 0; i < Signatures.size(); ++i) {
-        if (Signatures[i] != wanted) continue;
-        const QByteArray& line = Lines[static_cast<qsizetype>(i)];
-        if (line.size() > n && line[n] == '=' && SameAsciiBytes(line.constData(), ident.data(), ident.size()))
-          return static_cast<int>(i);
-      }
-      return -1;
-    }
+    for (const char c : ident)
+      if (c == '=') return -1;  // a key never holds "="
+    if (IsShort()) return IndexOfShortKey(ident, ident.size());
     if (!Keys) Keys = std::make_unique<CaseInsensitiveMap<int>>();
-    for (; KeysIndexed < Lines.size(); ++KeysIndexed) {
+    const QList<QByteArray>& lines = Lines;
+    for (; KeysIndexed < lines.size(); ++KeysIndexed) {
       std::string_view key;
-      if (KeyOf(Lines[KeysIndexed], key)) Keys->try_emplace(key, static_cast<int>(KeysIndexed));
+      if (KeyOf(lines[KeysIndexed], key)) Keys->try_emplace(key, static_cast<int>(KeysIndexed));
     }
     const auto it = Keys->find(ident);
     return it == Keys->end() ? -1 : it->second;
@@ -198,7 +276,7 @@ struct TIniSection {
 
   QString ValueAt(int index, qsizetype keyLength) const {
     const QByteArray& line = Lines[index];
-    return QString::fromUtf8(line.constData() + keyLength + 1, line.size() - keyLength - 1);
+    return TextOf(line.constData() + keyLength + 1, line.size() - keyLength - 1);
   }
 };
 
@@ -458,7 +536,7 @@ void TBigIniFile::WriteLine(QByteArrayView section, QByteArrayView ident, QByteA
   if (index < 0) {
     lines->Lines.append(line);
     FModified = true;
-  } else if (lines->Lines[index] != line) {
+  } else if (std::as_const(lines->Lines)[index] != line) {
     lines->ReplaceLine(index, View(ident), line);
     FModified = true;
   }
@@ -473,6 +551,11 @@ void TBigIniFile::DeleteLine(TIniSection* section, int line) {
 QString TBigIniFile::ReadString(const QString& section, const QString& ident, const QString& def) {
   TIniSection* lines = FindSectionCached(section);
   if (lines == nullptr) return def;
+  if (lines->IsShort() && IsPlainAsciiKey(ident)) {
+    const auto n = static_cast<std::size_t>(ident.size());
+    const int index = lines->IndexOfShortKey(TAsciiKey{ident.constData()}, n);
+    return index < 0 ? def : lines->ValueAt(index, ident.size());
+  }
   const TLookupText key(ident);
   const int index = lines->IndexOfKey(key.View());
   return index < 0 ? def : lines->ValueAt(index, key.Bytes().size());

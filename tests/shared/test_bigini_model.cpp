@@ -100,6 +100,8 @@ TEST(BigIniLookup, HashedLookupsAgreeWithALinearSearch) {
       {"entries", {"shadow=1"}},
       {"Bilder \xC3\x84", {"k=1"}},
       {"Bilder \xC3\xA4", {"k=2"}},
+      // short, with a repeated key and keys that look alike (same length, first and last letters)
+      {"Dups", {"Caption=a", "no equals", "CAPTION=b", "CaXtion=c", "=e", "caption=d", "Cbption=f"}},
   };
   for (int i = 0; i < 120; ++i) fixture[1].lines.append("Key" + QByteArray::number(i % 90) + "=v" + QByteArray::number(i));
   fixture[1].lines.append({"key5 =blank", "no equals", "=empty key", "KEY7=late"});
@@ -126,8 +128,21 @@ TEST(BigIniLookup, HashedLookupsAgreeWithALinearSearch) {
   for (const auto& section : fixture) names.push_back(section.name);
   names.insert(names.end(), {"Missing", "Pics_{99-ab}", "Bilder", ""});
   std::vector<QByteArray> keys = {"Filename", "Caption", "GUID", "Tags", "Key7", "key5", "key5 ", "",
-                                  "no equals", "Other", "Key1=v1"};
+                                  "no equals", "Other", "Key1=v1", "CaXtion", "Cbption"};
   for (int i = 0; i < 95; i += 3) keys.push_back("Key" + QByteArray::number(i));
+
+  // Reading every line's key in file order, as the catalogue reads its entries.
+  const auto readInOrder = [&] {
+    for (const auto& section : model.sections) {
+      for (const QByteArray& line : section.lines) {
+        const QByteArray key = line.left(line.indexOf('='));
+        ASSERT_EQ(file.ReadString(QString::fromUtf8(section.name), QString::fromUtf8(key), "-"),
+                  model.Read(section.name, key, "-"))
+            << "[" << section.name.constData() << "] " << key.constData();
+      }
+    }
+  };
+  readInOrder();
 
   std::mt19937 random(20240611);
   const auto pick = [&](const std::vector<QByteArray>& pool) { return RandomCase(pool[random() % pool.size()], random); };
@@ -156,6 +171,7 @@ TEST(BigIniLookup, HashedLookupsAgreeWithALinearSearch) {
       ASSERT_EQ(image, model.Image()) << "step " << step;
     }
   }
+  readInOrder();
   QStringList image;
   file.GetStrings(image);
   EXPECT_EQ(image, model.Image());
