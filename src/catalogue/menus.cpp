@@ -214,8 +214,7 @@ const std::vector<RibbonTab> kRibbon = {
         {"actApplicationExit", true, nullptr}}}}},
 };
 
-template <typename Target>
-void Fill(Target* target, const MenuTable& table, const TfrmMain& form) {
+void Fill(QWidget* target, const MenuTable& table, const TfrmMain& form) {
   std::vector<QWidget*> stack{target};
   for (const char* raw : table) {
     QString item = QString::fromLatin1(raw);
@@ -236,11 +235,18 @@ void Fill(Target* target, const MenuTable& table, const TfrmMain& form) {
       stack.pop_back();
     } else if (QAction* act = form.action(item)) {
       current->addAction(act);
+    } else {
+      qWarning("menu table names an unknown command: %s", raw);
     }
   }
 }
 
-QMenu* PopupMenu(QWidget* owner, const char* name, const MenuTable& table, const TfrmMain& form);
+QMenu* PopupMenu(QWidget* owner, const char* name, const MenuTable& table, const TfrmMain& form) {
+  auto* menu = new QMenu(owner);
+  menu->setObjectName(QString::fromLatin1(name));
+  Fill(menu, table, form);
+  return menu;
+}
 
 }  // namespace
 
@@ -273,6 +279,7 @@ void TfrmMain::BuildRibbon() {
         } else {
           act = action(name);
         }
+        if (!act) qWarning("ribbon table names an unknown command: %s", button.action);
         if (button.large)
           ribbon->AddLargeButton(t, p, act, dropDown, mode);
         else
@@ -282,17 +289,6 @@ void TfrmMain::BuildRibbon() {
   }
   ribbon->SetActiveTab(0);
 }
-
-namespace {
-
-QMenu* PopupMenu(QWidget* owner, const char* name, const MenuTable& table, const TfrmMain& form) {
-  auto* menu = new QMenu(owner);
-  menu->setObjectName(QString::fromLatin1(name));
-  Fill(menu, table, form);
-  return menu;
-}
-
-}  // namespace
 
 void TfrmMain::BuildMenus() {
   QMenuBar* bar = menuBar();

@@ -77,6 +77,19 @@ TEST(Actions, CaptionsHintsAndShortcutsFromTheCatalogue) {
   EXPECT_FALSE(form.action("actHelpContents")->isVisible());
 }
 
+QStringList gMessages;
+
+// The menu and ribbon tables name only commands of the catalogue.
+TEST(Actions, MenuAndRibbonTablesNameOnlyKnownCommands) {
+  gMessages.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { gMessages << text; });
+  { TfrmMain image(kImageVariant); }
+  { TfrmMain movie(kMovieVariant); }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(gMessages.filter("unknown command"), QStringList());
+}
+
 // Every command the user may see sits in the main menu, on the ribbon or in a pop-up menu.
 TEST(Actions, EveryVisibleCommandIsReachable) {
   for (const Variant* variant : {&kImageVariant, &kMovieVariant}) {
