@@ -131,13 +131,17 @@ QString IoMessage(const QString& verb, const QString& fileName, const QString& r
   return QStringLiteral("Cannot %1 \"%2\": %3").arg(verb, fileName, reason);
 }
 
-}  // namespace
-
 // UTF-8 bytes as text; plain ASCII, the usual value, takes the cheaper conversion.
 QString TextOf(const char* bytes, qsizetype size) {
-  unsigned char all = 0;
-  for (qsizetype i = 0; i < size; ++i) all |= static_cast<unsigned char>(bytes[i]);
-  return all < 0x80 ? QString::fromLatin1(bytes, size) : QString::fromUtf8(bytes, size);
+  std::uint64_t all = 0;
+  qsizetype i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    all |= word;
+  }
+  for (; i < size; ++i) all |= static_cast<unsigned char>(bytes[i]);
+  return (all & 0x8080808080808080ull) == 0 ? QString::fromLatin1(bytes, size) : QString::fromUtf8(bytes, size);
 }
 
 // Plain ASCII text without "=", CR or LF reads the same as its UTF-8 bytes, so the common
@@ -159,6 +163,8 @@ inline bool IsPlainAsciiKey(QStringView text) {
 }
 
 constexpr std::uint32_t kNoKey = 0xFFFFFFFFu;
+
+}  // namespace
 
 struct TIniSection {
   QByteArray Name;
@@ -200,6 +206,7 @@ struct TIniSection {
 
   void SignNewLines() {
     const QList<QByteArray>& lines = Lines;
+    Signatures.reserve(static_cast<std::size_t>(lines.size()));
     for (auto i = static_cast<qsizetype>(Signatures.size()); i < lines.size(); ++i) {
       const QByteArray& line = lines[i];
       const char* text = line.constData();
@@ -292,7 +299,10 @@ TSectionList::~TSectionList() = default;
 
 int TSectionList::Count() const { return static_cast<int>(FItems.size()); }
 
-QString TSectionList::Name(int index) const { return QString::fromUtf8(FItems.at(index)->Name); }
+QString TSectionList::Name(int index) const {
+  const QByteArray& name = FItems.at(index)->Name;
+  return TextOf(name.constData(), name.size());
+}
 
 int TSectionList::IndexOf(const QString& name) {
   TIniSection* section = Find(TLookupText(name).Bytes());
@@ -594,7 +604,7 @@ void TBigIniFile::ReadSection(const QString& section, QStringList& strings) {
   if (index < 0) return;
   for (const QByteArray& line : FSections.At(index)->Lines) {
     std::string_view key;
-    strings.append(KeyOf(line, key) ? QString::fromUtf8(key.data(), key.size()) : QString());
+    strings.append(KeyOf(line, key) ? TextOf(key.data(), static_cast<qsizetype>(key.size())) : QString());
   }
 }
 
@@ -607,7 +617,7 @@ void TBigIniFile::ReadSections(QStringList& strings) {
 void TBigIniFile::ReadSectionValues(const QString& section, QStringList& strings) {
   const int index = FSections.IndexOf(section);
   if (index < 0) return;
-  for (const QByteArray& line : FSections.At(index)->Lines) strings.append(QString::fromUtf8(line));
+  for (const QByteArray& line : FSections.At(index)->Lines) strings.append(TextOf(line.constData(), line.size()));
 }
 
 void TBigIniFile::EraseSection(const QString& section) {
@@ -630,8 +640,8 @@ void TBigIniFile::GetStrings(QStringList& strings) {
   for (int s = 0; s < FSections.Count(); ++s) {
     const TIniSection* section = FSections.At(s);
     if (section->Lines.isEmpty()) continue;
-    strings.append(QLatin1Char('[') + QString::fromUtf8(section->Name) + QLatin1Char(']'));
-    for (const QByteArray& line : section->Lines) strings.append(QString::fromUtf8(line));
+    strings.append(QLatin1Char('[') + TextOf(section->Name.constData(), section->Name.size()) + QLatin1Char(']'));
+    for (const QByteArray& line : section->Lines) strings.append(TextOf(line.constData(), line.size()));
     strings.append(QString());
   }
 }
