@@ -300,7 +300,8 @@ TSectionList::~TSectionList() = default;
 int TSectionList::Count() const { return static_cast<int>(FItems.size()); }
 
 QString TSectionList::Name(int index) const {
-  const QByteArray& name = FItems.at(index)->Name;
+  if (index < 0 || index >= Count()) return QString();
+  const QByteArray& name = FItems[index]->Name;
   return TextOf(name.constData(), name.size());
 }
 
@@ -341,7 +342,7 @@ TIniSection* TSectionList::Append(const QByteArray& name) {
   return result;
 }
 
-TIniSection* TSectionList::At(int index) const { return FItems.at(index).get(); }
+TIniSection* TSectionList::At(int index) const { return FItems[index].get(); }
 
 void TSectionList::Erase(TIniSection* section) {
   const int position = PositionOf(section);

@@ -24,7 +24,7 @@ class TSectionList {
   TSectionList& operator=(const TSectionList&) = delete;
 
   int Count() const;
-  QString Name(int index) const;
+  QString Name(int index) const;  // "" for an index out of range
   // Wrapping search ignoring (ASCII) case, starting at FLastHit; -1 when missing.
   int IndexOf(const QString& name);
   int FLastHit = 0;

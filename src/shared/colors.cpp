@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringList>
 
 #include "shared/errors.h"
 #include "shared/strtoint.h"
+#include "shared/textutils.h"
 
 namespace {
 
@@ -112,17 +114,14 @@ constexpr TSystemRole kSystemRoles[] = {
     {clMenuBar, QPalette::Active, QPalette::Window},
 };
 
-bool SameAsciiName(const QString& text, const char* name) {
-  qsizetype i = 0;
-  for (; name[i] != '\0'; ++i) {
-    if (i >= text.size()) return false;
-    char16_t c = text[i].unicode();
-    char16_t n = static_cast<unsigned char>(name[i]);
-    if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
-    if (n >= 'a' && n <= 'z') n -= 'a' - 'A';
-    if (c != n) return false;
-  }
-  return i == text.size();
+// The names as text, built once, for comparing with what a file holds.
+const QStringList& ColorNameTexts() {
+  static const QStringList names = [] {
+    QStringList list;
+    for (const TColorName& entry : kColorNames) list.append(QString::fromLatin1(entry.Name));
+    return list;
+  }();
+  return names;
 }
 
 }  // namespace
@@ -136,9 +135,10 @@ QString ColorToString(TColor color) {
 }
 
 bool IdentToColor(const QString& text, TColor& color) {
-  for (const TColorName& entry : kColorNames) {
-    if (SameAsciiName(text, entry.Name)) {
-      color = entry.Color;
+  const QStringList& names = ColorNameTexts();
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    if (SameTextAscii(text, names[i])) {
+      color = kColorNames[i].Color;
       return true;
     }
   }
