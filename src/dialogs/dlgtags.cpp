@@ -1,0 +1,78 @@
+#include "dialogs/dlgtags.h"
+
+#include "dialogs/dialogbuttons.h"
+#include "shared/textutils.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TfrmDLGTags::TfrmDLGTags(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("frmDLGTags");
+  setWindowTitle(QStringLiteral("Add Tags"));
+
+  lblHeading = new QLabel(QStringLiteral("Check the tags you want to add : "), this);
+  lblHeading->setObjectName("lblHeading");
+  lblHeading->setAlignment(Qt::AlignCenter);
+  lblHeading->setFrameShape(QFrame::Box);
+  QFont bold = lblHeading->font();
+  bold.setBold(true);
+  lblHeading->setFont(bold);
+
+  lbTags = new QListWidget(this);
+  lbTags->setObjectName("lbTags");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblHeading);
+  layout->addWidget(lbTags, 1);
+  AddOkCancel(this, layout, btnOK, btnCancel);
+  setFixedSize(320, 400);
+}
+
+void TfrmDLGTags::FormCreate(const QStringList& tagCloud, const QStringList& globalTags) {
+  for (const QStringList* source : {&tagCloud, &globalTags}) {
+    for (const QString& item : *source) {
+      const QString tag = AsciiUpper(TrimControl(item));
+      // A blank line of a list file is no tag: a row without text could only be checked into
+      // an entry as an empty tag.
+      if (!tag.isEmpty() && IndexOfTag(tag) < 0) AddRow(tag);
+    }
+  }
+  QList<QListWidgetItem*> rows;
+  while (lbTags->count() > 0) rows.append(lbTags->takeItem(0));
+  std::stable_sort(rows.begin(), rows.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
+    return AsciiUpper(a->text()) < AsciiUpper(b->text());
+  });
+  for (QListWidgetItem* row : rows) lbTags->addItem(row);
+}
+
+int TfrmDLGTags::IndexOfTag(const QString& tag) const {
+  for (int i = 0; i < lbTags->count(); ++i)
+    if (SameTextAscii(lbTags->item(i)->text(), tag)) return i;
+  return -1;
+}
+
+void TfrmDLGTags::CheckTag(const QString& tag) {
+  const QString text = AsciiUpper(TrimControl(tag));
+  int row = IndexOfTag(text);
+  if (row < 0) row = AddRow(text);
+  lbTags->item(row)->setCheckState(Qt::Checked);
+}
+
+QStringList TfrmDLGTags::CheckedTags() const {
+  QStringList checked;
+  for (int i = 0; i < lbTags->count(); ++i)
+    if (lbTags->item(i)->checkState() == Qt::Checked) checked.append(lbTags->item(i)->text());
+  return checked;
+}
+
+int TfrmDLGTags::AddRow(const QString& tag) {
+  auto* row = new QListWidgetItem(tag, lbTags);
+  row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+  row->setCheckState(Qt::Unchecked);
+  return lbTags->count() - 1;
+}

@@ -1,0 +1,140 @@
+#include "dialogs/dlgedittags.h"
+#include "dialogs/tagedit.h"
+#include "shared/boxes/askbox.h"
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+void Select(TfrmDLGEditTags& dlg, std::initializer_list<int> rows) {
+  dlg.lbTags->clearSelection();
+  for (int row : rows) dlg.lbTags->item(row)->setSelected(true);
+}
+
+// Runs `command` while the "Are you sure?" box is answered by `answer`.
+void Answered(std::function<void(TfrmAsk*)> answer, std::function<void()> command) {
+  QString question;
+  testsupport::ModalAnswer armed([&](QWidget* w) {
+    auto* box = qobject_cast<TfrmAsk*>(w);
+    if (!box) { ADD_FAILURE() << "no question box"; return; }
+    question = box->Memo1->toPlainText();
+    answer(box);
+  });
+  command();
+  EXPECT_TRUE(armed.answered());
+  EXPECT_EQ(question, "Are you sure?");
+}
+
+}  // namespace
+
+TEST(DLGEditTags, AddKeepsTheTextAsTypedUpperCasedAndOnlyOnce) {
+  const struct {
+    const char* what;
+    QStringList before;
+    QString typed;
+    QStringList after;
+    QString boxAfter;
+  } cases[] = {
+      {"blanks kept", {"SEA"}, " sky ", {"SEA", " SKY "}, ""},
+      {"already there ignoring case", {"SKY"}, "sky", {"SKY"}, "sky"},
+      {"same text with blanks is another tag", {"SKY"}, " sky ", {"SKY", " SKY "}, ""},
+      {"empty text added", {"SEA"}, "", {"SEA", ""}, ""},
+      {"empty text only once", {"SEA", ""}, "", {"SEA", ""}, ""},
+  };
+  for (const auto& c : cases) {
+    TfrmDLGEditTags dlg;
+    dlg.SetTags(c.before);
+    dlg.txtTag->setText(c.typed);
+    dlg.btnAdd->click();
+    EXPECT_EQ(dlg.Tags(), c.after) << c.what;
+    EXPECT_EQ(dlg.txtTag->text(), c.boxAfter) << c.what;
+  }
+}
+
+TEST(DLGEditTags, TheBoxShowsTypingInUpperCaseAndItsButtonAdds) {
+  TfrmDLGEditTags dlg;
+  dlg.show();
+  QTest::keyClicks(dlg.txtTag, "blue sky");
+  EXPECT_EQ(dlg.txtTag->text(), "BLUE SKY");
+  dlg.txtTag->Button()->trigger();
+  EXPECT_EQ(dlg.Tags(), QStringList({"BLUE SKY"}));
+  EXPECT_TRUE(dlg.txtTag->text().isEmpty());
+}
+
+TEST(DLGEditTags, EditReplacesTheSelectedRowAndClickCopiesARowIntoTheBox) {
+  TfrmDLGEditTags dlg;
+  dlg.SetTags({"SEA", "SKY", "SUN"});
+  dlg.show();
+  QTest::mouseClick(dlg.lbTags->viewport(), Qt::LeftButton, {},
+                    dlg.lbTags->visualItemRect(dlg.lbTags->item(1)).center());
+  EXPECT_EQ(dlg.txtTag->text(), "SKY");
+
+  // No test for duplicates or emptiness: the row takes the box's text upper-cased.
+  dlg.txtTag->setText("sea ");
+  dlg.btnEdit->click();
+  EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SEA ", "SUN"}));
+
+  dlg.lbTags->clearSelection();
+  dlg.txtTag->setText("moon");
+  dlg.btnEdit->click();
+  EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SEA ", "SUN"}));
+}
+
+TEST(DLGEditTags, DeleteAndClearAskFirstAndOnlyNoKeepsTheRows) {
+  const struct {
+    const char* what;
+    std::function<void(TfrmAsk*)> answer;
+    QStringList afterDelete;  // rows 0 and 2 selected
+    QStringList afterClear;
+  } cases[] = {
+      {"Yes", [](TfrmAsk* b) { b->BitBtn1->click(); }, {"SKY"}, {}},
+      {"No", [](TfrmAsk* b) { b->BitBtn2->click(); }, {"SEA", "SKY", "SUN"}, {"SEA", "SKY", "SUN"}},
+      {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, {"SKY"}, {}},
+  };
+  for (const auto& c : cases) {
+    TfrmDLGEditTags dlg;
+    dlg.SetTags({"SEA", "SKY", "SUN"});
+    Select(dlg, {0, 2});
+    Answered(c.answer, [&] { dlg.btnDelete->click(); });
+    EXPECT_EQ(dlg.Tags(), c.afterDelete) << c.what;
+
+    dlg.SetTags({"SEA", "SKY", "SUN"});
+    Answered(c.answer, [&] { dlg.btnClear->click(); });
+    EXPECT_EQ(dlg.Tags(), c.afterClear) << c.what;
+  }
+
+  TfrmDLGEditTags dlg;
+  dlg.SetTags({"SEA", "SKY"});
+  Answered([](TfrmAsk* b) { b->BitBtn1->click(); }, [&] { dlg.btnDelete->click(); });
+  EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SKY"})) << "nothing selected";
+}
+
+TEST(DLGEditTags, ReturnsOneOnOkWithTheEditedRows) {
+  const struct {
+    const char* button;
+    int result;
+  } cases[] = {{"btnOK", QDialog::Accepted}, {"btnCancel", QDialog::Rejected}};
+  for (const auto& c : cases) {
+    TfrmDLGEditTags dlg;
+    dlg.SetTags({"SEA"});
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+      testsupport::setField(w, "txtTag", "sky");
+      testsupport::clickButton(w, "btnAdd");
+      testsupport::clickButton(w, c.button);
+    });
+    EXPECT_EQ(dlg.exec(), c.result) << c.button;
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SKY"})) << c.button;
+    EXPECT_EQ(dlg.windowTitle(), "Edit Tags");
+  }
+}
