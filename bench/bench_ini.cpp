@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,9 +77,13 @@ int main(int argc, char** argv) {
   std::printf("collection %s: %.1f MB, %d entries in %d sections\n", qPrintable(collection.FileName), megabytes,
               options.Sections * options.EntriesPerSection, options.Sections);
 
-  const QString copy = collection.FileName + ".change-test";
-  QFile::remove(copy);
-  QFile::copy(collection.FileName, copy);
+  // The change is written to a private copy: the generated file stays as other benchmarks expect.
+  QTemporaryDir work;
+  const QString copy = work.filePath(QStringLiteral("change.Pictavo"));
+  if (!QFile::copy(collection.FileName, copy)) {
+    std::fprintf(stderr, "cannot copy %s\n", qPrintable(collection.FileName));
+    return 2;
+  }
   const QString entry = BenchSectionName(options.Sections / 2) + "_" +
                         BenchEntryGuid(options, options.Sections / 2, options.EntriesPerSection / 2);
 
@@ -89,7 +94,6 @@ int main(int argc, char** argv) {
   const double readAll = BestOf(repetitions, [&] { LoadAndReadEverything(collection.FileName); });
   int round = 0;
   const double oneChange = BestOf(repetitions, [&] { LoadChangeOneAndSave(copy, entry, ++round); });
-  QFile::remove(copy);
 
   RatioReport report;
   report.Add("ini-load", load, plain, 3, megabytes);

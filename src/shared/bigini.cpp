@@ -247,11 +247,10 @@ struct TIniSection {
   template <typename Key>
   int IndexOfShortKey(const Key& ident, std::size_t n) {
     if (static_cast<qsizetype>(Signatures.size()) != Lines.size()) SignNewLines();
-    const std::uint32_t wanted = SignatureOf(ident, n);
     const int next = LastKey + 1;
-    if (UniqueKeys && next < static_cast<int>(Signatures.size()) && Signatures[next] == wanted &&
-        LineHasKey(next, ident, n))
+    if (UniqueKeys && next < static_cast<int>(Signatures.size()) && LineHasKey(next, ident, n))
       return LastKey = next;
+    const std::uint32_t wanted = SignatureOf(ident, n);
     for (std::size_t i = 0; i < Signatures.size(); ++i)
       if (Signatures[i] == wanted && LineHasKey(static_cast<qsizetype>(i), ident, n))
         return LastKey = static_cast<int>(i);
