@@ -224,6 +224,17 @@ TEST(Startup, PathListsLoseMissingFilesAtStartAndTheScratchPadIsKept) {
   EXPECT_EQ(ReadBytes(SettingsFolder() + "Scratchpad.txt"), "/pics/one.jpg\r\n/pics/two.jpg\r\n");
 }
 
+TEST(Startup, TheExitCommandClosesTheWindowAndWritesTheSettings) {
+  TfrmMain form(kImageVariant);
+  form.FormCreate();
+  form.FOptions.Username = "Closing Ann";
+  form.show();
+  form.action("actApplicationExit")->trigger();
+  EXPECT_FALSE(form.isVisible());
+  TBigIniFile ini(SettingsFolder() + "Hoardex.cfg");
+  EXPECT_EQ(ini.ReadString("Defaults", "Username", ""), "Closing Ann");
+}
+
 TEST(Startup, CloseWithoutStartWritesNothing) {
   TfrmMain form(kImageVariant);
   form.FormClose();
