@@ -170,8 +170,9 @@ struct TIniSection {
   QByteArray Name;
   QList<QByteArray> Lines;
   int Position = 0;
-  // A later section of a name already loaded; dropped once the load ends.
-  bool Duplicate = false;
+  // Erased, or a later section of a name already loaded: no longer in the name index, and
+  // dropped from the list at its next compaction.
+  bool Erased = false;
   // Long sections: the first line of each key over Lines[0, KeysIndexed); the views point
   // into the lines.
   std::unique_ptr<CaseInsensitiveMap<int>> Keys;
@@ -296,7 +297,10 @@ struct TSectionIndex {
 TSectionList::TSectionList() : FIndex(std::make_unique<TSectionIndex>()) {}
 TSectionList::~TSectionList() = default;
 
-int TSectionList::Count() const { return static_cast<int>(FItems.size()); }
+int TSectionList::Count() const {
+  Compact();
+  return static_cast<int>(FItems.size());
+}
 
 QString TSectionList::Name(int index) const {
   if (index < 0 || index >= Count()) return QString();
@@ -314,20 +318,32 @@ int TSectionList::IndexOf(const QString& name) {
 TIniSection* TSectionList::Find(QByteArrayView name, int hint) const {
   // Callers mostly walk the sections in file order: try where the last lookup ended and the
   // section after it before hashing.
-  for (int i = hint; i >= 0 && i <= hint + 1 && i < Count(); ++i) {
+  const int size = static_cast<int>(FItems.size());
+  for (int i = hint; i >= 0 && i <= hint + 1 && i < size; ++i) {
     TIniSection* section = FItems[i].get();
-    if (CaseInsensitiveEqual()(View(section->Name), View(name))) return section;
+    if (!section->Erased && CaseInsensitiveEqual()(View(section->Name), View(name))) return section;
   }
   const auto it = FIndex->Map.find(View(name));
   return it == FIndex->Map.end() ? nullptr : it->second;
 }
 
-int TSectionList::PositionOf(TIniSection* section) {
-  if (!FPositionsValid) {
-    for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->Position = static_cast<int>(i);
-    FPositionsValid = true;
+void TSectionList::Compact() const {
+  if (FPositionsValid) return;
+  if (FErased > 0) {
+    std::erase_if(FItems, [](const std::unique_ptr<TIniSection>& section) { return section->Erased; });
+    FErased = 0;
   }
+  for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->Position = static_cast<int>(i);
+  FPositionsValid = true;
+}
+
+int TSectionList::PositionOf(TIniSection* section) {
+  Compact();
   return section->Position;
+}
+
+int TSectionList::KnownPosition(const TIniSection* section) const {
+  return FPositionsValid ? section->Position : -1;
 }
 
 TIniSection* TSectionList::Append(const QByteArray& name) {
@@ -337,36 +353,39 @@ TIniSection* TSectionList::Append(const QByteArray& name) {
   TIniSection* result = section.get();
   FItems.push_back(std::move(section));
   // The first section of a name keeps the index entry; later copies are dropped after a load.
-  result->Duplicate = !FIndex->Map.try_emplace(View(result->Name), result).second;
+  if (!FIndex->Map.try_emplace(View(result->Name), result).second) {
+    result->Erased = true;
+    ++FErased;
+    FPositionsValid = false;
+  }
   return result;
 }
 
-TIniSection* TSectionList::At(int index) const { return FItems[index].get(); }
+TIniSection* TSectionList::At(int index) const {
+  Compact();
+  return FItems[index].get();
+}
 
 void TSectionList::Erase(TIniSection* section) {
-  const int position = PositionOf(section);
+  if (section->Erased) return;
   const auto it = FIndex->Map.find(View(section->Name));
   if (it != FIndex->Map.end() && it->second == section) FIndex->Map.erase(it);
-  FItems.erase(FItems.begin() + position);
-  if (position < Count()) FPositionsValid = false;
+  section->Erased = true;
+  ++FErased;
+  FPositionsValid = false;
 }
 
 void TSectionList::Clear() {
   FIndex->Map.clear();
   FItems.clear();
+  FErased = 0;
   FPositionsValid = true;
   FLastHit = 0;
 }
 
 bool TSectionList::RemoveDuplicateSections() {
-  std::vector<std::unique_ptr<TIniSection>> kept;
-  kept.reserve(FItems.size());
-  for (auto& section : FItems) {
-    if (!section->Duplicate) kept.push_back(std::move(section));
-  }
-  const bool dropped = kept.size() != FItems.size();
-  FItems = std::move(kept);
-  FPositionsValid = false;
+  const bool dropped = FErased > 0;
+  Compact();
   return dropped;
 }
 
@@ -513,7 +532,7 @@ TIniSection* TBigIniFile::FindSection(QByteArrayView name, bool createSection) {
     if (!createSection) return nullptr;
     section = FSections.Append(name.toByteArray());
   }
-  FLastSection = FSections.PositionOf(section);
+  NoteLastSection(section);
   return section;
 }
 
@@ -527,8 +546,15 @@ TIniSection* TBigIniFile::FindSectionCached(const QString& name) {
     FCacheSection = section;
     FCacheName = name;
   }
-  FLastSection = FSections.PositionOf(FCacheSection);
+  NoteLastSection(FCacheSection);
   return FCacheSection;
+}
+
+void TBigIniFile::NoteLastSection(const TIniSection* section) {
+  // Only a starting point for the next search: after erasures it waits for the next compaction
+  // rather than forcing one on every lookup.
+  const int position = FSections.KnownPosition(section);
+  if (position >= 0) FLastSection = position;
 }
 
 int TBigIniFile::FindItemIndex(QByteArrayView section, QByteArrayView ident, bool createSection,
@@ -621,11 +647,10 @@ void TBigIniFile::ReadSectionValues(const QString& section, QStringList& strings
 }
 
 void TBigIniFile::EraseSection(const QString& section) {
-  const int index = FSections.IndexOf(section);
-  if (index < 0) return;
-  FSections.Erase(FSections.At(index));
+  TIniSection* lines = FSections.Find(TLookupText(section).Bytes(), FLastSection);
+  if (lines == nullptr) return;
+  FSections.Erase(lines);
   FSections.FLastHit = 0;
-  if (FLastSection >= FSections.Count()) FLastSection = 0;
   ForgetCache();
   FModified = true;
 }

@@ -33,20 +33,26 @@ class TSectionList {
   friend class TBigIniFile;
 
   // Names are unique ignoring case, so a hash lookup gives the same answer as the wrapping
-  // search; positions are renumbered lazily after an erase.
+  // search. An erased section only leaves a mark; the list is compacted and renumbered when an
+  // index is next asked for, so that erasing many sections costs no more than erasing one.
   TIniSection* Find(QByteArrayView name, int hint = -1) const;
   int PositionOf(TIniSection* section);
+  // The section's index when it is known without compacting, else -1.
+  int KnownPosition(const TIniSection* section) const;
   TIniSection* Append(const QByteArray& name);  // the caller has checked the name is new
   TIniSection* At(int index) const;
   void Erase(TIniSection* section);
   void Clear();
-  // Drops every later section whose name equals an earlier one ignoring case, lines and all,
-  // and rebuilds the name index; true when it dropped any.
+  void Compact() const;
+  // Drops every later section whose name equals an earlier one ignoring case, lines and all;
+  // true when it dropped any.
   bool RemoveDuplicateSections();
 
-  std::vector<std::unique_ptr<TIniSection>> FItems;
+  // Compacting changes neither the names nor their order, so the const readers may do it.
+  mutable std::vector<std::unique_ptr<TIniSection>> FItems;
+  mutable int FErased = 0;
+  mutable bool FPositionsValid = true;
   std::unique_ptr<TSectionIndex> FIndex;
-  bool FPositionsValid = true;
 };
 
 class TBigIniFile {
@@ -92,6 +98,7 @@ class TBigIniFile {
   // The same lookup for the read path, remembering the last section asked for by its caller's
   // text so that reading all keys of one section converts and hashes its name only once.
   TIniSection* FindSectionCached(const QString& name);
+  void NoteLastSection(const TIniSection* section);
   void WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value);
   void DeleteLine(TIniSection* section, int line);
   void ForgetCache();
