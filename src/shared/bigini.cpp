@@ -628,7 +628,7 @@ void TBigIniFile::WriteBool(const QString& section, const QString& ident, bool v
 void TBigIniFile::ReadSection(const QString& section, QStringList& strings) {
   const int index = FSections.IndexOf(section);
   if (index < 0) return;
-  for (const QByteArray& line : FSections.At(index)->Lines) {
+  for (const QByteArray& line : std::as_const(FSections.At(index)->Lines)) {
     std::string_view key;
     strings.append(KeyOf(line, key) ? TextOf(key.data(), static_cast<qsizetype>(key.size())) : QString());
   }
@@ -643,7 +643,8 @@ void TBigIniFile::ReadSections(QStringList& strings) {
 void TBigIniFile::ReadSectionValues(const QString& section, QStringList& strings) {
   const int index = FSections.IndexOf(section);
   if (index < 0) return;
-  for (const QByteArray& line : FSections.At(index)->Lines) strings.append(TextOf(line.constData(), line.size()));
+  for (const QByteArray& line : std::as_const(FSections.At(index)->Lines))
+    strings.append(TextOf(line.constData(), line.size()));
 }
 
 void TBigIniFile::EraseSection(const QString& section) {
@@ -705,7 +706,7 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
     std::unordered_set<int> seen;
     QList<QByteArray> kept;
     kept.reserve(lines->Lines.size());
-    for (const QByteArray& line : lines->Lines) {
+    for (const QByteArray& line : std::as_const(lines->Lines)) {
       std::string_view key;
       bool isItem = false;
       if (KeyOf(line, key) && !key.empty() && key.size() <= 10 && key[0] != '0') {
