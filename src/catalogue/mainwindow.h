@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TBigIniFile;
+struct TGlobalListCollectors;
 class QLineEdit;
 class QComboBox;
 class QProgressBar;
@@ -210,7 +211,31 @@ class TfrmMain : public QMainWindow {
   QMenu* popTools = nullptr;
   QMenu* popReports = nullptr;
 
+  // --- Collection file: shared pieces and the steps behind the routines above ---
+  void SaveEntry(const QString& section, TListItem& row);  // also gives a GUID-less row its GUID
+  bool SectionExists(const QString& name) const;
+  QTreeWidgetItem* FindSectionNode(const QString& name) const;
+  QTreeWidgetItem* SelectedSectionNode() const;
+  void SetBusy(bool busy);
+  bool FIdle = true;
+  int FBusyDepth = 0;
+
  protected:
+  // The same routines working on a collection file the caller already holds open, so that one
+  // command parses the file once; the caller flushes.
+  // `collectors`: the lists' collectors of a command that loads many sections; nullptr: its own.
+  void LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, int mode,
+                              TGlobalListCollectors* collectors = nullptr);
+  TGlobalListCollectors GlobalListCollectors();
+  void SaveSectionEntriesTo(TBigIniFile& ini, const QString& section);
+  void SectionClickWith(TBigIniFile& ini);
+  void UpdateCollectionHeaderFrom(TBigIniFile* ini);  // nullptr: opens the file itself
+  void ReadCollectionKeys(TBigIniFile& ini);
+  void WriteCollectionKeys(TBigIniFile& ini);
+  int SectionPaneWidth() const;
+  void SetSectionPaneWidth(int width);
+  void CopyToBlackBox(const QString& fileName);
+  QString CollectionFolder() const;  // the open file's folder, with "/"
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -133,6 +133,10 @@ void ExtractMember(zip_t* archive, zip_uint64_t index, const QString& zipFile,
 }  // namespace
 
 void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files) {
+  ZipFiles(zipFile, baseFolder, files, true);
+}
+
+void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files, bool compress) {
   // Names are formed from the paths as given: the current folder the system reports has its
   // links resolved, which would put every file of a linked base folder "outside" it.
   const QString basePath = QDir::cleanPath(QDir(baseFolder).absolutePath());
@@ -150,10 +154,16 @@ void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringLi
     if (zip_name_locate(archive.get(), name.constData(), 0) >= 0) continue;
     zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(absolute).constData(), 0, -1);
     if (!source) RaiseZipError(archivePath, ArchiveError(archive.get()));
-    if (zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(source);
       RaiseZipError(archivePath, ArchiveError(archive.get()));
     }
+    // libzip's default is the slowest deflate level; the fastest one costs a tenth more space
+    // and takes a fraction of the time.
+    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index),
+                                 compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compress ? 1 : 0) != 0)
+      RaiseZipError(archivePath, ArchiveError(archive.get()));
   }
   if (zip_get_num_entries(archive.get(), 0) == 0) {
     archive.reset();

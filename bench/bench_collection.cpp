@@ -1,0 +1,139 @@
+// Loading and saving a 100,000-entry collection through the main window, headless, against the
+// INI engine reading (and writing) the same file once.
+//
+//   collection-load          LoadCollection (all three views, every row) vs one TBigIniFile load
+//   collection-load-memory   peak resident memory the load adds, over the file size
+//   section-save             SaveSectionEntries of a 1,000-row section whose rows all changed
+//                            vs one load plus one UpdateFile
+//   collection-save          SaveCollection vs one load plus one UpdateFile
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "catalogue/mainwindow.h"
+#include "catalogue/variant.h"
+#include "shared/bigini.h"
+#include "support/gen_collection.h"
+#include "support/ratio.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+constexpr int kRuns = 3;
+
+// Peak resident memory of this process in bytes (VmHWM).
+double PeakResident() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0;
+  }
+  return 0;
+}
+
+// Starts a new peak measurement from the present resident size.
+void ResetPeak() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+void CopyOver(const QString& from, const QString& to) {
+  QFile::remove(to);
+  if (!QFile::copy(from, to)) {
+    std::fprintf(stderr, "cannot copy %s\n", qPrintable(from));
+    std::exit(2);
+  }
+}
+
+double BaselineLoad(const QString& file) {
+  return BestOf(kRuns, [&] { TBigIniFile ini(file); });
+}
+
+double BaselineLoadAndWrite(const QString& file) {
+  int run = 0;
+  return BestOf(kRuns, [&] {
+    TBigIniFile ini(file);
+    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString::number(++run));
+    ini.UpdateFile();
+  });
+}
+
+// Every row of the section view gets a caption it did not have before.
+void ChangeAllRows(TfrmMain& form, int run) {
+  TListItems& items = form.lvContents->Items();
+  items.BeginUpdate();
+  for (int i = 0; i < items.Count(); ++i)
+    items[i].SubItems[5] = QStringLiteral("Changed %1 / %2").arg(run).arg(i);
+  items.EndUpdate();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nothing the benchmark writes may reach the settings of the person running it.
+  QTemporaryDir home;
+  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    setenv(var, QFile::encodeName(home.path()).constData(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("HOARDEX_WALLPAPER_BACKEND", "none", 1);
+  QApplication app(argc, argv);
+
+  // A seed of its own: the shared cache file of the default options is not this program's to
+  // trust, other benchmarks may be writing it at the same time.
+  CollectionOptions options;
+  options.Seed = 20240612;
+  const GeneratedCollection generated = GenerateCollection(options);
+  const double megabytes = generated.Bytes / 1e6;
+  const QString work = home.path() + QStringLiteral("/bench.Pictavo");
+  CopyOver(generated.FileName, work);
+
+  auto form = std::make_unique<TfrmMain>(kImageVariant);
+  form->FormCreate();
+
+  // Memory first, on a fresh window: what one load adds at its peak.
+  ResetPeak();
+  const double residentBefore = PeakResident();
+  form->LoadCollection(work);
+  const double peak = PeakResident() - residentBefore;
+  if (form->lvAll->Items().Count() != 100000) {
+    std::fprintf(stderr, "loaded %d rows, expected 100000\n", form->lvAll->Items().Count());
+    return 2;
+  }
+
+  RatioReport report;
+  const double load = BestOf(kRuns, [&] { form->LoadCollection(work); });
+  report.Add("collection-load", load, BaselineLoad(work), 6, megabytes);
+
+  // The generated file shows its first section after loading; its 1,000 rows all change.
+  const QString section = generated.SectionNames.first();
+  int run = 0;
+  double sectionSave = 1e9;
+  for (int i = 0; i < kRuns; ++i) {
+    ChangeAllRows(*form, ++run);
+    sectionSave = std::min(sectionSave, BestOf(1, [&] { form->SaveSectionEntries(section); }));
+  }
+  report.Add("section-save", sectionSave, BaselineLoadAndWrite(work), 3, megabytes);
+
+  double collectionSave = 1e9;
+  for (int i = 0; i < kRuns; ++i) {
+    ChangeAllRows(*form, ++run);
+    form->FModified = true;
+    collectionSave = std::min(collectionSave, BestOf(1, [&] { form->SaveCollection(work); }));
+  }
+  report.Add("collection-save", collectionSave, BaselineLoadAndWrite(work), 4, megabytes);
+
+  int failed = report.Print();
+  const double memoryRatio = peak / double(generated.Bytes);
+  std::printf("ratio collection-load-memory: %.2f (target <= 6)  peak %.1f MB over a %.1f MB file\n", memoryRatio,
+              peak / 1e6, megabytes);
+  if (memoryRatio > 6) failed = 1;
+  form.reset();
+  return failed;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The one place where an entry row and the keys of its entry section meet: which key feeds
+// which sub-item when a section is loaded, and which sub-item becomes which key, in which
+// order, when it is saved.
+//
+// Row layout: caption = file name; sub-items 0 folder (absolute, with "/"), 1 size text,
+// 2 width text, 3 height text, 4 MD5, 5 caption, 6 description, 7 tags, 8 publisher,
+// 9 rating, 10 fore colour, 11 back colour, 12 GUID, 13 section name, then blanks.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+class TBigIniFile;
+struct TGlobalListCollectors;
+struct TListItem;
+
+namespace entryrow {
+enum : int {
+  kFolder = 0,
+  kSize = 1,
+  kWidth = 2,
+  kHeight = 3,
+  kMD5 = 4,
+  kCaption = 5,
+  kDescription = 6,
+  kTags = 7,
+  kPublisher = 8,
+  kRating = 9,
+  kForeColor = 10,
+  kBackColor = 11,
+  kGUID = 12,
+  kSection = 13,
+  kLoadedBlanks = 30,  // blank sub-items after the 14 of a row read from the file
+  kLoadedCount = 44,
+};
+}  // namespace entryrow
+
+// Hands out one shared copy of texts that repeat across thousands of rows (folders, colour
+// names, ratings, picture sizes), so 100,000 rows do not hold 100,000 copies of the same few
+// texts, and remembers how a stored value was turned into its row text.
+class TStringPool {
+ public:
+  QString Intern(const QString& text);
+  // The row text made from `stored` by `make`, made once per distinct stored text and kind.
+  template <typename Make>
+  QString Derived(int kind, const QString& stored, Make make) {
+    QHash<QString, QString>& memo = FDerived[kind];
+    const auto found = memo.constFind(stored);
+    if (found != memo.constEnd()) return *found;
+    const QString made = Intern(make(stored));
+    memo.insert(stored, made);
+    return made;
+  }
+
+ private:
+  QSet<QString> FTexts;
+  QHash<QString, QString> FDerived[2];
+};
+
+// The absolute folder (with "/") that an entry's stored "Path" names: `path` with "/"
+// appended, then the entry key, taken relative to the collection's folder (with "/").
+QString ResolveEntryFolder(const QString& path, const QString& key, const QString& collectionFolder);
+
+// What a row's folder is stored as: relative to the collection's folder (empty for the folder
+// itself) when `saveRelative`, else absolute; always ending in "/" unless empty.
+QString StoredEntryPath(const QString& folder, const QString& fileName, const QString& collectionFolder,
+                        bool saveRelative);
+
+struct TEntryReadOptions {
+  QString CollectionFolder;  // with "/"
+  bool MarkMissing = true;   // state index 4 when the file is missing (section view only)
+  TGlobalListCollectors* Collect = nullptr;  // where the values met are collected, if anywhere
+  TStringPool* Pool = nullptr;
+};
+
+// Builds the row of entry key `key` of section `section` from its entry section. A missing
+// or empty "GUID" is created into the row and written into the file (not flushed); returns
+// true when it wrote. Raises the file's errors (the caller leaves the entry out).
+bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
+                  const TEntryReadOptions& options, TListItem& row);
+
+struct TEntryWriteOptions {
+  QString CollectionFolder;  // with "/"
+  bool SaveRelative = true;
+  bool WriteSection = true;  // the "Section" key (not written by every program, nor by SaveEntry)
+};
+
+// Writes the row's keys into `entrySection` in their fixed order (not flushed).
+void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
+                    const TEntryWriteOptions& options);
+
+// Sub-item `index` of the row, empty when the row is shorter.
+const QString& SubItem(const TListItem& row, int index);

@@ -1,0 +1,18 @@
+#pragma once
+// Section nodes of the section tree: one root node per section, its text the section name.
+// The node's image, selected and state index (shown by the tree's delegate) live in its data.
+
+class QTreeWidgetItem;
+
+enum TSectionNodeRole {
+  kNodeImageIndexRole = 0x0100 + 1,  // Qt::UserRole + 1
+  kNodeSelectedIndexRole,
+  kNodeStateIndexRole,
+};
+
+int NodeImageIndex(const QTreeWidgetItem* node);
+int NodeSelectedIndex(const QTreeWidgetItem* node);
+int NodeStateIndex(const QTreeWidgetItem* node);
+// Sets the image and the selected index together, as every caller does.
+void SetNodeImageIndex(QTreeWidgetItem* node, int index);
+void SetNodeStateIndex(QTreeWidgetItem* node, int index);
