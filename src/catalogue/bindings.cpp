@@ -15,8 +15,18 @@ void TfrmMain::BindBuiltActions() {
       {"actSettingsToggleQFind", &TfrmMain::actSettingsToggleQFindExecute},
       {"actSettingsToggleRelative", &TfrmMain::actSettingsToggleRelativeExecute},
       {"actSettingsTogglePreview", &TfrmMain::actSettingsTogglePreviewExecute},
+      {"actSelectAll", &TfrmMain::actSelectAllExecute},
+      {"actSelectNone", &TfrmMain::actSelectNoneExecute},
+      {"actSelectInvert", &TfrmMain::actSelectInvertExecute},
+      {"actScanAutoCaption", &TfrmMain::actScanAutoCaptionExecute},
+      {"actScanAutoFeatured", &TfrmMain::actScanAutoFeaturedExecute},
+      {"actScanAutoTag", &TfrmMain::actScanAutoTagExecute},
+      {"actScanProperties", &TfrmMain::actScanPropertiesExecute},
+      {"actToolsViewBlackBox", &TfrmMain::actToolsViewBlackBoxExecute},
+      {"actToolsScanForFiles", &TfrmMain::actToolsScanForFilesExecute},
   };
   for (const auto& [name, handler] : kHandlers) BindAction(QString::fromLatin1(name), handler);
   // The automatic filter rebuild switch is its own check mark; its handler has nothing to add.
   BindGuarded(action(QStringLiteral("actSettingsToggleAutoFilter")), FVariant.Title, [] {});
+  BindBusyAndTimers();
 }

@@ -1,21 +1,124 @@
+// The busy switch, the Stop command and the running-command count that keeps long work from
+// being started twice.
+#include <QAction>
 #include <QApplication>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
+#include "catalogue/guard.h"
+#include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/messageloop.h"
+#include "widgets/entrylist.h"
 
-// Busy nests: a command that loads a section inside its own busy stretch must not make the
-// window idle (and let auto save or another command in) when the inner load ends.
+namespace {
+
+// The commands the busy switch turns off while busy and on again when idle.
+constexpr const char* kBusyCommands[] = {
+    "actApplicationExit", "actApplicationSettings", "actApplicationTags", "actContentAdd",
+    "actContentEdit", "actContentDelete", "actContentAddDirectory", "actContentClear",
+    "actContentCopyFilename", "actContentSaveAsQVList", "actContentCheckExists",
+    "actContentSetTags", "actContentSetFields", "actContentCopyTo", "actContentMoveTo",
+    "actContentRenameTo", "actContentZipTo", "actContentSetStyle", "actContentClearStyle",
+    "actContentSetCaption", "actContentFav", "actFavAdd", "actFavDelete", "actFavManager",
+    "actFileNew", "actFileExternalNew", "actFileOpen", "actFileSave", "actFileSaveAs",
+    "actFileProperties", "actFileExportArchive", "actFileExportHTML", "actFileExtract",
+    "actFileEditTagCloud", "actFileNewWizard", "actFilterRefresh", "actHelpAbout",
+    "actReportsMissingWrong", "actReportsMissingReport", "actReportSectionCount",
+    "actReportSectionSizeBytes", "actScanAutoTag", "actScanAutoFeatured", "actScanAutoCaption",
+    "actScratchPadAddTo", "actScratchPadRemove", "actScratchPadClear", "actScratchPadSaveTo",
+    "actScratchPadAssignToContent", "actScratchPadCopyTo", "actScratchPadLoadInto",
+    "actScratchPadZipFiles", "actScratchPadManager", "actSectionAdd", "actSectionEdit",
+    "actSectionDelete", "actSectionRename", "actSectionProperties", "actSectionAddDirAsSection",
+    "actSectionAddRoot", "actSectionScan", "actSectionAddRootRecurse", "actSectionToggleFav",
+    "actSectionMoveUp", "actSectionMoveDown", "actSectionSort", "actSectionRescan",
+    "actSelectAll", "actSelectNone", "actSelectInvert", "actSettingsBackUpDir",
+    "actSettingsToggleRelative", "actSettingsLoadForFilter", "actSettingsToggleProject",
+    "actSettingsToggleQEdit", "actSettingsToggleQFind", "actSettingsToggleAutoFilter",
+    "actSettingsTogglePreview", "actToolsScanForFiles", "actToolsViewBlackBox",
+    "actToolsKeywordsManager", "actToolsFeaturedManager", "actToolsPublisherManager",
+    "actViewBrowser",
+};
+
+// Off in both states: the refresh timer turns them on again while a collection is open.
+constexpr const char* kListImportCommands[] = {"actContentImportFromQVList",
+                                               "actSectionAddFromQVList"};
+
+}  // namespace
+
+void TfrmMain::ApplyBusyState(bool busy) {
+  FIdle = !busy;
+  if (busy != FWaitCursor) {
+    if (busy)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+    FWaitCursor = busy;
+  }
+
+  // A timer that already runs keeps its phase; auto save runs only when the settings ask for it.
+  const std::pair<QTimer*, bool> timers[] = {
+      {tmrUpdate, true}, {tmrUpdateHeader, true}, {tmrAutoSave, FAutoSaveOn}};
+  for (const auto& [timer, wanted] : timers) {
+    if (busy || !wanted)
+      timer->stop();
+    else if (!timer->isActive())
+      timer->start();
+  }
+
+  QWidget* const controls[] = {tvSections, lvContents, tbContents, tbSections, tvFilter,
+                               tbFilterSearch, nbList, pnlFind, pnlQEdit, pnlProject};
+  for (QWidget* control : controls) control->setEnabled(!busy);
+
+  // A command without a handler never comes on: it would look as if it did something.
+  for (const char* name : kBusyCommands) {
+    QAction* act = action(QString::fromLatin1(name));
+    act->setEnabled(!busy && IsBound(act));
+  }
+  for (const char* name : kListImportCommands) action(QString::fromLatin1(name))->setEnabled(false);
+  QAction* stop = action(QStringLiteral("actStop"));
+  stop->setEnabled(IsBound(stop));
+}
+
 void TfrmMain::SetBusy(bool busy) {
   if (busy) {
-    if (FBusyDepth++ == 0) {
-      FIdle = false;
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-  } else if (FBusyDepth > 0) {
-    if (--FBusyDepth == 0) {
-      FIdle = true;
-      QApplication::restoreOverrideCursor();
-    }
+    ++FBusyDepth;
+    ++FCommandDepth;
+    ApplyBusyState(true);
+  } else {
+    if (FCommandDepth > 0) --FCommandDepth;
+    // Stop may have ended the busy state already; its closing call then changes nothing more.
+    if (FBusyDepth > 0) --FBusyDepth;
+    if (FBusyDepth == 0) ApplyBusyState(false);
   }
   RunMessageLoop();
+}
+
+void TfrmMain::EndBusy() {
+  FBusyDepth = 0;
+  ApplyBusyState(false);
+}
+
+void TfrmMain::actStopExecute() {
+  FStopRequested = true;
+  RunMessageLoop();
+  EndBusy();
+  RunMessageLoop();
+}
+
+bool TfrmMain::RunCommand(const std::function<void()>& handler) {
+  if (CommandRunning()) return false;
+  // Whatever the handler leaves behind, the window is idle and no command runs once it returns.
+  struct TClose {
+    TfrmMain& form;
+    ~TClose() {
+      form.FCommandDepth = 0;
+      if (form.FBusyDepth > 0) form.EndBusy();
+    }
+  } close{*this};
+  TLongCommand running(*this);
+  handler();
+  return true;
 }

@@ -31,7 +31,9 @@ QAction* TfrmMain::action(const QString& name) const { return FActions.value(nam
 void TfrmMain::BindAction(const QString& name, void (TfrmMain::*handler)()) {
   QAction* act = action(name);
   if (!act) return;
-  BindGuarded(act, FVariant.Title, [this, handler] { (this->*handler)(); });
+  // A command does not start while another one runs (see RunCommand).
+  BindGuarded(act, FVariant.Title,
+              [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
 }
 
 void TfrmMain::SetStatus(const QString& text) { sbar->showMessage(text); }

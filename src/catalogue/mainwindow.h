@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 #include "catalogue/variant.h"
 
@@ -169,6 +170,51 @@ class TfrmMain : public QMainWindow {
   QStringList FKeywordsList;
   QStringList FPublishersList;
 
+  // --- Busy state and timers ---
+  // The busy state nests: every SetBusy(true) is matched by a SetBusy(false) (TBusyScope in
+  // catalogue/busyscope.h does both), and the window is idle again when the last one closes.
+  // While busy the three timers, the main controls and almost every command are off; actStop
+  // stays on. The message loop runs once at the end of each call.
+  void SetBusy(bool busy);
+  // "Stop Action": sets the stop flag and makes the window idle at once. The interrupted command
+  // ends at its next test of FStopRequested.
+  void actStopExecute();
+  // A command is running from the moment a command, a click or a timer starts its work until
+  // that work returns, also after Stop has made the window idle again. Nothing else may start
+  // meanwhile: a second command, a section click or the auto save would change the views and the
+  // file under the running one's feet.
+  // - Commands bound with BindAction already go through RunCommand.
+  // - Other entry points that start work from the user (tree clicks, menu items made at run
+  //   time, buttons) wrap their handler in RunCommand themselves.
+  // - SetBusy(true) counts as a running command until its SetBusy(false); work that runs
+  //   without the busy state but lets the message loop run holds a TLongCommand
+  //   (catalogue/longcommand.h).
+  // Commands calling each other's routines directly are not refused; only a second start from
+  // an entry point is. (A command that calls QAction::trigger() on another is refused.)
+  bool CommandRunning() const { return FCommandDepth > 0; }
+  // Runs `handler` as a command: refused silently (false) while another command runs. A busy
+  // state the handler left open (an error skipped its SetBusy(false)) is closed when it returns.
+  bool RunCommand(const std::function<void()>& handler);
+  void tmrUpdateTimer();
+  void tmrUpdateHeaderTimer();
+  void tmrAutoSaveTimer();
+  // Connects the three timers and Stop, and starts the two refresh timers.
+  void BindBusyAndTimers();
+  void actHelpContentsExecute();
+  void actSelectAllExecute();
+  void actSelectNoneExecute();
+  void actSelectInvertExecute();
+  void actSettingsBackUpDirExecute();
+  void actScanAutoCaptionExecute();
+  void actScanAutoFeaturedExecute();
+  void actScanAutoTagExecute();
+  void actScanPropertiesExecute();
+  void actToolsViewBlackBoxExecute();
+  void actToolsScanForFilesExecute();
+  bool FIdle = true;        // written only by SetBusy and Stop
+  int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
+  int FCommandDepth = 0;    // running commands and busy stretches; Stop leaves it alone
+
   // --- Controls (object names are the controls' names) ---
   TRibbon* ribbon = nullptr;
   QWidget* pnlProject = nullptr;
@@ -216,9 +262,6 @@ class TfrmMain : public QMainWindow {
   bool SectionExists(const QString& name) const;
   QTreeWidgetItem* FindSectionNode(const QString& name) const;
   QTreeWidgetItem* SelectedSectionNode() const;
-  void SetBusy(bool busy);
-  bool FIdle = true;
-  int FBusyDepth = 0;
 
  protected:
   // The same routines working on a collection file the caller already holds open, so that one
@@ -247,6 +290,14 @@ class TfrmMain : public QMainWindow {
   void ReadSettings(TBigIniFile& ini);
   void WriteSettings(TBigIniFile& ini);
   void SaveSettingsAtClose();  // closing, after the collection was offered for saving
+
+  // busy.cpp, timers.cpp
+  void ApplyBusyState(bool busy);  // timers, controls and commands of the busy switch
+  void EndBusy();                  // idle at once, whatever the nesting
+  bool FWaitCursor = false;
+  bool FAutoSaveOn = false;        // the settings ask for automatic saving (interval > 0)
+  QString FHeaderKey;              // the saved file the entry total was last counted from
+  QStringList FHeaderTexts;        // and the header texts that count gave
 
   QHash<QString, QAction*> FActions;
   int FQEditHeight = 220;

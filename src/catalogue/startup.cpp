@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "catalogue/mainwindow.h"
@@ -168,17 +167,6 @@ void TfrmMain::ReadSettings(TBigIniFile& ini) {
   action(QStringLiteral("actSettingsToggleQEdit"))->setChecked(!pnlQEdit->isHidden());
   action(QStringLiteral("actSettingsToggleQFind"))->setChecked(!pnlFind->isHidden());
   SetAutoSaveInterval(FOptions.AutoSaveInterval);
-}
-
-void TfrmMain::SetAutoSaveInterval(int minutes) {
-  // An interval of 0 or less means no automatic saving at all; a huge one is capped at the
-  // longest interval a timer can hold instead of wrapping round to a tiny one.
-  if (minutes <= 0) {
-    tmrAutoSave->stop();
-    return;
-  }
-  const long long ms = std::min<long long>(static_cast<long long>(minutes) * 60000LL, INT_MAX);
-  tmrAutoSave->start(static_cast<int>(ms));
 }
 
 void TfrmMain::FormClose() {

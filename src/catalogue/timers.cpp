@@ -1,0 +1,203 @@
+// The three timers of the catalogue window: the 750 ms refresh of headers, caption and command
+// states, the 5 s entry total counted from the saved file, and the automatic save.
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
+
+#include "catalogue/guard.h"
+#include "catalogue/longcommand.h"
+#include "catalogue/mainwindow.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+#include "widgets/headercontrol.h"
+
+namespace {
+
+// What the window offers right now; a command is on when it has every condition of its row.
+enum TCondition : unsigned {
+  kFile = 1 << 0,             // a collection file is open
+  kSelected = 1 << 1,         // the current view has a selected item
+  kSelCount = 1 << 2,         // the current view's selected count is not 0
+  kSectionPage = 1 << 3,      // the list notebook shows the section view
+  kTree = 1 << 4,             // the section tree has a node
+  kTreeSelected = 1 << 5,     // a section node is selected
+  kAllRows = 1 << 6,          // the all-entries view has a row
+  kScratchPad = 1 << 7,       // the scratch pad holds a path
+};
+
+struct TEnableRow {
+  unsigned needs;
+  std::initializer_list<const char*> commands;
+};
+
+const TEnableRow kEnableTable[] = {
+    {kFile,
+     {"actContentAdd", "actContentAddDirectory", "actContentImportFromQVList",
+      "actContentCopyFilename", "actContentSaveAsQVList", "actContentSetTags",
+      "actContentSetFields", "actFavAdd", "actFavDelete", "actFileExportArchive",
+      "actFileExportHTML", "actFileProperties", "actFileEditTagCloud", "actFilterRefresh",
+      "actSectionAdd", "actSectionDelete", "actSectionAddFromQVList", "actSectionAddDirAsSection",
+      "actSectionAddRoot", "actSectionAddRootRecurse", "actSelectAll", "actSelectInvert",
+      "actViewBrowser"}},
+    {kFile | kSelected, {"actContentEdit"}},
+    {kFile | kSectionPage | kSelected, {"actContentDelete"}},
+    {kFile | kSectionPage, {"actContentClear", "actContentCheckExists"}},
+    {kFile | kSelCount,
+     {"actContentCopyTo", "actContentMoveTo", "actContentRenameTo", "actContentZipTo",
+      "actContentSetStyle", "actContentClearStyle", "actContentFav", "actScratchPadAddTo",
+      "actScratchPadRemove", "actSelectNone"}},
+    {kFile | kAllRows, {"actReportsMissingWrong", "actReportsMissingReport"}},
+    {kFile | kTree,
+     {"actReportSectionCount", "actReportSectionSizeBytes", "actSectionSort", "actSectionScan"}},
+    {kFile | kTreeSelected,
+     {"actSectionRename", "actSectionProperties", "actSectionToggleFav", "actSectionMoveUp",
+      "actSectionMoveDown"}},
+    {kScratchPad,
+     {"actScratchPadClear", "actScratchPadSaveTo", "actScratchPadCopyTo",
+      "actScratchPadZipFiles"}},
+    {kFile | kTreeSelected | kScratchPad, {"actScratchPadAssignToContent"}},
+};
+
+int NodeCount(QTreeWidget* tree) {
+  int count = 0;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) ++count;
+  return count;
+}
+
+// Identifies the saved file's content without reading it: a rewrite goes through a new file
+// renamed over the old one, so the inode changes with every save.
+QString SavedFileStamp(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return QString();
+  return QStringLiteral("%1:%2:%3.%4")
+      .arg(info.st_ino)
+      .arg(info.st_size)
+      .arg(info.st_mtim.tv_sec)
+      .arg(info.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
+void TfrmMain::BindBusyAndTimers() {
+  const QString& title = FVariant.Title;
+  BindGuarded(tmrUpdate, title, [this] { tmrUpdateTimer(); });
+  BindGuarded(tmrUpdateHeader, title, [this] { tmrUpdateHeaderTimer(); });
+  BindGuarded(tmrAutoSave, title, [this] { tmrAutoSaveTimer(); });
+  // Stop must get through while a command runs, so it is not refused like other commands.
+  BindGuarded(action(QStringLiteral("actStop")), title, [this] { actStopExecute(); });
+  // Help stays off: no code turns it on, as there is no help file to ship. Its handler is
+  // connected all the same, so the command is real wherever it is turned on.
+  QAction* help = action(QStringLiteral("actHelpContents"));
+  connect(help, &QAction::triggered, this,
+          [this] { RunGuarded(FVariant.Title, [this] { actHelpContentsExecute(); }); });
+  tmrUpdate->start();
+  tmrUpdateHeader->start();
+}
+
+void TfrmMain::SetAutoSaveInterval(int minutes) {
+  // 0 or less means no automatic saving at all (a zero interval would fire without pause); a
+  // huge value is capped at the longest interval a timer holds instead of wrapping round.
+  FAutoSaveOn = minutes > 0;
+  if (!FAutoSaveOn) {
+    tmrAutoSave->stop();
+    return;
+  }
+  const long long ms = std::min<long long>(static_cast<long long>(minutes) * 60000LL, INT_MAX);
+  tmrAutoSave->setInterval(static_cast<int>(ms));
+  // While busy the timer stays off; the end of the busy state starts it.
+  if (FIdle) tmrAutoSave->start();
+}
+
+void TfrmMain::tmrUpdateTimer() {
+  TEntryListView* view = CurrentListView();
+  const int nodes = NodeCount(tvSections);
+  const int selected = view->SelCount();
+  hdrCollection->SetSectionText(0, QStringLiteral("Sections: ") + FormatThousands(nodes));
+  hdrContent->SetSectionText(0, QStringLiteral("Items: ") + FormatThousands(view->Items().Count()));
+  hdrContent->SetSectionText(1, selected == 0
+                                    ? QStringLiteral("Nothing Selected")
+                                    : QStringLiteral("Selected: ") + FormatThousands(selected));
+
+  const bool open = !FFileName.isEmpty();
+  const QString fileName = QFileInfo(FFileName).fileName();
+  QString caption = FVariant.Title;
+  if (open) caption += QStringLiteral(" - (") + fileName + QStringLiteral(") ");
+  if (FModified) caption += QStringLiteral("- *");
+  setWindowTitle(caption);
+
+  if (!FIdle) return;
+
+  unsigned have = 0;
+  if (open) have |= kFile;
+  if (view->FirstSelected() >= 0) have |= kSelected;
+  if (selected != 0) have |= kSelCount;
+  if (nbList->currentIndex() == 0) have |= kSectionPage;
+  if (nodes > 0) have |= kTree;
+  if (!tvSections->selectedItems().isEmpty()) have |= kTreeSelected;
+  if (lvAll->Items().Count() > 0) have |= kAllRows;
+  if (!FScratchPad.isEmpty()) have |= kScratchPad;
+  for (const TEnableRow& row : kEnableTable) {
+    const bool on = (have & row.needs) == row.needs;
+    for (const char* name : row.commands) {
+      QAction* act = action(QString::fromLatin1(name));
+      act->setEnabled(on && IsBound(act));
+    }
+  }
+
+  pnlQEdit->setEnabled(selected == 1);
+  pnlProject->setEnabled(open);
+  pnlContent->setEnabled(open);
+
+  const rProjectOptions& project = FProperties.Options;
+  const std::pair<const char*, bool> marks[] = {
+      {"actScanProperties", open ? project.ScanProperties : FOptions.ScanProperties},
+      {"actScanAutoTag", open ? project.AutoTag : FOptions.AutoTag},
+      {"actScanAutoFeatured", open ? project.AutoFeatured : FOptions.AutoFeatured},
+      {"actScanAutoCaption", open ? project.AutoCaption : FOptions.AutoCaption},
+  };
+  for (const auto& [name, checked] : marks) action(QString::fromLatin1(name))->setChecked(checked);
+}
+
+void TfrmMain::tmrUpdateHeaderTimer() {
+  if (FFileName.isEmpty()) return;
+  // The total is counted from the saved file: while neither the file nor the list of sections
+  // changed, it cannot have changed either, and a large collection is not parsed again.
+  QString key = FFileName + QLatin1Char('\n') + SavedFileStamp(FFileName);
+  for (QTreeWidgetItemIterator it(tvSections); *it; ++it) key += QLatin1Char('\n') + (*it)->text(0);
+  if (key == FHeaderKey) {
+    // The same texts the count would give, in case anything wrote over them meanwhile.
+    for (int i = 0; i < FHeaderTexts.size(); ++i) hdrCollection->SetSectionText(i, FHeaderTexts[i]);
+    return;
+  }
+  UpdateCollectionHeader();
+  FHeaderKey = key;
+  FHeaderTexts = {hdrCollection->SectionText(0), hdrCollection->SectionText(1)};
+}
+
+void TfrmMain::tmrAutoSaveTimer() {
+  if (!FOptions.EnableAutoSave || !FIdle) return;
+  if (!tvSections->isEnabled() || !lvContents->isEnabled()) return;
+  if (!FModified || FFileName.isEmpty()) return;
+  // A save writes the shown section back and reloads its view: it must not happen under a
+  // command that is still running (also after Stop) or a dialog that holds one of its rows.
+  if (CommandRunning() || QApplication::activeModalWidget()) return;
+  {
+    TLongCommand running(*this);
+    SaveCollection(FFileName);
+  }
+  SetStatus(QStringLiteral("Auto Saved [ ") +
+            QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) +
+            QStringLiteral(" ]"));
+}
