@@ -23,7 +23,6 @@ void TfrmMain::BindBuiltActions() {
       {"actScanAutoTag", &TfrmMain::actScanAutoTagExecute},
       {"actScanProperties", &TfrmMain::actScanPropertiesExecute},
       {"actToolsViewBlackBox", &TfrmMain::actToolsViewBlackBoxExecute},
-      {"actToolsScanForFiles", &TfrmMain::actToolsScanForFilesExecute},
   };
   for (const auto& [name, handler] : kHandlers) BindAction(QString::fromLatin1(name), handler);
   // The automatic filter rebuild switch is its own check mark; its handler has nothing to add.

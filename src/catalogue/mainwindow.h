@@ -210,7 +210,6 @@ class TfrmMain : public QMainWindow {
   void actScanAutoTagExecute();
   void actScanPropertiesExecute();
   void actToolsViewBlackBoxExecute();
-  void actToolsScanForFilesExecute();
   bool FIdle = true;        // written only by SetBusy and Stop
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
   int FCommandDepth = 0;    // running commands and busy stretches; Stop leaves it alone

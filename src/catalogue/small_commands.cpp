@@ -69,6 +69,3 @@ void TfrmMain::actScanPropertiesExecute() {
 void TfrmMain::actToolsViewBlackBoxExecute() {
   platform::ShellOpenFile(AppendBackslash(FOptions.BlackBoxFolder));
 }
-
-// Kept for the hidden command the busy switch turns on; there is nothing for it to do.
-void TfrmMain::actToolsScanForFilesExecute() {}

@@ -1,0 +1,150 @@
+// The small commands: selection in the shown view, the open collection's scan options, help and
+// the BlackBox folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include <vector>
+
+#include "catalogue/mainwindow.h"
+#include "shared/pathutils.h"
+#include "support/modal.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+std::vector<int> Selected(const TEntryListView* view) { return view->SelectedRows(); }
+
+void AddRows(TEntryListView* view, int count) {
+  for (int i = 0; i < count; ++i) view->Items().Add().Caption = QString::number(i);
+}
+
+TEST(SmallCommands, SelectionCommandsWorkOnTheShownView) {
+  TfrmMain form(kImageVariant);
+  AddRows(form.lvContents, 5);
+  AddRows(form.lvAll, 3);
+  form.lvContents->SetSelected(1, true);
+  form.lvContents->SetSelected(3, true);
+
+  form.action("actSelectInvert")->trigger();
+  EXPECT_EQ(Selected(form.lvContents), (std::vector<int>{0, 2, 4}));
+  form.action("actSelectNone")->trigger();
+  EXPECT_EQ(Selected(form.lvContents), std::vector<int>{});
+  form.action("actSelectAll")->trigger();
+  EXPECT_EQ(Selected(form.lvContents), (std::vector<int>{0, 1, 2, 3, 4}));
+
+  // With the all-entries view shown, the section view is left alone.
+  form.nbList->setCurrentIndex(2);
+  form.lvAll->SetSelected(0, true);
+  form.action("actSelectInvert")->trigger();
+  EXPECT_EQ(Selected(form.lvAll), (std::vector<int>{1, 2}));
+  form.action("actSelectAll")->trigger();
+  EXPECT_EQ(Selected(form.lvAll), (std::vector<int>{0, 1, 2}));
+  form.action("actSelectNone")->trigger();
+  EXPECT_EQ(Selected(form.lvAll), std::vector<int>{});
+  EXPECT_EQ(Selected(form.lvContents), (std::vector<int>{0, 1, 2, 3, 4}));
+
+  // An empty view stays empty.
+  form.nbList->setCurrentIndex(1);
+  form.action("actSelectInvert")->trigger();
+  EXPECT_EQ(form.lvFiltered->SelCount(), 0);
+}
+
+TEST(SmallCommands, ScanTogglesFlipTheOpenCollectionsOptions) {
+  const struct {
+    const char* command;
+    bool rProjectOptions::*option;
+  } toggles[] = {
+      {"actScanAutoCaption", &rProjectOptions::AutoCaption},
+      {"actScanAutoFeatured", &rProjectOptions::AutoFeatured},
+      {"actScanAutoTag", &rProjectOptions::AutoTag},
+  };
+  for (const auto& t : toggles) {
+    TfrmMain form(kImageVariant);
+    form.FormCreate();
+    const rOptions settings = form.FOptions;
+    QAction* act = form.action(t.command);
+    for (const bool expected : {false, true}) {
+      act->trigger();
+      EXPECT_EQ(form.FProperties.Options.*t.option, expected) << t.command;
+      EXPECT_EQ(act->isChecked(), expected) << t.command;
+    }
+    // The settings defaults are not touched.
+    EXPECT_EQ(form.FOptions.AutoCaption, settings.AutoCaption);
+    EXPECT_EQ(form.FOptions.AutoFeatured, settings.AutoFeatured);
+    EXPECT_EQ(form.FOptions.AutoTag, settings.AutoTag);
+  }
+}
+
+TEST(SmallCommands, TurningPropertyScanningOffAsksAndOnlyNoKeepsItOn) {
+  const struct {
+    const char* answer;  // button the person uses; "" closes the box by its icon
+    bool staysOn;
+  } cases[] = {{"BitBtn1", false}, {"BitBtn2", true}, {"", false}};
+  for (const auto& c : cases) {
+    TfrmMain form(kImageVariant);
+    form.FProperties.Options.ScanProperties = true;
+    QString question;
+    testsupport::ModalAnswer answer([&](QWidget* box) {
+      question = box->findChild<QWidget*>("Memo1")->property("plainText").toString();
+      if (*c.answer)
+        testsupport::clickButton(box, c.answer);
+      else
+        testsupport::closeByIcon(box);
+    });
+    form.action("actScanProperties")->trigger();
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(question,
+              "Turning this off speeds adding files, but stops reporting from working, are you sure?");
+    EXPECT_EQ(form.FProperties.Options.ScanProperties, c.staysOn) << c.answer;
+    EXPECT_EQ(form.action("actScanProperties")->isChecked(), c.staysOn) << c.answer;
+
+    // Turning it on again asks nothing.
+    if (!c.staysOn) {
+      form.action("actScanProperties")->trigger();
+      EXPECT_TRUE(form.FProperties.Options.ScanProperties);
+    }
+  }
+}
+
+TEST(SmallCommands, MissingHelpFileIsReported) {
+  TfrmMain form(kImageVariant);
+  QString title, message;
+  testsupport::ModalAnswer answer([&](QWidget* box) {
+    title = box->windowTitle();
+    message = box->findChild<QPlainTextEdit*>("memWarning")->toPlainText();
+    testsupport::closeByIcon(box);
+  });
+  form.actHelpContentsExecute();
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(title, "Hoardex :: Pictavo");
+  EXPECT_EQ(message, "Help file missing, check installation!");
+}
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  UrlCatcher() { QDesktopServices::setUrlHandler("file", this, "open"); }
+  ~UrlCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+TEST(SmallCommands, ViewBlackBoxOpensTheFolder) {
+  TfrmMain form(kImageVariant);
+  form.FormCreate();
+  UrlCatcher catcher;
+  form.action("actToolsViewBlackBox")->trigger();
+  ASSERT_EQ(catcher.opened.size(), 1);
+  EXPECT_EQ(AppendBackslash(catcher.opened[0].toLocalFile()),
+            AppendBackslash(form.FOptions.BlackBoxFolder));
+}
+
+}  // namespace
+
+#include "test_small_commands.moc"
