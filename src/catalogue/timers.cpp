@@ -145,7 +145,7 @@ void TfrmMain::tmrUpdateTimer() {
   if (selected != 0) have |= kSelCount;
   if (nbList->currentIndex() == 0) have |= kSectionPage;
   if (nodes > 0) have |= kTree;
-  if (!tvSections->selectedItems().isEmpty()) have |= kTreeSelected;
+  if (SelectedSectionNode()) have |= kTreeSelected;
   if (lvAll->Items().Count() > 0) have |= kAllRows;
   if (!FScratchPad.isEmpty()) have |= kScratchPad;
   for (const TEnableRow& row : kEnableTable) {
