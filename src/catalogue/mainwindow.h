@@ -34,6 +34,9 @@ class TEntryListView;
 class TListItem;
 class THeaderControl;
 class TRibbon;
+class QFileDialog;
+class TAddSession;
+struct FImageProperty;
 
 // The catalogue programs' settings and the paths derived from them.
 struct rOptions {
@@ -149,6 +152,44 @@ class TfrmMain : public QMainWindow {
   TEntryListView* CurrentListView() const;
   void ZipBackup(const QString& fileName);
   void tvSectionsClick();
+
+  // --- Adding files ---
+  // File facts for a new or rescanned entry; the movie window reads movie files its own way.
+  // `knownMD5` is the digest the caller has just computed, so the file is hashed only once.
+  virtual void GetImageInfo(const QString& fileName, FImageProperty& prop,
+                            const QString* knownMD5 = nullptr);
+  // True when the shown section already holds this file (same digest, same folder).
+  virtual bool IsFileInSection(const QString& fileName, const QString& md5);
+  // Adds one file to the shown section, or does nothing.
+  virtual void AddFile(const QString& fileName);
+  void AddToFilteredView(const TListItem& row);
+  // The adding loop over `files` with progress, status texts and the time estimate.
+  void RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach);
+  void ShowItemCount();
+  // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
+  static QString LastPathComponent(const QString& path);
+  void ScratchPadAdd(const QString& fileName);
+  void ScratchPadRemove(const QString& fileName);
+  void actContentAddExecute();
+  void actContentAddDirectoryExecute();
+  void actContentImportFromQVListExecute();
+  void actContentCheckExistsExecute();
+  void actFileExternalNewExecute();
+  void actFileOpenExecute();
+  void actFileSaveExecute();
+  void actFileSaveAsExecute();
+  void BindAddingCommands();
+  void BindFileCommands();
+  // Milliseconds the last successful AddFile took.
+  std::int32_t FLastAddTime = 0;
+  // The adding command running now, if any (owned by that command).
+  TAddSession* FAddSession = nullptr;
+  QFileDialog* dlgAdd = nullptr;
+  QFileDialog* dlgDir = nullptr;
+  QFileDialog* dlgImportQVList = nullptr;
+  QFileDialog* dlgOpen = nullptr;
+  QFileDialog* dlgSave = nullptr;
+  void CreateAddingDialogs();
 
   // --- State other areas share ---
   const Variant& FVariant;

@@ -1,0 +1,78 @@
+#pragma once
+// The loop that adds a list of files to the shown section, with its progress, status text and
+// remaining-time estimate. The adding commands and the folder scans share it.
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+class TBigIniFile;
+class TfrmMain;
+class QTreeWidgetItem;
+
+// The last eleven per-file times. Once all eleven slots are written, the estimate is their sum
+// divided by ten (not eleven) and the ring starts over; in between it is the last file's time.
+class TAddTimeRing {
+ public:
+  void Clear();
+  // Records the time of one file (a skipped file records the previous time again) and returns
+  // the per-file estimate in milliseconds.
+  std::uint32_t Record(std::int32_t lastAddTime);
+  std::uint32_t Estimate() const { return FEstimate; }
+
+ private:
+  std::uint32_t FSlots[11] = {};
+  int FIndex = 0;
+  std::uint32_t FEstimate = 0;
+};
+
+// FormatHMS of remaining × estimate. The product is taken in 64 bits and reduced to one day,
+// which gives the text that the hours-wrap-at-24 form shows, without overflow.
+QString RemainingTimeText(std::int64_t remaining, std::uint32_t estimate);
+
+// "Added: NAME from [FOLDER] - In (hh:mm:ss.ms) - Calculated Time (hh:mm:ss" + marker +
+// "k/n]" for item k (from 0) of n.
+QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::uint32_t estimate,
+                        int k, int n, const QString& marker);
+
+// State that one adding command keeps across its files: the (MD5, folder) pairs of the shown
+// section for the duplicate test, and the featured values written for new entries, held in one
+// open collection file and written at the end (and every two seconds in between).
+// While a session is open, it is the only writer of the collection file: a routine that writes
+// the file in between calls Flush() first.
+class TAddSession {
+ public:
+  explicit TAddSession(TfrmMain& form);
+  ~TAddSession();  // writes what is held; a write error is shown to the user
+  TAddSession(const TAddSession&) = delete;
+  TAddSession& operator=(const TAddSession&) = delete;
+
+  // True when the shown section holds a row with this digest in this folder (the folder as
+  // the file's folder part, trimmed, with "/").
+  bool HasDuplicate(const QString& md5, const QString& folder);
+  // Keeps the duplicate set in step after AddFile appended a row to the section view.
+  void RowAdded(const QString& md5, const QString& rowFolder);
+  // Puts a "Featured" value into the entry section `entryKey`.
+  void WriteFeatured(const QString& entryKey, const QString& value);
+  // Writes the held values and closes the file; it is opened again when next needed.
+  void Flush();
+
+  // The key a row's folder has in the duplicate set: sub-item 0 with "/", trimmed.
+  static QString RowFolderKey(const QString& subItem0);
+
+ private:
+  void Rebuild();
+
+  TfrmMain& FForm;
+  TAddSession* FOuter = nullptr;
+  QSet<std::pair<QString, QString>> FRows;
+  QTreeWidgetItem* FSetSection = nullptr;
+  int FSetCount = -1;
+  std::unique_ptr<TBigIniFile> FIni;
+  QElapsedTimer FSinceFlush;
+};
