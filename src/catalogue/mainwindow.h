@@ -189,7 +189,7 @@ class TfrmMain : public QMainWindow {
   QFileDialog* dlgImportQVList = nullptr;
   QFileDialog* dlgOpen = nullptr;
   QFileDialog* dlgSave = nullptr;
-  void CreateAddingDialogs();
+  void CreateFileDialogs();
 
   // --- State other areas share ---
   const Variant& FVariant;
