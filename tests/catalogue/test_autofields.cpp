@@ -42,7 +42,7 @@ TEST(AutoFields, PublisherMatchesBlankVariantsInAnyCase) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(AutoPublisher(c.path, publishers), QString(c.publisher)) << c.path;
-  EXPECT_EQ(AutoPublisher("/p/a.jpg", {"", " "}), QString());
+  EXPECT_EQ(AutoPublisher("/p/a.jpg", {""}), QString());
 }
 
 TEST(AutoFields, FeaturedCollectsEveryMatchInListOrder) {

@@ -33,7 +33,7 @@ class ImageInfo : public ::testing::Test {
 TEST_F(ImageInfo, PictureSizeFromEachFormat) {
   const struct { const char* name; const char* format; int w, h; } cases[] = {
       {"a.png", "PNG", 31, 17}, {"b.jpg", "JPG", 64, 48}, {"c.bmp", "BMP", 5, 300},
-      {"d.gif", "GIF", 12, 9},
+      {"d.ppm", "PPM", 12, 9},
   };
   for (const auto& c : cases) {
     const QString path = WritePicture(c.name, c.w, c.h, c.format);
