@@ -74,7 +74,6 @@ void TfrmMain::actContentAddExecute() {
       pbarCont->setValue(0);
     }
   }
-  AfterAdding();
 }
 
 void TfrmMain::actContentAddDirectoryExecute() {
@@ -110,7 +109,6 @@ void TfrmMain::actContentAddDirectoryExecute() {
   }
   tvSections->setEnabled(true);
   pbarCont->setValue(0);
-  AfterAdding();
 }
 
 void TfrmMain::actContentImportFromQVListExecute() {
@@ -185,15 +183,5 @@ void TfrmMain::actContentCheckExistsExecute() {
   } else {
     SetStatus(QStringLiteral("Check complete, nothing is missing!"));
   }
-  AfterChecking();
   pbarCont->setValue(0);
-}
-
-void TfrmMain::BindAddingCommands() {
-  CreateFileDialogs();
-  BindAction(QStringLiteral("actContentAdd"), &TfrmMain::actContentAddExecute);
-  BindAction(QStringLiteral("actContentAddDirectory"), &TfrmMain::actContentAddDirectoryExecute);
-  BindAction(QStringLiteral("actContentImportFromQVList"),
-             &TfrmMain::actContentImportFromQVListExecute);
-  BindAction(QStringLiteral("actContentCheckExists"), &TfrmMain::actContentCheckExistsExecute);
 }

@@ -23,7 +23,16 @@ void TfrmMain::BindBuiltActions() {
       {"actScanAutoTag", &TfrmMain::actScanAutoTagExecute},
       {"actScanProperties", &TfrmMain::actScanPropertiesExecute},
       {"actToolsViewBlackBox", &TfrmMain::actToolsViewBlackBoxExecute},
+      {"actFileExternalNew", &TfrmMain::actFileExternalNewExecute},
+      {"actFileOpen", &TfrmMain::actFileOpenExecute},
+      {"actFileSave", &TfrmMain::actFileSaveExecute},
+      {"actFileSaveAs", &TfrmMain::actFileSaveAsExecute},
+      {"actContentAdd", &TfrmMain::actContentAddExecute},
+      {"actContentAddDirectory", &TfrmMain::actContentAddDirectoryExecute},
+      {"actContentImportFromQVList", &TfrmMain::actContentImportFromQVListExecute},
+      {"actContentCheckExists", &TfrmMain::actContentCheckExistsExecute},
   };
+  CreateFileDialogs();
   for (const auto& [name, handler] : kHandlers) BindAction(QString::fromLatin1(name), handler);
   // The automatic filter rebuild switch is its own check mark; its handler has nothing to add.
   BindGuarded(action(QStringLiteral("actSettingsToggleAutoFilter")), FVariant.Title, [] {});

@@ -105,11 +105,3 @@ void TfrmMain::actFileSaveAsExecute() {
   FFileName = target;
   SaveCollection(target);
 }
-
-void TfrmMain::BindFileCommands() {
-  CreateFileDialogs();
-  BindAction(QStringLiteral("actFileExternalNew"), &TfrmMain::actFileExternalNewExecute);
-  BindAction(QStringLiteral("actFileOpen"), &TfrmMain::actFileOpenExecute);
-  BindAction(QStringLiteral("actFileSave"), &TfrmMain::actFileSaveExecute);
-  BindAction(QStringLiteral("actFileSaveAs"), &TfrmMain::actFileSaveAsExecute);
-}

@@ -178,8 +178,6 @@ class TfrmMain : public QMainWindow {
   void actFileOpenExecute();
   void actFileSaveExecute();
   void actFileSaveAsExecute();
-  void BindAddingCommands();
-  void BindFileCommands();
   // Milliseconds the last successful AddFile took.
   std::int32_t FLastAddTime = 0;
   // The adding command running now, if any (owned by that command).
