@@ -45,20 +45,23 @@ class AnswerChain {
   int FAnswered = 0;
 };
 
-// Chooses `files` (all in one folder) in a file dialog, or a folder in a folder dialog.
+// Chooses `files` (all in one folder) in a file dialog, or one folder in a folder dialog, by
+// typing into the dialog's name field as a person would.
 inline Answer Choose(const QStringList& files) {
   return [files](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << w->metaObject()->className();
-    if (files.size() == 1) {
-      dialog->selectFile(files.first());
+    QString typed;
+    if (dialog->fileMode() == QFileDialog::Directory) {
+      dialog->setDirectory(files.first());
     } else {
       dialog->setDirectory(QFileInfo(files.first()).path());
-      QStringList quoted;
-      for (const QString& f : files) quoted << QLatin1Char('"') + QFileInfo(f).fileName() + QLatin1Char('"');
-      testsupport::setField(dialog, QStringLiteral("fileNameEdit"), quoted.join(QLatin1Char(' ')));
+      QStringList names;
+      for (const QString& f : files) names << QFileInfo(f).fileName();
+      typed = names.size() == 1 ? names.first() : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"');
     }
-    dialog->accept();
+    testsupport::setField(dialog, QStringLiteral("fileNameEdit"), typed);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the choice as on OK
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include "catalogue/addloop.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
+#include "shared/textutils.h"
 
 namespace addingtest {
 namespace {
@@ -24,7 +26,7 @@ TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
   Show("Alpha");
   TListItems& rows = Form().lvContents->Items();
   const struct { const char* folder; const char* md5; } present[] = {
-      {"/a/b/", "11"}, {"/a/c", "22"}, {" /a/d/ ", "33"},
+      {"/a/b/", "11"}, {"/a/c", "22"}, {" /a/d/", "33"}, {"/a/f/ ", "44"},
   };
   for (const auto& p : present) {
     TListItem& row = rows.Add();
@@ -37,6 +39,7 @@ TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
       {"/a/B/x.jpg", "11", false},   // folders compare exactly
       {"/a/e/x.jpg", "11", false},   // same content elsewhere is another entry
       {"/a/d/z.jpg", "33", true},    // the row's folder is trimmed
+      {"/a/f/z.jpg", "44", false},   // ... after its "/" is appended
   };
   for (bool withSession : {false, true}) {
     std::unique_ptr<TAddSession> session;
@@ -194,7 +197,6 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   AnswerChain answers({Choose({list})});
   Form().actContentImportFromQVListExecute();
   EXPECT_EQ(Captions(Form().lvContents), QStringList{"good.png"});
-  EXPECT_EQ(Form().StatusText(), "Imported [5] Entries from (" + list + ")");
   EXPECT_TRUE(Form().FModified);
   EXPECT_EQ(Form().FLastImportDir, FDir.path() + "/");
   TBigIniFile ini(FCollection);

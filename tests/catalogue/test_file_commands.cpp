@@ -68,17 +68,18 @@ TEST_F(FileCommands, SaveAsOntoTheOpenFileKeepsItsContent) {
 }
 
 TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
-  EntryInAlpha();
-  const QString locked = FDir.filePath("locked");
-  QDir().mkpath(locked);
-  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-  const QString target = locked + "/copy.Pictavo";
+  // The open file has been replaced by a folder behind the program's back: it cannot be read,
+  // so nothing may be saved under the new name as if it had been copied.
+  const QString replaced = FDir.filePath("replaced.Pictavo");
+  QDir().mkpath(replaced);
+  Form().FFileName = replaced;
+  const QString target = FDir.filePath("copy.Pictavo");
   QString text;
   AnswerChain answers({Choose({target}), Warning(&text)});
   Form().actFileSaveAsExecute();
-  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(answers.Answered(), 2);
   EXPECT_TRUE(text.startsWith("Could not copy")) << text.toStdString();
-  EXPECT_EQ(Form().FFileName, FCollection);
+  EXPECT_EQ(Form().FFileName, replaced);
   EXPECT_FALSE(QFileInfo::exists(target));
 }
 
