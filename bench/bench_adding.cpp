@@ -53,7 +53,7 @@ QByteArray EncodePicture(int seed, const char* format, int quality) {
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const int noise = (std::strcmp(format, "PNG") == 0) ? ((x % 8 == 0 && y % 8 == 0) ? int(random.bounded(256)) : 0)
+      const int noise = (std::strcmp(format, "PNG") == 0) ? ((x % 4 == 0 && y % 8 == 0) ? int(random.bounded(256)) : 0)
                                                           : int(random.bounded(24));
       line[x] = qRgb((x / 12 + seed * 7 + noise) & 0xFF, (y / 8 + noise) & 0xFF, ((x + y) / 20) & 0xFF);
     }
