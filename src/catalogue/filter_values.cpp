@@ -1,0 +1,186 @@
+#include "catalogue/filter_values.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "catalogue/filter_tree.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+inline char16_t UpperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+
+// Sub-item `index` of a row, or an empty view when the row holds fewer.
+QStringView SubItem(const TListItem& row, int index) {
+  return index < row.SubItems.size() ? QStringView(row.SubItems.at(index)) : QStringView();
+}
+
+int CompareAsciiCase(QStringView a, QStringView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = UpperAscii(a[i].unicode()), y = UpperAscii(b[i].unicode());
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// FNV-1a over the upper-cased UTF-16 units, its high bits folded into the low ones that pick
+// a slot.
+std::size_t AsciiCaseHash(QStringView text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (QChar c : text) {
+    hash ^= UpperAscii(c.unicode());
+    hash *= 1099511628211ull;
+  }
+  return std::size_t(hash ^ (hash >> 29));
+}
+
+bool SameAsciiCase(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x != y && UpperAscii(x) != UpperAscii(y)) return false;
+  }
+  return true;
+}
+
+// `piece` (already trimmed) equals `value`, after upper-casing a to z when `upper`.
+bool PieceEquals(QStringView piece, QStringView value, bool upper) {
+  if (piece.size() != value.size()) return false;
+  if (!upper) return piece == value;
+  for (qsizetype i = 0; i < piece.size(); ++i)
+    if (UpperAscii(piece[i].unicode()) != value[i].unicode()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TFilterValueSet::Add(QStringView value) {
+  if ((FValues.size() + 1) * 2 > qsizetype(FSlots.size())) Grow();
+  const std::size_t hash = AsciiCaseHash(value);
+  const std::size_t mask = FSlots.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; FSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const std::uint32_t at = FSlots[slot] - 1;
+    if (FHashes[at] == hash && SameAsciiCase(FValues.at(at), value)) return false;
+  }
+  FSlots[slot] = std::uint32_t(FValues.size() + 1);
+  FHashes.push_back(hash);
+  FValues.append(value.toString());
+  return true;
+}
+
+void TFilterValueSet::Grow() {
+  FSlots.assign(std::max<std::size_t>(64, FSlots.size() * 2), 0);
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t at = 0; at < FHashes.size(); ++at) {
+    std::size_t slot = FHashes[at] & mask;
+    while (FSlots[slot] != 0) slot = (slot + 1) & mask;
+    FSlots[slot] = std::uint32_t(at + 1);
+  }
+}
+
+QStringList TFilterValueSet::Sorted() const {
+  QStringList values = FValues;
+  SortFilterValues(values);
+  return values;
+}
+
+void SortFilterValues(QStringList& values) {
+  std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) {
+    const int byLetters = CompareAsciiCase(a, b);
+    return byLetters != 0 ? byLetters < 0 : a < b;
+  });
+}
+
+void CollectCommaValues(TFilterValueSet& set, QStringView list) {
+  ForEachTrimmedPiece(list, [&](QStringView piece) { set.Add(piece); });
+}
+
+void CollectTags(TFilterValueSet& set, QStringView tags) {
+  QString upper;
+  ForEachTrimmedPiece(tags, [&](QStringView piece) {
+    upper.resize(piece.size());
+    for (qsizetype i = 0; i < piece.size(); ++i) upper[i] = QChar(UpperAscii(piece[i].unicode()));
+    set.Add(upper);
+  });
+}
+
+void CollectPublisher(TFilterValueSet& set, QStringView publisher) {
+  if (!TrimmedView(publisher).isEmpty()) set.Add(publisher);
+}
+
+int CountMatchingPieces(QStringView list, QStringView value, bool tags) {
+  int count = 0;
+  ForEachTrimmedPiece(list, [&](QStringView piece) {
+    if (PieceEquals(piece, value, tags)) ++count;
+  });
+  return count;
+}
+
+bool RatingInBand(int code, int rating) {
+  switch (code) {
+    case kFilterRatingLow: return rating >= 1 && rating <= 4;
+    case kFilterRatingMedium: return rating >= 5 && rating <= 7;
+    case kFilterRatingHigh: return rating > 7;
+    case kFilterRatingUnrated: return rating == 0;
+    default: return false;
+  }
+}
+
+QString RatingBandCaption(int code) {
+  switch (code) {
+    case kFilterRatingLow: return QStringLiteral("Filter : Rating (Low)");
+    // "Mediun" is how this label has always read; it stays.
+    case kFilterRatingMedium: return QStringLiteral("Filter : Rating (Mediun)");
+    case kFilterRatingHigh: return QStringLiteral("Filter : Rating (High)");
+    case kFilterRatingUnrated: return QStringLiteral("Filter : Rating (Unrated)");
+    default: return QString();
+  }
+}
+
+bool ContainsAsciiUpper(QStringView text, QStringView upperNeedle) {
+  const qsizetype n = upperNeedle.size();
+  if (n == 0) return true;
+  if (n > text.size()) return false;
+  const char16_t* const data = text.utf16();
+  const char16_t* const needle = upperNeedle.utf16();
+  const qsizetype last = text.size() - n;  // the last position a match can start at
+  auto matchesAt = [&](qsizetype i) {
+    for (qsizetype j = 0; j < n; ++j)
+      if (UpperAscii(data[i + j]) != needle[j]) return false;
+    return true;
+  };
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Eight characters at a time, looking for the needle's first character in either case: with
+  // bit 0x20 set, 'A' and 'a' look alike. Other characters that happen to look alike that way
+  // are weeded out by the full comparison.
+  const __m128i caseBit = _mm_set1_epi16(0x20);
+  const __m128i first = _mm_set1_epi16(short(needle[0] | 0x20));
+  for (; i + 8 <= last + 1; i += 8) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(chunk, caseBit), first)));
+    while (mask != 0) {
+      const int at = __builtin_ctz(mask) / 2;
+      if (matchesAt(i + at)) return true;
+      mask &= ~(3u << (2 * at));
+    }
+  }
+#endif
+  for (; i <= last; ++i)
+    if (UpperAscii(data[i]) == needle[0] && matchesAt(i)) return true;
+  return false;
+}
+
+bool FindMatchesRow(const TListItem& row, QStringView upperNeedle) {
+  // File name, folder, description, tags, caption.
+  static constexpr int kFields[] = {0, 6, 7, 5};
+  if (ContainsAsciiUpper(row.Caption, upperNeedle)) return true;
+  for (int field : kFields)
+    if (ContainsAsciiUpper(SubItem(row, field), upperNeedle)) return true;
+  return false;
+}
