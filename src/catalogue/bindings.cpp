@@ -37,4 +37,5 @@ void TfrmMain::BindBuiltActions() {
   // The automatic filter rebuild switch is its own check mark; its handler has nothing to add.
   BindGuarded(action(QStringLiteral("actSettingsToggleAutoFilter")), FVariant.Title, [] {});
   BindBusyAndTimers();
+  BindViewHandlers();
 }

@@ -47,6 +47,7 @@ void TfrmMain::actFileNewExecute() {
   FFileName.clear();
   FTagCloud.clear();
   pcProject->setCurrentIndex(0);
+  ClearQuickEditor();
   FCurrentItemIndex = -1;
   nbList->setCurrentIndex(0);
   LoadGlobalLists();

@@ -37,6 +37,8 @@ class TRibbon;
 class QFileDialog;
 class TAddSession;
 struct FImageProperty;
+class TQuickEditor;
+class QToolButton;
 
 // The catalogue programs' settings and the paths derived from them.
 struct rOptions {
@@ -188,6 +190,58 @@ class TfrmMain : public QMainWindow {
   QFileDialog* dlgOpen = nullptr;
   QFileDialog* dlgSave = nullptr;
   void CreateFileDialogs();
+
+  // --- Views and quick editor ---
+  // Builds the quick-editor pane around the three global-list drop-downs (part of the layout).
+  void BuildQuickEditor();
+  // Connects the views, the quick editor, the section tree and the drop-down menus to their
+  // handlers (after the menus exist).
+  void BindViewHandlers();
+  void lvContentsClick();
+  void lvContentsDblClick();
+  void imgPreviewDblClick();
+  void imgPreviewMouseDown(Qt::MouseButton button);
+  void ShowInQuickEditor();
+  // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
+  // and global lists; nothing when `view` is null or `index` is not a row.
+  void SaveQuickEditor(TEntryListView* view, int index);
+  void ClearQuickEditor();
+  // Writes the quick editor back into the entry it shows, wherever that entry's row is now;
+  // nothing when no entry is shown or the entry is gone.
+  void WriteBackQuickEditor();
+  void btnQSaveClick();
+  void btnFavToggleClick();
+  void btnGetGUIDClick();
+  void btnCalcOrientationClick();
+  void btnAddClick();
+  void btnDeleteClick();
+  void btnEditClick();
+  void txtTagButtonClick();
+  void btnEditTagsClick();
+  void btEditGlobalTagsClick();
+  void tvSectionsMouseDown(Qt::MouseButton button);
+  void btnFavSectionToggleClick();
+  void pcProjectChange(int page);
+  void btnCloseProjectClick();
+  void btnCloseQEditClick();
+  void popMRUPopup();
+  void mnuMRUItemClick(const QString& fileName);
+  void popFavsPopup();
+  void mnuFavItemClick(const QString& fileName);
+  // The selected row of a view: the focused row when it is selected, else the first selected
+  // one; -1 when none is.
+  static int SelectedRow(const TEntryListView* view);
+  // The row of `view` that holds the entry (section, GUID), compared ignoring case; -1 none.
+  static int FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid);
+  TQuickEditor* FQuickEditor = nullptr;
+  QToolButton* btnCloseProject = nullptr;
+  // The entry the quick editor shows, by identity rather than by row position: rows move when
+  // views are switched, filtered, searched or rows are deleted, and a position would then name
+  // another entry. FCurrentItemIndex stays the "something is shown" mark the other commands
+  // reset.
+  TEntryListView* FQEditView = nullptr;
+  QString FQEditSection;
+  QString FQEditGuid;
 
   // --- State other areas share ---
   const Variant& FVariant;

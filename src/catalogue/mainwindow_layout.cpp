@@ -67,17 +67,6 @@ THeaderControl* HeaderStrip(const char* name) {
   return header;
 }
 
-QWidget* LabelledRow(const QString& caption, QWidget* field) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(4, 2, 4, 2);
-  auto* label = new QLabel(caption);
-  label->setMinimumWidth(90);
-  layout->addWidget(label);
-  layout->addWidget(field, 1);
-  return row;
-}
-
 }  // namespace
 
 void TfrmMain::BuildControls() {
@@ -159,31 +148,11 @@ void TfrmMain::BuildControls() {
   nbList->setCurrentIndex(0);
   spltQEdit->addWidget(listHost);
 
-  // Quick editor: only the drop-downs the global lists fill exist so far.
-  pnlQEdit = Named(new QWidget, "pnlQEdit");
-  pnlQEdit->setMinimumHeight(220);
-  auto* qeditColumn = Column(pnlQEdit);
-  auto* qeditTitle = new QLabel(QStringLiteral("Quick Editor"));
-  qeditTitle->setContentsMargins(4, 2, 4, 2);
-  qeditColumn->addWidget(qeditTitle);
-  pcQEdit = Named(new QTabWidget, "pcQEdit");
-  qeditColumn->addWidget(pcQEdit, 1);
-  auto* simplePage = Named(new QWidget, "pgSimple");
-  auto* simpleColumn = new QVBoxLayout(simplePage);
+  // Quick editor: its pane places the drop-downs that the global lists fill on its pages.
   txtPublisher = ListCombo("txtPublisher");
-  simpleColumn->addWidget(LabelledRow(QStringLiteral("Publisher : "), txtPublisher));
-  simpleColumn->addStretch(1);
-  pcQEdit->addTab(simplePage, QStringLiteral("Simple"));
-  auto* advancedPage = Named(new QWidget, "pgAdvanced");
-  auto* advancedColumn = new QVBoxLayout(advancedPage);
   txtSubject = ListCombo("txtSubject");
-  advancedColumn->addWidget(LabelledRow(QStringLiteral("Featured : "), txtSubject));
   txtKeywords = ListCombo("txtKeywords");
-  advancedColumn->addWidget(LabelledRow(QStringLiteral("Keywords : "), txtKeywords));
-  advancedColumn->addStretch(1);
-  pcQEdit->addTab(advancedPage, QStringLiteral("Advanced"));
-  // Nothing can be edited until a row is shown in it.
-  pcQEdit->setEnabled(false);
+  BuildQuickEditor();
   spltQEdit->addWidget(pnlQEdit);
   spltQEdit->setStretchFactor(0, 1);
   spltQEdit->setStretchFactor(1, 0);

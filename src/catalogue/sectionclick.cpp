@@ -11,6 +11,10 @@
 
 void TfrmMain::tvSectionsClick() {
   if (FFileName.isEmpty() || !SelectedSectionNode()) return;
+  // An edit waiting in the quick editor belongs to its entry: it is written before the section
+  // is left (also by Save and auto save, which come through here), and before the file is held
+  // below, so the held copy already carries it.
+  WriteBackQuickEditor();
   TBigIniFile ini(FFileName);
   SectionClickWith(ini);
   ini.UpdateFile();
@@ -30,6 +34,7 @@ void TfrmMain::SectionClickWith(TBigIniFile& ini) {
       SaveGlobalLists();
     }
     lvContents->Items().Clear();
+    ClearQuickEditor();
     FCurrentItemIndex = -1;
     FLoadedSection = node;
     FCurrentSection = node;

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "catalogue/quickeditor.h"
+#include "catalogue/quickeditorio.h"
+#include "widgets/entrylist.h"
 
 namespace {
 
@@ -180,6 +182,29 @@ TEST_F(QuickEditorPane, PickedTagsAreAddedUpperCasedAndTrimmedOnce) {
   SetRows({"Sand", "KEEP"});
   Pane.MergeTags({" sea ", "SAND", "sun", "Sea", ""});
   EXPECT_EQ(Rows(), QStringList({"Sand", "KEEP", "SEA", "SUN"}));
+}
+
+TEST(EntryOrientation, WidthAgainstHeight) {
+  const struct {
+    const char* width;
+    const char* height;
+    bool ok;
+    int orientation;
+  } cases[] = {
+      {"6,400px", "480px", true, 0},
+      {"480px", "6,400px", true, 1},
+      {"500px", "500px", true, 1},  // equal sides: portrait, never square
+      {"0px", "0px", true, 1},
+      {"wide", "480px", false, -1},
+      {"", "480px", false, -1},
+  };
+  for (const auto& c : cases) {
+    TListItem row;
+    row.SubItems = {"/pics/", "1 bytes", c.width, c.height};
+    int orientation = -1;
+    EXPECT_EQ(ComputeOrientation(row, orientation), c.ok) << c.width;
+    EXPECT_EQ(orientation, c.orientation) << c.width;
+  }
 }
 
 }  // namespace

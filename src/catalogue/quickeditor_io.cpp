@@ -1,0 +1,278 @@
+// Filling the quick editor from an entry row and its entry section, and writing it back.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "catalogue/listcollector.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/quickeditor.h"
+#include "catalogue/imageinfo.h"
+#include "catalogue/quickeditorio.h"
+#include "catalogue/textunits.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "shared/errors.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+constexpr int kSubFolder = 0;
+constexpr int kSubCaption = 5;
+constexpr int kSubDescription = 6;
+constexpr int kSubTags = 7;
+constexpr int kSubPublisher = 8;
+constexpr int kSubRating = 9;
+constexpr int kSubGUID = 12;
+constexpr int kSubSection = 13;
+
+QString Sub(const TListItem& row, int index) { return row.SubItems.value(index); }
+
+void SetSub(TListItem& row, int index, const QString& text) {
+  while (row.SubItems.size() <= index) row.SubItems.append(QString());
+  row.SubItems[index] = text;
+}
+
+// The pieces of a comma list, each trimmed, empty pieces left out.
+QStringList Pieces(const QString& text) {
+  QStringList raw;
+  SplitToList(raw, text, QLatin1Char(','));
+  QStringList pieces;
+  for (const QString& piece : raw) {
+    const QString trimmed = TrimControl(piece);
+    if (!trimmed.isEmpty()) pieces << trimmed;
+  }
+  return pieces;
+}
+
+// Holds the wait cursor and the disabled pane for one scope, so a picture that fails to load
+// cannot leave the window stuck in either.
+class TPreviewLoading {
+ public:
+  explicit TPreviewLoading(QWidget* pane) : FPane(pane) {
+    FPane->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~TPreviewLoading() {
+    QApplication::restoreOverrideCursor();
+    FPane->setEnabled(true);
+  }
+  TPreviewLoading(const TPreviewLoading&) = delete;
+  TPreviewLoading& operator=(const TPreviewLoading&) = delete;
+
+ private:
+  QWidget* FPane;
+};
+
+}  // namespace
+
+QString EntryFilePath(const TListItem& row) {
+  return AppendBackslash(Sub(row, kSubFolder)) + row.Caption;
+}
+
+QString EntrySectionName(const TListItem& row) {
+  return Sub(row, kSubSection) + QLatin1Char('_') + Sub(row, kSubGUID);
+}
+
+bool IsExistingFile(const QString& path) {
+  const QFileInfo info(path);
+  return !path.isEmpty() && info.isFile();
+}
+
+bool ComputeOrientation(const TListItem& row, int& orientation) {
+  bool widthOk = false;
+  bool heightOk = false;
+  const int width = StripUnits(Sub(row, 2)).toInt(&widthOk);
+  const int height = StripUnits(Sub(row, 3)).toInt(&heightOk);
+  if (!widthOk || !heightOk) return false;
+  // Equal sides count as portrait; "Square" is only ever chosen by hand.
+  orientation = width > height ? 0 : 1;
+  return true;
+}
+
+int TfrmMain::SelectedRow(const TEntryListView* view) {
+  if (!view) return -1;
+  const int focused = view->ItemIndex();
+  if (focused >= 0 && view->Selected(focused)) return focused;
+  return view->FirstSelected();
+}
+
+int TfrmMain::FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid) {
+  if (!view) return -1;
+  const TListItems& items = view->Items();
+  for (int i = 0; i < items.Count(); ++i) {
+    const TListItem& row = items[i];
+    if (SameTextAscii(Sub(row, kSubGUID), guid) && SameTextAscii(Sub(row, kSubSection), section))
+      return i;
+  }
+  return -1;
+}
+
+void TfrmMain::ClearQuickEditor() {
+  FQuickEditor->Clear(FVariant.PicturePreview && FOptions.LoadPreview);
+  // Nothing is shown now: whatever the controls hold must never be written into an entry.
+  FQuickEditor->pcQEdit->setEnabled(false);
+  FQEditView = nullptr;
+  FQEditSection.clear();
+  FQEditGuid.clear();
+}
+
+void TfrmMain::ShowInQuickEditor() {
+  ClearQuickEditor();
+  TEntryListView* view = CurrentListView();
+  const int index = SelectedRow(view);
+  if (index < 0) return;
+  const TListItem row = view->Items()[index];
+  FQuickEditor->SetFavouriteImage(row.ImageIndex == kEntryImageFavourite ? 6 : 7);
+
+  if (FVariant.PicturePreview && FOptions.LoadPreview) {
+    TPreviewLoading loading(pnlQEdit);
+    const QString path = EntryFilePath(row);
+    if (IsExistingFile(path)) {
+      QImage bitmap;
+      // A picture that cannot be decoded shows no preview; the entry stays editable.
+      try {
+        LoadPictureToBitmap(path, bitmap);
+      } catch (const EHoardexError&) {
+        bitmap = QImage();
+      }
+      if (!bitmap.isNull()) FQuickEditor->imgPreview->SetPicture(bitmap);
+    }
+  }
+
+  TQuickEditData data;
+  data.Caption = Sub(row, kSubCaption);
+  data.Publisher = Sub(row, kSubPublisher);
+  data.Description = Sub(row, kSubDescription);
+  const QString rating = Sub(row, kSubRating).trimmed();
+  data.Rating = rating.isEmpty() ? 0 : rating.toInt();  // not a whole number: 0
+  data.Tags = Pieces(Sub(row, kSubTags));
+
+  int stored = -1;
+  if (!FFileName.isEmpty()) {
+    TBigIniFile ini(FFileName);
+    const QString key = EntrySectionName(row);
+    const QString guid = Sub(row, kSubGUID);
+    data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
+    if (data.GUID.isEmpty() && !guid.isEmpty()) {
+      // The entry's identity is the GUID its section is named by; a fresh one would disagree
+      // with the name and be overwritten by the next save of the row.
+      ini.WriteString(key, QStringLiteral("GUID"), guid);
+      ini.UpdateFile();
+      data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
+    }
+    data.Featured = ini.ReadString(key, QStringLiteral("Featured"), QString());
+    data.ColorKey = ini.ReadString(key, QStringLiteral("ColorKey"), QString());
+    data.Keywords = ini.ReadString(key, QStringLiteral("Keywords"), QString());
+    data.Comment = ini.ReadString(key, QStringLiteral("Comment"), QString());
+    stored = ini.ReadInteger(key, QStringLiteral("Orientation"), -1);
+    data.StyleOveride = ini.ReadBool(key, QStringLiteral("Muravo_Overide"), false);
+    data.ForceMode = ini.ReadInteger(key, QStringLiteral("Muravo_Style"), 0);
+    // Only the GUID above is ever written here; the object must not flush anything else.
+  }
+  data.Orientation = stored;
+  FQuickEditor->Fill(data);
+  if (stored == -1) btnCalcOrientationClick();
+
+  FQuickEditor->pcQEdit->setEnabled(true);
+  FQEditView = view;
+  FQEditSection = Sub(row, kSubSection);
+  FQEditGuid = Sub(row, kSubGUID);
+}
+
+void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
+  if (!view || index < 0 || index >= view->Items().Count()) return;
+  TListItem& row = view->Items()[index];
+  if (Sub(row, kSubGUID).isEmpty()) SetSub(row, kSubGUID, CreateGUIDString());
+  const QString section = Sub(row, kSubSection);
+  const QString guid = Sub(row, kSubGUID);
+  const QString entry = section + QLatin1Char('_') + guid;
+  const TQuickEditData data = FQuickEditor->Read();
+
+  SetSub(row, kSubCaption, data.Caption);
+  SetSub(row, kSubPublisher, data.Publisher);
+  SetSub(row, kSubDescription, data.Description);
+  SetSub(row, kSubRating, QString::number(data.Rating));
+
+  TListCollector cloud(FTagCloud);
+  for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
+  const QString tags = data.Tags.join(QLatin1Char(','));
+  SetSub(row, kSubTags, tags);
+  view->Items().Changed(index);
+
+  if (!FFileName.isEmpty()) {
+    TBigIniFile ini(FFileName);
+    ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+    ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
+    ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
+    ini.WriteString(entry, QStringLiteral("Keywords"), data.Keywords);
+    ini.WriteString(entry, QStringLiteral("Comment"), data.Comment);
+    ini.WriteInteger(entry, QStringLiteral("Orientation"), data.Orientation);
+    ini.WriteBool(entry, QStringLiteral("Muravo_Overide"), data.StyleOveride);
+    ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), data.ForceMode);
+    cloud.AddPieces(tags, true);
+    ini.WriteNumberedList(QStringLiteral("Tags"), FTagCloud);
+    TListCollector(FGlobalTags).AddPieces(tags, true);
+    TListCollector(FKeywordsList)
+        .AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
+    TListCollector(FFeaturedList)
+        .AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
+    TListCollector(FPublishersList).Add(TrimControl(Sub(row, kSubPublisher)));
+    ini.UpdateFile();
+  }
+
+  // The row is now the entry's newest state: every other view's copy follows it, whichever
+  // page is shown, so a later click there cannot write an older copy back.
+  const TListItem copy = row;
+  for (TEntryListView* other : {lvContents, lvFiltered, lvAll}) {
+    if (other == view) continue;
+    const int twin = FindEntryRow(other, section, guid);
+    if (twin < 0) continue;
+    other->Items()[twin] = copy;
+    other->Items().Changed(twin);
+  }
+  SaveEntry(section, view->Items()[index]);
+  SaveGlobalLists();
+}
+
+void TfrmMain::WriteBackQuickEditor() {
+  if (FCurrentItemIndex == -1 || !FQEditView) return;
+  TEntryListView* view = FQEditView;
+  int index = FindEntryRow(view, FQEditSection, FQEditGuid);
+  // The view it came from may have been rebuilt without it (a new filter or search result);
+  // the entry itself still lives in the all-entries view.
+  if (index < 0 && view != lvAll) {
+    view = lvAll;
+    index = FindEntryRow(view, FQEditSection, FQEditGuid);
+  }
+  if (index >= 0) SaveQuickEditor(view, index);
+}
+
+void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }
+
+void TfrmMain::btnGetGUIDClick() {
+  const QString guid = FQuickEditor->txtGUID->text();
+  if (guid.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(guid);
+  QMessageBox::information(this, FVariant.FormCaption, QStringLiteral("ID copied to clipboard!"));
+}
+
+void TfrmMain::btnCalcOrientationClick() {
+  TEntryListView* view = CurrentListView();
+  const int index = SelectedRow(view);
+  if (index < 0) return;
+  int orientation = 0;
+  if (ComputeOrientation(view->Items()[index], orientation))
+    FQuickEditor->cboOrientation->setCurrentIndex(orientation);
+  else
+    ShowWarning(QStringLiteral("Pictavo"),
+                QStringLiteral("Unable to make this calculation due to error!\r\nThe entry may be corrupt."));
+}
