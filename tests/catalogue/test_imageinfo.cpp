@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include "catalogue/imageinfo.h"
 #include "shared/errors.h"
 #include "shared/fileutils.h"
+#include "shared/webp.h"
 
 namespace {
 
@@ -91,6 +93,17 @@ TEST_F(ImageInfo, UndecodableWebPGivesEmptyPicture) {
   QImage kept(3, 3, QImage::Format_RGB32);
   LoadPictureToBitmap(bad, kept);  // reports nothing and leaves the caller's picture
   EXPECT_EQ(kept.size(), QSize(3, 3));
+}
+
+TEST_F(ImageInfo, WebPPictureIsDecodedForSizeAndDepth) {
+  if (!LibWebPLoaded() || !QImageWriter::supportedImageFormats().contains("webp"))
+    GTEST_SKIP() << "no WebP library or writer here";
+  const QString path = WritePicture("p.webp", 21, 13, "WEBP");
+  FImageProperty p;
+  GetImageInfo(path, p);
+  EXPECT_EQ(p.Width, 21);
+  EXPECT_EQ(p.Height, 13);
+  EXPECT_EQ(p.PixelFormat, QString("32 Bit"));
 }
 
 TEST_F(ImageInfo, KnownDigestIsTakenAndLargeSizesStayExact) {
