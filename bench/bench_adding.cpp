@@ -53,7 +53,7 @@ QByteArray EncodePicture(int seed, const char* format, int quality) {
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const int noise = (std::strcmp(format, "PNG") == 0) ? ((x % 4 == 0 && y % 8 == 0) ? int(random.bounded(256)) : 0)
+      const int noise = (std::strcmp(format, "PNG") == 0) ? ((x % 3 == 0 && y % 4 == 0) ? int(random.bounded(256)) : 0)
                                                           : int(random.bounded(24));
       line[x] = qRgb((x / 12 + seed * 7 + noise) & 0xFF, (y / 8 + noise) & 0xFF, ((x + y) / 20) & 0xFF);
     }
@@ -220,18 +220,24 @@ int main(int argc, char** argv) {
   SetUpForm();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_folderRows != kPictures) {
-    std::fprintf(stderr, "expected %d rows, the loop added %d\n", kPictures, g_folderRows);
-    return 1;
+  const double unset = std::numeric_limits<double>::max();
+  int status = 0;
+  if (g_bestAdd != unset && g_bestMd5sum != unset) {
+    if (g_folderRows != kPictures) {
+      std::fprintf(stderr, "expected %d rows, the loop added %d\n", kPictures, g_folderRows);
+      status = 1;
+    }
+    std::printf("ratio add-folder: %.2f (target <= 1.5)  adding loop %.2f s, md5sum %.2f s\n",
+                g_bestAdd / g_bestMd5sum, g_bestAdd, g_bestMd5sum);
   }
-  if (g_rowsAdded != kSmallFiles) {
-    std::fprintf(stderr, "expected %d rows, the loop added %d\n", kSmallFiles, g_rowsAdded);
-    return 1;
+  if (g_best1k != unset && g_best10k != unset) {
+    if (g_rowsAdded != kSmallFiles) {
+      std::fprintf(stderr, "expected %d rows, the loop added %d\n", kSmallFiles, g_rowsAdded);
+      status = 1;
+    }
+    std::printf("ratio add-scale: %.2f (target <= 12)  10,000 files %.2f s, 1,000 files %.2f s\n",
+                g_best10k / g_best1k, g_best10k, g_best1k);
   }
-  std::printf("ratio add-folder: %.2f (target <= 1.5)  adding loop %.2f s, md5sum %.2f s\n",
-              g_bestAdd / g_bestMd5sum, g_bestAdd, g_bestMd5sum);
-  std::printf("ratio add-scale: %.2f (target <= 12)  10,000 files %.2f s, 1,000 files %.2f s\n",
-              g_best10k / g_best1k, g_best10k, g_best1k);
   delete g_form;
-  return 0;
+  return status;
 }
