@@ -2,13 +2,11 @@
 //   add-folder: the adding loop over 1,000 pictures of about 1 MB (JPEG and PNG, 3000x2000)
 //               against md5sum over the same files;
 //   add-scale:  adding 10,000 small files against adding 1,000 of them.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -26,6 +24,7 @@
 #include "catalogue/mainwindow.h"
 #include "catalogue/variant.h"
 #include "shared/pathutils.h"
+#include "support/ratio.h"
 #include "widgets/entrylist.h"
 
 namespace {
@@ -33,17 +32,11 @@ namespace {
 constexpr int kPictures = 1000;
 constexpr int kBasePictures = 8;  // per format
 constexpr int kSmallFiles = 10000;
-constexpr int kRuns = 3;
+int kRuns = 3;  // the first argument changes it
 
 QString g_bigFolder, g_smallFolder, g_collection;
 QStringList g_bigFiles, g_smallFiles;
 TfrmMain* g_form = nullptr;
-double g_bestAdd = std::numeric_limits<double>::max();
-double g_bestMd5sum = std::numeric_limits<double>::max();
-double g_best1k = std::numeric_limits<double>::max();
-double g_best10k = std::numeric_limits<double>::max();
-int g_rowsAdded = -1;
-int g_folderRows = -1;
 
 // A 3000x2000 picture: smooth gradients under noise strong enough that the encoded file is
 // about 1 MB.
@@ -106,6 +99,12 @@ bool GenerateSmallFiles(const QString& folder) {
   return WriteCopies(folder, {bytes}, "png", 0, kSmallFiles, g_smallFiles);
 }
 
+qint64 TotalBytes(const QStringList& files) {
+  qint64 total = 0;
+  for (const QString& f : files) total += QFileInfo(f).size();
+  return total;
+}
+
 void WarmCache(const QStringList& files) {
   std::vector<char> block(1 << 20);
   for (const QString& path : files) {
@@ -135,72 +134,32 @@ void SetUpForm() {
   node->setSelected(true);
 }
 
-double TimeAdding(const QStringList& files) {
-  ResetSection();
-  QElapsedTimer timer;
-  timer.start();
-  g_form->RunAddLoop(files, QStringLiteral(") Item ["), true);
-  const double seconds = double(timer.nsecsElapsed()) / 1e9;
-  g_rowsAdded = g_form->lvContents->Items().Count();
-  return seconds;
+// The best time of adding `files` to the emptied section; `rows` gets the rows added.
+double TimeAdding(const QStringList& files, int& rows) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < kRuns; ++i) {
+    ResetSection();
+    best = std::min(best, BestOf(1, [&] { g_form->RunAddLoop(files, QStringLiteral(") Item ["), true); }));
+    rows = g_form->lvContents->Items().Count();
+  }
+  return best;
 }
 
-double TimeMd5sum(const QStringList& files) {
-  QElapsedTimer timer;
-  timer.start();
+void TimeMd5sum(const QStringList& files) {
   QProcess p;
   p.setStandardOutputFile(QProcess::nullDevice());
   p.start(QStringLiteral("md5sum"), QStringList{QStringLiteral("--")} + files);
   p.waitForFinished(-1);
-  return double(timer.nsecsElapsed()) / 1e9;
 }
 
-void BM_AddFolder(benchmark::State& state) {
-  for (auto _ : state) {
-    QStringList files;
-    FindFiles(g_bigFolder, files, QStringLiteral(" .jpg .png "), false);
-    const double s = TimeAdding(files);
-    g_folderRows = g_rowsAdded;
-    state.SetIterationTime(s);
-    g_bestAdd = std::min(g_bestAdd, s);
-  }
-}
-
-void BM_Md5sum(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = TimeMd5sum(g_bigFiles);
-    state.SetIterationTime(s);
-    g_bestMd5sum = std::min(g_bestMd5sum, s);
-  }
-}
-
-void BM_Add1k(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = TimeAdding(g_smallFiles.mid(0, kSmallFiles / 10));
-    state.SetIterationTime(s);
-    g_best1k = std::min(g_best1k, s);
-  }
-}
-
-void BM_Add10k(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = TimeAdding(g_smallFiles);
-    state.SetIterationTime(s);
-    g_best10k = std::min(g_best10k, s);
-  }
-}
-
-BENCHMARK(BM_Md5sum)->Name("add-folder/md5sum")->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddFolder)->Name("add-folder/adding-loop")->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Add1k)->Name("add-scale/1000")->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Add10k)->Name("add-scale/10000")->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+double BaselineMd5sum() { return BestOf(kRuns, [] { TimeMd5sum(g_bigFiles); }); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  if (argc > 1) kRuns = std::max(1, std::atoi(argv[1]));
   QTemporaryDir dir;
   g_bigFolder = dir.filePath(QStringLiteral("big"));
   g_smallFolder = dir.filePath(QStringLiteral("small"));
@@ -218,25 +177,26 @@ int main(int argc, char** argv) {
   WarmCache(g_bigFiles);
   WarmCache(g_smallFiles);
   SetUpForm();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double unset = std::numeric_limits<double>::max();
-  int status = 0;
-  if (g_bestAdd != unset && g_bestMd5sum != unset) {
-    if (g_folderRows != kPictures) {
-      std::fprintf(stderr, "expected %d rows, the loop added %d\n", kPictures, g_folderRows);
-      status = 1;
-    }
-    std::printf("ratio add-folder: %.2f (target <= 1.5)  adding loop %.2f s, md5sum %.2f s\n",
-                g_bestAdd / g_bestMd5sum, g_bestAdd, g_bestMd5sum);
-  }
-  if (g_best1k != unset && g_best10k != unset) {
-    if (g_rowsAdded != kSmallFiles) {
-      std::fprintf(stderr, "expected %d rows, the loop added %d\n", kSmallFiles, g_rowsAdded);
-      status = 1;
-    }
-    std::printf("ratio add-scale: %.2f (target <= 12)  10,000 files %.2f s, 1,000 files %.2f s\n",
-                g_best10k / g_best1k, g_best10k, g_best1k);
+
+  RatioReport report;
+  QStringList folderFiles;
+  FindFiles(g_bigFolder, folderFiles, QStringLiteral(" .jpg .png "), false);
+  int folderRows = 0, rows1k = 0, rows10k = 0;
+  const double md5sum = BaselineMd5sum();
+  const double folder = TimeAdding(folderFiles, folderRows);
+  report.Add("add-folder", folder, md5sum, 1.5, double(TotalBytes(g_bigFiles)) / 1e6);
+  const double small1k = TimeAdding(g_smallFiles.mid(0, kSmallFiles / 10), rows1k);
+  const double small10k = TimeAdding(g_smallFiles, rows10k);
+  int status = report.Print();
+  // Ten times the files in one section should cost about ten times the time.
+  const double scale = small10k / small1k;
+  std::printf("ratio add-scale: %.2f (target <= 12)  measured %.1f ms for %d files, baseline %.1f ms for %d files\n",
+              scale, small10k * 1000, kSmallFiles, small1k * 1000, kSmallFiles / 10);
+  if (scale > 12) status = 1;
+  if (folderRows != kPictures || rows1k != kSmallFiles / 10 || rows10k != kSmallFiles) {
+    std::fprintf(stderr, "rows added: %d of %d pictures, %d of %d and %d of %d small files\n",
+                 folderRows, kPictures, rows1k, kSmallFiles / 10, rows10k, kSmallFiles);
+    status = 1;
   }
   delete g_form;
   return status;
