@@ -85,7 +85,8 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
 
 TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
   const QString target = FDir.filePath("fresh.Pictavo");
-  AnswerChain answers({Choose({target})});
+  // The last answer closes the properties dialog that follows a new collection.
+  AnswerChain answers({Choose({target}), Cancel()});
   Form().actFileExternalNewExecute();
   EXPECT_EQ(Form().FFileName, target);
   TBigIniFile ini(target);
