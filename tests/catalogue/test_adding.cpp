@@ -12,6 +12,7 @@
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
+#include "widgets/headercontrol.h"
 
 namespace addingtest {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(Adding, AddCommandAddsTheChosenFiles) {
   EXPECT_EQ(Captions(Form().lvContents), (QStringList{"a.png", "b.png"}));
   EXPECT_EQ(Form().lvFiltered->Items().Count(), 2);  // the rows just added
   EXPECT_EQ(Form().StatusText(), QString("2 - files added."));
+  EXPECT_EQ(Form().hdrContent->SectionText(0), QString("Items: 2"));
   EXPECT_TRUE(Form().FModified);
   EXPECT_TRUE(Form().tvSections->isEnabled());
 }
