@@ -23,6 +23,7 @@ void TfrmMain::BindBuiltActions() {
       {"actScanAutoTag", &TfrmMain::actScanAutoTagExecute},
       {"actScanProperties", &TfrmMain::actScanPropertiesExecute},
       {"actToolsViewBlackBox", &TfrmMain::actToolsViewBlackBoxExecute},
+      {"actSettingsBackUpDir", &TfrmMain::actSettingsBackUpDirExecute},
       {"actFileExternalNew", &TfrmMain::actFileExternalNewExecute},
       {"actFileOpen", &TfrmMain::actFileOpenExecute},
       {"actFileSave", &TfrmMain::actFileSaveExecute},

@@ -2,8 +2,10 @@
 // the backup folder and the BlackBox folder.
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 
+#include "catalogue/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "platform/shellopen.h"
 #include "shared/boxes/boxes.h"
@@ -45,6 +47,11 @@ void TfrmMain::actSelectInvertExecute() {
   view->selectionModel()->select(
       QItemSelection(items.index(0, 0), items.index(items.Count() - 1, items.columnCount() - 1)),
       QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+}
+
+void TfrmMain::actSettingsBackUpDirExecute() {
+  if (RunFileDialog(dlgDir, AppendBackslash(FOptions.BackupDir)))
+    FOptions.BackupDir = AppendBackslash(dlgDir->selectedFiles().first());
 }
 
 void TfrmMain::actScanAutoCaptionExecute() {

@@ -4,16 +4,23 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QUrl>
 
 #include <vector>
 
+#include "adding_fixture.h"
 #include "catalogue/mainwindow.h"
 #include "shared/pathutils.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
+
+using addingtest::AnswerChain;
+using addingtest::Cancel;
+using addingtest::Choose;
 
 namespace {
 
@@ -123,6 +130,34 @@ TEST(SmallCommands, MissingHelpFileIsReported) {
   EXPECT_TRUE(answer.answered());
   EXPECT_EQ(title, "Hoardex :: Pictavo");
   EXPECT_EQ(message, "Help file missing, check installation!");
+}
+
+TEST(SmallCommands, BackupFolderIsChosenInTheFolderDialog) {
+  TfrmMain form(kImageVariant);
+  form.FormCreate();
+  const QString start = form.FOptions.BackupDir;
+  const QString chosen = qEnvironmentVariable("HOME") + "/backups elsewhere";
+  ASSERT_TRUE(QDir().mkpath(chosen));
+
+  // Cancelled: nothing changes, but the dialog opened in the backup folder, also made current.
+  QString shownIn, current;
+  {
+    AnswerChain answers({[&](QWidget* w) {
+      shownIn = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+      current = QDir::currentPath();
+      Cancel()(w);
+    }});
+    form.action("actSettingsBackUpDir")->trigger();
+    EXPECT_EQ(answers.Answered(), 1);
+  }
+  EXPECT_EQ(AppendBackslash(shownIn), start);
+  EXPECT_EQ(AppendBackslash(current), start);
+  EXPECT_EQ(form.FOptions.BackupDir, start);
+
+  AnswerChain answers({Choose({chosen})});
+  form.action("actSettingsBackUpDir")->trigger();
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(form.FOptions.BackupDir, chosen + "/");
 }
 
 class UrlCatcher : public QObject {
