@@ -41,6 +41,19 @@ void TfrmMain::SetStatus(const QString& text) { sbar->showMessage(text); }
 QString TfrmMain::StatusText() const { return sbar->currentMessage(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  // Closing in the middle of a command would write the collection and the settings from a
+  // half-done state; the running command has to end (or be stopped) first.
+  if (CommandRunning()) {
+    SetStatus(QStringLiteral("Please wait for the running action to end, or stop it, then close."));
+    event->ignore();
+    return;
+  }
+  // A collection that could not be saved keeps the window open, so nothing the user chose to
+  // save is thrown away unseen.
+  if (!RunGuarded(FVariant.Title, [this] { CheckModifiedSave(); })) {
+    event->ignore();
+    return;
+  }
   // Settings that cannot be written are reported and the window closes all the same: they are
   // not the user's data.
   RunGuarded(FVariant.Title, [this] { SaveSettingsAtClose(); });

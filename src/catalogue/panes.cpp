@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -52,7 +53,11 @@ void TfrmMain::showEvent(QShowEvent* event) {
   SetProjectPaneWidth(FProjectPaneWidth);
 }
 
-void TfrmMain::actApplicationExitExecute() { close(); }
+// The window closes once the command has returned, so the close does not count the exit
+// command itself as a command still running.
+void TfrmMain::actApplicationExitExecute() {
+  QTimer::singleShot(0, this, [this] { close(); });
+}
 
 // The check mark of a pane toggle always shows whether its pane is visible.
 void TfrmMain::actSettingsToggleProjectExecute() {

@@ -170,6 +170,7 @@ void TfrmMain::ReadSettings(TBigIniFile& ini) {
 }
 
 void TfrmMain::FormClose() {
+  CheckModifiedSave();
   SaveSettingsAtClose();
 }
 

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 
 #include <climits>
+#include <memory>
 
+#include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
 #include "shared/bigini.h"
 #include "shared/sysutils.h"
+#include "support/modal.h"
 
 namespace {
 
@@ -224,15 +229,65 @@ TEST(Startup, PathListsLoseMissingFilesAtStartAndTheScratchPadIsKept) {
   EXPECT_EQ(ReadBytes(SettingsFolder() + "Scratchpad.txt"), "/pics/one.jpg\r\n/pics/two.jpg\r\n");
 }
 
-TEST(Startup, TheExitCommandClosesTheWindowAndWritesTheSettings) {
+QString StoredUsername() {
+  TBigIniFile ini(SettingsFolder() + "Hoardex.cfg");
+  return ini.ReadString("Defaults", "Username", "");
+}
+
+TEST(Closing, TheExitCommandClosesTheWindowAndWritesTheSettings) {
   TfrmMain form(kImageVariant);
   form.FormCreate();
   form.FOptions.Username = "Closing Ann";
   form.show();
   form.action("actApplicationExit")->trigger();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(form.isVisible());
-  TBigIniFile ini(SettingsFolder() + "Hoardex.cfg");
-  EXPECT_EQ(ini.ReadString("Defaults", "Username", ""), "Closing Ann");
+  EXPECT_EQ(StoredUsername(), "Closing Ann");
+}
+
+TEST(Closing, IsRefusedWhileACommandRuns) {
+  TfrmMain form(kImageVariant);
+  form.FormCreate();
+  form.FOptions.Username = "Busy Ann";
+  form.show();
+  {
+    TLongCommand running(form);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+  }
+  EXPECT_NE(StoredUsername(), "Busy Ann");
+  EXPECT_TRUE(form.close());
+  EXPECT_EQ(StoredUsername(), "Busy Ann");
+}
+
+TEST(Closing, AModifiedCollectionIsOfferedAndAFailedSaveKeepsTheWindowOpen) {
+  TfrmMain form(kImageVariant);
+  form.FormCreate();
+  form.show();
+  // A collection whose folder has gone: saving it fails.
+  form.FFileName = qEnvironmentVariable("HOME") + "/gone/holiday.Pictavo";
+  form.FModified = true;
+
+  QString question, warningTitle;
+  std::unique_ptr<testsupport::ModalAnswer> warning;
+  testsupport::ModalAnswer ask([&](QWidget* box) {
+    question = box->findChild<QTextEdit*>("Memo1")->toPlainText();
+    warning = std::make_unique<testsupport::ModalAnswer>([&](QWidget* shown) {
+      warningTitle = shown->windowTitle();
+      testsupport::closeByIcon(shown);
+    });
+    testsupport::clickButton(box, "BitBtn1");
+  });
+  EXPECT_FALSE(form.close());
+  EXPECT_EQ(question, "File has been modified, save first?");
+  ASSERT_TRUE(warning && warning->answered());
+  EXPECT_EQ(warningTitle, "Hoardex :: Pictavo");
+  EXPECT_TRUE(form.isVisible());
+
+  // Declining the offer closes the window.
+  testsupport::ModalAnswer decline([](QWidget* box) { testsupport::clickButton(box, "BitBtn2"); });
+  EXPECT_TRUE(form.close());
+  EXPECT_TRUE(decline.answered());
 }
 
 TEST(Startup, CloseWithoutStartWritesNothing) {
