@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(kImageVariant.FormCaption);
-  QApplication::setApplicationDisplayName(kImageVariant.Title);
 
   frmMain = new TfrmMain(kImageVariant);
   // Closing the window frees it, which ends the program.
