@@ -136,6 +136,10 @@ void TfrmMain::tmrUpdateTimer() {
   if (open) caption += QStringLiteral(" - (") + fileName + QStringLiteral(") ");
   if (FModified) caption += QStringLiteral("- *");
   setWindowTitle(caption);
+  // The task bar's name for the program: the open file, else the program's title.
+  const QString taskBarTitle = open ? fileName : FVariant.Title;
+  if (QGuiApplication::applicationDisplayName() != taskBarTitle)
+    QGuiApplication::setApplicationDisplayName(taskBarTitle);
 
   if (!FIdle) return;
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
@@ -165,12 +166,15 @@ TEST(UpdateTimer, CaptionNamesTheFileAndTheUnsavedMark) {
     const char* file;
     bool modified;
     const char* caption;
+    const char* taskBar;
   } cases[] = {
-      {&kImageVariant, "", false, "Hoardex :: Pictavo"},
-      {&kImageVariant, "/data/x.Pictavo", false, "Hoardex :: Pictavo - (x.Pictavo) "},
-      {&kImageVariant, "/data/x.Pictavo", true, "Hoardex :: Pictavo - (x.Pictavo) - *"},
-      {&kImageVariant, "", true, "Hoardex :: Pictavo- *"},
-      {&kMovieVariant, "/data/films.Filmavo", true, "Hoardex :: Filmavo - (films.Filmavo) - *"},
+      {&kImageVariant, "", false, "Hoardex :: Pictavo", "Hoardex :: Pictavo"},
+      {&kImageVariant, "/data/x.Pictavo", false, "Hoardex :: Pictavo - (x.Pictavo) ", "x.Pictavo"},
+      {&kImageVariant, "/data/x.Pictavo", true, "Hoardex :: Pictavo - (x.Pictavo) - *", "x.Pictavo"},
+      {&kImageVariant, "", true, "Hoardex :: Pictavo- *", "Hoardex :: Pictavo"},
+      {&kMovieVariant, "/data/films.Filmavo", true, "Hoardex :: Filmavo - (films.Filmavo) - *",
+       "films.Filmavo"},
+      {&kMovieVariant, "", false, "Hoardex :: Filmavo", "Hoardex :: Filmavo"},
   };
   for (const auto& c : cases) {
     TfrmMain form(*c.variant);
@@ -178,6 +182,7 @@ TEST(UpdateTimer, CaptionNamesTheFileAndTheUnsavedMark) {
     form.FModified = c.modified;
     form.tmrUpdateTimer();
     EXPECT_EQ(form.windowTitle(), c.caption);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), c.taskBar);
   }
 }
 
