@@ -10,6 +10,7 @@
 void TfrmMain::BindBuiltActions() {
   static const std::pair<const char*, void (TfrmMain::*)()> kHandlers[] = {
       {"actApplicationExit", &TfrmMain::actApplicationExitExecute},
+      {"actFileNew", &TfrmMain::actFileNewExecute},
       {"actSettingsToggleProject", &TfrmMain::actSettingsToggleProjectExecute},
       {"actSettingsToggleQEdit", &TfrmMain::actSettingsToggleQEditExecute},
       {"actSettingsToggleQFind", &TfrmMain::actSettingsToggleQFindExecute},
