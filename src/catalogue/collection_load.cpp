@@ -35,7 +35,10 @@ void TfrmMain::LoadCollection(const QString& name) {
   // Held as an absolute path: the routines below change the current folder.
   const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
   tmrUpdate->stop();
-  auto restartTimer = qScopeGuard([this] { tmrUpdate->start(); });
+  // Inside another command's busy stretch the timer stays off until that one ends.
+  auto restartTimer = qScopeGuard([this] {
+    if (FBusyDepth == 0) tmrUpdate->start();
+  });
   std::optional<TBusyScope> busy;
 
   if (QFileInfo(fileName).isFile()) {

@@ -51,7 +51,10 @@ void TfrmMain::SaveCollection(const QString& name) {
   FFileName = fileName;
   AddToRecentFiles(fileName);
   tmrUpdate->stop();
-  auto restartTimer = qScopeGuard([this] { tmrUpdate->start(); });
+  // Inside another command's busy stretch the timer stays off until that one ends.
+  auto restartTimer = qScopeGuard([this] {
+    if (FBusyDepth == 0) tmrUpdate->start();
+  });
   {
     TBusyScope busy(*this);
     if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
