@@ -363,6 +363,7 @@ class TfrmMain : public QMainWindow {
                               TGlobalListCollectors* collectors = nullptr);
   TGlobalListCollectors GlobalListCollectors();
   void SaveSectionEntriesTo(TBigIniFile& ini, const QString& section);
+  void SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row);
   void SectionClickWith(TBigIniFile& ini);
   void UpdateCollectionHeaderFrom(TBigIniFile* ini);  // nullptr: opens the file itself
   void ReadCollectionKeys(TBigIniFile& ini);

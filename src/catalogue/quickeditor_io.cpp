@@ -208,7 +208,20 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   SetSub(row, kSubTags, tags);
   view->Items().Changed(index);
 
+  // The row is now the entry's newest state: every other view's copy follows it, whichever
+  // page is shown, so a later click there cannot write an older copy back.
+  const TListItem copy = row;
+  for (TEntryListView* other : {lvContents, lvFiltered, lvAll}) {
+    if (other == view) continue;
+    const int twin = FindEntryRow(other, section, guid);
+    if (twin < 0) continue;
+    other->Items()[twin] = copy;
+    other->Items().Changed(twin);
+  }
+
   if (!FFileName.isEmpty()) {
+    // One parse and one write of the file for the whole write-back; the keys land in the same
+    // order as if each step flushed on its own.
     TBigIniFile ini(FFileName);
     ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
     ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
@@ -226,20 +239,9 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     TListCollector(FFeaturedList)
         .AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
     TListCollector(FPublishersList).Add(TrimControl(Sub(row, kSubPublisher)));
+    SaveEntryTo(ini, section, row);
     ini.UpdateFile();
   }
-
-  // The row is now the entry's newest state: every other view's copy follows it, whichever
-  // page is shown, so a later click there cannot write an older copy back.
-  const TListItem copy = row;
-  for (TEntryListView* other : {lvContents, lvFiltered, lvAll}) {
-    if (other == view) continue;
-    const int twin = FindEntryRow(other, section, guid);
-    if (twin < 0) continue;
-    other->Items()[twin] = copy;
-    other->Items().Changed(twin);
-  }
-  SaveEntry(section, view->Items()[index]);
   SaveGlobalLists();
 }
 

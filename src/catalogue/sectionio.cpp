@@ -172,6 +172,13 @@ void TfrmMain::SaveEntry(const QString& section, const TListItem& row) {
 
 void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
   if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
+  TBigIniFile ini(FFileName);
+  SaveEntryTo(ini, section, row);
+  ini.UpdateFile();
+}
+
+void TfrmMain::SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row) {
+  if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
   const QString folder = CollectionFolder();
   QDir::setCurrent(folder);
   EnsureRowGuid(row);
@@ -179,7 +186,5 @@ void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
   options.CollectionFolder = folder;
   options.SaveRelative = FOptions.SaveRelative;
   options.WriteSection = false;
-  TBigIniFile ini(FFileName);
   WriteEntryKeys(ini, section + QLatin1Char('_') + row.SubItems[entryrow::kGUID], row, options);
-  ini.UpdateFile();
 }

@@ -1,0 +1,86 @@
+// A row click in a 100,000-entry collection, headless: the quick editor is written back into the
+// entry it showed (row, twins, entry section, tag lists) and the clicked entry shown, against
+// the INI engine loading the file and writing one change.
+//
+//   row-click   lvContentsClick from one row to the next, previous entry edited each time
+//               vs one load plus one UpdateFile
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "catalogue/mainwindow.h"
+#include "catalogue/quickeditor.h"
+#include "catalogue/variant.h"
+#include "shared/bigini.h"
+#include "support/gen_collection.h"
+#include "support/ratio.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+constexpr int kRuns = 5;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    setenv(var, QFile::encodeName(home.path()).constData(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("HOARDEX_WALLPAPER_BACKEND", "none", 1);
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kRuns;
+
+  CollectionOptions options;
+  options.Seed = 20240613;
+  const GeneratedCollection generated = GenerateCollection(options);
+  const double megabytes = generated.Bytes / 1e6;
+  const QString work = home.path() + QStringLiteral("/bench.Pictavo");
+  QFile::remove(work);
+  if (!QFile::copy(generated.FileName, work)) {
+    std::fprintf(stderr, "cannot copy %s\n", qPrintable(generated.FileName));
+    return 2;
+  }
+
+  auto form = std::make_unique<TfrmMain>(kImageVariant);
+  form->FormCreate();
+  form->FOptions.LoadPreview = false;  // the file work is measured, not picture decoding
+  form->LoadCollection(work);
+  TEntryListView* view = form->lvContents;
+  if (view->Items().Count() < runs + 2) {
+    std::fprintf(stderr, "the shown section holds %d rows\n", view->Items().Count());
+    return 2;
+  }
+
+  view->SetItemIndex(0);
+  form->lvContentsClick();
+  int row = 0;
+  const double click = BestOf(runs, [&] {
+    form->FQuickEditor->txtCaption->setText(QStringLiteral("Edited %1").arg(row));
+    view->SetItemIndex(++row);
+    form->lvContentsClick();
+  });
+  if (view->Items()[0].SubItems.value(5) != QStringLiteral("Edited 0")) {
+    std::fprintf(stderr, "the write-back did not reach the first row\n");
+    return 2;
+  }
+
+  int change = 0;
+  const double baseline = BestOf(runs, [&] {
+    TBigIniFile ini(work);
+    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString::number(++change));
+    ini.UpdateFile();
+  });
+
+  RatioReport report;
+  report.Add("row-click", click, baseline, 2.5, megabytes);
+  const int failed = report.Print();
+  form.reset();
+  return failed;
+}
