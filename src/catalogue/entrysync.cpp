@@ -7,11 +7,10 @@
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
-namespace {
-
-// The first row of `items` holding section `section` and GUID `guid`; -1 when none. The GUID
-// is compared first because it tells rows apart at once.
-int FindTwin(TListItems& items, const QString& section, const QString& guid) {
+// The GUID is compared first because it tells rows apart at once.
+int TfrmMain::FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid) {
+  if (!view) return -1;
+  const TListItems& items = view->Items();
   for (int i = 0; i < items.Count(); ++i) {
     const TListItem& row = items[i];
     if (SameTextAscii(SubItem(row, entryrow::kGUID), guid) &&
@@ -21,16 +20,15 @@ int FindTwin(TListItems& items, const QString& section, const QString& guid) {
   return -1;
 }
 
-void CopyOntoTwin(TEntryListView* view, const TListItem& row, const QString& section, const QString& guid) {
-  TListItems& items = view->Items();
-  const int twin = FindTwin(items, section, guid);
+void TfrmMain::CopyOntoTwin(TEntryListView* view, const TListItem& row, const QString& section,
+                            const QString& guid) {
+  const int twin = FindEntryRow(view, section, guid);
   if (twin < 0) return;
+  TListItems& items = view->Items();
   TListItem copy = row;  // `row` may be the twin itself
   items[twin] = std::move(copy);
   items.Changed(twin);
 }
-
-}  // namespace
 
 TEntryListView* TfrmMain::CurrentListView() const {
   switch (nbList->currentIndex()) {
@@ -44,7 +42,7 @@ TEntryListView* TfrmMain::CurrentListView() const {
 }
 
 int TfrmMain::FindInAllView(const QString& section, const QString& guid) {
-  return FindTwin(lvAll->Items(), section, guid);
+  return FindEntryRow(lvAll, section, guid);
 }
 
 void TfrmMain::SyncToAllView(const TListItem& row, const QString& section, const QString& guid) {

@@ -233,6 +233,9 @@ class TfrmMain : public QMainWindow {
   static int SelectedRow(const TEntryListView* view);
   // The row of `view` that holds the entry (section, GUID), compared ignoring case; -1 none.
   static int FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid);
+  // Copies `row` onto the row of `view` that holds the same entry; nothing when none does.
+  static void CopyOntoTwin(TEntryListView* view, const TListItem& row, const QString& section,
+                           const QString& guid);
   TQuickEditor* FQuickEditor = nullptr;
   QToolButton* btnCloseProject = nullptr;
   // The entry the quick editor shows, by identity rather than by row position: rows move when

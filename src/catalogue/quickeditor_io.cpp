@@ -105,17 +105,6 @@ int TfrmMain::SelectedRow(const TEntryListView* view) {
   return view->FirstSelected();
 }
 
-int TfrmMain::FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid) {
-  if (!view) return -1;
-  const TListItems& items = view->Items();
-  for (int i = 0; i < items.Count(); ++i) {
-    const TListItem& row = items[i];
-    if (SameTextAscii(Sub(row, kSubGUID), guid) && SameTextAscii(Sub(row, kSubSection), section))
-      return i;
-  }
-  return -1;
-}
-
 void TfrmMain::ClearQuickEditor() {
   FQuickEditor->Clear(FVariant.PicturePreview && FOptions.LoadPreview);
   // Nothing is shown now: whatever the controls hold must never be written into an entry.
@@ -210,14 +199,8 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
 
   // The row is now the entry's newest state: every other view's copy follows it, whichever
   // page is shown, so a later click there cannot write an older copy back.
-  const TListItem copy = row;
-  for (TEntryListView* other : {lvContents, lvFiltered, lvAll}) {
-    if (other == view) continue;
-    const int twin = FindEntryRow(other, section, guid);
-    if (twin < 0) continue;
-    other->Items()[twin] = copy;
-    other->Items().Changed(twin);
-  }
+  for (TEntryListView* other : {lvContents, lvFiltered, lvAll})
+    if (other != view) CopyOntoTwin(other, row, section, guid);
 
   if (!FFileName.isEmpty()) {
     // One parse and one write of the file for the whole write-back; the keys land in the same
