@@ -1,6 +1,11 @@
 // The quick editor's buttons inside the window: the tag box's question and picker, the
 // favourite toggles and the pane toggles.
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -151,6 +156,44 @@ TEST_F(QuickEditorWindow, RightClickOnASectionLoadsIt) {
   QTest::mouseClick(Form->tvSections->viewport(), Qt::RightButton, {}, home.center());
   EXPECT_EQ(Form->FCurrentSection, Node("Home"));
   EXPECT_EQ(Form->lvContents->Items().Count(), 1);
+}
+
+TEST_F(QuickEditorWindow, GuidGoesToTheClipboardAndABadSizeIsReported) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
+  Form->lvContentsClick();
+
+  QString told;
+  ModalAnswer copied([&told](QWidget* box) {
+    for (QLabel* label : box->findChildren<QLabel*>()) told += label->text();
+    static_cast<QDialog*>(box)->accept();
+  });
+  Q->btnGetGUID->click();
+  ASSERT_TRUE(copied.answered());
+  EXPECT_TRUE(told.contains("ID copied to clipboard!"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), kDuneGuid);
+
+  // Portrait picked by hand; a width that is not a number leaves it and says why.
+  Q->cboOrientation->setCurrentIndex(1);
+  TListItem& row = Form->lvContents->Items()[Form->lvContents->ItemIndex()];
+  row.SubItems[2] = "wide";
+  QString warned, title;
+  ModalAnswer warning([&](QWidget* box) {
+    title = box->windowTitle();
+    warned = box->findChild<QWidget*>("memWarning")->property("plainText").toString();
+    testsupport::closeByIcon(box);
+  });
+  Q->btnCalcOrientation->click();
+  ASSERT_TRUE(warning.answered());
+  EXPECT_EQ(title, "Pictavo");
+  // The memo shows the CR LF as one line break.
+  EXPECT_EQ(warned.toStdString(), "Unable to make this calculation due to error!\nThe entry may be corrupt.");
+  EXPECT_EQ(Q->cboOrientation->currentIndex(), 1);
+
+  row.SubItems[2] = "6,400px";
+  Q->btnCalcOrientation->click();
+  EXPECT_EQ(Q->cboOrientation->currentIndex(), 0);
 }
 
 }  // namespace
