@@ -167,7 +167,7 @@ void TfrmMain::ShowInQuickEditor() {
     data.ForceMode = ini.ReadInteger(key, QStringLiteral("Muravo_Style"), 0);
     // Only the GUID above is ever written here; the object must not flush anything else.
   }
-  data.Orientation = stored;
+  data.Orientation = stored == -1 ? 0 : stored;  // cleared state until computed below
   FQuickEditor->Fill(data);
   if (stored == -1) btnCalcOrientationClick();
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -194,6 +195,16 @@ TEST_F(QuickEditorWindow, GuidGoesToTheClipboardAndABadSizeIsReported) {
   row.SubItems[2] = "6,400px";
   Q->btnCalcOrientation->click();
   EXPECT_EQ(Q->cboOrientation->currentIndex(), 0);
+
+  // Shown without a stored orientation, such an entry warns, keeps "Landscape" and is shown.
+  const int gone = Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid);
+  Form->lvContents->Items()[gone].SubItems[3] = "high";
+  ModalAnswer shown([](QWidget* box) { testsupport::closeByIcon(box); });
+  Form->lvContents->SetItemIndex(gone);
+  Form->lvContentsClick();
+  ASSERT_TRUE(shown.answered());
+  EXPECT_EQ(Q->cboOrientation->currentIndex(), 0);
+  EXPECT_EQ(Q->txtGUID->text(), kGoneGuid);
 }
 
 }  // namespace
