@@ -125,7 +125,8 @@ void TfrmMain::BindViewHandlers() {
   pcProject->setCornerWidget(btnCloseProject, Qt::TopRightCorner);
   connect(btnCloseProject, &QToolButton::clicked, this, command(&TfrmMain::btnCloseProjectClick));
   connect(pcProject, &QTabWidget::currentChanged, this, [this, title](int page) {
-    RunGuarded(title, [this, page] { RunCommand([this, page] { pcProjectChange(page); }); });
+    // Only a page switch: it follows the project pane also while a command turns its pages.
+    RunGuarded(title, [this, page] { pcProjectChange(page); });
   });
 
   // The drop-downs only read the settings file; they open even while a command runs.
