@@ -1,15 +1,17 @@
 #pragma once
 // Adds values to one of the suite-wide lists (tags, featured values, keywords, publishers)
-// unless the list already holds them, ASCII case ignored. Loading or saving a section offers
-// every value of every entry, so the test goes through a hash set that is searched with the
-// piece of text itself, without making a copy of it first.
+// unless the list already holds them, ASCII case ignored. Loading a collection offers every
+// value of every entry, most of them known already, so the test must be cheap: the pieces are
+// looked up as they stand in the text (no copy), in a flat table of hashes whose texts sit
+// side by side in one buffer.
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <cstddef>
-#include <unordered_set>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class TListCollector {
  public:
@@ -20,17 +22,18 @@ class TListCollector {
   void AddPieces(const QString& text, bool upper);
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(QStringView text) const;
+  struct Slot {
+    std::uint64_t Hash = 0;
+    std::uint32_t Offset = 0;  // of the upper-cased text in FTexts
+    std::uint32_t Length = 0;  // 0: the slot is free (empty values are never held)
   };
-  struct Equal {
-    using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const;
-  };
+  bool Contains(QStringView value, std::uint64_t hash) const;
+  void Remember(QStringView value, std::uint64_t hash);
 
   QStringList& FList;
-  std::unordered_set<QString, Hash, Equal> FSeen;
+  std::vector<Slot> FSlots;  // open addressing, at most half full
+  std::size_t FCount = 0;
+  std::u16string FTexts;
   QString FLastPieces;  // neighbouring entries often carry the same list
 };
 
