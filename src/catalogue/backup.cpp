@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 void TfrmMain::ZipBackup(const QString& fileName) {
   // Without a readable file the archive would come out empty and replace a good backup.
   const QFileInfo info(fileName);
-  if (!info.isFile() || FileInUse(fileName)) return;
+  if (FOptions.BackupDir.isEmpty() || !info.isFile() || FileInUse(fileName)) return;
   // The archive is written beside the old one and renamed over it once complete, so a failed
   // backup never costs the previous one.
   const QString zipFile = AppendBackslash(FOptions.BackupDir) + info.fileName() + QStringLiteral(".zip");
@@ -25,6 +25,7 @@ void TfrmMain::ZipBackup(const QString& fileName) {
 }
 
 void TfrmMain::CopyToBlackBox(const QString& fileName) {
+  if (FOptions.BlackBoxFolder.isEmpty()) return;  // never a copy beside the file itself
   // Copied under a temporary name and renamed, so the previous copy stays until the new one is
   // whole. A copy that fails leaves the save to go on, as a plain file copy would.
   const fs::path source(QFile::encodeName(fileName).toStdString());

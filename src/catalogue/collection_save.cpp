@@ -37,9 +37,13 @@ void TfrmMain::SaveCollection(const QString& name) {
   const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
   // Writing the shown section back and writing the collection keys go through one parse of
   // the file when both land in the same file.
+  const bool showsSection = !FFileName.isEmpty() && SelectedSectionNode();
+  // A pending quick-editor edit is written (as a section click writes it) before the file is
+  // held here, so the held copy carries it and cannot write over it.
+  if (showsSection) WriteBackQuickEditor();
   std::unique_ptr<TBigIniFile> ini;
   if (!FFileName.isEmpty() && FFileName == fileName) ini = std::make_unique<TBigIniFile>(fileName);
-  if (!FFileName.isEmpty() && SelectedSectionNode()) {
+  if (showsSection) {
     if (ini) {
       SectionClickWith(*ini);
       ini->UpdateFile();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "catalogue/quickeditor.h"
 #include "collection_fixture.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
@@ -151,4 +152,17 @@ TEST_F(CollectionTest, BlackBoxCopyIsTheFileAsItWasWithItsTimeStamp) {
   EXPECT_NE(ReadBytes(FileName), before);
   EXPECT_EQ(Form->FOptions.LastFile, FileName);
   EXPECT_EQ(Form->FOptions.DefaultDocDir, Folder);
+}
+
+TEST_F(CollectionTest, SaveWritesAPendingQuickEditorEditFirst) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
+  Form->lvContentsClick();
+  Form->FQuickEditor->txtCaption->setText("Edited, not yet written");
+
+  Form->SaveCollection(FileName);
+
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Trips_" + kDuneGuid, "Caption", ""), "Edited, not yet written");
+  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems.value(5), "Edited, not yet written");
 }
