@@ -291,8 +291,12 @@ class TfrmMain : public QMainWindow {
   // Runs `handler` as a command: refused silently (false) while another command runs. A busy
   // state the handler left open (an error skipped its SetBusy(false)) is closed when it returns.
   bool RunCommand(const std::function<void()>& handler);
+  // Every 750 ms: headers, caption, task-bar title; command states and panes only while idle.
   void tmrUpdateTimer();
+  // Every 5 s: the entry total from the saved file, counted again only when the file or the
+  // section list changed.
   void tmrUpdateHeaderTimer();
+  // Saves a modified collection, never while busy, while a command runs or a dialog is open.
   void tmrAutoSaveTimer();
   // Connects the three timers and Stop, and starts the two refresh timers.
   void BindBusyAndTimers();
