@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -114,7 +115,9 @@ TEST_F(Busy, StopMakesTheWindowIdleAtOnceButTheCommandStillRuns) {
     Form.FStopRequested = false;
     // The person presses Stop while the loop lets the message loop run between items.
     QTimer::singleShot(20, &Form, [&] { Form.action("actStop")->trigger(); });
-    while (!Form.FStopRequested && items < 100000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!Form.FStopRequested && clock.elapsed() < 5000) {
       ++items;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -126,7 +129,7 @@ TEST_F(Busy, StopMakesTheWindowIdleAtOnceButTheCommandStillRuns) {
   });
   EXPECT_TRUE(ran);
   EXPECT_TRUE(Form.FStopRequested);
-  EXPECT_LT(items, 100000);
+  EXPECT_GT(items, 0);
   EXPECT_TRUE(idleAfterStop);
   EXPECT_TRUE(runningAfterStop);
   EXPECT_FALSE(secondStarted);
