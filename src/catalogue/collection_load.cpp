@@ -131,6 +131,11 @@ void TfrmMain::LoadCollection(const QString& name) {
   }
   SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
              QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Loaded!"));
+  busy.reset();
+  if (FBusyDepth == 0) {
+    tmrUpdate->start();
+    tmrUpdateTimer();  // the caption and commands follow the new collection at once
+  }
 }
 
 void TfrmMain::ReadCollectionKeys(TBigIniFile& ini) {

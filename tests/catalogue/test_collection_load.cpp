@@ -8,6 +8,7 @@
 #include "collection_fixture.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
+#include "widgets/headercontrol.h"
 
 using namespace collectiontest;
 
@@ -93,6 +94,8 @@ TEST_F(CollectionTest, ShownSectionMarksMissingFilesAndKeepsColumnWidths) {
   EXPECT_EQ(RowNamed(shown, "beach.jpg").SubItems.value(12), RowNamed(Form->lvAll, "beach.jpg").SubItems.value(12));
   EXPECT_EQ(shown->columnWidth(0), 200);
   EXPECT_EQ(Form->lvAll->columnWidth(0), 200);
+  // The counts below the tree come from the lists in the file.
+  EXPECT_EQ(Form->hdrCollection->SectionText(1), "4 : Images");
 }
 
 TEST_F(CollectionTest, LastSectionPicksTheNodeToShow) {
