@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -93,23 +94,20 @@ void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, 
   TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
   TFlushClock flushClock;
   items.BeginUpdate();
-  try {
-    for (int i = 0; i < keys.size(); ++i) {
-      StepWithProgress(pbarCont, i);
-      if (i == 0) EnsureSectionId(ini, section);
-      TListItem row;
-      try {
-        ReadEntryRow(ini, section, keys[i], options, row);
-      } catch (const EHoardexError&) {
-        continue;  // an entry that cannot be read is left out; the others still load
-      }
-      items.Add() = std::move(row);
-      flushClock.Tick(ini);
+  auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
+  for (int i = 0; i < keys.size(); ++i) {
+    StepWithProgress(pbarCont, i);
+    if (i == 0) EnsureSectionId(ini, section);
+    TListItem row;
+    try {
+      ReadEntryRow(ini, section, keys[i], options, row);
+    } catch (const EHoardexError&) {
+      continue;  // an entry that cannot be read is left out; the others still load
     }
-  } catch (...) {
-    items.EndUpdate();
-    throw;
+    items.Add() = std::move(row);
+    flushClock.Tick(ini);
   }
+  endUpdate.dismiss();
   items.EndUpdate();
   RunMessageLoop();
   pbarCont->setValue(0);
