@@ -1,5 +1,6 @@
 // Resetting the working copy to an empty, unnamed collection, and the offer to save first.
 #include <QDir>
+#include <QFileDialog>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -42,6 +43,12 @@ void TfrmMain::actFileNewExecute() {
   FProperties.Notes.clear();
   FProperties.License.clear();
 
+  // The collection dialogs forget the old collection's name and start in the document folder.
+  for (QFileDialog* dialog : {dlgOpen, dlgSave}) {
+    if (!dialog) continue;
+    dialog->selectFile(QString());
+    if (!FOptions.DefaultDocDir.isEmpty()) dialog->setDirectory(FOptions.DefaultDocDir);
+  }
   if (!FOptions.DefaultDocDir.isEmpty()) QDir::setCurrent(FOptions.DefaultDocDir);
 
   FFileName.clear();
