@@ -166,3 +166,19 @@ TEST_F(CollectionTest, SaveWritesAPendingQuickEditorEditFirst) {
   EXPECT_EQ(TBigIniFile(FileName).ReadString("Trips_" + kDuneGuid, "Caption", ""), "Edited, not yet written");
   EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems.value(5), "Edited, not yet written");
 }
+
+TEST_F(CollectionTest, AnEmptySectionIsWrittenAsItsListAndColumnWidthsOnly) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  auto* empty = new QTreeWidgetItem(Form->tvSections, QStringList{"Empty"});
+  ClickSection("Empty");
+  EXPECT_EQ(Form->FCurrentSection, empty);
+  ClickSection("Home");
+
+  const QByteArray file = ReadBytes(FileName);
+  EXPECT_EQ(SectionBlock(file, "Empty"), Crlf({"[Empty]", "Count=0"}) + "\r\n");
+  QStringList widths = {"[Empty_Properties]"};
+  for (int i = 0; i < 11; ++i)
+    widths << "Col" + QString::number(i) + "=" + QString::number(Form->lvContents->columnWidth(i));
+  EXPECT_EQ(SectionBlock(file, "Empty_Properties"), Crlf(widths) + "\r\n");
+}
