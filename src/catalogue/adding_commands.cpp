@@ -74,6 +74,8 @@ void TfrmMain::actContentAddExecute() {
       pbarCont->setValue(0);
     }
   }
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
 }
 
 void TfrmMain::actContentAddDirectoryExecute() {
@@ -109,6 +111,8 @@ void TfrmMain::actContentAddDirectoryExecute() {
   }
   tvSections->setEnabled(true);
   pbarCont->setValue(0);
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
 }
 
 void TfrmMain::actContentImportFromQVListExecute() {
@@ -183,5 +187,6 @@ void TfrmMain::actContentCheckExistsExecute() {
   } else {
     SetStatus(QStringLiteral("Check complete, nothing is missing!"));
   }
+  AutoRebuildFilter();
   pbarCont->setValue(0);
 }

@@ -136,6 +136,8 @@ void TfrmMain::LoadCollection(const QString& name) {
     tmrUpdate->start();
     tmrUpdateTimer();  // the caption and commands follow the new collection at once
   }
+  SetStatus(QStringLiteral("Building Filter..."));
+  BuildFilter();
 }
 
 void TfrmMain::ReadCollectionKeys(TBigIniFile& ini) {

@@ -57,6 +57,7 @@ void TfrmMain::actFileNewExecute() {
   ClearQuickEditor();
   FCurrentItemIndex = -1;
   nbList->setCurrentIndex(0);
+  ClearFilter();
   LoadGlobalLists();
   // The old collection was saved or given up above; an empty one has nothing to save. Left set,
   // a later offer to save could write a half-loaded collection over its file.

@@ -18,6 +18,8 @@ TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
   // Shortcuts work wherever the focus is inside the window.
   addActions(FActions.values());
   BuildControls();
+  SetupFilterTree();
+  SetupFindBox();
   BuildMenus();
   BindBuiltActions();
 }

@@ -246,6 +246,24 @@ class TfrmMain : public QMainWindow {
   QString FQEditSection;
   QString FQEditGuid;
 
+  // --- Filter tree and search ---
+  // Fills the filter tree's fixed nodes and connects the tree, its refresh command and the find
+  // box; the constructor calls these once.
+  void SetupFilterTree();
+  void SetupFindBox();
+  // The first node of the filter tree, parents before children, whose state index is `code`.
+  QTreeWidgetItem* FindFilterRoot(int code) const;
+  void ClearFilter();
+  void BuildFilter();
+  // What the commands that change sections or entries call afterwards: BuildFilter when
+  // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
+  void AutoRebuildFilter();
+  void actFilterRefreshExecute();
+  void tvFilterClick();
+  void ShowRecentlyAdded();
+  void txtFindButtonClick();
+  void txtFindKeyPress(QChar key);
+
   // --- State other areas share ---
   const Variant& FVariant;
   rOptions FOptions;

@@ -149,6 +149,8 @@ TEST_F(Adding, StopEndsTheLoopAfterTheCurrentFile) {
 TEST_F(Adding, AddCommandAddsTheChosenFiles) {
   Show("Alpha");
   const QStringList files{Picture("a.png", 1), Picture("b.png", 2)};
+  // A filter rebuild afterwards would replace the status text looked at below.
+  Form().action("actSettingsToggleAutoFilter")->setChecked(false);
   // The last answer declines the offer to show the new rows.
   AnswerChain answers({Choose(files), No()});
   Form().actContentAddExecute();

@@ -1,0 +1,187 @@
+// The filter tree: its fixed nodes, and the lists of sections, featured values, keywords,
+// publishers and tags that a build puts under them.
+#include "catalogue/filter_tree.h"
+
+#include <QAction>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <optional>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/filter_values.h"
+#include "catalogue/guard.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/sectionutil.h"
+#include "shared/bigini.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+struct TFixedNode {
+  const char* text;
+  int image;
+  int code;
+  bool underRating;
+};
+
+// In tree order. Nodes are addressed by position elsewhere: 0 is "<All>", 2 is "<Filtered>".
+constexpr TFixedNode kFixedNodes[] = {
+    {"<All>", 0, kFilterAll, false},
+    {"<Favorite Images>", 7, kFilterFavorites, false},
+    {"<Filtered>", 10, kFilterFiltered, false},
+    {"<Section>", 2, kFilterSections, false},
+    {"Featured", kFilterImageFeatured, kFilterFeatured, false},
+    {"Keywords", kFilterImageKeywords, kFilterKeywords, false},
+    {"Publisher", kFilterImagePublisher, kFilterPublisher, false},
+    {"Tags", kFilterImageTags, kFilterTags, false},
+    {"Rating", 18, kFilterRating, false},
+    {"Low", 19, kFilterRatingLow, true},
+    {"Medium", 20, kFilterRatingMedium, true},
+    {"High", 21, kFilterRatingHigh, true},
+    {"Unrated", 23, kFilterRatingUnrated, true},
+};
+
+QStringView Field(const QStringList& fields, int index) {
+  return index < fields.size() ? QStringView(fields.at(index)) : QStringView();
+}
+
+QString ItemsCaption(const QString& name, int count) {
+  return name + QStringLiteral(" (") + FormatThousands(count) + QStringLiteral(") items");
+}
+
+// One child per value, sorted, under a root that is then named after its count and collapsed.
+void FillValueRoot(QTreeWidgetItem* root, const TFilterValueSet& values, int image, const QString& name) {
+  if (!root) return;
+  QList<QTreeWidgetItem*> children;
+  const QStringList sorted = values.Sorted();
+  children.reserve(sorted.size());
+  for (const QString& value : sorted) children.append(NewFilterNode(value, image, kFilterValue));
+  root->addChildren(children);
+  root->setText(0, ItemsCaption(name, values.Count()));
+  root->setExpanded(false);
+}
+
+}  // namespace
+
+QTreeWidgetItem* NewFilterNode(const QString& text, int image, int stateIndex) {
+  auto* node = new QTreeWidgetItem(QStringList{text});
+  SetNodeImageIndex(node, image);
+  SetNodeStateIndex(node, stateIndex);
+  return node;
+}
+
+void AddFixedFilterNodes(QTreeWidget* tree) {
+  QTreeWidgetItem* rating = nullptr;
+  for (const TFixedNode& fixed : kFixedNodes) {
+    QTreeWidgetItem* node = NewFilterNode(QString::fromLatin1(fixed.text), fixed.image, fixed.code);
+    if (fixed.underRating)
+      rating->addChild(node);
+    else
+      tree->addTopLevelItem(node);
+    if (fixed.code == kFilterRating) rating = node;
+  }
+  rating->setExpanded(true);
+}
+
+QTreeWidgetItem* FindFilterNode(const QTreeWidget* tree, int code) {
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+    if (NodeStateIndex(*it) == code) return *it;
+  return nullptr;
+}
+
+QTreeWidgetItem* FilterNodeAt(const QTreeWidget* tree, int position) {
+  if (position < 0) return nullptr;
+  QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree));
+  for (; *it && position > 0; ++it) --position;
+  return *it;
+}
+
+TRowBatch::TRowBatch(TListItems& items) : FItems(items) { FItems.BeginUpdate(); }
+TRowBatch::~TRowBatch() { FItems.EndUpdate(); }
+
+QTreeWidgetItem* TfrmMain::FindFilterRoot(int code) const { return FindFilterNode(tvFilter, code); }
+
+void TfrmMain::ClearFilter() {
+  // Looked up before any child goes, so that a section node whose stored state index happens to
+  // equal a list root's code can never stand in for that root.
+  QTreeWidgetItem* roots[std::size(kFilterListRoots)];
+  for (std::size_t i = 0; i < std::size(kFilterListRoots); ++i) roots[i] = FindFilterRoot(kFilterListRoots[i]);
+  for (QTreeWidgetItem* root : roots)
+    if (root) qDeleteAll(root->takeChildren());
+}
+
+void TfrmMain::BuildFilter() {
+  if (FFileName.isEmpty()) return;
+  ClearFilter();
+  {
+    TBusyScope busy(*this);
+    SetStatus(QStringLiteral("Building Filter... (Please stand by for large files this can take a moment.)"));
+    QTreeWidgetItem* sections = FindFilterRoot(kFilterSections);
+    QTreeWidgetItem* featured = FindFilterRoot(kFilterFeatured);
+    QTreeWidgetItem* keywords = FindFilterRoot(kFilterKeywords);
+    QTreeWidgetItem* publishers = FindFilterRoot(kFilterPublisher);
+    QTreeWidgetItem* tags = FindFilterRoot(kFilterTags);
+
+    if (sections) {
+      QList<QTreeWidgetItem*> children;
+      for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* section = tvSections->topLevelItem(i);
+        auto* child = new QTreeWidgetItem(QStringList{section->text(0)});
+        for (int role : {kNodeImageIndexRole, kNodeSelectedIndexRole, kNodeStateIndexRole})
+          child->setData(0, role, section->data(0, role));
+        children.append(child);
+      }
+      sections->addChildren(children);
+      sections->setText(0, ItemsCaption(QStringLiteral("<Sections>"), int(children.size())));
+      sections->setExpanded(true);
+    }
+    // The tags root is open while its list is built and closed once the list is in; the message
+    // loop does not run in between, so it is left closed throughout and its thousands of new
+    // children never need laying out.
+
+    // One pass over the rows: the two keys of each entry section are read together (the second
+    // finds the section the first looked up), publishers and tags come from the row itself.
+    TFilterValueSet featuredValues, keywordValues, publisherValues, tagValues;
+    const TListItems& rows = lvAll->Items();
+    std::optional<TBigIniFile> ini;
+    if (featured || keywords) ini.emplace(FFileName);
+    const QString featuredKey = QStringLiteral("Featured");
+    const QString keywordsKey = QStringLiteral("Keywords");
+    for (int i = 0; i < rows.Count(); ++i) {
+      const QStringList& fields = rows[i].SubItems;
+      if (ini) {
+        QString entrySection;
+        entrySection.reserve(Field(fields, 13).size() + 1 + Field(fields, 12).size());
+        entrySection.append(Field(fields, 13)).append(u'_').append(Field(fields, 12));
+        if (featured) CollectCommaValues(featuredValues, ini->ReadString(entrySection, featuredKey, QString()));
+        if (keywords) CollectCommaValues(keywordValues, ini->ReadString(entrySection, keywordsKey, QString()));
+      }
+      if (publishers) CollectPublisher(publisherValues, Field(fields, 8));
+      if (tags) CollectTags(tagValues, Field(fields, 7));
+    }
+    ini.reset();
+    FillValueRoot(featured, featuredValues, kFilterImageFeatured, QStringLiteral("Featured"));
+    FillValueRoot(keywords, keywordValues, kFilterImageKeywords, QStringLiteral("Keywords"));
+    FillValueRoot(publishers, publisherValues, kFilterImagePublisher, QStringLiteral("Publishers"));
+    FillValueRoot(tags, tagValues, kFilterImageTags, QStringLiteral("Tags"));
+
+    if (QTreeWidgetItem* rating = FindFilterRoot(kFilterRating)) rating->setExpanded(true);
+  }
+  SetStatus(QStringLiteral("Filter Built! Use Filter Tab to Explore!"));
+}
+
+void TfrmMain::AutoRebuildFilter() {
+  const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
+  if (autoFilter && autoFilter->isChecked()) BuildFilter();
+}
+
+void TfrmMain::actFilterRefreshExecute() { BuildFilter(); }
+
+void TfrmMain::SetupFilterTree() {
+  AddFixedFilterNodes(tvFilter);
+  connect(tvFilter, &QTreeWidget::itemClicked, this,
+          [this] { RunGuarded(FVariant.Title, [this] { RunCommand([this] { tvFilterClick(); }); }); });
+  BindAction(QStringLiteral("actFilterRefresh"), &TfrmMain::actFilterRefreshExecute);
+}
