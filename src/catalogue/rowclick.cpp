@@ -27,7 +27,10 @@ void TfrmMain::lvContentsClick() {
   if (SelectedRow(view) < 0) return;
   tmrUpdateTimer();
   // Written back on every click, changed or not, into the entry it was filled from.
-  if (FCurrentItemIndex != -1) WriteBackQuickEditor();
+  if (FCurrentItemIndex != -1) {
+    WriteBackQuickEditor();
+    AutoRebuildFilter();
+  }
   ClearQuickEditor();
   ShowInQuickEditor();
   pnlQEdit->setEnabled(view->SelCount() < 2);

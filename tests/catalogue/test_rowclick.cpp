@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "catalogue/guard.h"
 #include "catalogue/quickeditor.h"
@@ -308,6 +310,26 @@ TEST_F(RowClickTest, LeavingTheSectionKeepsThePendingEditAndEmptiesTheEditor) {
   Click(0, kCatGuid);
   EXPECT_NE(Caption(Form->lvAll, kCatGuid), "Stray");
   EXPECT_NE(Caption(Form->lvAll, kDuneGuid), "Stray");
+}
+
+// Whether any node of the filter tree reads `text`.
+bool FilterShows(TfrmMain& form, const QString& text) {
+  for (QTreeWidgetItemIterator it(form.tvFilter); *it; ++it)
+    if ((*it)->text(0).contains(text)) return true;
+  return false;
+}
+
+TEST_F(RowClickTest, TheWriteBackRebuildsTheFilterWhenAskedTo) {
+  Open(0);
+  for (const bool rebuild : {false, true}) {
+    Form->action("actSettingsToggleAutoFilter")->setChecked(rebuild);
+    const QString tag = rebuild ? "REBUILT" : "NOTREBUILT";
+    Click(0, kDuneGuid);
+    Q->txtTag->setText(tag);
+    Q->AddTypedTag();
+    Click(0, kGoneGuid);
+    EXPECT_EQ(FilterShows(*Form, tag), rebuild) << tag.toStdString();
+  }
 }
 
 }  // namespace
