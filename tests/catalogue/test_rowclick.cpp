@@ -19,9 +19,11 @@
 #include "catalogue/guard.h"
 #include "catalogue/quickeditor.h"
 #include "collection_fixture.h"
+#include "dialogs/fitimage.h"
 #include "shared/bigini.h"
 
 using namespace collectiontest;
+using testsupport::ModalAnswer;
 
 namespace {
 
@@ -219,6 +221,27 @@ TEST_F(RowClickTest, PreviewOnlyWhenSwitchedOnAndNeverStopsTheEditor) {
   Click(0, beach);
   EXPECT_FALSE(Q->imgPreview->HasPicture());
   EXPECT_EQ(Q->pcQEdit->tabText(Q->pcQEdit->currentIndex()), "Simple");
+}
+
+TEST_F(RowClickTest, PreviewDoubleClickShowsTheSelectedPictureFullScreen) {
+  ASSERT_TRUE(QImage(16, 8, QImage::Format_RGB32).save(Folder + "beach.jpg", "JPG"));
+  Open(0);
+  Click(0, Form->lvContents->Items()[1].SubItems.value(12));
+  QSize shown;
+  ModalAnswer full([&shown](QWidget* dialog) {
+    EXPECT_EQ(dialog->objectName(), "frmFullScreen");
+    shown = dialog->findChild<TFitImage*>("imgPicture")->Picture().size();
+    dialog->close();
+  });
+  emit Q->imgPreview->DoubleClicked();
+  ASSERT_TRUE(full.answered());
+  EXPECT_EQ(shown, QSize(16, 8));
+
+  Click(0, kGoneGuid);  // its file is missing: nothing opens
+  ModalAnswer none([](QWidget* dialog) { dialog->close(); }, 300);
+  emit Q->imgPreview->DoubleClicked();
+  QTest::qWait(400);
+  EXPECT_FALSE(none.answered());
 }
 
 TEST_F(RowClickTest, SeveralSelectedRowsDisableTheQuickEditor) {
