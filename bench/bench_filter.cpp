@@ -22,8 +22,10 @@ namespace {
 
 volatile std::size_t gSink = 0;
 
-// Every tenth entry also carries this tag, so that one tag node lists 10,000 entries.
+// Every tenth entry also carries this tag, so that one tag node lists 10,000 entries, and this
+// word in its description, so that a search finds 10,000 entries.
 const QString kCommonTag = QStringLiteral("COMMON");
+const QString kCommonWord = QStringLiteral(" Zebra");
 
 QString Tagged(const QString& tags, bool common) {
   if (!common) return tags;
@@ -49,7 +51,7 @@ void FillWindow(TfrmMain& form, const GeneratedCollection& collection, const Col
       TListItem& row = rows.Add();
       row.Caption = read("Filename");
       row.SubItems = {read("Path"), read("Size") + " bytes", read("Width") + "px", read("Height") + "px",
-                      read("MD5"), read("Caption"), read("Description"),
+                      read("MD5"), read("Caption"), read("Description") + (n % 10 == 0 ? kCommonWord : QString()),
                       Tagged(read("Tags"), n % 10 == 0), read("Publisher"),
                       read("Rating"), read("ForeColor"), read("BackColor"), guid, section};
       for (int i = 0; i < 30; ++i) row.SubItems.append(QString());
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
   });
   std::printf("tag click listed %d entries\n", form.lvFiltered->Items().Count());
 
-  form.txtFind->setText(QStringLiteral("0.jpg"));  // the file names of every tenth entry
+  form.txtFind->setText(QStringLiteral("zebra"));
   const double find = BestOf(repetitions, [&] {
     form.nbList->setCurrentIndex(2);
     form.txtFindButtonClick();

@@ -154,24 +154,34 @@ bool ContainsAsciiUpper(QStringView text, QStringView upperNeedle) {
       if (UpperAscii(data[i + j]) != needle[j]) return false;
     return true;
   };
-  qsizetype i = 0;
 #ifdef __SSE2__
-  // Eight characters at a time, looking for the needle's first character in either case: with
-  // bit 0x20 set, 'A' and 'a' look alike. Other characters that happen to look alike that way
-  // are weeded out by the full comparison.
+  // Eight starting places at a time, looking for the needle's first character in either case:
+  // with bit 0x20 set, 'A' and 'a' look alike. Other characters that happen to look alike that
+  // way are weeded out by the full comparison. `keep` masks the places of the block (two bits
+  // each) that may start a match.
   const __m128i caseBit = _mm_set1_epi16(0x20);
   const __m128i first = _mm_set1_epi16(short(needle[0] | 0x20));
-  for (; i + 8 <= last + 1; i += 8) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(chunk, caseBit), first)));
+  auto scanBlock = [&](qsizetype at, unsigned keep) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(chunk, caseBit), first))) & keep;
     while (mask != 0) {
-      const int at = __builtin_ctz(mask) / 2;
-      if (matchesAt(i + at)) return true;
-      mask &= ~(3u << (2 * at));
+      const int k = __builtin_ctz(mask) / 2;
+      if (matchesAt(at + k)) return true;
+      mask &= ~(3u << (2 * k));
     }
+    return false;
+  };
+  const qsizetype starts = last + 1;
+  if (starts >= 8) {
+    qsizetype at = 0;
+    for (; at + 8 <= starts; at += 8)
+      if (scanBlock(at, 0xFFFF)) return true;
+    // The last few places: one more block ending at the last place, looking again at some.
+    return at < starts && scanBlock(starts - 8, 0xFFFF);
   }
+  if (text.size() >= 8) return scanBlock(0, (1u << (2 * starts)) - 1);
 #endif
-  for (; i <= last; ++i)
+  for (qsizetype i = 0; i <= last; ++i)
     if (UpperAscii(data[i]) == needle[0] && matchesAt(i)) return true;
   return false;
 }

@@ -132,6 +132,31 @@ TEST(FilterValues, FindUpperCasesOnlyAsciiLetters) {
         << QString::fromUtf16(c.text).toStdString() << " / " << QString::fromUtf16(c.needle).toStdString();
 }
 
+// Every length of text and needle and every place of a hit, against upper-casing both texts and
+// searching plainly: blocks of eight, the last partial block and short texts all agree.
+TEST(FilterValues, FindAgreesWithPlainSearchAtEveryPlace) {
+  const QString needleBase = QStringLiteral("aB`\u00e0Cd@eFgH");  // ` and @ differ from a letter by 0x20
+  for (int textLength = 0; textLength <= 26; ++textLength) {
+    for (int needleLength = 1; needleLength <= 10; ++needleLength) {
+      const QString needle = needleBase.left(needleLength);
+      for (int place = 0; place + needleLength <= textLength; ++place) {
+        for (const bool spoiled : {false, true}) {
+          // Filler that looks like the needle's letters in the other case, and a hit with
+          // its case swapped where ASCII allows.
+          QString text(textLength, QChar(u'A' + place % 3));
+          QString hit = needle;
+          for (QChar& c : hit) c = c.isLower() && c.unicode() < 128 ? c.toUpper() : c.unicode() < 128 ? c.toLower() : c;
+          if (spoiled) hit[needleLength - 1] = QChar(u'\u00c0');
+          text.replace(place, needleLength, hit);
+          const QString upper = AsciiUpper(needle);
+          EXPECT_EQ(ContainsAsciiUpper(text, upper), AsciiUpper(text).contains(upper))
+              << textLength << "/" << needleLength << "/" << place << (spoiled ? " spoiled" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST(FilterValues, FindLooksAtNameFolderDescriptionTagsAndCaptionOnly) {
   TListItem row;
   row.Caption = "file.png";
