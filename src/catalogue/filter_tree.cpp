@@ -68,7 +68,8 @@ void FillValueRoot(QTreeWidgetItem* root, const TFilterValueSet& values, int ima
 QTreeWidgetItem* NewFilterNode(const QString& text, int image, int stateIndex) {
   auto* node = new QTreeWidgetItem(QStringList{text});
   SetNodeImageIndex(node, image);
-  SetNodeStateIndex(node, stateIndex);
+  // A node without a stored state index reads as -1; thousands of value nodes need not store it.
+  if (stateIndex != kFilterValue) SetNodeStateIndex(node, stateIndex);
   return node;
 }
 

@@ -58,33 +58,45 @@ bool PieceEquals(QStringView piece, QStringView value, bool upper) {
 
 }  // namespace
 
+QStringView TFilterValueSet::ValueAt(std::uint32_t index) const {
+  const TValue& value = FValues[index];
+  return QStringView(FChars.data() + value.Start, qsizetype(value.Length));
+}
+
 bool TFilterValueSet::Add(QStringView value) {
-  if ((FValues.size() + 1) * 2 > qsizetype(FSlots.size())) Grow();
+  if ((FValues.size() + 1) * 2 > FSlots.size()) Grow();
   const std::size_t hash = AsciiCaseHash(value);
   const std::size_t mask = FSlots.size() - 1;
   std::size_t slot = hash & mask;
   for (; FSlots[slot] != 0; slot = (slot + 1) & mask) {
     const std::uint32_t at = FSlots[slot] - 1;
-    if (FHashes[at] == hash && SameAsciiCase(FValues.at(at), value)) return false;
+    if (FValues[at].Hash == hash && SameAsciiCase(ValueAt(at), value)) return false;
   }
   FSlots[slot] = std::uint32_t(FValues.size() + 1);
-  FHashes.push_back(hash);
-  FValues.append(value.toString());
+  FValues.push_back({hash, std::uint32_t(FChars.size()), std::uint32_t(value.size())});
+  FChars.insert(FChars.end(), value.utf16(), value.utf16() + value.size());
   return true;
 }
 
 void TFilterValueSet::Grow() {
   FSlots.assign(std::max<std::size_t>(64, FSlots.size() * 2), 0);
   const std::size_t mask = FSlots.size() - 1;
-  for (std::size_t at = 0; at < FHashes.size(); ++at) {
-    std::size_t slot = FHashes[at] & mask;
+  for (std::size_t at = 0; at < FValues.size(); ++at) {
+    std::size_t slot = FValues[at].Hash & mask;
     while (FSlots[slot] != 0) slot = (slot + 1) & mask;
     FSlots[slot] = std::uint32_t(at + 1);
   }
 }
 
+QStringList TFilterValueSet::Values() const {
+  QStringList values;
+  values.reserve(qsizetype(FValues.size()));
+  for (std::uint32_t i = 0; i < FValues.size(); ++i) values.append(ValueAt(i).toString());
+  return values;
+}
+
 QStringList TFilterValueSet::Sorted() const {
-  QStringList values = FValues;
+  QStringList values = Values();
   SortFilterValues(values);
   return values;
 }

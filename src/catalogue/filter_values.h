@@ -13,23 +13,29 @@
 struct TListItem;
 
 // The values found for one list of the filter tree: each value once, ignoring case (a to z),
-// spelled as it was first found. An open-addressing table of positions with the values' hashes
-// beside it, so that a lookup rarely has to touch a stored string.
+// spelled as it was first found. An open-addressing table of positions, with each value's hash
+// beside it and all values' characters in one block, so that the million or so lookups of a
+// build stay within a few pages of memory instead of visiting thousands of separate strings.
 class TFilterValueSet {
  public:
   // True when the value was new and is now held.
   bool Add(QStringView value);
   int Count() const { return int(FValues.size()); }
   // In the order first found.
-  const QStringList& Values() const { return FValues; }
+  QStringList Values() const;
   // In the order the tree shows them (SortFilterValues).
   QStringList Sorted() const;
 
  private:
+  struct TValue {
+    std::size_t Hash;  // ignoring case
+    std::uint32_t Start, Length;  // in FChars
+  };
+  QStringView ValueAt(std::uint32_t index) const;
   void Grow();
   std::vector<std::uint32_t> FSlots;  // 0 free, else a position in FValues plus one
-  std::vector<std::size_t> FHashes;   // per value, ignoring case
-  QStringList FValues;
+  std::vector<TValue> FValues;
+  std::vector<char16_t> FChars;
 };
 
 // Alphabetical ignoring case (a to z); values that differ only in case in a stable, exact order.
