@@ -50,10 +50,20 @@ void FillWindow(TfrmMain& form, const GeneratedCollection& collection, const Col
       auto read = [&](const char* name) { return ini.ReadString(key, QLatin1String(name), QString()); };
       TListItem& row = rows.Add();
       row.Caption = read("Filename");
-      row.SubItems = {read("Path"), read("Size") + " bytes", read("Width") + "px", read("Height") + "px",
-                      read("MD5"), read("Caption"), read("Description") + (n % 10 == 0 ? kCommonWord : QString()),
-                      Tagged(read("Tags"), n % 10 == 0), read("Publisher"),
-                      read("Rating"), read("ForeColor"), read("BackColor"), guid, section};
+      row.SubItems = {read("Path"),
+                      read("Size") + " bytes",
+                      read("Width") + "px",
+                      read("Height") + "px",
+                      read("MD5"),
+                      read("Caption"),
+                      read("Description") + (n % 10 == 0 ? kCommonWord : QString()),
+                      Tagged(read("Tags"), n % 10 == 0),
+                      read("Publisher"),
+                      read("Rating"),
+                      read("ForeColor"),
+                      read("BackColor"),
+                      guid,
+                      section};
       for (int i = 0; i < 30; ++i) row.SubItems.append(QString());
       row.ImageIndex = read("Index").toInt();
     }
@@ -80,8 +90,8 @@ int main(int argc, char** argv) {
   const CollectionOptions options;
   const GeneratedCollection collection = GenerateCollection(options);
   const double megabytes = static_cast<double>(collection.Bytes) / 1e6;
-  std::printf("collection %s: %.1f MB, %d entries in %d sections\n", qPrintable(collection.FileName), megabytes,
-              options.Sections * options.EntriesPerSection, options.Sections);
+  std::printf("collection %s: %.1f MB, %d entries in %d sections\n", qPrintable(collection.FileName),
+              megabytes, options.Sections * options.EntriesPerSection, options.Sections);
 
   TfrmMain form(kImageVariant);
   form.FFileName = collection.FileName;
@@ -95,9 +105,10 @@ int main(int argc, char** argv) {
   });
 
   const double build = BestOf(repetitions, [&] { form.BuildFilter(); });
-  std::printf("filter tree: %d featured, %d keywords, %d publishers, %d tags\n",
-              form.FindFilterRoot(kFilterFeatured)->childCount(), form.FindFilterRoot(kFilterKeywords)->childCount(),
-              form.FindFilterRoot(kFilterPublisher)->childCount(), form.FindFilterRoot(kFilterTags)->childCount());
+  std::printf(
+      "filter tree: %d featured, %d keywords, %d publishers, %d tags\n",
+      form.FindFilterRoot(kFilterFeatured)->childCount(), form.FindFilterRoot(kFilterKeywords)->childCount(),
+      form.FindFilterRoot(kFilterPublisher)->childCount(), form.FindFilterRoot(kFilterTags)->childCount());
 
   QTreeWidgetItem* common = TagNode(form, kCommonTag);
   const double click = BestOf(repetitions, [&] {

@@ -62,7 +62,8 @@ void TfrmMain::tvFilterClick() {
       case kFilterFiltered: nbList->setCurrentIndex(kFilteredPage); break;
       case kFilterFavorites:
         lvFiltered->Items().Clear();
-        AppendFromAllView(*this, [](const TListItem& row) { return row.ImageIndex == kEntryImageFavourite ? 1 : 0; });
+        AppendFromAllView(
+            *this, [](const TListItem& row) { return row.ImageIndex == kEntryImageFavourite ? 1 : 0; });
         if (lvFiltered->Items().Count() > 0) nbList->setCurrentIndex(kFilteredPage);
         lblFilter->setText(FVariant.FavoritesFilterCaption);
         break;
@@ -90,8 +91,9 @@ void TfrmMain::tvFilterClick() {
           // Only these two read the file: every other list comes from the rows in memory.
           const bool featured = parentCode == kFilterFeatured;
           const QString key = featured ? QStringLiteral("Featured") : QStringLiteral("Keywords");
-          lblFilter->setText((featured ? QStringLiteral("Filter : Featured (") : QStringLiteral("Filter : Keywords (")) +
-                             value + u')');
+          lblFilter->setText(
+              (featured ? QStringLiteral("Filter : Featured (") : QStringLiteral("Filter : Keywords (")) +
+              value + u')');
           TBigIniFile ini(FFileName);
           AppendFromAllView(*this, [&](const TListItem& row) {
             return CountMatchingPieces(ini.ReadString(EntrySection(row), key, QString()), value, false);
@@ -100,11 +102,14 @@ void TfrmMain::tvFilterClick() {
         }
         case kFilterPublisher:
           lblFilter->setText(QStringLiteral("Filter : Publisher (") + value + u')');
-          AppendFromAllView(*this, [&](const TListItem& row) { return row.SubItems.value(8).contains(value) ? 1 : 0; });
+          AppendFromAllView(
+              *this, [&](const TListItem& row) { return row.SubItems.value(8).contains(value) ? 1 : 0; });
           break;
         case kFilterTags:
           lblFilter->setText(QStringLiteral("Filter : Tag (") + value + u')');
-          AppendFromAllView(*this, [&](const TListItem& row) { return CountMatchingPieces(row.SubItems.value(7), value, true); });
+          AppendFromAllView(*this, [&](const TListItem& row) {
+            return CountMatchingPieces(row.SubItems.value(7), value, true);
+          });
           break;
         case kFilterRating: {
           const int band = NodeStateIndex(node);

@@ -108,7 +108,8 @@ void TfrmMain::ClearFilter() {
   // Looked up before any child goes, so that a section node whose stored state index happens to
   // equal a list root's code can never stand in for that root.
   QTreeWidgetItem* roots[std::size(kFilterListRoots)];
-  for (std::size_t i = 0; i < std::size(kFilterListRoots); ++i) roots[i] = FindFilterRoot(kFilterListRoots[i]);
+  for (std::size_t i = 0; i < std::size(kFilterListRoots); ++i)
+    roots[i] = FindFilterRoot(kFilterListRoots[i]);
   for (QTreeWidgetItem* root : roots)
     if (root) qDeleteAll(root->takeChildren());
 }
@@ -156,8 +157,10 @@ void TfrmMain::BuildFilter() {
         QString entrySection;
         entrySection.reserve(Field(fields, 13).size() + 1 + Field(fields, 12).size());
         entrySection.append(Field(fields, 13)).append(u'_').append(Field(fields, 12));
-        if (featured) CollectCommaValues(featuredValues, ini->ReadString(entrySection, featuredKey, QString()));
-        if (keywords) CollectCommaValues(keywordValues, ini->ReadString(entrySection, keywordsKey, QString()));
+        if (featured)
+          CollectCommaValues(featuredValues, ini->ReadString(entrySection, featuredKey, QString()));
+        if (keywords)
+          CollectCommaValues(keywordValues, ini->ReadString(entrySection, keywordsKey, QString()));
       }
       if (publishers) CollectPublisher(publisherValues, Field(fields, 8));
       if (tags) CollectTags(tagValues, Field(fields, 7));

@@ -23,7 +23,7 @@ enum TFilterCode : int {
   kFilterRatingMedium = 5002,
   kFilterRatingHigh = 5003,
   kFilterRatingUnrated = 5004,
-  kFilterValue = -1,         // a featured value, keyword, publisher or tag
+  kFilterValue = -1,  // a featured value, keyword, publisher or tag
 };
 
 // Images of the tree's image list that the value nodes carry.

@@ -28,7 +28,7 @@ class TFilterValueSet {
 
  private:
   struct TValue {
-    std::size_t Hash;  // ignoring case
+    std::size_t Hash;             // ignoring case
     std::uint32_t Start, Length;  // in FChars
   };
   QStringView ValueAt(std::uint32_t index) const;

@@ -59,7 +59,8 @@ void TfrmMain::SetupFindBox() {
     RunGuarded(FVariant.Title, [this, &work] { RunCommand(work); });
   };
   connect(button, &QAction::triggered, this, [this, run] { run([this] { txtFindButtonClick(); }); });
-  connect(txtFind, &QLineEdit::returnPressed, this, [this, run] { run([this] { txtFindKeyPress(QChar(13)); }); });
+  connect(txtFind, &QLineEdit::returnPressed, this,
+          [this, run] { run([this] { txtFindKeyPress(QChar(13)); }); });
 }
 
 void TfrmMain::txtFindKeyPress(QChar key) {

@@ -36,23 +36,34 @@ struct Entry {
 };
 
 inline const Entry kEntries[] = {
-    {"Beach", "{A0000000-0000-0000-0000-000000000001}", "a.jpg",
+    {"Beach",
+     "{A0000000-0000-0000-0000-000000000001}",
+     "a.jpg",
      {"Featured=Anna,ANNA", "Keywords=sun, sea", "Tags=SKY,SEA,SKY", "Publisher=Acme", "Rating=4", "Index=7",
       "Description=Holiday jpg scan"}},
-    {"Beach", "{A0000000-0000-0000-0000-000000000002}", "b.JPG",
+    {"Beach",
+     "{A0000000-0000-0000-0000-000000000002}",
+     "b.JPG",
      {"Featured=Bob,,Carl", "Tags=sea", "Publisher=Acme Studio", "Rating=5"}},
-    {"Beach", "{A0000000-0000-0000-0000-000000000003}", "c.png",
+    {"Beach",
+     "{A0000000-0000-0000-0000-000000000003}",
+     "c.png",
      {"Publisher=acme", "Rating=7", "Caption=from a JPG"}},
-    {"City", "{A0000000-0000-0000-0000-000000000004}", "d.png",
+    {"City",
+     "{A0000000-0000-0000-0000-000000000004}",
+     "d.png",
      {"Featured=anna", "Tags=CITY", "Rating=8", "Path=/photos/jpgs/"}},
     {"City", "{A0000000-0000-0000-0000-000000000005}", "e.png", {"Rating=0"}},
     {"City", "{A0000000-0000-0000-0000-000000000006}", "f.png", {"Rating=10", "Index=7"}},
 };
 
 inline QByteArray FixtureText() {
-  QStringList lines = {"[Header]", "CreatedBy=tester", "UniqueCollectionID={C0000000-0000-0000-0000-000000000000}", "",
-                       "[Sections]", "Count=3", "1=Beach", "2=City", "3=Empty", "",
-                       "[Settings]", "LastSection=-1", ""};
+  QStringList lines = {
+      "[Header]", "CreatedBy=tester", "UniqueCollectionID={C0000000-0000-0000-0000-000000000000}",
+      "",         "[Sections]",       "Count=3",
+      "1=Beach",  "2=City",           "3=Empty",
+      "",         "[Settings]",       "LastSection=-1",
+      ""};
   int sectionNumber = 0;
   for (const char* section : {"Beach", "City", "Empty"}) {
     ++sectionNumber;
@@ -61,8 +72,10 @@ inline QByteArray FixtureText() {
       if (QLatin1String(e.section) == QLatin1String(section)) guids << QString::fromLatin1(e.guid);
     lines << QStringLiteral("[%1]").arg(section) << QStringLiteral("Count=%1").arg(guids.size());
     for (int i = 0; i < guids.size(); ++i) lines << QStringLiteral("%1=%2").arg(i + 1).arg(guids[i]);
-    lines << "" << QStringLiteral("[%1_Properties]").arg(section) << "ImageIndex=2" << "StateIndex=-1"
-          << "UniqueID={B0000000-0000-0000-0000-00000000000" + QString::number(sectionNumber) + "}" << "";
+    lines << "" << QStringLiteral("[%1_Properties]").arg(section) << "ImageIndex=2"
+          << "StateIndex=-1"
+          << "UniqueID={B0000000-0000-0000-0000-00000000000" + QString::number(sectionNumber) + "}"
+          << "";
   }
   for (const Entry& e : kEntries) {
     lines << QStringLiteral("[%1_%2]").arg(e.section, e.guid) << "Filename=" + QString::fromLatin1(e.file)

@@ -34,10 +34,10 @@ TEST_F(FilterClickTest, ValueNodesListTheirEntries) {
       {"Featured", "Anna", {"a.jpg"}, "Filter : Featured (Anna)"},  // ANNA and anna are other pieces
       {"Featured", "", {"b.JPG"}, "Filter : Featured ()"},
       {"Featured", "Carl", {"b.JPG"}, "Filter : Featured (Carl)"},
-      {"Keywords", "sea", {"a.jpg"}, "Filter : Keywords (sea)"},  // stored as " sea"
+      {"Keywords", "sea", {"a.jpg"}, "Filter : Keywords (sea)"},               // stored as " sea"
       {"Publisher", "Acme", {"a.jpg", "b.JPG"}, "Filter : Publisher (Acme)"},  // not acme
-      {"Tags", "SKY", {"a.jpg", "a.jpg"}, "Filter : Tag (SKY)"},             // named twice
-      {"Tags", "SEA", {"a.jpg", "b.JPG"}, "Filter : Tag (SEA)"},             // "sea" counts
+      {"Tags", "SKY", {"a.jpg", "a.jpg"}, "Filter : Tag (SKY)"},               // named twice
+      {"Tags", "SEA", {"a.jpg", "b.JPG"}, "Filter : Tag (SEA)"},               // "sea" counts
       {"Rating", "Low", {"a.jpg"}, "Filter : Rating (Low)"},
       {"Rating", "Medium", {"b.JPG", "c.png"}, "Filter : Rating (Mediun)"},
       {"Rating", "High", {"d.png", "f.png"}, "Filter : Rating (High)"},
@@ -75,8 +75,8 @@ TEST_F(FilterClickTest, RootsSwitchViewsAndListFavourites) {
     int page;
     bool allSelected;  // the tree's selection moves to "<All>"
   } clicks[] = {
-      {"<All>", 2, true},    {"<Section", 0, false},  {"<Filtered>", 1, false},
-      {"Featured", 2, true}, {"Tags", 2, true},       {"Rating", 2, true},
+      {"<All>", 2, true},    {"<Section", 0, false}, {"<Filtered>", 1, false},
+      {"Featured", 2, true}, {"Tags", 2, true},      {"Rating", 2, true},
   };
   for (const auto& c : clicks) {
     Form->nbList->setCurrentIndex(c.page == 1 ? 0 : 1);

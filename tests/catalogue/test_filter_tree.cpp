@@ -19,10 +19,12 @@ TEST(FilterTree, FixedNodesInOrderWithImagesAndCodes) {
     const char* parent;
     int image, code;
   } expected[] = {
-      {"<All>", "", 0, -1000},       {"<Favorite Images>", "", 7, -4000}, {"<Filtered>", "", 10, -3000},
-      {"<Section>", "", 2, -2000},   {"Featured", "", 15, 1000},          {"Keywords", "", 14, 2000},
-      {"Publisher", "", 16, 3000},   {"Tags", "", 13, 4000},              {"Rating", "", 18, 5000},
-      {"Low", "Rating", 19, 5001},   {"Medium", "Rating", 20, 5002},      {"High", "Rating", 21, 5003},
+      {"<All>", "", 0, -1000},         {"<Favorite Images>", "", 7, -4000},
+      {"<Filtered>", "", 10, -3000},   {"<Section>", "", 2, -2000},
+      {"Featured", "", 15, 1000},      {"Keywords", "", 14, 2000},
+      {"Publisher", "", 16, 3000},     {"Tags", "", 13, 4000},
+      {"Rating", "", 18, 5000},        {"Low", "Rating", 19, 5001},
+      {"Medium", "Rating", 20, 5002},  {"High", "Rating", 21, 5003},
       {"Unrated", "Rating", 23, 5004},
   };
   int position = 0;

@@ -19,8 +19,8 @@ QStringList Pieces(const QString& list) {
 }
 
 TEST(FilterValues, PiecesFollowSplitToListThenTrim) {
-  const char* lists[] = {"", "A", "A,B", "A,", ",", "A,,B", "A,,", ",A", " a , b ,",
-                         "x, ", "\t,\x01y\x1f", "one,two,three"};
+  const char* lists[] = {"",         "A",   "A,B",          "A,",           ",", "A,,B", "A,,", ",A",
+                         " a , b ,", "x, ", "\t,\x01y\x1f", "one,two,three"};
   for (const char* text : lists) {
     const QString list = QString::fromLatin1(text);
     QStringList expected;
@@ -35,25 +35,29 @@ TEST(FilterValues, SetKeepsFirstSpellingAndIgnoresOnlyAsciiCase) {
   EXPECT_TRUE(set.Add(u"Anna"));
   EXPECT_FALSE(set.Add(u"ANNA"));
   EXPECT_FALSE(set.Add(u"anna"));
-  EXPECT_TRUE(set.Add(u"\u00e9t\u00e9"));   // été
-  EXPECT_TRUE(set.Add(u"\u00c9T\u00c9"));   // ÉTÉ differs outside a-z
+  EXPECT_TRUE(set.Add(u"\u00e9t\u00e9"));  // été
+  EXPECT_TRUE(set.Add(u"\u00c9T\u00c9"));  // ÉTÉ differs outside a-z
   EXPECT_TRUE(set.Add(u""));
   EXPECT_FALSE(set.Add(u""));
-  EXPECT_EQ(set.Values(), (QStringList{"Anna", QString::fromUtf16(u"\u00e9t\u00e9"), QString::fromUtf16(u"\u00c9T\u00c9"), ""}));
+  EXPECT_EQ(set.Values(), (QStringList{"Anna", QString::fromUtf16(u"\u00e9t\u00e9"),
+                                       QString::fromUtf16(u"\u00c9T\u00c9"), ""}));
 }
 
 TEST(FilterValues, CollectionRulesPerList) {
   TFilterValueSet featured;
-  for (const char* list : {"Anna, Bob", "ANNA,Carl,,", "", " bob "}) CollectCommaValues(featured, QString::fromLatin1(list));
+  for (const char* list : {"Anna, Bob", "ANNA,Carl,,", "", " bob "})
+    CollectCommaValues(featured, QString::fromLatin1(list));
   // ",," leaves one empty piece; the empty text gives none.
   EXPECT_EQ(featured.Values(), (QStringList{"Anna", "Bob", "Carl", ""}));
 
   TFilterValueSet tags;
-  for (const char* list : {"sky, Sea", "SKY,SKY", "", "\u00e9t\u00e9"}) CollectTags(tags, QString::fromUtf8(list));
+  for (const char* list : {"sky, Sea", "SKY,SKY", "", "\u00e9t\u00e9"})
+    CollectTags(tags, QString::fromUtf8(list));
   EXPECT_EQ(tags.Values(), (QStringList{"SKY", "SEA", QString::fromUtf16(u"\u00e9T\u00e9")}));
 
   TFilterValueSet publishers;
-  for (const char* p : {" Acme ", "acme ", "", "   ", " ACME ", "Acme Studio"}) CollectPublisher(publishers, QString::fromLatin1(p));
+  for (const char* p : {" Acme ", "acme ", "", "   ", " ACME ", "Acme Studio"})
+    CollectPublisher(publishers, QString::fromLatin1(p));
   // Kept untrimmed: " ACME " equals " Acme " ignoring case and is dropped, while "acme "
   // differs by its blanks and stays.
   EXPECT_EQ(publishers.Values(), (QStringList{" Acme ", "acme ", "Acme Studio"}));
@@ -73,13 +77,9 @@ TEST(FilterValues, MatchingPiecesCountEveryEqualPiece) {
     int count;
   } cases[] = {
       {"Anna,ANNA", "Anna", false, 1},  // the other spelling is another value
-      {"Anna, Anna ", "Anna", false, 2},
-      {"A,,B", "", false, 1},
-      {"", "", false, 0},
-      {"SKY,sky", "SKY", true, 2},      // tags compare upper-cased, as the tree lists them
-      {"SKY,sky", "sky", false, 1},
-      {"SKYLINE", "SKY", true, 0},
-      {"cat,dog", "DOG", true, 1},
+      {"Anna, Anna ", "Anna", false, 2}, {"A,,B", "", false, 1},      {"", "", false, 0},
+      {"SKY,sky", "SKY", true, 2},  // tags compare upper-cased, as the tree lists them
+      {"SKY,sky", "sky", false, 1},      {"SKYLINE", "SKY", true, 0}, {"cat,dog", "DOG", true, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CountMatchingPieces(QString::fromLatin1(c.list), QString::fromLatin1(c.value), c.tags), c.count)
@@ -96,7 +96,8 @@ TEST(FilterValues, RatingBands) {
   const int bands[] = {kFilterRatingLow, kFilterRatingMedium, kFilterRatingHigh, kFilterRatingUnrated,
                        kFilterRating};
   for (const Case& c : cases)
-    for (int band : bands) EXPECT_EQ(RatingInBand(band, c.rating), band == c.band) << c.rating << " in " << band;
+    for (int band : bands)
+      EXPECT_EQ(RatingInBand(band, c.rating), band == c.band) << c.rating << " in " << band;
 
   EXPECT_EQ(RatingBandCaption(kFilterRatingLow), "Filter : Rating (Low)");
   EXPECT_EQ(RatingBandCaption(kFilterRatingMedium), "Filter : Rating (Mediun)");
@@ -111,10 +112,13 @@ TEST(FilterValues, FindUpperCasesOnlyAsciiLetters) {
     const char16_t* needle;  // as typed
     bool found;
   } cases[] = {
-      {u"Photo.JPG", u"jpg", true},      {u"Photo.JPG", u"Photo.jpg", true},
-      {u"Photo.JPG", u"jpgx", false},    {u"\u00e9t\u00e9.png", u"\u00c9T\u00c9", false},
+      {u"Photo.JPG", u"jpg", true},
+      {u"Photo.JPG", u"Photo.jpg", true},
+      {u"Photo.JPG", u"jpgx", false},
+      {u"\u00e9t\u00e9.png", u"\u00c9T\u00c9", false},
       {u"\u00e9t\u00e9.png", u"\u00e9T\u00e9", true},
-      {u"aab", u"ab", true},             {u"", u"a", false},
+      {u"aab", u"ab", true},
+      {u"", u"a", false},
       {u"abc", u"", true},
       // Texts longer than a block of eight characters, matches in and across blocks and at the
       // very end, and characters that differ from a letter only by bit 0x20.
@@ -145,7 +149,8 @@ TEST(FilterValues, FindAgreesWithPlainSearchAtEveryPlace) {
           // its case swapped where ASCII allows.
           QString text(textLength, QChar(u'A' + place % 3));
           QString hit = needle;
-          for (QChar& c : hit) c = c.isLower() && c.unicode() < 128 ? c.toUpper() : c.unicode() < 128 ? c.toLower() : c;
+          for (QChar& c : hit)
+            c = c.isLower() && c.unicode() < 128 ? c.toUpper() : c.unicode() < 128 ? c.toLower() : c;
           if (spoiled) hit[needleLength - 1] = QChar(u'\u00c0');
           text.replace(place, needleLength, hit);
           const QString upper = AsciiUpper(needle);
