@@ -50,6 +50,9 @@ void TfrmMain::tvFilterClick() {
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->ClearSelection();
   QTreeWidgetItem* node = tvFilter->currentItem();
   if (!node || !node->isSelected() || FFileName.isEmpty()) return;
+  // An edit waiting in the quick editor belongs to its entry: it is written back before the
+  // editor is emptied, as a section click does, instead of being dropped without a word.
+  WriteBackQuickEditor();
   FCurrentItemIndex = -1;
   ClearQuickEditor();
 

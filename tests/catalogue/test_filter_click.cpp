@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
 #include "catalogue/filter_tree.h"
+#include "catalogue/quickeditor.h"
 #include "filter_fixture.h"
 #include "shared/bigini.h"
 
@@ -67,6 +69,21 @@ TEST_F(FilterClickTest, ValueNodesListTheirEntries) {
   const TListItem& copy = Form->lvFiltered->Items()[0];
   EXPECT_EQ(copy.SubItems, Form->lvAll->Items()[3].SubItems);
   EXPECT_EQ(copy.StateIndex, -1);
+}
+
+TEST_F(FilterClickTest, AnEditInTheQuickEditorIsKeptByAClick) {
+  Form->nbList->setCurrentIndex(2);
+  Form->lvAll->SetItemIndex(3);  // d.png
+  Form->lvContentsClick();
+  ASSERT_EQ(Form->FQEditGuid, "{A0000000-0000-0000-0000-000000000004}");
+  Form->FQuickEditor->txtCaption->setText("Edited");
+  Click(Child("Tags", "CITY"));
+  EXPECT_EQ(Form->lvAll->Items()[3].SubItems[5], "Edited");
+  ASSERT_EQ(Names(Form->lvFiltered), QStringList{"d.png"});
+  EXPECT_EQ(Form->lvFiltered->Items()[0].SubItems[5], "Edited");
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("City_{A0000000-0000-0000-0000-000000000004}", "Caption", ""),
+            "Edited");
+  EXPECT_TRUE(Form->FQEditGuid.isEmpty());
 }
 
 TEST_F(FilterClickTest, RootsSwitchViewsAndListFavourites) {
