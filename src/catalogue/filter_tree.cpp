@@ -3,10 +3,14 @@
 #include "catalogue/filter_tree.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <optional>
+#include <utility>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/filter_values.h"
@@ -15,6 +19,7 @@
 #include "catalogue/sectionutil.h"
 #include "shared/bigini.h"
 #include "shared/textutils.h"
+#include "widgets/entryicons.h"
 #include "widgets/entrylist.h"
 
 namespace {
@@ -43,6 +48,48 @@ constexpr TFixedNode kFixedNodes[] = {
     {"Unrated", 23, kFilterRatingUnrated, true},
 };
 
+// The tree's pictures by image index, from the style's own set so they match the desktop theme;
+// the favourite mark is the entry views' star.
+QIcon FilterImage(int image) {
+  static const std::pair<int, QStyle::StandardPixmap> kImages[] = {
+      {0, QStyle::SP_FileDialogListView},           // <All>
+      {2, QStyle::SP_DirIcon},                      // a section
+      {10, QStyle::SP_FileDialogDetailedView},      // <Filtered>
+      {kFilterImageTags, QStyle::SP_FileLinkIcon},  // tags
+      {kFilterImageKeywords, QStyle::SP_FileDialogContentsView},
+      {kFilterImageFeatured, QStyle::SP_FileDialogInfoView},
+      {kFilterImagePublisher, QStyle::SP_DriveNetIcon},
+      {18, QStyle::SP_ToolBarVerticalExtensionButton},  // Rating
+      {19, QStyle::SP_ArrowDown},                       // Low
+      {20, QStyle::SP_ArrowRight},                      // Medium
+      {21, QStyle::SP_ArrowUp},                         // High
+      {23, QStyle::SP_DialogNoButton},                  // Unrated
+  };
+  if (image == kEntryImageFavourite) return EntryIcon(kEntryImageFavourite, -1);
+  // Asked for at every paint of a node, so each picture is fetched from the style once.
+  static QIcon icons[std::size(kImages)];
+  for (std::size_t i = 0; i < std::size(kImages); ++i) {
+    if (kImages[i].first != image) continue;
+    if (icons[i].isNull()) icons[i] = QApplication::style()->standardIcon(kImages[i].second);
+    return icons[i];
+  }
+  return QIcon();
+}
+
+// A filter-tree node shows the picture of its image index; nothing is stored for it, so the
+// thousands of value nodes of a build cost no more than their text and index.
+class TFilterNode : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  QVariant data(int column, int role) const override {
+    if (role == Qt::DecorationRole && column == 0) {
+      const QVariant image = QTreeWidgetItem::data(0, kNodeImageIndexRole);
+      if (image.isValid()) return FilterImage(image.toInt());
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+};
+
 QStringView Field(const QStringList& fields, int index) {
   return index < fields.size() ? QStringView(fields.at(index)) : QStringView();
 }
@@ -66,7 +113,7 @@ void FillValueRoot(QTreeWidgetItem* root, const TFilterValueSet& values, int ima
 }  // namespace
 
 QTreeWidgetItem* NewFilterNode(const QString& text, int image, int stateIndex) {
-  auto* node = new QTreeWidgetItem(QStringList{text});
+  auto* node = new TFilterNode(QStringList{text});
   SetNodeImageIndex(node, image);
   // A node without a stored state index reads as -1; thousands of value nodes need not store it.
   if (stateIndex != kFilterValue) SetNodeStateIndex(node, stateIndex);
@@ -130,7 +177,7 @@ void TfrmMain::BuildFilter() {
       QList<QTreeWidgetItem*> children;
       for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* section = tvSections->topLevelItem(i);
-        auto* child = new QTreeWidgetItem(QStringList{section->text(0)});
+        auto* child = new TFilterNode(QStringList{section->text(0)});
         for (int role : {kNodeImageIndexRole, kNodeSelectedIndexRole, kNodeStateIndexRole})
           child->setData(0, role, section->data(0, role));
         children.append(child);

@@ -37,6 +37,7 @@ TEST(FilterTree, FixedNodesInOrderWithImagesAndCodes) {
     EXPECT_EQ(NodeSelectedIndex(node), e.image) << e.text;
     EXPECT_EQ(NodeStateIndex(node), e.code) << e.text;
     EXPECT_EQ(form.FindFilterRoot(e.code), node) << e.text;
+    EXPECT_FALSE(node->icon(0).isNull()) << e.text;
   }
   EXPECT_EQ(FilterNodeAt(form.tvFilter, position), nullptr);
   EXPECT_EQ(form.FindFilterRoot(12345), nullptr);
@@ -77,6 +78,7 @@ TEST_F(FilterTest, BuildListsEveryValueOnceSortedWithCounts) {
     for (int i = 0; i < root->childCount(); ++i) {
       EXPECT_EQ(NodeImageIndex(root->child(i)), list.image) << list.root;
       EXPECT_EQ(NodeStateIndex(root->child(i)), kFilterValue) << list.root;
+      EXPECT_FALSE(root->child(i)->icon(0).isNull()) << list.root;
     }
   }
   EXPECT_TRUE(Root("Rating")->isExpanded());
