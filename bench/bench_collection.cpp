@@ -21,6 +21,7 @@
 #include "catalogue/mainwindow.h"
 #include "catalogue/variant.h"
 #include "shared/bigini.h"
+#include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
@@ -43,14 +44,6 @@ double PeakResident() {
 void ResetPeak() {
   QFile clear(QStringLiteral("/proc/self/clear_refs"));
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
-void CopyOver(const QString& from, const QString& to) {
-  QFile::remove(to);
-  if (!QFile::copy(from, to)) {
-    std::fprintf(stderr, "cannot copy %s\n", qPrintable(from));
-    std::exit(2);
-  }
 }
 
 double BaselineLoad(const QString& file) {
@@ -78,12 +71,8 @@ void ChangeAllRows(TfrmMain& form, int run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Nothing the benchmark writes may reach the settings of the person running it.
   QTemporaryDir home;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-    setenv(var, QFile::encodeName(home.path()).constData(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("HOARDEX_WALLPAPER_BACKEND", "none", 1);
+  IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
 
   // A seed of its own: the shared cache file of the default options is not this program's to
@@ -93,7 +82,7 @@ int main(int argc, char** argv) {
   const GeneratedCollection generated = GenerateCollection(options);
   const double megabytes = generated.Bytes / 1e6;
   const QString work = home.path() + QStringLiteral("/bench.Pictavo");
-  CopyOver(generated.FileName, work);
+  CopyOrExit(generated.FileName, work);
 
   auto form = std::make_unique<TfrmMain>(kImageVariant);
   form->FormCreate();

@@ -18,6 +18,7 @@
 #include "catalogue/quickeditor.h"
 #include "catalogue/variant.h"
 #include "shared/bigini.h"
+#include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
@@ -30,10 +31,7 @@ constexpr int kRuns = 5;
 
 int main(int argc, char** argv) {
   QTemporaryDir home;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-    setenv(var, QFile::encodeName(home.path()).constData(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("HOARDEX_WALLPAPER_BACKEND", "none", 1);
+  IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kRuns;
 
@@ -42,11 +40,7 @@ int main(int argc, char** argv) {
   const GeneratedCollection generated = GenerateCollection(options);
   const double megabytes = generated.Bytes / 1e6;
   const QString work = home.path() + QStringLiteral("/bench.Pictavo");
-  QFile::remove(work);
-  if (!QFile::copy(generated.FileName, work)) {
-    std::fprintf(stderr, "cannot copy %s\n", qPrintable(generated.FileName));
-    return 2;
-  }
+  CopyOrExit(generated.FileName, work);
 
   auto form = std::make_unique<TfrmMain>(kImageVariant);
   form->FormCreate();

@@ -12,6 +12,7 @@
 
 #include "catalogue/mainwindow.h"
 #include "catalogue/variant.h"
+#include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"
 #include "widgets/headercontrol.h"
@@ -23,23 +24,15 @@ constexpr int kRuns = 5;
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Nothing the benchmark writes may reach the settings of the person running it.
   QTemporaryDir home;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-    setenv(var, QFile::encodeName(home.path()).constData(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("HOARDEX_WALLPAPER_BACKEND", "none", 1);
+  IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
 
   CollectionOptions options;
   options.Seed = 20240613;
   const GeneratedCollection generated = GenerateCollection(options);
   const QString work = home.path() + QStringLiteral("/bench.Pictavo");
-  QFile::remove(work);
-  if (!QFile::copy(generated.FileName, work)) {
-    std::fprintf(stderr, "cannot copy %s\n", qPrintable(generated.FileName));
-    return 2;
-  }
+  CopyOrExit(generated.FileName, work);
 
   auto form = std::make_unique<TfrmMain>(kImageVariant);
   form->FormCreate();
