@@ -1,14 +1,21 @@
+# Ninja's moc step reruns only when a file it has already seen changes, so a header or source
+# added to a globbed folder later would never be moc'ed (a missing moc_*.cpp or *.moc, or a
+# vtable link error). This list of the target's files is rewritten whenever one is added or
+# removed; moc sees it as one of the target's headers, and its change wakes the moc step.
+function(hoardex_moc_watch target)
+  set(_units ${CMAKE_CURRENT_BINARY_DIR}/${target}_units.h)
+  file(CONFIGURE OUTPUT ${_units} CONTENT "// ${ARGN}\n")
+  target_sources(${target} PRIVATE ${_units})
+endfunction()
+
 # One library per source folder: every .cpp in the folder (not in subfolders) belongs to it,
 # so adding a unit needs no edit here.
 function(hoardex_library name dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
   # The empty unit keeps a folder whose units are not written yet a linkable target.
-  # Ninja's moc step reruns only for files it has already seen, so a header added later would
-  # never be moc'ed; this list of the units is rewritten whenever one is added, and wakes it.
-  set(_units ${CMAKE_CURRENT_BINARY_DIR}/${name}_units.h)
-  file(CONFIGURE OUTPUT ${_units} CONTENT "// ${_src}\n")
-  add_library(${name} STATIC ${_src} ${_units} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(${name} STATIC ${_src} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  hoardex_moc_watch(${name} ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
@@ -21,6 +28,7 @@ function(hoardex_tests name dir)
     return()
   endif()
   add_executable(${name} ${_src})
+  hoardex_moc_watch(${name} ${_src})
   target_link_libraries(${name} PRIVATE hoardex_testsupport ${ARG_LINK})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
