@@ -1,7 +1,6 @@
 // The INI engine on a collection of 100,000 entries: loading, reading every entry, and
 // rewriting after one change, each against the cost of simply reading the file.
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "shared/bigini.h"
+#include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"
 
@@ -80,10 +80,7 @@ int main(int argc, char** argv) {
   // The change is written to a private copy: the generated file stays as other benchmarks expect.
   QTemporaryDir work;
   const QString copy = work.filePath(QStringLiteral("change.Pictavo"));
-  if (!QFile::copy(collection.FileName, copy)) {
-    std::fprintf(stderr, "cannot copy %s\n", qPrintable(collection.FileName));
-    return 2;
-  }
+  CopyOrExit(collection.FileName, copy);
   const QString entry = BenchSectionName(options.Sections / 2) + "_" +
                         BenchEntryGuid(options, options.Sections / 2, options.EntriesPerSection / 2);
 
