@@ -32,11 +32,6 @@ QString OpenError(int code) {
   return text;
 }
 
-bool IsRegularFile(const QString& path) {
-  struct stat st;
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The member name of a file: its path below the base folder, or, for a file outside it, its full
 // path without the leading "/" (the ".." steps a relative form would need are never stored).
 QString MemberName(const QDir& base, const QString& absoluteFile) {
@@ -149,7 +144,8 @@ void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringLi
   for (const QString& file : files) {
     QCoreApplication::processEvents();
     const QString absolute = QDir::cleanPath(base.absoluteFilePath(file));
-    if (!IsRegularFile(absolute) || FileInUse(absolute)) continue;
+    // In use covers a missing file, a folder and anything else that is not a regular file too.
+    if (FileInUse(absolute)) continue;
     const QByteArray name = MemberName(base, absolute).toUtf8();
     if (zip_name_locate(archive.get(), name.constData(), 0) >= 0) continue;
     zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(absolute).constData(), 0, -1);
