@@ -1,16 +1,11 @@
 // The two copies a save leaves behind: the BlackBox copy of the file as it was before the save
 // wrote its collection keys, and the backup ZIP in the backup folder.
-#include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
 
 #include "catalogue/mainwindow.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
-
-namespace fs = std::filesystem;
 
 void TfrmMain::ZipBackup(const QString& fileName) {
   // Without a readable file the archive would come out empty and replace a good backup.
@@ -26,19 +21,7 @@ void TfrmMain::ZipBackup(const QString& fileName) {
 
 void TfrmMain::CopyToBlackBox(const QString& fileName) {
   if (FOptions.BlackBoxFolder.isEmpty()) return;  // never a copy beside the file itself
-  // Copied under a temporary name and renamed, so the previous copy stays until the new one is
-  // whole. A copy that fails leaves the save to go on, as a plain file copy would.
-  const fs::path source(QFile::encodeName(fileName).toStdString());
-  const fs::path target(
-      QFile::encodeName(AppendBackslash(FOptions.BlackBoxFolder) + QFileInfo(fileName).fileName()).toStdString());
-  fs::path temporary = target;
-  temporary += ".part";
-  std::error_code error;
-  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
-  if (!error) {
-    const auto stamp = fs::last_write_time(source, error);
-    if (!error) fs::last_write_time(temporary, stamp, error);
-  }
-  if (!error) fs::rename(temporary, target, error);
-  if (error) fs::remove(temporary, error);
+  // The previous copy stays until the new one is whole. A copy that fails leaves the save to
+  // go on, as a plain file copy would.
+  CopyFileKeepingTime(fileName, AppendBackslash(FOptions.BlackBoxFolder) + QFileInfo(fileName).fileName());
 }

@@ -1,11 +1,8 @@
 // Creating, opening and saving collection files from the menu and the ribbon.
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTabWidget>
 
 #include "catalogue/busyscope.h"
@@ -13,7 +10,7 @@
 #include "catalogue/mainwindow.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
-#include "shared/errors.h"
+#include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/sysutils.h"
 #include "shared/textutils.h"
@@ -24,34 +21,6 @@ bool SameFile(const QString& a, const QString& b) {
   const QFileInfo fa(a), fb(b);
   if (!fa.exists() || !fb.exists()) return false;
   return fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
-// Copies `from` over `to` through a temporary file, so a failed copy never leaves `to`
-// half-written, and gives the copy the original's modification time. Returns the reason of a
-// failure, "" on success.
-QString CopyFileKeepingTime(const QString& from, const QString& to) {
-  QFile source(from);
-  if (!source.open(QIODevice::ReadOnly)) return source.errorString();
-  QSaveFile target(to);
-  if (!target.open(QIODevice::WriteOnly)) return target.errorString();
-  char buffer[1 << 16];
-  for (;;) {
-    const qint64 got = source.read(buffer, sizeof buffer);
-    if (got < 0) {
-      target.cancelWriting();
-      return source.errorString();
-    }
-    if (got == 0) break;
-    if (target.write(buffer, got) != got) {
-      target.cancelWriting();
-      return target.errorString();
-    }
-  }
-  if (!target.commit()) return target.errorString();
-  QFile copied(to);
-  if (copied.open(QIODevice::ReadWrite))
-    copied.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
-  return QString();
 }
 
 }  // namespace

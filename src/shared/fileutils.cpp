@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -105,4 +106,23 @@ void SaveListFile(const QString& fileName, const QStringList& list) {
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
     throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
+}
+
+QString CopyFileKeepingTime(const QString& from, const QString& to) {
+  namespace fs = std::filesystem;
+  const fs::path source(QFile::encodeName(from).toStdString());
+  const fs::path target(QFile::encodeName(to).toStdString());
+  fs::path temporary = target;
+  temporary += ".part";
+  std::error_code error;
+  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
+  if (!error) {
+    const auto stamp = fs::last_write_time(source, error);
+    if (!error) fs::last_write_time(temporary, stamp, error);
+  }
+  if (!error) fs::rename(temporary, target, error);
+  if (!error) return QString();
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  return QString::fromStdString(error.message());
 }

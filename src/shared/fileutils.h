@@ -19,3 +19,8 @@ void DeleteFolderSilently(const QString& folder);
 // Saving raises EInOutError when the file cannot be written.
 bool LoadListFile(const QString& fileName, QStringList& list);
 void SaveListFile(const QString& fileName, const QStringList& list);
+
+// Copies `from` over `to` through a temporary file beside `to`, so `to` is replaced only by a
+// whole copy, and gives the copy the modification time of `from`. Returns the reason of a
+// failure, "" on success; on failure `to` is as it was.
+QString CopyFileKeepingTime(const QString& from, const QString& to);
