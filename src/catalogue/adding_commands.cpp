@@ -40,12 +40,8 @@ class TLockPanels {
   QWidget* FWidgets[3];
 };
 
-void RemoveTwins(TListItems& items, const QString& section, const QString& guid) {
-  for (int i = items.Count() - 1; i >= 0; --i) {
-    const TListItem& row = items[i];
-    if (SameTextAscii(row.SubItems.value(13), section) && SameTextAscii(row.SubItems.value(12), guid))
-      items.Delete(i);
-  }
+void RemoveTwins(TEntryListView* view, const QString& section, const QString& guid) {
+  for (int i; (i = TfrmMain::FindEntryRow(view, section, guid)) >= 0;) view->Items().Delete(i);
 }
 
 }  // namespace
@@ -168,8 +164,8 @@ void TfrmMain::actContentCheckExistsExecute() {
         SetStatus(name + QStringLiteral(" missing!"));
         const QString guid = row.SubItems.value(12);
         ini.EraseSection(section + QLatin1Char('_') + guid);
-        RemoveTwins(lvAll->Items(), section, guid);
-        RemoveTwins(lvFiltered->Items(), section, guid);
+        RemoveTwins(lvAll, section, guid);
+        RemoveTwins(lvFiltered, section, guid);
         rows.Delete(i);
         ++removed;
       }
