@@ -6,6 +6,8 @@
 void TfrmMain::ScratchPadAdd(const QString& fileName) {
   FScratchPad.clear();
   LoadListFile(FOptions.ScratchPadFile, FScratchPad);
+  // The pad holds one path a line: a name with a line break would come back as other paths.
+  if (fileName.contains(QLatin1Char('\r')) || fileName.contains(QLatin1Char('\n'))) return;
   if (FScratchPad.contains(fileName)) return;
   FScratchPad << fileName;
   SaveListFile(FOptions.ScratchPadFile, FScratchPad);

@@ -17,6 +17,7 @@ TEST(ScratchPadFile, AddAndRemoveWorkOnTheFilesPresentContent) {
   form.ScratchPadAdd("/p/c.png");
   form.ScratchPadAdd("/p/a.png");  // already there
   form.ScratchPadAdd("/p/A.png");  // paths compare exactly
+  form.ScratchPadAdd("/p/x.png\r\n/etc/passwd");  // one path a line: not added
   QStringList onDisk;
   LoadListFile(form.FOptions.ScratchPadFile, onDisk);
   EXPECT_EQ(onDisk, (QStringList{"/p/a.png", "/p/b.png", "/p/c.png", "/p/A.png"}));
