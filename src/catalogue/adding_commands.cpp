@@ -40,6 +40,13 @@ class TLockPanels {
   QWidget* FWidgets[3];
 };
 
+// These commands put rows into the section view and name them, and write the view back, by the
+// selected node. When the keyboard moved the selection without showing that section, the view
+// still holds another section's rows; the selected one is shown first, so rows and name agree.
+void ShowSelectedSection(TfrmMain& form) {
+  if (form.FCurrentSection != form.SelectedSectionNode()) form.tvSectionsClick();
+}
+
 void RemoveTwins(TEntryListView* view, const QString& section, const QString& guid) {
   for (int i; (i = TfrmMain::FindEntryRow(view, section, guid)) >= 0;) view->Items().Delete(i);
 }
@@ -57,6 +64,7 @@ void TfrmMain::actContentAddExecute() {
     return;
   }
   nbList->setCurrentIndex(0);
+  ShowSelectedSection(*this);
   if (RunFileDialog(dlgAdd, AppendBackslash(FLastImportDir))) {
     const QStringList files = dlgAdd->selectedFiles();
     pcProject->setCurrentIndex(0);
@@ -85,6 +93,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
   }
   pcProject->setCurrentIndex(0);
   nbList->setCurrentIndex(0);
+  ShowSelectedSection(*this);
   FStopRequested = false;
   tvSections->setEnabled(false);
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
@@ -121,6 +130,7 @@ void TfrmMain::actContentImportFromQVListExecute() {
   pcProject->setCurrentIndex(0);
   FLastAddTime = 0;
   nbList->setCurrentIndex(0);
+  ShowSelectedSection(*this);
   TBusyScope busy(*this);
   if (!RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir))) return;
   FStopRequested = false;
@@ -144,6 +154,7 @@ void TfrmMain::actContentCheckExistsExecute() {
   }
   // Only a plain Yes erases entries; closing the question is no consent.
   if (Ask(QStringLiteral("Are You Sure?")) != 6) return;
+  ShowSelectedSection(*this);
   const QString section = node->text(0);
   TListItems& rows = lvContents->Items();
   pbarCont->setMaximum(rows.Count() > 0 ? rows.Count() - 1 : 0);

@@ -208,6 +208,43 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
 }
 
+TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection) {
+  // Alpha is shown with one entry; the selection then moves to Beta without a click, so the
+  // section view still holds Alpha's rows.
+  Show("Alpha");
+  const QString kept = Picture("alpha.png", 1);
+  AddAll({kept});
+  Show("Beta");
+  Show("Alpha");
+  Form().tvSections->setCurrentItem(Form().FindSectionNode("Beta"));
+
+  const QString imported = Picture("beta.png", 2);
+  const QString list = FDir.filePath("in.qvList");
+  WriteText(list, (imported + "\r\n").toUtf8());
+  {
+    AnswerChain answers({Choose({list})});
+    Form().actContentImportFromQVListExecute();
+  }
+  EXPECT_EQ(Form().FCurrentSection, Form().FindSectionNode("Beta"));
+  EXPECT_EQ(Captions(Form().lvContents), QStringList{"beta.png"});
+  EXPECT_EQ(Form().lvContents->Items()[0].SubItems.value(13), QString("Beta"));
+
+  // The check names the entries it erases and the list it writes by the section it checks.
+  Show("Alpha");
+  Form().tvSections->setCurrentItem(Form().FindSectionNode("Beta"));
+  QFile::remove(imported);
+  {
+    QString text;
+    AnswerChain answers({Yes(), Warning(&text)});
+    Form().actContentCheckExistsExecute();
+    EXPECT_EQ(text, QString("1 - Items have been removed and erased from the collection!"));
+  }
+  TBigIniFile ini(FCollection);
+  EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
+  EXPECT_EQ(ini.ReadString("Beta", "Count", ""), QString("0"));
+  EXPECT_EQ(Captions(Form().lvAll), QStringList{"alpha.png"});
+}
+
 TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
   Show("Alpha");
   const QString keep = Picture("keep.png", 1);
