@@ -145,7 +145,6 @@ class TfrmMain : public QMainWindow {
   void SaveCollection(const QString& fileName);
   void LoadSectionEntries(const QString& section, int mode);  // 1 lvContents, 2 lvAll
   void SaveSectionEntries(const QString& section);
-  void SaveEntry(const QString& section, const TListItem& row);
   void SaveSectionList();
   void UpdateCollectionHeader();
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none

@@ -163,11 +163,6 @@ void TfrmMain::SaveSectionEntriesTo(TBigIniFile& ini, const QString& section) {
   }
 }
 
-void TfrmMain::SaveEntry(const QString& section, const TListItem& row) {
-  TListItem copy = row;
-  SaveEntry(section, copy);
-}
-
 void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
   if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
   TBigIniFile ini(FFileName);
