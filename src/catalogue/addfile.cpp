@@ -1,5 +1,6 @@
 // One file becomes an entry row of the shown section, with its twins in the filtered and the
 // all-entries views.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -69,10 +70,14 @@ void TfrmMain::AddToFilteredView(const TListItem& row) {
   }
 }
 
-void TfrmMain::AddFile(const QString& fileName) {
+void TfrmMain::AddFile(const QString& name) {
   if (FFileName.isEmpty()) return;
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node) return;
+  // A relative line of a list file names a file in the current folder; the row holds its
+  // absolute folder, which stays right when the current folder changes.
+  const QString fileName =
+      name.isEmpty() || QDir::isAbsolutePath(name) ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
   if (!IsAddableFile(fileName)) return;
   const QString md5 = MD5OfFile(fileName);
   if (IsFileInSection(fileName, md5)) return;

@@ -127,6 +127,17 @@ TEST_F(Adding, OnlyRegularFilesAreAddedAndReadOnlyFilesAre) {
   EXPECT_EQ(Captions(Form().lvContents), QStringList{"ro.png"});
 }
 
+TEST_F(Adding, RelativePathIsAddedWithItsAbsoluteFolder) {
+  Picture("rel.png", 1);
+  Show("Alpha");
+  ASSERT_TRUE(QDir::setCurrent(FPics));
+  AddAll({"rel.png"});
+  ASSERT_EQ(Form().lvContents->Items().Count(), 1);
+  EXPECT_EQ(Row(0).SubItems.value(0), FPics + "/");
+  AddAll({"../pics/rel.png"});  // the same file
+  EXPECT_EQ(Form().lvContents->Items().Count(), 1);
+}
+
 TEST_F(Adding, NoCollectionOrNoSectionAddsNothing) {
   const QString file = Picture("a.png", 1);
   AddAll({file});  // no section shown yet
