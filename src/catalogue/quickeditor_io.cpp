@@ -197,10 +197,20 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   SetSub(row, kSubTags, tags);
   view->Items().Changed(index);
 
-  // The row is now the entry's newest state: every other view's copy follows it, whichever
-  // page is shown, so a later click there cannot write an older copy back.
-  for (TEntryListView* other : {lvContents, lvFiltered, lvAll})
+  // The row is now the entry's newest state: every other copy follows it, whichever page is
+  // shown, so a later click there cannot write an older copy back. A filter lists an entry once
+  // for every matching piece, so the filtered view may hold it in several rows.
+  for (TEntryListView* other : {lvContents, lvAll})
     if (other != view) CopyOntoTwin(other, row, section, guid);
+  TListItems& filtered = lvFiltered->Items();
+  for (int i = 0; i < filtered.Count(); ++i) {
+    if (view == lvFiltered && i == index) continue;
+    const TListItem& copy = filtered[i];
+    if (SameTextAscii(Sub(copy, kSubGUID), guid) && SameTextAscii(Sub(copy, kSubSection), section)) {
+      filtered[i] = row;
+      filtered.Changed(i);
+    }
+  }
 
   if (!FFileName.isEmpty()) {
     // One parse and one write of the file for the whole write-back; the keys land in the same

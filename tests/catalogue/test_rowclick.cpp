@@ -156,6 +156,31 @@ TEST_F(RowClickTest, AfterRowsAboveItAreRemovedTheSameEntryGetsTheText) {
   EXPECT_EQ(Stored("Trips_" + kGoneGuid, "Caption"), "<none>");
 }
 
+// A filter lists an entry once for every matching piece (a tag named twice), so the filtered
+// view can hold one entry in two rows: an edit made through one must not be undone by the other.
+TEST_F(RowClickTest, AnEntryListedTwiceInTheFilteredViewKeepsItsEdit) {
+  Open(0);
+  const TListItem dune = Row(Form->lvAll, kDuneGuid);
+  Form->lvFiltered->Items().Clear();
+  Form->AddToFilteredView(dune);
+  Form->AddToFilteredView(dune);
+  Click(0, kGoneGuid);
+  Form->nbList->setCurrentIndex(1);
+  Form->lvFiltered->SetItemIndex(0);
+  Form->lvContentsClick();
+  Q->txtCaption->setText("Dune edited");
+
+  Form->lvFiltered->SetItemIndex(1);
+  Form->lvContentsClick();
+  EXPECT_EQ(Q->txtCaption->text(), "Dune edited");
+  Form->lvFiltered->SetItemIndex(0);
+  Form->lvContentsClick();
+
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Dune edited");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Form->lvFiltered->Items()[i].SubItems.value(5), "Dune edited");
+  EXPECT_EQ(Caption(Form->lvAll, kDuneGuid), "Dune edited");
+}
+
 TEST_F(RowClickTest, AnEntryThatIsGoneGetsNothing) {
   Open(0);
   Click(0, kDuneGuid);
