@@ -4,9 +4,11 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "catalogue/entrykeys.h"
 #include "catalogue/filter_tree.h"
 #include "catalogue/filter_values.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/quickeditorio.h"
 #include "catalogue/sectionutil.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
@@ -41,8 +43,6 @@ void AppendFromAllView(TfrmMain& form, F&& times) {
     for (int k = 0; k < n; ++k) form.AddToFilteredView(rows[i]);
   }
 }
-
-QString EntrySection(const TListItem& row) { return row.SubItems.value(13) + u'_' + row.SubItems.value(12); }
 
 }  // namespace
 
@@ -99,19 +99,20 @@ void TfrmMain::tvFilterClick() {
               value + u')');
           TBigIniFile ini(FFileName);
           AppendFromAllView(*this, [&](const TListItem& row) {
-            return CountMatchingPieces(ini.ReadString(EntrySection(row), key, QString()), value, false);
+            return CountMatchingPieces(ini.ReadString(EntrySectionName(row), key, QString()), value, false);
           });
           break;
         }
         case kFilterPublisher:
           lblFilter->setText(QStringLiteral("Filter : Publisher (") + value + u')');
-          AppendFromAllView(
-              *this, [&](const TListItem& row) { return row.SubItems.value(8).contains(value) ? 1 : 0; });
+          AppendFromAllView(*this, [&](const TListItem& row) {
+            return SubItem(row, entryrow::kPublisher).contains(value) ? 1 : 0;
+          });
           break;
         case kFilterTags:
           lblFilter->setText(QStringLiteral("Filter : Tag (") + value + u')');
           AppendFromAllView(*this, [&](const TListItem& row) {
-            return CountMatchingPieces(row.SubItems.value(7), value, true);
+            return CountMatchingPieces(SubItem(row, entryrow::kTags), value, true);
           });
           break;
         case kFilterRating: {
@@ -121,7 +122,7 @@ void TfrmMain::tvFilterClick() {
           lblFilter->setText(caption);
           AppendFromAllView(*this, [&](const TListItem& row) {
             int rating = 0;
-            const QString text = row.SubItems.value(9);
+            const QString& text = SubItem(row, entryrow::kRating);
             if (!TryStrToInt(text, rating)) {
               stopped = true;
               badRating = text;

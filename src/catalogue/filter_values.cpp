@@ -6,17 +6,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "catalogue/entrykeys.h"
 #include "catalogue/filter_tree.h"
 #include "widgets/entrylist.h"
 
 namespace {
 
 inline char16_t UpperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-
-// Sub-item `index` of a row, or an empty view when the row holds fewer.
-QStringView SubItem(const TListItem& row, int index) {
-  return index < row.SubItems.size() ? QStringView(row.SubItems.at(index)) : QStringView();
-}
 
 int CompareAsciiCase(QStringView a, QStringView b) {
   const qsizetype n = std::min(a.size(), b.size());
@@ -200,7 +196,8 @@ bool ContainsAsciiUpper(QStringView text, QStringView upperNeedle) {
 
 bool FindMatchesRow(const TListItem& row, QStringView upperNeedle) {
   // File name, folder, description, tags, caption.
-  static constexpr int kFields[] = {0, 6, 7, 5};
+  static constexpr int kFields[] = {entryrow::kFolder, entryrow::kDescription, entryrow::kTags,
+                                    entryrow::kCaption};
   if (ContainsAsciiUpper(row.Caption, upperNeedle)) return true;
   for (int field : kFields)
     if (ContainsAsciiUpper(SubItem(row, field), upperNeedle)) return true;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "catalogue/entrykeys.h"
 #include "catalogue/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/quickeditor.h"
@@ -24,17 +25,6 @@
 #include "widgets/entrylist.h"
 
 namespace {
-
-constexpr int kSubFolder = 0;
-constexpr int kSubCaption = 5;
-constexpr int kSubDescription = 6;
-constexpr int kSubTags = 7;
-constexpr int kSubPublisher = 8;
-constexpr int kSubRating = 9;
-constexpr int kSubGUID = 12;
-constexpr int kSubSection = 13;
-
-QString Sub(const TListItem& row, int index) { return row.SubItems.value(index); }
 
 void SetSub(TListItem& row, int index, const QString& text) {
   while (row.SubItems.size() <= index) row.SubItems.append(QString());
@@ -75,11 +65,11 @@ class TPreviewLoading {
 }  // namespace
 
 QString EntryFilePath(const TListItem& row) {
-  return AppendBackslash(Sub(row, kSubFolder)) + row.Caption;
+  return AppendBackslash(SubItem(row, entryrow::kFolder)) + row.Caption;
 }
 
 QString EntrySectionName(const TListItem& row) {
-  return Sub(row, kSubSection) + QLatin1Char('_') + Sub(row, kSubGUID);
+  return SubItem(row, entryrow::kSection) + QLatin1Char('_') + SubItem(row, entryrow::kGUID);
 }
 
 bool IsExistingFile(const QString& path) {
@@ -90,8 +80,8 @@ bool IsExistingFile(const QString& path) {
 bool ComputeOrientation(const TListItem& row, int& orientation) {
   bool widthOk = false;
   bool heightOk = false;
-  const int width = StripUnits(Sub(row, 2)).toInt(&widthOk);
-  const int height = StripUnits(Sub(row, 3)).toInt(&heightOk);
+  const int width = StripUnits(SubItem(row, entryrow::kWidth)).toInt(&widthOk);
+  const int height = StripUnits(SubItem(row, entryrow::kHeight)).toInt(&heightOk);
   if (!widthOk || !heightOk) return false;
   // Equal sides count as portrait; "Square" is only ever chosen by hand.
   orientation = width > height ? 0 : 1;
@@ -138,18 +128,18 @@ void TfrmMain::ShowInQuickEditor() {
   }
 
   TQuickEditData data;
-  data.Caption = Sub(row, kSubCaption);
-  data.Publisher = Sub(row, kSubPublisher);
-  data.Description = Sub(row, kSubDescription);
-  const QString rating = Sub(row, kSubRating).trimmed();
+  data.Caption = SubItem(row, entryrow::kCaption);
+  data.Publisher = SubItem(row, entryrow::kPublisher);
+  data.Description = SubItem(row, entryrow::kDescription);
+  const QString rating = SubItem(row, entryrow::kRating).trimmed();
   data.Rating = rating.isEmpty() ? 0 : rating.toInt();  // not a whole number: 0
-  data.Tags = Pieces(Sub(row, kSubTags));
+  data.Tags = Pieces(SubItem(row, entryrow::kTags));
 
   int stored = -1;
   if (!FFileName.isEmpty()) {
     TBigIniFile ini(FFileName);
     const QString key = EntrySectionName(row);
-    const QString guid = Sub(row, kSubGUID);
+    const QString guid = SubItem(row, entryrow::kGUID);
     data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
     if (data.GUID.isEmpty() && !guid.isEmpty()) {
       // The entry's identity is the GUID its section is named by; a fresh one would disagree
@@ -173,28 +163,28 @@ void TfrmMain::ShowInQuickEditor() {
 
   FQuickEditor->pcQEdit->setEnabled(true);
   FQEditView = view;
-  FQEditSection = Sub(row, kSubSection);
-  FQEditGuid = Sub(row, kSubGUID);
+  FQEditSection = SubItem(row, entryrow::kSection);
+  FQEditGuid = SubItem(row, entryrow::kGUID);
 }
 
 void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   if (!view || index < 0 || index >= view->Items().Count()) return;
   TListItem& row = view->Items()[index];
-  if (Sub(row, kSubGUID).isEmpty()) SetSub(row, kSubGUID, CreateGUIDString());
-  const QString section = Sub(row, kSubSection);
-  const QString guid = Sub(row, kSubGUID);
+  if (SubItem(row, entryrow::kGUID).isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
+  const QString section = SubItem(row, entryrow::kSection);
+  const QString guid = SubItem(row, entryrow::kGUID);
   const QString entry = section + QLatin1Char('_') + guid;
   const TQuickEditData data = FQuickEditor->Read();
 
-  SetSub(row, kSubCaption, data.Caption);
-  SetSub(row, kSubPublisher, data.Publisher);
-  SetSub(row, kSubDescription, data.Description);
-  SetSub(row, kSubRating, QString::number(data.Rating));
+  SetSub(row, entryrow::kCaption, data.Caption);
+  SetSub(row, entryrow::kPublisher, data.Publisher);
+  SetSub(row, entryrow::kDescription, data.Description);
+  SetSub(row, entryrow::kRating, QString::number(data.Rating));
 
   TListCollector cloud(FTagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
   const QString tags = data.Tags.join(QLatin1Char(','));
-  SetSub(row, kSubTags, tags);
+  SetSub(row, entryrow::kTags, tags);
   view->Items().Changed(index);
 
   // The row is now the entry's newest state: every other copy follows it, whichever page is
@@ -206,7 +196,8 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   for (int i = 0; i < filtered.Count(); ++i) {
     if (view == lvFiltered && i == index) continue;
     const TListItem& copy = filtered[i];
-    if (SameTextAscii(Sub(copy, kSubGUID), guid) && SameTextAscii(Sub(copy, kSubSection), section)) {
+    if (SameTextAscii(SubItem(copy, entryrow::kGUID), guid) &&
+        SameTextAscii(SubItem(copy, entryrow::kSection), section)) {
       filtered[i] = row;
       filtered.Changed(i);
     }
@@ -231,7 +222,7 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
         .AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
     TListCollector(FFeaturedList)
         .AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
-    TListCollector(FPublishersList).Add(TrimControl(Sub(row, kSubPublisher)));
+    TListCollector(FPublishersList).Add(TrimControl(SubItem(row, entryrow::kPublisher)));
     SaveEntryTo(ini, section, row);
     ini.UpdateFile();
   }
