@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/entrykeys.h"
 #include "catalogue/filter_values.h"
 #include "catalogue/guard.h"
 #include "catalogue/mainwindow.h"
@@ -89,10 +90,6 @@ class TFilterNode : public QTreeWidgetItem {
     return QTreeWidgetItem::data(column, role);
   }
 };
-
-QStringView Field(const QStringList& fields, int index) {
-  return index < fields.size() ? QStringView(fields.at(index)) : QStringView();
-}
 
 QString ItemsCaption(const QString& name, int count) {
   return name + QStringLiteral(" (") + FormatThousands(count) + QStringLiteral(") items");
@@ -199,18 +196,20 @@ void TfrmMain::BuildFilter() {
     const QString featuredKey = QStringLiteral("Featured");
     const QString keywordsKey = QStringLiteral("Keywords");
     for (int i = 0; i < rows.Count(); ++i) {
-      const QStringList& fields = rows[i].SubItems;
+      const TListItem& row = rows[i];
       if (ini) {
+        const QString& section = SubItem(row, entryrow::kSection);
+        const QString& guid = SubItem(row, entryrow::kGUID);
         QString entrySection;
-        entrySection.reserve(Field(fields, 13).size() + 1 + Field(fields, 12).size());
-        entrySection.append(Field(fields, 13)).append(u'_').append(Field(fields, 12));
+        entrySection.reserve(section.size() + 1 + guid.size());
+        entrySection.append(section).append(u'_').append(guid);
         if (featured)
           CollectCommaValues(featuredValues, ini->ReadString(entrySection, featuredKey, QString()));
         if (keywords)
           CollectCommaValues(keywordValues, ini->ReadString(entrySection, keywordsKey, QString()));
       }
-      if (publishers) CollectPublisher(publisherValues, Field(fields, 8));
-      if (tags) CollectTags(tagValues, Field(fields, 7));
+      if (publishers) CollectPublisher(publisherValues, SubItem(row, entryrow::kPublisher));
+      if (tags) CollectTags(tagValues, SubItem(row, entryrow::kTags));
     }
     ini.reset();
     FillValueRoot(featured, featuredValues, kFilterImageFeatured, QStringLiteral("Featured"));

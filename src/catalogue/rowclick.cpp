@@ -31,8 +31,7 @@ void TfrmMain::lvContentsClick() {
     WriteBackQuickEditor();
     AutoRebuildFilter();
   }
-  ClearQuickEditor();
-  ShowInQuickEditor();
+  ShowInQuickEditor();  // empties the quick editor first
   pnlQEdit->setEnabled(view->SelCount() < 2);
   FCurrentItemIndex = SelectedRow(view);
 }

@@ -129,7 +129,7 @@ void TfrmMain::BindViewHandlers() {
     RunGuarded(title, [this, page] { pcProjectChange(page); });
   });
 
-  // The drop-downs only read the settings file; they open even while a command runs.
+  // The drop-downs touch nothing but the settings file; they open even while a command runs.
   connect(popMRU, &QMenu::aboutToShow, this, forward(&TfrmMain::popMRUPopup));
   connect(popFavs, &QMenu::aboutToShow, this, forward(&TfrmMain::popFavsPopup));
   BindAction(QStringLiteral("actSectionToggleFav"), &TfrmMain::btnFavSectionToggleClick);
