@@ -49,15 +49,6 @@ constexpr const char* kListImportCommands[] = {"actContentImportFromQVList",
 }  // namespace
 
 void TfrmMain::ApplyBusyState(bool busy) {
-  FIdle = !busy;
-  if (busy != FWaitCursor) {
-    if (busy)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-      QApplication::restoreOverrideCursor();
-    FWaitCursor = busy;
-  }
-
   // A timer that already runs keeps its phase; auto save runs only when the settings ask for it.
   const std::pair<QTimer*, bool> timers[] = {
       {tmrUpdate, true}, {tmrUpdateHeader, true}, {tmrAutoSave, FAutoSaveOn}};
@@ -82,21 +73,24 @@ void TfrmMain::ApplyBusyState(bool busy) {
   stop->setEnabled(IsBound(stop));
 }
 
+// The hour-glass shows exactly while a busy stretch is open: it is set when the first one opens
+// and taken back when the last one closes or Stop ends them all.
 void TfrmMain::SetBusy(bool busy) {
   if (busy) {
-    ++FBusyDepth;
+    if (FBusyDepth++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
     ++FCommandDepth;
     ApplyBusyState(true);
   } else {
     if (FCommandDepth > 0) --FCommandDepth;
     // Stop may have ended the busy state already; its closing call then changes nothing more.
-    if (FBusyDepth > 0) --FBusyDepth;
+    if (FBusyDepth > 0 && --FBusyDepth == 0) QApplication::restoreOverrideCursor();
     if (FBusyDepth == 0) ApplyBusyState(false);
   }
   RunMessageLoop();
 }
 
 void TfrmMain::EndBusy() {
+  if (FBusyDepth > 0) QApplication::restoreOverrideCursor();
   FBusyDepth = 0;
   ApplyBusyState(false);
 }

@@ -327,7 +327,7 @@ class TfrmMain : public QMainWindow {
   void actScanAutoTagExecute();
   void actScanPropertiesExecute();
   void actToolsViewBlackBoxExecute();
-  bool FIdle = true;        // written only by SetBusy and Stop
+  bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
   int FCommandDepth = 0;    // running commands and busy stretches; Stop leaves it alone
 
@@ -411,7 +411,6 @@ class TfrmMain : public QMainWindow {
   // busy.cpp, timers.cpp
   void ApplyBusyState(bool busy);  // timers, controls and commands of the busy switch
   void EndBusy();                  // idle at once, whatever the nesting
-  bool FWaitCursor = false;
   bool FAutoSaveOn = false;        // the settings ask for automatic saving (interval > 0)
   QString FHeaderKey;              // the saved file the entry total was last counted from
   QStringList FHeaderTexts;        // and the header texts that count gave

@@ -117,7 +117,7 @@ void TfrmMain::SetAutoSaveInterval(int minutes) {
   const long long ms = std::min<long long>(static_cast<long long>(minutes) * 60000LL, INT_MAX);
   tmrAutoSave->setInterval(static_cast<int>(ms));
   // While busy the timer stays off; the end of the busy state starts it.
-  if (FIdle) tmrAutoSave->start();
+  if (Idle()) tmrAutoSave->start();
 }
 
 void TfrmMain::tmrUpdateTimer() {
@@ -141,7 +141,7 @@ void TfrmMain::tmrUpdateTimer() {
   if (QGuiApplication::applicationDisplayName() != taskBarTitle)
     QGuiApplication::setApplicationDisplayName(taskBarTitle);
 
-  if (!FIdle) return;
+  if (!Idle()) return;
 
   unsigned have = 0;
   if (open) have |= kFile;
@@ -191,7 +191,7 @@ void TfrmMain::tmrUpdateHeaderTimer() {
 }
 
 void TfrmMain::tmrAutoSaveTimer() {
-  if (!FOptions.EnableAutoSave || !FIdle) return;
+  if (!FOptions.EnableAutoSave || !Idle()) return;
   if (!tvSections->isEnabled() || !lvContents->isEnabled()) return;
   if (!FModified || FFileName.isEmpty()) return;
   // A save writes the shown section back and reloads its view: it must not happen under a

@@ -42,7 +42,7 @@ class Busy : public ::testing::Test {
   }
 
   void ExpectBusy() {
-    EXPECT_FALSE(Form.FIdle);
+    EXPECT_FALSE(Form.Idle());
     EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
                                              : Qt::ArrowCursor,
               Qt::WaitCursor);
@@ -59,7 +59,7 @@ class Busy : public ::testing::Test {
   }
 
   void ExpectIdle() {
-    EXPECT_TRUE(Form.FIdle);
+    EXPECT_TRUE(Form.Idle());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     for (QTimer* timer : {Form.tmrUpdate, Form.tmrUpdateHeader, Form.tmrAutoSave})
       EXPECT_TRUE(timer->isActive()) << timer->objectName().toStdString();
@@ -121,7 +121,7 @@ TEST_F(Busy, StopMakesTheWindowIdleAtOnceButTheCommandStillRuns) {
       ++items;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    idleAfterStop = Form.FIdle;
+    idleAfterStop = Form.Idle();
     runningAfterStop = Form.CommandRunning();
     ExpectIdle();
     // Commands are on again, but none may start until this one has returned.
@@ -146,7 +146,7 @@ TEST_F(Busy, ACommandTriggeredWhileAnotherRunsIsRefused) {
   {
     // Work that keeps the window usable still counts as a running command.
     TLongCommand running(Form);
-    EXPECT_TRUE(Form.FIdle);
+    EXPECT_TRUE(Form.Idle());
     Form.action("actSelectAll")->trigger();
     EXPECT_EQ(Form.lvContents->SelCount(), 0);
   }

@@ -31,7 +31,7 @@ TEST_F(CollectionTest, LeavingASectionWritesItBackInKeyOrder) {
   ClickSection("Home");
   EXPECT_EQ(Form->FCurrentSection, Node("Home"));
   ASSERT_EQ(Form->lvContents->Items().Count(), 1);
-  EXPECT_TRUE(Form->FIdle);
+  EXPECT_TRUE(Form->Idle());
 
   const QByteArray file = ReadBytes(FileName);
   EXPECT_EQ(SectionBlock(file, "Trips"),

@@ -354,7 +354,7 @@ TEST_F(CollectionTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
     // A command stopped by the person leaves the window idle while it still runs.
     TBusyScope busy(*Form);
     Form->actStopExecute();
-    ASSERT_TRUE(Form->FIdle);
+    ASSERT_TRUE(Form->Idle());
     Form->tmrAutoSaveTimer();
     EXPECT_TRUE(Form->FModified);
   }
