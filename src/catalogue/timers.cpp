@@ -145,8 +145,9 @@ void TfrmMain::tmrUpdateTimer() {
 
   unsigned have = 0;
   if (open) have |= kFile;
-  if (view->FirstSelected() >= 0) have |= kSelected;
-  if (selected != 0) have |= kSelCount;
+  // A view has a selected item exactly when its selected count is not 0; the count is already
+  // taken, and listing every selected row of a large view on each tick would cost far more.
+  if (selected != 0) have |= kSelected | kSelCount;
   if (nbList->currentIndex() == 0) have |= kSectionPage;
   if (nodes > 0) have |= kTree;
   if (SelectedSectionNode()) have |= kTreeSelected;
