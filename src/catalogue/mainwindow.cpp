@@ -33,9 +33,13 @@ QAction* TfrmMain::action(const QString& name) const { return FActions.value(nam
 void TfrmMain::BindAction(const QString& name, void (TfrmMain::*handler)()) {
   QAction* act = action(name);
   if (!act) return;
-  // A command does not start while another one runs (see RunCommand).
-  BindGuarded(act, FVariant.Title,
-              [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+  // A command does not start while another one runs (see RunCommand). The trigger has already
+  // flipped a toggle's check mark; a refused toggle puts it back, so the mark keeps showing the
+  // setting its handler did not change.
+  BindGuarded(act, FVariant.Title, [this, act, handler] {
+    if (!RunCommand([this, handler] { (this->*handler)(); }) && act->isCheckable())
+      act->setChecked(!act->isChecked());
+  });
 }
 
 void TfrmMain::SetStatus(const QString& text) { sbar->showMessage(text); }

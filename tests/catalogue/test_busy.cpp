@@ -155,6 +155,27 @@ TEST_F(Busy, ACommandTriggeredWhileAnotherRunsIsRefused) {
   EXPECT_EQ(Form.lvContents->SelCount(), 2);
 }
 
+// The trigger flips a toggle's check mark before its handler is refused; the mark must go back,
+// or it would show a setting that was never changed.
+TEST_F(Busy, ARefusedToggleKeepsItsCheckMark) {
+  QAction* relative = Form.action("actSettingsToggleRelative");
+  QAction* findPane = Form.action("actSettingsToggleQFind");
+  ASSERT_TRUE(relative->isChecked() && Form.FOptions.SaveRelative);
+  ASSERT_TRUE(findPane->isChecked() && !Form.pnlFind->isHidden());
+  {
+    TLongCommand running(Form);
+    relative->trigger();
+    findPane->trigger();
+    EXPECT_TRUE(relative->isChecked());
+    EXPECT_TRUE(Form.FOptions.SaveRelative);
+    EXPECT_TRUE(findPane->isChecked());
+    EXPECT_FALSE(Form.pnlFind->isHidden());
+  }
+  relative->trigger();
+  EXPECT_FALSE(relative->isChecked());
+  EXPECT_FALSE(Form.FOptions.SaveRelative);
+}
+
 TEST_F(Busy, AnErrorThatSkipsTheClosingCallStillLeavesTheWindowIdle) {
   EXPECT_THROW(Form.RunCommand([&] {
     Form.SetBusy(true);
