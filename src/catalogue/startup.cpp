@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "catalogue/mainwindow.h"
@@ -60,6 +61,27 @@ void RefillCombo(QComboBox* combo, const QStringList& items) {
   combo->clear();
   combo->addItems(items);
   combo->setEditText(text);
+}
+
+// The four global lists and their files; only tags are kept in capitals.
+struct TGlobalList {
+  QStringList* list;
+  const QString* file;
+  bool upperCase;
+};
+
+std::array<TGlobalList, 4> GlobalLists(TfrmMain& form) {
+  return {{{&form.FGlobalTags, &form.FOptions.GlobalTagsFile, true},
+           {&form.FFeaturedList, &form.FOptions.FeaturedFile, false},
+           {&form.FKeywordsList, &form.FOptions.KeywordsFile, false},
+           {&form.FPublishersList, &form.FOptions.PublishersFile, false}}};
+}
+
+// The quick editor's drop-downs show copies of three of the lists.
+void RefillListCombos(TfrmMain& form) {
+  RefillCombo(form.txtSubject, form.FFeaturedList);
+  RefillCombo(form.txtKeywords, form.FKeywordsList);
+  RefillCombo(form.txtPublisher, form.FPublishersList);
 }
 
 }  // namespace
@@ -243,37 +265,17 @@ void TfrmMain::AddToRecentFiles(const QString& fileName) {
 }
 
 void TfrmMain::LoadGlobalLists() {
-  const std::pair<QStringList*, const QString*> lists[] = {
-      {&FGlobalTags, &FOptions.GlobalTagsFile},
-      {&FFeaturedList, &FOptions.FeaturedFile},
-      {&FKeywordsList, &FOptions.KeywordsFile},
-      {&FPublishersList, &FOptions.PublishersFile},
-  };
-  for (const auto& [list, file] : lists) {
-    list->clear();
-    if (QFileInfo::exists(*file)) LoadListFile(*file, *list);
+  for (const TGlobalList& entry : GlobalLists(*this)) {
+    entry.list->clear();
+    if (QFileInfo::exists(*entry.file)) LoadListFile(*entry.file, *entry.list);
   }
-  RefillCombo(txtSubject, FFeaturedList);
-  RefillCombo(txtKeywords, FKeywordsList);
-  RefillCombo(txtPublisher, FPublishersList);
+  RefillListCombos(*this);
 }
 
 void TfrmMain::SaveGlobalLists() {
-  const struct {
-    QStringList* list;
-    const QString* file;
-    bool upperCase;
-  } lists[] = {
-      {&FGlobalTags, &FOptions.GlobalTagsFile, true},
-      {&FFeaturedList, &FOptions.FeaturedFile, false},
-      {&FKeywordsList, &FOptions.KeywordsFile, false},
-      {&FPublishersList, &FOptions.PublishersFile, false},
-  };
-  for (const auto& entry : lists) {
+  for (const TGlobalList& entry : GlobalLists(*this)) {
     *entry.list = NormalisedList(*entry.list, entry.upperCase);
     SaveListFile(*entry.file, *entry.list);
   }
-  RefillCombo(txtSubject, FFeaturedList);
-  RefillCombo(txtKeywords, FKeywordsList);
-  RefillCombo(txtPublisher, FPublishersList);
+  RefillListCombos(*this);
 }
