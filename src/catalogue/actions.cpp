@@ -179,12 +179,6 @@ const std::pair<const char*, QStyle::StandardPixmap> kIcons[] = {
 
 std::span<const TActionDef> ActionTable() { return kActions; }
 
-const TActionDef* FindActionDef(const QString& name) {
-  for (const TActionDef& def : kActions)
-    if (name == QLatin1String(def.name)) return &def;
-  return nullptr;
-}
-
 QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
   QHash<QString, QAction*> actions;
   for (const TActionDef& def : kActions) {

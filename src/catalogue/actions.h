@@ -23,7 +23,6 @@ struct TActionDef {
 
 // Every command of the catalogue window, in catalogue order.
 std::span<const TActionDef> ActionTable();
-const TActionDef* FindActionDef(const QString& name);
 
 // Creates one QAction per row, owned by `owner`, named after the row and disabled: a command
 // becomes enabled only when its handler is bound. The captions that differ between the
