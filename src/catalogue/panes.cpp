@@ -24,6 +24,12 @@ void PlaceSplitter(QSplitter* splitter, int index, int size) {
   splitter->setSizes(sizes);
 }
 
+// The check mark of a pane toggle always shows whether its pane is visible.
+void TogglePane(TfrmMain& form, QWidget* pane, const char* command) {
+  form.SetPaneVisible(pane, pane->isHidden());
+  form.action(QString::fromLatin1(command))->setChecked(!pane->isHidden());
+}
+
 }  // namespace
 
 int TfrmMain::QEditHeight() const { return FQEditHeight; }
@@ -59,20 +65,16 @@ void TfrmMain::actApplicationExitExecute() {
   QTimer::singleShot(0, this, [this] { close(); });
 }
 
-// The check mark of a pane toggle always shows whether its pane is visible.
 void TfrmMain::actSettingsToggleProjectExecute() {
-  SetPaneVisible(pnlProject, pnlProject->isHidden());
-  action(QStringLiteral("actSettingsToggleProject"))->setChecked(!pnlProject->isHidden());
+  TogglePane(*this, pnlProject, "actSettingsToggleProject");
 }
 
 void TfrmMain::actSettingsToggleQEditExecute() {
-  SetPaneVisible(pnlQEdit, pnlQEdit->isHidden());
-  action(QStringLiteral("actSettingsToggleQEdit"))->setChecked(!pnlQEdit->isHidden());
+  TogglePane(*this, pnlQEdit, "actSettingsToggleQEdit");
 }
 
 void TfrmMain::actSettingsToggleQFindExecute() {
-  SetPaneVisible(pnlFind, pnlFind->isHidden());
-  action(QStringLiteral("actSettingsToggleQFind"))->setChecked(!pnlFind->isHidden());
+  TogglePane(*this, pnlFind, "actSettingsToggleQFind");
 }
 
 // The plain switches: the action's own check mark (already flipped by the trigger) is the value.
