@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,7 +48,16 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs)
       if (!modal->isActiveWindow() && ++s->inactiveTicks < kActivationTicks) return;
       s->timer.stop();
       s->answered = true;
+      QPointer<QWidget> answering = modal;
       s->answer(modal);
+      // An answer cut short by a failed assertion would leave the dialog waiting for a person
+      // and the test hanging until it is killed: close it, so the failure is reported.
+      if (::testing::Test::HasFailure() && answering && answering->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(answering.data()))
+          dialog->done(QDialog::Rejected);
+        else
+          answering->close();
+      }
       return;
     }
     if (--s->remainingTicks <= 0) s->timer.stop();

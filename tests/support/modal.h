@@ -17,11 +17,14 @@ QWidget* activeModal();
 // top when this was called), as soon as that window is active so that keys reach its focused
 // control. Gives up after `timeoutMs`; `answered()` tells whether it ran. For a dialog that
 // opens another one, arm the second answer inside the first: answers armed side by side would
-// all take the same dialog.
+// all take the same dialog. When the answer fails the test and leaves the dialog open, the
+// dialog is closed so that the code under test returns.
 class ModalAnswer {
  public:
   explicit ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs = 10000);
   ~ModalAnswer();
+  ModalAnswer(const ModalAnswer&) = delete;
+  ModalAnswer& operator=(const ModalAnswer&) = delete;
   bool answered() const;
 
  private:
