@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,16 +35,21 @@ TfrmDLGTags::TfrmDLGTags(QWidget* parent)
 }
 
 void TfrmDLGTags::FormCreate(const QStringList& tagCloud, const QStringList& globalTags) {
+  // Tag clouds run to thousands of tags: a row-by-row search for each would take seconds.
+  QSet<QString> known;
+  for (int i = 0; i < lbTags->count(); ++i) known.insert(AsciiUpper(lbTags->item(i)->text()));
   for (const QStringList* source : {&tagCloud, &globalTags}) {
     for (const QString& item : *source) {
       const QString tag = AsciiUpper(TrimControl(item));
       // A blank line of a list file is no tag: a row without text could only be checked into
       // an entry as an empty tag.
-      if (!tag.isEmpty() && IndexOfTag(tag) < 0) AddRow(tag);
+      if (tag.isEmpty() || known.contains(tag)) continue;
+      known.insert(tag);
+      AddRow(tag);
     }
   }
   QList<QListWidgetItem*> rows;
-  while (lbTags->count() > 0) rows.append(lbTags->takeItem(0));
+  while (lbTags->count() > 0) rows.prepend(lbTags->takeItem(lbTags->count() - 1));
   std::stable_sort(rows.begin(), rows.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
     return AsciiUpper(a->text()) < AsciiUpper(b->text());
   });
