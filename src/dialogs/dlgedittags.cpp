@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/tagedit.h"
+#include "shared/boxes/askbox.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 
@@ -12,10 +13,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kAskNo = 7;
-}  // namespace
 
 TfrmDLGEditTags::TfrmDLGEditTags(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -106,13 +103,13 @@ void TfrmDLGEditTags::btnEditClick() {
 }
 
 void TfrmDLGEditTags::btnDeleteClick() {
-  if (Ask(QStringLiteral("Are you sure?")) == kAskNo) return;
+  if (Ask(QStringLiteral("Are you sure?")) == TfrmAsk::AskNo) return;
   for (int i = lbTags->count() - 1; i >= 0; --i)
     if (lbTags->item(i)->isSelected()) delete lbTags->takeItem(i);
 }
 
 void TfrmDLGEditTags::btnClearClick() {
-  if (Ask(QStringLiteral("Are you sure?")) == kAskNo) return;
+  if (Ask(QStringLiteral("Are you sure?")) == TfrmAsk::AskNo) return;
   lbTags->clear();
 }
 

@@ -73,9 +73,10 @@ int TRibbon::AddPane(int tab, const QString& caption) {
   return static_cast<int>(page.paneParts.size()) - 1;
 }
 
+bool TRibbon::HasPane(int tab, int pane) const { return pane >= 0 && pane < PaneCount(tab); }
+
 TRibbon::PaneParts* TRibbon::FindPane(int tab, int pane) {
-  if (tab < 0 || tab >= TabCount() || pane < 0 || pane >= PaneCount(tab)) return nullptr;
-  return &pageList_[tab].paneParts[pane];
+  return HasPane(tab, pane) ? &pageList_[tab].paneParts[pane] : nullptr;
 }
 
 QToolButton* TRibbon::MakeButton(PaneParts& pane, QAction* action, QMenu* dropDown,
@@ -130,8 +131,7 @@ int TRibbon::PaneCount(int tab) const {
 }
 
 QWidget* TRibbon::Pane(int tab, int pane) const {
-  if (tab < 0 || tab >= TabCount() || pane < 0 || pane >= PaneCount(tab)) return nullptr;
-  return pageList_[tab].paneParts[pane].frame;
+  return HasPane(tab, pane) ? pageList_[tab].paneParts[pane].frame : nullptr;
 }
 
 void TRibbon::SetActiveTab(int tab) {

@@ -60,6 +60,7 @@ class TRibbon : public QWidget {
     std::vector<PaneParts> paneParts;
   };
 
+  bool HasPane(int tab, int pane) const;  // a missing tab has no panes
   PaneParts* FindPane(int tab, int pane);
   QToolButton* MakeButton(PaneParts& pane, QAction* action, QMenu* dropDown,
                           QToolButton::ToolButtonPopupMode mode, bool large);
