@@ -115,7 +115,11 @@ class TfrmMain : public QMainWindow {
   void SaveGlobalLists();
   // Removes the entries whose file is missing from a numbered path list of the settings file
   // ("PictavoMRU", "PictavoFavMRU") and writes it back.
-  void PrunePathList(TBigIniFile& ini, const QString& listName);
+  // Removes the entries whose file is gone and returns what is left.
+  QStringList PrunePathList(TBigIniFile& ini, const QString& listName);
+  // A recent-files list that grew past 31 entries is cut to its first 30 (31 stay as they are);
+  // true when it was cut.
+  static bool CutRecentList(QStringList& list);
   // The auto-save interval in minutes; 0 or less stops the timer.
   void SetAutoSaveInterval(int minutes);
   // Pane sizes as the settings store them (they hold while the window is not shown, too).

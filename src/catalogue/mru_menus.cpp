@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kRecentLimit = 31;  // a list longer than this is cut to kRecentKeep
-constexpr int kRecentKeep = 30;
 constexpr int kCollectionImage = 55;
 
 // One item per collection path: the file name as caption, the full path as hint.
@@ -44,12 +42,8 @@ void TfrmMain::popMRUPopup() {
   QStringList paths;
   {
     TBigIniFile ini(FOptions.SettingsFile);
-    PrunePathList(ini, FVariant.MRUList);
-    ini.ReadNumberedList(FVariant.MRUList, paths);
-    if (paths.size() > kRecentLimit) {
-      paths.erase(paths.begin() + kRecentKeep, paths.end());
-      ini.WriteNumberedList(FVariant.MRUList, paths);
-    }
+    paths = PrunePathList(ini, FVariant.MRUList);
+    if (CutRecentList(paths)) ini.WriteNumberedList(FVariant.MRUList, paths);
     ini.UpdateFile();
   }
   AddPathItems(*this, popMRU, paths, &TfrmMain::mnuMRUItemClick);

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int kMRUKeep = 30;     // a list that grows past kMRULimit is cut to this many
-constexpr int kMRULimit = 31;
-
 // The address placeholders of a fresh installation; they ask the user to put in their own.
 const QString kPlaceholderDomain = QStringLiteral("your-mail-server.example");
 
@@ -241,11 +238,20 @@ void TfrmMain::WriteSettings(TBigIniFile& ini) {
   ini.WriteString(own, QStringLiteral("FLastImportDir"), AppendBackslash(FLastImportDir));
 }
 
-void TfrmMain::PrunePathList(TBigIniFile& ini, const QString& listName) {
+QStringList TfrmMain::PrunePathList(TBigIniFile& ini, const QString& listName) {
   QStringList list;
   ini.ReadNumberedList(listName, list);
   RemoveMissingFiles(list);
   ini.WriteNumberedList(listName, list);
+  return list;
+}
+
+bool TfrmMain::CutRecentList(QStringList& list) {
+  constexpr int kLimit = 31;
+  constexpr int kKeep = 30;
+  if (list.size() <= kLimit) return false;
+  list.erase(list.begin() + kKeep, list.end());
+  return true;
 }
 
 void TfrmMain::AddToRecentFiles(const QString& fileName) {
@@ -259,7 +265,7 @@ void TfrmMain::AddToRecentFiles(const QString& fileName) {
   else
     list.insert(0, fileName);
   RemoveMissingFiles(list);
-  if (list.size() > kMRULimit) list.erase(list.begin() + kMRUKeep, list.end());
+  CutRecentList(list);
   ini.WriteNumberedList(FVariant.MRUList, list);
   ini.UpdateFile();
 }
