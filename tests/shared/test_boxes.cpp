@@ -161,7 +161,8 @@ TEST(ShowWarning, LongMessageScrollsInTheMemo) {
   for (int i = 0; i < 40; ++i) msg += QString("line %1\n").arg(i);
   bool scrollable = false;
   ModalAnswer armed([&](QWidget* w) {
-    auto* b = static_cast<TfrmDLGWarning*>(w);
+    auto* b = qobject_cast<TfrmDLGWarning*>(w);
+    ASSERT_NE(b, nullptr) << "the modal on top is not the warning box";
     scrollable = b->memWarning->verticalScrollBar()->maximum() > 0;
     b->CloseButton()->click();
   });
