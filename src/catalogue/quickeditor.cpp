@@ -61,50 +61,9 @@ void SetComboText(QComboBox* combo, const QString& text) {
 
 // --- Preview picture ---
 
-TPreviewImage::TPreviewImage(QWidget* parent) : QLabel(parent) {
-  setAlignment(Qt::AlignCenter);
-  setMinimumSize(1, 1);
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-}
-
-void TPreviewImage::SetPicture(const QImage& picture) {
-  FPicture = picture;
-  Rescale();
-}
-
-void TPreviewImage::ClearPicture() {
-  FPicture = QImage();
-  clear();
-}
-
-bool TPreviewImage::HasPicture() const { return !FPicture.isNull(); }
-
-const QImage& TPreviewImage::Picture() const { return FPicture; }
-
-void TPreviewImage::Rescale() {
-  if (FPicture.isNull()) {
-    clear();
-    return;
-  }
-  QImage shown = FPicture;
-  if (FPicture.width() > width() || FPicture.height() > height())
-    shown = FPicture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  setPixmap(QPixmap::fromImage(shown));
-}
-
 void TPreviewImage::mousePressEvent(QMouseEvent* event) {
-  QLabel::mousePressEvent(event);
+  TFitImage::mousePressEvent(event);
   emit MouseDown(event->button());
-}
-
-void TPreviewImage::mouseDoubleClickEvent(QMouseEvent* event) {
-  QLabel::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton) emit DoubleClicked();
-}
-
-void TPreviewImage::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  if (!FPicture.isNull()) Rescale();
 }
 
 // --- The pane ---
@@ -126,14 +85,6 @@ TQuickEditor::TQuickEditor(QComboBox* publisher, QComboBox* subject, QComboBox* 
 
   connect(sbRating, &QScrollBar::valueChanged, this, &TQuickEditor::sbRatingChange);
   connect(chkStyleOveride, &QCheckBox::toggled, this, &TQuickEditor::chkStyleOverideChange);
-  // Tags are kept in capitals, so the edit shows them that way while they are typed.
-  connect(txtTag, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const QString upper = AsciiUpper(text);
-    if (upper == text) return;
-    const int cursor = txtTag->cursorPosition();
-    txtTag->setText(upper);
-    txtTag->setCursorPosition(cursor);
-  });
   Clear(true);
 }
 
@@ -249,9 +200,9 @@ QWidget* TQuickEditor::BuildTagsPage() {
     tools->addWidget(button);
   tools->addStretch(1);
   column->addLayout(tools);
-  txtTag = Named(new QLineEdit, "txtTag");
-  txtTagButton = txtTag->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                   QLineEdit::TrailingPosition);
+  // Tags are kept in capitals: the box shows them that way while they are typed.
+  txtTag = Named(new TTagEdit, "txtTag");
+  txtTagButton = txtTag->Button();
   txtTagButton->setObjectName(QStringLiteral("txtTagButton"));
   column->addWidget(txtTag);
   lbTags = Named(new QListWidget, "lbTags");

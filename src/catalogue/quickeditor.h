@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "dialogs/fitimage.h"
+#include "dialogs/tagedit.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -36,28 +39,20 @@ struct TQuickEditData {
   int ForceMode = 0;    // 0 "Use Automatic" to 5 "Fill"
 };
 
-// The picture of the preview page: centred, scaled down proportionally to fit, never enlarged.
-class TPreviewImage : public QLabel {
+// The picture of the preview page (centred, shrunk to fit, never enlarged), which also reports
+// mouse presses: a middle click opens the file in the external viewer.
+class TPreviewImage : public TFitImage {
   Q_OBJECT
  public:
-  explicit TPreviewImage(QWidget* parent = nullptr);
-  void SetPicture(const QImage& picture);
-  void ClearPicture();
-  bool HasPicture() const;
-  const QImage& Picture() const;
+  using TFitImage::TFitImage;
+  void ClearPicture() { SetPicture(QImage()); }
+  bool HasPicture() const { return !Picture().isNull(); }
 
  signals:
-  void DoubleClicked();
   void MouseDown(Qt::MouseButton button);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void Rescale();
-  QImage FPicture;
 };
 
 class TQuickEditor : public QWidget {
@@ -112,7 +107,7 @@ class TQuickEditor : public QWidget {
   QComboBox* cboForceMode;
   // "Tags"
   QListWidget* lbTags;
-  QLineEdit* txtTag;
+  TTagEdit* txtTag;
   QAction* txtTagButton;
   QToolButton* btnAdd;
   QToolButton* btnDelete;
