@@ -77,12 +77,10 @@ int main(int argc, char** argv) {
 
   // A seed of its own: the shared cache file of the default options is not this program's to
   // trust, other benchmarks may be writing it at the same time.
-  CollectionOptions options;
-  options.Seed = 20240612;
-  const GeneratedCollection generated = GenerateCollection(options);
+  const PrivateCollection copy = CopyOfGeneratedCollection(home.path(), 20240612);
+  const GeneratedCollection& generated = copy.Generated;
   const double megabytes = generated.Bytes / 1e6;
-  const QString work = home.path() + QStringLiteral("/bench.Pictavo");
-  CopyOrExit(generated.FileName, work);
+  const QString& work = copy.File;
 
   auto form = std::make_unique<TfrmMain>(kImageVariant);
   form->FormCreate();

@@ -35,12 +35,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kRuns;
 
-  CollectionOptions options;
-  options.Seed = 20240613;
-  const GeneratedCollection generated = GenerateCollection(options);
+  const PrivateCollection copy = CopyOfGeneratedCollection(home.path(), 20240613);
+  const GeneratedCollection& generated = copy.Generated;
   const double megabytes = generated.Bytes / 1e6;
-  const QString work = home.path() + QStringLiteral("/bench.Pictavo");
-  CopyOrExit(generated.FileName, work);
+  const QString& work = copy.File;
 
   auto form = std::make_unique<TfrmMain>(kImageVariant);
   form->FormCreate();

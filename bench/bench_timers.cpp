@@ -28,11 +28,9 @@ int main(int argc, char** argv) {
   IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
 
-  CollectionOptions options;
-  options.Seed = 20240613;
-  const GeneratedCollection generated = GenerateCollection(options);
-  const QString work = home.path() + QStringLiteral("/bench.Pictavo");
-  CopyOrExit(generated.FileName, work);
+  const PrivateCollection copy = CopyOfGeneratedCollection(home.path(), 20240613);
+  const GeneratedCollection& generated = copy.Generated;
+  const QString& work = copy.File;
 
   auto form = std::make_unique<TfrmMain>(kImageVariant);
   form->FormCreate();

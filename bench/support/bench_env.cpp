@@ -20,3 +20,11 @@ void CopyOrExit(const QString& from, const QString& to) {
     std::exit(2);
   }
 }
+
+PrivateCollection CopyOfGeneratedCollection(const QString& folder, std::uint64_t seed) {
+  CollectionOptions options;
+  options.Seed = seed;
+  PrivateCollection result{GenerateCollection(options), folder + QStringLiteral("/bench.Pictavo")};
+  CopyOrExit(result.Generated.FileName, result.File);
+  return result;
+}
