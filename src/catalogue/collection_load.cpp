@@ -40,6 +40,9 @@ void TfrmMain::LoadCollection(const QString& name) {
     if (FBusyDepth == 0) tmrUpdate->start();
   });
   std::optional<TBusyScope> busy;
+  // One parse serves the whole load, including showing the last section and building the
+  // filter, unless a question comes in between: no copy of the file is held across a modal box.
+  std::optional<TBigIniFile> ini;
 
   if (QFileInfo(fileName).isFile()) {
     FOptions.DefaultDocDir = FolderOf(fileName);
@@ -54,9 +57,7 @@ void TfrmMain::LoadCollection(const QString& name) {
     lvFiltered->Items().Clear();
 
     int lastSection = -1;
-    // One parse serves the whole load, including showing the last section, unless a question
-    // comes in between: no copy of the file is held across a modal box.
-    std::optional<TBigIniFile> ini(std::in_place, fileName);
+    ini.emplace(fileName);
     if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty()) {
       ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
       ini->UpdateFile();
@@ -111,7 +112,6 @@ void TfrmMain::LoadCollection(const QString& name) {
           tvSectionsClick();
         }
       }
-      ini.reset();
       FModified = false;
       AddToRecentFiles(fileName);
       SetStatus(fileName + QStringLiteral(" - Loaded"));
@@ -137,7 +137,7 @@ void TfrmMain::LoadCollection(const QString& name) {
     tmrUpdateTimer();  // the caption and commands follow the new collection at once
   }
   SetStatus(QStringLiteral("Building Filter..."));
-  BuildFilter();
+  BuildFilter(ini ? &*ini : nullptr);
 }
 
 void TfrmMain::ReadCollectionKeys(TBigIniFile& ini) {

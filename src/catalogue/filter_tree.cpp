@@ -158,7 +158,7 @@ void TfrmMain::ClearFilter() {
     if (root) qDeleteAll(root->takeChildren());
 }
 
-void TfrmMain::BuildFilter() {
+void TfrmMain::BuildFilter(TBigIniFile* parsed) {
   if (FFileName.isEmpty()) return;
   ClearFilter();
   {
@@ -191,8 +191,9 @@ void TfrmMain::BuildFilter() {
     // finds the section the first looked up), publishers and tags come from the row itself.
     TFilterValueSet featuredValues, keywordValues, publisherValues, tagValues;
     const TListItems& rows = lvAll->Items();
-    std::optional<TBigIniFile> ini;
-    if (featured || keywords) ini.emplace(FFileName);
+    std::optional<TBigIniFile> own;
+    TBigIniFile* ini = nullptr;
+    if (featured || keywords) ini = parsed ? parsed : &own.emplace(FFileName);
     const QString featuredKey = QStringLiteral("Featured");
     const QString keywordsKey = QStringLiteral("Keywords");
     for (int i = 0; i < rows.Count(); ++i) {
@@ -211,7 +212,7 @@ void TfrmMain::BuildFilter() {
       if (publishers) CollectPublisher(publisherValues, SubItem(row, entryrow::kPublisher));
       if (tags) CollectTags(tagValues, SubItem(row, entryrow::kTags));
     }
-    ini.reset();
+    own.reset();
     FillValueRoot(featured, featuredValues, kFilterImageFeatured, QStringLiteral("Featured"));
     FillValueRoot(keywords, keywordValues, kFilterImageKeywords, QStringLiteral("Keywords"));
     FillValueRoot(publishers, publisherValues, kFilterImagePublisher, QStringLiteral("Publishers"));

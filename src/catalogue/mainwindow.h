@@ -257,7 +257,9 @@ class TfrmMain : public QMainWindow {
   // The first node of the filter tree, parents before children, whose state index is `code`.
   QTreeWidgetItem* FindFilterRoot(int code) const;
   void ClearFilter();
-  void BuildFilter();
+  // `parsed`: the collection file as the caller already holds it, unchanged since its last
+  // flush, so a load does not parse the file a second time; nullptr reads the file.
+  void BuildFilter(TBigIniFile* parsed = nullptr);
   // What the commands that change sections or entries call afterwards: BuildFilter when
   // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
   void AutoRebuildFilter();
