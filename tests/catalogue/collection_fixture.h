@@ -20,6 +20,7 @@
 
 #include "catalogue/mainwindow.h"
 #include "catalogue/variant.h"
+#include "support/files.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
 
@@ -29,16 +30,8 @@ inline const QString kDuneGuid = QStringLiteral("{11111111-1111-1111-1111-111111
 inline const QString kGoneGuid = QStringLiteral("{33333333-3333-3333-3333-333333333333}");
 inline const QString kCatGuid = QStringLiteral("{44444444-4444-4444-4444-444444444444}");
 
-inline QByteArray ReadBytes(const QString& fileName) {
-  QFile file(fileName);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // Lines joined with CR LF, as the programs write them.
 inline QByteArray Crlf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n"; }

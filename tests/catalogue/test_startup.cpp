@@ -17,23 +17,15 @@
 #include "catalogue/mainwindow.h"
 #include "shared/bigini.h"
 #include "shared/sysutils.h"
+#include "support/files.h"
 #include "support/modal.h"
 
 namespace {
 
 QString SettingsFolder() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Hoardex/"; }
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // A file that exists, for the path lists.
 QString MakeFile(const QString& name) {

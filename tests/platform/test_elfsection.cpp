@@ -4,23 +4,16 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/files.h"
 #include "platform/elfsection.h"
 
 using platform::ReadElfSection;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-  return f.readAll();
-}
-
 QString Write(const QString& name, const QByteArray& bytes) {
   const QString path = QDir::homePath() + "/" + name;
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  testsupport::WriteBytes(path, bytes);
   return path;
 }
 
@@ -33,7 +26,7 @@ TEST(ElfSection, ReadsANamedSectionOfAProgram) {
 }
 
 TEST(ElfSection, DamagedAndForeignFilesHaveNoSections) {
-  const QByteArray program = ReadAll("/proc/self/exe");
+  const QByteArray program = testsupport::ReadBytes("/proc/self/exe");
   QByteArray hugeOffset = program.left(64);
   hugeOffset.replace(40, 8, QByteArray(8, '\xff'));
   QByteArray manySections = program;

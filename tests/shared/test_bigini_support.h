@@ -9,19 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
+
 namespace bigini_test {
 
-inline void WriteBytes(const QString& fileName, const QByteArray& bytes) {
-  QFile file(fileName);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-inline QByteArray ReadBytes(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-  return file.readAll();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // A folder that lives for one test, with a file name inside it.
 class TempIni {

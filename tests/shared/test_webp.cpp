@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QProcess>
 
+#include "support/files.h"
 #include "shared/errors.h"
 #include "shared/webp.h"
 
@@ -14,9 +15,7 @@ namespace {
 
 QString Write(const QString& name, const QByteArray& bytes) {
   const QString path = QDir::homePath() + "/" + name;
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  testsupport::WriteBytes(path, bytes);
   return path;
 }
 
