@@ -159,7 +159,7 @@ double BaselineMd5sum() { return BestOf(kRuns, [] { TimeMd5sum(g_bigFiles); }); 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  if (argc > 1) kRuns = std::max(1, std::atoi(argv[1]));
+  kRuns = RepetitionsFromArgs(argc, argv, kRuns);
   QTemporaryDir dir;
   g_bigFolder = dir.filePath(QStringLiteral("big"));
   g_smallFolder = dir.filePath(QStringLiteral("small"));

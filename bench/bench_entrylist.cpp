@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kRuns;
+  const int runs = RepetitionsFromArgs(argc, argv, kRuns);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return ReportFillRatio(runs);

@@ -84,8 +84,7 @@ QTreeWidgetItem* TagNode(TfrmMain& form, const QString& tag) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  int repetitions = 5;
-  if (argc > 1) repetitions = std::max(1, std::atoi(argv[1]));
+  const int repetitions = RepetitionsFromArgs(argc, argv, 5);
 
   const CollectionOptions options;
   const GeneratedCollection collection = GenerateCollection(options);

@@ -68,8 +68,7 @@ void LoadChangeOneAndSave(const QString& fileName, const QString& section, int r
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int repetitions = 7;
-  if (argc > 1) repetitions = std::max(1, std::atoi(argv[1]));
+  const int repetitions = RepetitionsFromArgs(argc, argv, 7);
 
   const CollectionOptions options;
   const GeneratedCollection collection = GenerateCollection(options);

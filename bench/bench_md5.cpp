@@ -51,8 +51,7 @@ QString RunMd5sum(const QString& path) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int repetitions = 3;
-  if (argc > 1) repetitions = std::max(1, std::atoi(argv[1]));
+  const int repetitions = RepetitionsFromArgs(argc, argv, 3);
 
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("md5-bench.bin"));

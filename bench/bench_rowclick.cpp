@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : kRuns;
+  const int runs = RepetitionsFromArgs(argc, argv, kRuns);
 
   const PrivateCollection copy = CopyOfGeneratedCollection(home.path(), 20240613);
   const GeneratedCollection& generated = copy.Generated;

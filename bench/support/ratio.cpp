@@ -1,8 +1,14 @@
 #include "ratio.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+
+int RepetitionsFromArgs(int argc, char** argv, int fallback) {
+  return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
+}
 
 double BestOf(int repetitions, const std::function<void()>& work) {
   double best = std::numeric_limits<double>::infinity();

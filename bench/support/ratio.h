@@ -10,6 +10,9 @@
 // The best (shortest) wall time in seconds of `repetitions` runs of `work`.
 double BestOf(int repetitions, const std::function<void()>& work);
 
+// How many repetitions to run: the program's first argument when given (at least 1), else `fallback`.
+int RepetitionsFromArgs(int argc, char** argv, int fallback);
+
 class RatioReport {
  public:
   // `megabytes` is the amount of data both timings handle, shown as throughput beside the ratio.
