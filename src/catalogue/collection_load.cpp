@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/entrykeys.h"
 #include "catalogue/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/messageloop.h"
@@ -43,6 +44,7 @@ void TfrmMain::LoadCollection(const QString& name) {
   // One parse serves the whole load, including showing the last section and building the
   // filter, unless a question comes in between: no copy of the file is held across a modal box.
   std::optional<TBigIniFile> ini;
+  std::optional<TCollectionLoadState> shared;
 
   if (QFileInfo(fileName).isFile()) {
     FOptions.DefaultDocDir = FolderOf(fileName);
@@ -69,7 +71,7 @@ void TfrmMain::LoadCollection(const QString& name) {
     ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
     pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
     lvAll->Items().Clear();
-    TGlobalListCollectors collectors = GlobalListCollectors();
+    shared.emplace(GlobalListCollectors());
     for (int i = 0; i < names.size(); ++i) {
       const QString& section = names[i];
       SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
@@ -79,8 +81,9 @@ void TfrmMain::LoadCollection(const QString& name) {
       const QString props = section + QStringLiteral("_Properties");
       SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
       SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
-      LoadSectionEntriesFrom(*ini, section, 2, &collectors);
+      LoadSectionEntriesFrom(*ini, section, 2, &*shared);
     }
+    shared->CollectIntoGlobalLists();
     pbarSec->setValue(0);
     SetStatus(QStringLiteral("Loading Properties..."));
     RunMessageLoop();
@@ -137,7 +140,8 @@ void TfrmMain::LoadCollection(const QString& name) {
     tmrUpdateTimer();  // the caption and commands follow the new collection at once
   }
   SetStatus(QStringLiteral("Building Filter..."));
-  BuildFilter(ini ? &*ini : nullptr);
+  // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
+  BuildFilter(ini ? &*ini : nullptr, shared && !FFileName.isEmpty() ? &shared->Filter : nullptr);
 }
 
 void TfrmMain::ReadCollectionKeys(TBigIniFile& ini) {

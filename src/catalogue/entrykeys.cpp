@@ -8,6 +8,7 @@
 #include "catalogue/textunits.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
+#include "shared/strtoint.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
@@ -25,8 +26,6 @@ QString WithoutExtension(const QString& key) {
   return dot > key.lastIndexOf(QLatin1Char('/')) ? key.left(dot) : key;
 }
 
-QString Pooled(TStringPool* pool, const QString& text) { return pool ? pool->Intern(text) : text; }
-
 const QString& Blank() {
   static const QString blank;
   return blank;
@@ -39,6 +38,21 @@ QString TStringPool::Intern(const QString& text) {
   if (found != FTexts.constEnd()) return *found;
   FTexts.insert(text);
   return text;
+}
+
+QString TStringPool::Text(QByteArrayView stored) {
+  const std::string_view key(stored.data(), std::size_t(stored.size()));
+  const auto found = FStored.find(key);
+  if (found != FStored.end()) return found->second;
+  const QString text = Intern(IniText(stored));
+  FStored.emplace(key, text);
+  return text;
+}
+
+void TCollectionLoadState::CollectIntoGlobalLists() {
+  for (const QString& tag : Filter.Tags.Values()) Collect.Tags.Add(tag, true);
+  for (const QString& keyword : Filter.Keywords.Values()) Collect.Keywords.Add(keyword);
+  for (const QString& featured : Filter.Featured.Values()) Collect.Featured.Add(featured);
 }
 
 const QString& SubItem(const TListItem& row, int index) {
@@ -61,29 +75,22 @@ QString StoredEntryPath(const QString& folder, const QString& fileName, const QS
 
 namespace {
 
-const QString kFilenameKey = QStringLiteral("Filename");
-const QString kPathKey = QStringLiteral("Path");
-const QString kSizeKey = QStringLiteral("Size");
-const QString kWidthKey = QStringLiteral("Width");
-const QString kHeightKey = QStringLiteral("Height");
-const QString kMD5Key = QStringLiteral("MD5");
-const QString kCaptionKey = QStringLiteral("Caption");
-const QString kDescriptionKey = QStringLiteral("Description");
-const QString kTagsKey = QStringLiteral("Tags");
-const QString kKeywordsKey = QStringLiteral("Keywords");
-const QString kFeaturedKey = QStringLiteral("Featured");
-const QString kPublisherKey = QStringLiteral("Publisher");
-const QString kRatingKey = QStringLiteral("Rating");
-const QString kStateIndexKey = QStringLiteral("StateIndex");
-const QString kIndexKey = QStringLiteral("Index");
-const QString kForeColorKey = QStringLiteral("ForeColor");
-const QString kBackColorKey = QStringLiteral("BackColor");
-const QString kGUIDKey = QStringLiteral("GUID");
 const QString kZero = QStringLiteral("0");
-const QString kWindowText = QStringLiteral("clWindowText");
-const QString kWindow = QStringLiteral("clWindow");
 
 enum { kFolderMemo, kPixelsMemo };
+
+// The keys a row is made of, read in one pass over the entry section.
+enum TEntryValue {
+  vPath, vFilename, vSize, vWidth, vHeight, vMD5, vCaption, vDescription, vTags, vPublisher,
+  vRating, vForeColor, vBackColor, vGUID, vIndex, vStateIndex, vFeatured, vKeywords, kEntryValues
+};
+
+const TIniKeySet& EntryKeys() {
+  static const TIniKeySet keys{"Path",   "Filename",  "Size",      "Width",     "Height", "MD5",
+                               "Caption", "Description", "Tags",   "Publisher", "Rating", "ForeColor",
+                               "BackColor", "GUID",    "Index",     "StateIndex", "Featured", "Keywords"};
+  return keys;
+}
 
 QString PixelsText(const QString& stored) { return FormatThousandsStr(stored) + QStringLiteral("px"); }
 
@@ -97,53 +104,67 @@ bool KeyIsPlainName(const QString& key) {
 bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
                   const TEntryReadOptions& options, TListItem& row) {
   const QString entry = section + QLatin1Char('_') + key;
-  TStringPool* pool = options.Pool;
-  auto read = [&](const QString& ident, const QString& def = QString()) { return ini.ReadString(entry, ident, def); };
+  TStringPool ownPool;
+  TStringPool& pool = options.Pool ? *options.Pool : ownPool;
+  // Views into the file's text: all are turned into texts before anything is written.
+  QByteArrayView values[kEntryValues];
+  ini.ReadRawValues(entry, EntryKeys(), values);
+  auto stored = [&](TEntryValue value, QByteArrayView def) { return values[value].isNull() ? def : values[value]; };
+  auto read = [&](TEntryValue value, const QString& def = QString()) {
+    return values[value].isNull() ? def : IniText(values[value]);
+  };
+  // What ReadInteger gives: the default for a missing key or a value that is no integer.
+  auto readInteger = [&](TEntryValue value, int def) {
+    int number = def;
+    return !values[value].isNull() && TryStrToInt(IniText(values[value]), number) ? number : def;
+  };
 
   const QString& base = options.CollectionFolder;
-  const QString path = read(kPathKey, base);
+  // Entries of one folder share their stored "Path" and so their folder, unless the entry key
+  // itself takes part in resolving it.
   const QString folder =
-      pool && KeyIsPlainName(key)
-          ? pool->Derived(kFolderMemo, path, [&](const QString& p) { return ResolveEntryFolder(p, QStringLiteral("k"), base); })
-          : Pooled(pool, ResolveEntryFolder(path, key, base));
-  auto pixels = [&](const QString& ident) {
-    const QString stored = read(ident, kZero);
-    return pool ? pool->Derived(kPixelsMemo, stored, PixelsText) : PixelsText(stored);
-  };
-  const QString fileName = read(kFilenameKey);
+      !values[vPath].isNull() && KeyIsPlainName(key)
+          ? pool.Derived(kFolderMemo, values[vPath], [&](const QString& p) { return ResolveEntryFolder(p, QStringLiteral("k"), base); })
+          : pool.Intern(ResolveEntryFolder(read(vPath, base), key, base));
+  auto pixels = [&](TEntryValue value) { return pool.Derived(kPixelsMemo, stored(value, "0"), PixelsText); };
+  const QString fileName = read(vFilename);
   row.Caption = FileNamePart(fileName);
   row.SubItems.clear();
   row.SubItems.reserve(kLoadedCount);
   // Built in one exact allocation: 100,000 rows each keep this text.
-  row.SubItems << folder << QString(FormatThousandsStr(read(kSizeKey, kZero)) % QLatin1String(" bytes"))
-               << pixels(kWidthKey) << pixels(kHeightKey) << read(kMD5Key) << read(kCaptionKey, WithoutExtension(key))
-               << read(kDescriptionKey) << read(kTagsKey);
+  row.SubItems << folder << QString(FormatThousandsStr(read(vSize, kZero)) % QLatin1String(" bytes"))
+               << pixels(vWidth) << pixels(vHeight) << read(vMD5) << read(vCaption, WithoutExtension(key))
+               << read(vDescription) << read(vTags);
 
-  TGlobalListCollectors* collect = options.Collect;
-  const QString publisher = Pooled(pool, read(kPublisherKey));
-  if (collect) {
+  const QString publisher = pool.Text(stored(vPublisher, ""));
+  if (options.Filter) {
+    // The tags, keywords and featured values reach the global lists from the filter's values
+    // once the whole collection is in.
+    options.Filter->AddEntry(read(vFeatured), read(vKeywords), publisher, row.SubItems[kTags]);
+    if (options.Collect) options.Collect->Publishers.Add(publisher);
+  } else if (TGlobalListCollectors* collect = options.Collect) {
     collect->Tags.AddPieces(row.SubItems[kTags], true);
-    collect->Keywords.AddPieces(read(kKeywordsKey), false);
-    collect->Featured.AddPieces(read(kFeaturedKey), false);
+    collect->Keywords.AddPieces(read(vKeywords), false);
+    collect->Featured.AddPieces(read(vFeatured), false);
     collect->Publishers.Add(publisher);
   }
-  row.SubItems << publisher << Pooled(pool, read(kRatingKey, kZero));
+  row.SubItems << publisher << pool.Text(stored(vRating, "0"));
 
   if (!options.MarkMissing) {
     row.StateIndex = -1;
   } else {
-    row.StateIndex = QFileInfo(folder + fileName).isFile() ? ini.ReadInteger(entry, kStateIndexKey, -1) : 4;
+    row.StateIndex = QFileInfo(folder + fileName).isFile() ? readInteger(vStateIndex, -1) : 4;
   }
-  row.ImageIndex = ini.ReadInteger(entry, kIndexKey, 1);
+  row.ImageIndex = readInteger(vIndex, 1);
 
-  row.SubItems << Pooled(pool, read(kForeColorKey, kWindowText)) << Pooled(pool, read(kBackColorKey, kWindow));
+  row.SubItems << pool.Text(stored(vForeColor, "clWindowText")) << pool.Text(stored(vBackColor, "clWindow"));
 
-  QString guid = read(kGUIDKey);
+  QString guid = read(vGUID);
   if (guid == key) guid = key;  // one shared text for the list key and the row
   bool wrote = false;
   if (guid.isEmpty()) {
     guid = CreateGUIDString();
-    ini.WriteString(entry, kGUIDKey, guid);
+    ini.WriteString(entry, QStringLiteral("GUID"), guid);
     wrote = true;
   }
   row.SubItems << guid << section;

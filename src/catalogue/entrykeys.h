@@ -7,12 +7,18 @@
 // 2 width text, 3 height text, 4 MD5, 5 caption, 6 description, 7 tags, 8 publisher,
 // 9 rating, 10 fore colour, 11 back colour, 12 GUID, 13 section name, then blanks.
 
-#include <QHash>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 
-class TBigIniFile;
-struct TGlobalListCollectors;
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "catalogue/listcollector.h"
+#include "shared/bigini.h"
+
 struct TListItem;
 
 namespace entryrow {
@@ -38,24 +44,35 @@ enum : int {
 
 // Hands out one shared copy of texts that repeat across thousands of rows (folders, colour
 // names, ratings, picture sizes), so 100,000 rows do not hold 100,000 copies of the same few
-// texts, and remembers how a stored value was turned into its row text.
+// texts, and remembers how a stored value was turned into its row text. Stored values are
+// looked up by their bytes in the file, so a repeated value is never converted again.
 class TStringPool {
  public:
   QString Intern(const QString& text);
-  // The row text made from `stored` by `make`, made once per distinct stored text and kind.
+  // The text of the stored bytes (as TBigIniFile reads it), shared.
+  QString Text(QByteArrayView stored);
+  // The row text that `make` makes from the text of `stored`, made once per distinct stored
+  // value and kind.
   template <typename Make>
-  QString Derived(int kind, const QString& stored, Make make) {
-    QHash<QString, QString>& memo = FDerived[kind];
-    const auto found = memo.constFind(stored);
-    if (found != memo.constEnd()) return *found;
-    const QString made = Intern(make(stored));
-    memo.insert(stored, made);
+  QString Derived(int kind, QByteArrayView stored, Make make) {
+    TByteMap& memo = FDerived[kind];
+    const std::string_view key(stored.data(), std::size_t(stored.size()));
+    const auto found = memo.find(key);
+    if (found != memo.end()) return found->second;
+    const QString made = Intern(make(IniText(stored)));
+    memo.emplace(key, made);
     return made;
   }
 
  private:
+  struct TBytesHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+  };
+  using TByteMap = std::unordered_map<std::string, QString, TBytesHash, std::equal_to<>>;
   QSet<QString> FTexts;
-  QHash<QString, QString> FDerived[2];
+  TByteMap FStored;
+  TByteMap FDerived[2];
 };
 
 // The absolute folder (with "/") that an entry's stored "Path" names: `path` with "/"
@@ -71,7 +88,23 @@ struct TEntryReadOptions {
   QString CollectionFolder;  // with "/"
   bool MarkMissing = true;   // state index 4 when the file is missing (section view only)
   TGlobalListCollectors* Collect = nullptr;  // where the values met are collected, if anywhere
-  TStringPool* Pool = nullptr;
+  TStringPool* Pool = nullptr;  // nullptr: the row's texts are not shared
+  // The filter tree's values, when the rows go to lvAll; the global lists then get only the
+  // publishers at once (TCollectionLoadState::CollectIntoGlobalLists).
+  TFilterValues* Filter = nullptr;
+};
+
+// What loading every section of a collection gathers across the sections: the suite-wide
+// lists, the texts rows share, and the filter tree's values, so that the filter built at the
+// end of the load need not visit the entries again.
+struct TCollectionLoadState {
+  explicit TCollectionLoadState(const TGlobalListCollectors& collectors) : Collect(collectors) {}
+  // The tags, keywords and featured values the rows met, into the global lists in the order
+  // first met: while the sections load they are only gathered into Filter.
+  void CollectIntoGlobalLists();
+  TGlobalListCollectors Collect;
+  TStringPool Pool;
+  TFilterValues Filter;
 };
 
 // Builds the row of entry key `key` of section `section` from its entry section. A missing

@@ -158,7 +158,29 @@ void TfrmMain::ClearFilter() {
     if (root) qDeleteAll(root->takeChildren());
 }
 
-void TfrmMain::BuildFilter(TBigIniFile* parsed) {
+// One pass over the rows: the two keys of each entry section are read together, publishers and
+// tags come from the row itself.
+TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values, TBigIniFile* parsed) {
+  std::optional<TBigIniFile> own;
+  TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
+  static const TIniKeySet keys{"Featured", "Keywords"};
+  const TListItems& rows = lvAll->Items();
+  for (int i = 0; i < rows.Count(); ++i) {
+    const TListItem& row = rows[i];
+    const QString& section = SubItem(row, entryrow::kSection);
+    const QString& guid = SubItem(row, entryrow::kGUID);
+    QString entrySection;
+    entrySection.reserve(section.size() + 1 + guid.size());
+    entrySection.append(section).append(u'_').append(guid);
+    QByteArrayView stored[2];
+    ini.ReadRawValues(entrySection, keys, stored);
+    values.AddEntry(IniText(stored[0]), IniText(stored[1]), SubItem(row, entryrow::kPublisher),
+                    SubItem(row, entryrow::kTags));
+  }
+  return values;
+}
+
+void TfrmMain::BuildFilter(TBigIniFile* parsed, const TFilterValues* gathered) {
   if (FFileName.isEmpty()) return;
   ClearFilter();
   {
@@ -187,36 +209,12 @@ void TfrmMain::BuildFilter(TBigIniFile* parsed) {
     // loop does not run in between, so it is left closed throughout and its thousands of new
     // children never need laying out.
 
-    // One pass over the rows: the two keys of each entry section are read together (the second
-    // finds the section the first looked up), publishers and tags come from the row itself.
-    TFilterValueSet featuredValues, keywordValues, publisherValues, tagValues;
-    const TListItems& rows = lvAll->Items();
-    std::optional<TBigIniFile> own;
-    TBigIniFile* ini = nullptr;
-    if (featured || keywords) ini = parsed ? parsed : &own.emplace(FFileName);
-    const QString featuredKey = QStringLiteral("Featured");
-    const QString keywordsKey = QStringLiteral("Keywords");
-    for (int i = 0; i < rows.Count(); ++i) {
-      const TListItem& row = rows[i];
-      if (ini) {
-        const QString& section = SubItem(row, entryrow::kSection);
-        const QString& guid = SubItem(row, entryrow::kGUID);
-        QString entrySection;
-        entrySection.reserve(section.size() + 1 + guid.size());
-        entrySection.append(section).append(u'_').append(guid);
-        if (featured)
-          CollectCommaValues(featuredValues, ini->ReadString(entrySection, featuredKey, QString()));
-        if (keywords)
-          CollectCommaValues(keywordValues, ini->ReadString(entrySection, keywordsKey, QString()));
-      }
-      if (publishers) CollectPublisher(publisherValues, SubItem(row, entryrow::kPublisher));
-      if (tags) CollectTags(tagValues, SubItem(row, entryrow::kTags));
-    }
-    own.reset();
-    FillValueRoot(featured, featuredValues, kFilterImageFeatured, QStringLiteral("Featured"));
-    FillValueRoot(keywords, keywordValues, kFilterImageKeywords, QStringLiteral("Keywords"));
-    FillValueRoot(publishers, publisherValues, kFilterImagePublisher, QStringLiteral("Publishers"));
-    FillValueRoot(tags, tagValues, kFilterImageTags, QStringLiteral("Tags"));
+    std::optional<TFilterValues> own;
+    if (!gathered) gathered = &GatherFilterValues(own.emplace(), parsed);
+    FillValueRoot(featured, gathered->Featured, kFilterImageFeatured, QStringLiteral("Featured"));
+    FillValueRoot(keywords, gathered->Keywords, kFilterImageKeywords, QStringLiteral("Keywords"));
+    FillValueRoot(publishers, gathered->Publishers, kFilterImagePublisher, QStringLiteral("Publishers"));
+    FillValueRoot(tags, gathered->Tags, kFilterImageTags, QStringLiteral("Tags"));
 
     if (QTreeWidgetItem* rating = FindFilterRoot(kFilterRating)) rating->setExpanded(true);
   }

@@ -104,6 +104,14 @@ void SortFilterValues(QStringList& values) {
   });
 }
 
+void TFilterValues::AddEntry(QStringView featured, QStringView keywords, QStringView publisher,
+                             QStringView tags) {
+  CollectCommaValues(Featured, featured);
+  CollectCommaValues(Keywords, keywords);
+  CollectPublisher(Publishers, publisher);
+  CollectTags(Tags, tags);
+}
+
 void CollectCommaValues(TFilterValueSet& set, QStringView list) {
   ForEachTrimmedPiece(list, [&](QStringView piece) { set.Add(piece); });
 }

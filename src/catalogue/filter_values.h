@@ -66,6 +66,14 @@ void ForEachTrimmedPiece(QStringView list, F&& piece) {
   }
 }
 
+// The value lists of the filter tree's four value roots.
+struct TFilterValues {
+  TFilterValueSet Featured, Keywords, Publishers, Tags;
+  // One entry's values: featured values and keywords as its entry section stores them,
+  // publisher and tags as its row holds them.
+  void AddEntry(QStringView featured, QStringView keywords, QStringView publisher, QStringView tags);
+};
+
 // Featured values and keywords: the trimmed pieces as stored.
 void CollectCommaValues(TFilterValueSet& set, QStringView list);
 // Tags: the trimmed pieces upper-cased (a to z).

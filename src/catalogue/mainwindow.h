@@ -19,6 +19,8 @@ class QMenu;
 class QToolBar;
 class TBigIniFile;
 struct TGlobalListCollectors;
+struct TFilterValues;
+struct TCollectionLoadState;
 class QLineEdit;
 class QComboBox;
 class QProgressBar;
@@ -259,7 +261,10 @@ class TfrmMain : public QMainWindow {
   void ClearFilter();
   // `parsed`: the collection file as the caller already holds it, unchanged since its last
   // flush, so a load does not parse the file a second time; nullptr reads the file.
-  void BuildFilter(TBigIniFile* parsed = nullptr);
+  // `gathered`: the values of every row of lvAll, collected while they were loaded; nullptr
+  // collects them from the rows and the file.
+  void BuildFilter(TBigIniFile* parsed = nullptr, const TFilterValues* gathered = nullptr);
+  TFilterValues& GatherFilterValues(TFilterValues& values, TBigIniFile* parsed);
   // What the commands that change sections or entries call afterwards: BuildFilter when
   // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
   void AutoRebuildFilter();
@@ -388,9 +393,10 @@ class TfrmMain : public QMainWindow {
  protected:
   // The same routines working on a collection file the caller already holds open, so that one
   // command parses the file once; the caller flushes.
-  // `collectors`: the lists' collectors of a command that loads many sections; nullptr: its own.
+  // `shared`: what a command that loads every section gathers across them; nullptr: the section
+  // collects into the global lists on its own.
   void LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, int mode,
-                              TGlobalListCollectors* collectors = nullptr);
+                              TCollectionLoadState* shared = nullptr);
   TGlobalListCollectors GlobalListCollectors();
   void SaveSectionEntriesTo(TBigIniFile& ini, const QString& section);
   void SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row);

@@ -65,7 +65,7 @@ TGlobalListCollectors TfrmMain::GlobalListCollectors() {
 }
 
 void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, int mode,
-                                      TGlobalListCollectors* collectors) {
+                                      TCollectionLoadState* shared) {
   if (FFileName.isEmpty()) return;
   FCurrentItemIndex = -1;
   const QString props = PropertiesSection(section);
@@ -82,14 +82,19 @@ void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, 
   pbarCont->setMaximum(qMax(0, int(keys.size()) - 1));
   RunMessageLoop();
 
-  std::optional<TGlobalListCollectors> own;
-  if (!collectors) collectors = &own.emplace(GlobalListCollectors());
-  TStringPool pool;
+  std::optional<TGlobalListCollectors> ownCollectors;
+  std::optional<TStringPool> ownPool;
   TEntryReadOptions options;
   options.CollectionFolder = folder;
   options.MarkMissing = mode != 2;
-  options.Collect = collectors;
-  options.Pool = &pool;
+  if (shared) {
+    options.Collect = &shared->Collect;
+    options.Pool = &shared->Pool;
+    options.Filter = &shared->Filter;
+  } else {
+    options.Collect = &ownCollectors.emplace(GlobalListCollectors());
+    options.Pool = &ownPool.emplace();
+  }
 
   TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
   TFlushClock flushClock;

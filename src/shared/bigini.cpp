@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -733,5 +734,42 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
     WriteLine(name, QByteArray::number(i + 1), ToLineBytes(list[i]));
   if (!modifiedByCount) FModified = lines->Lines != before;
 }
+
+TIniKeySet::TIniKeySet(std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    FKeys.emplace_back(key);
+    FSignatures.push_back(TIniSection::SignatureOf(key, std::strlen(key)));
+  }
+}
+
+bool TBigIniFile::ReadRawValues(const QString& section, const TIniKeySet& keys, QByteArrayView* values) {
+  const int count = keys.Count();
+  std::fill(values, values + count, QByteArrayView());
+  const TIniSection* lines = FindSectionCached(section);
+  if (lines == nullptr) return false;
+  int missing = count;
+  for (const QByteArray& line : lines->Lines) {
+    const char* text = line.constData();
+    const qsizetype size = line.size();
+    qsizetype eq = 0;
+    while (eq < size && text[eq] != '=') ++eq;  // keys are short: no library call
+    if (eq == size) continue;
+    const std::uint32_t signature = TIniSection::SignatureOf(text, static_cast<std::size_t>(eq));
+    for (int k = 0; k < count; ++k) {
+      if (keys.FSignatures[k] != signature) continue;
+      const QByteArray& key = keys.FKeys[k];
+      if (key.size() != eq || !SameAsciiBytes(text, key.constData(), static_cast<std::size_t>(eq))) continue;
+      // Only the first line of a key counts, as for ReadString.
+      if (values[k].isNull()) {
+        values[k] = QByteArrayView(text + eq + 1, size - eq - 1);
+        if (--missing == 0) return true;
+      }
+      break;
+    }
+  }
+  return true;
+}
+
+QString IniText(QByteArrayView bytes) { return TextOf(bytes.data(), bytes.size()); }
 
 bool StringListsEqual(const QStringList& a, const QStringList& b) { return a == b; }

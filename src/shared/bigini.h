@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,19 @@ class TSectionList {
   std::unique_ptr<TSectionIndex> FIndex;
 };
 
+// The keys that one pass over a section looks for: distinct ASCII keys without "=", compared
+// ignoring ASCII case as every lookup is.
+class TIniKeySet {
+ public:
+  TIniKeySet(std::initializer_list<const char*> keys);
+  int Count() const { return static_cast<int>(FKeys.size()); }
+
+ private:
+  friend class TBigIniFile;
+  std::vector<QByteArray> FKeys;
+  std::vector<std::uint32_t> FSignatures;
+};
+
 class TBigIniFile {
  public:
   explicit TBigIniFile(const QString& fileName);
@@ -83,6 +98,12 @@ class TBigIniFile {
   void ClearSections();
   void ReadNumberedList(const QString& section, QStringList& list, const QString& def = QString());
   void WriteNumberedList(const QString& section, const QStringList& list);
+
+  // The first value of each key of `keys` in `section`, found in one pass over its lines:
+  // `values` has keys.Count() places, and a missing key leaves a null view there. The views are
+  // the file's UTF-8 bytes (IniText makes them what ReadString reads) and stay valid until the
+  // file is next changed. False when the section is missing.
+  bool ReadRawValues(const QString& section, const TIniKeySet& keys, QByteArrayView* values);
 
   QString FileName() const;
   bool Modified() const;
@@ -115,5 +136,8 @@ class TBigIniFile {
   QString FCacheName;
   TIniSection* FCacheSection = nullptr;
 };
+
+// A value's bytes as the text ReadString gives for them.
+QString IniText(QByteArrayView bytes);
 
 bool StringListsEqual(const QStringList& a, const QStringList& b);
