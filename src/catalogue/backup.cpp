@@ -14,6 +14,9 @@ void TfrmMain::ZipBackup(const QString& fileName) {
   // The archive is written beside the old one and renamed over it once complete, so a failed
   // backup never costs the previous one.
   const QString zipFile = AppendBackslash(FOptions.BackupDir) + info.fileName() + QStringLiteral(".zip");
+  // A collection opened again unchanged since its last save or load is backed up already;
+  // writing the same archive again would cost as much as reading the whole collection.
+  if (ZipHoldsExactly(zipFile, info.absolutePath(), info.absoluteFilePath())) return;
   // Stored, not deflated: every load and save writes this copy, and compressing a large
   // collection would cost more than reading it.
   ZipFiles(zipFile, info.absolutePath(), QStringList{info.absoluteFilePath()}, false);

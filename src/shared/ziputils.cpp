@@ -10,8 +10,11 @@
 #include <QSaveFile>
 
 #include <zip.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -63,6 +66,21 @@ Archive OpenArchive(const QString& zipFile, int flags) {
   zip_t* archive = zip_open(QFile::encodeName(zipFile).constData(), flags, &code);
   if (!archive) RaiseZipError(zipFile, OpenError(code));
   return Archive(archive);
+}
+
+// The CRC-32 a ZIP member of the file's bytes would carry; nothing when it cannot be read.
+std::optional<std::uint32_t> Crc32OfFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  uLong crc = crc32_z(0, nullptr, 0);
+  QByteArray block(1 << 20, Qt::Uninitialized);
+  for (;;) {
+    const qint64 got = file.read(block.data(), block.size());
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(block.constData()), static_cast<z_size_t>(got));
+  }
+  return static_cast<std::uint32_t>(crc);
 }
 
 // A stored name as a path below the target folder, "\" read as a separator (archives from
@@ -168,6 +186,26 @@ void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringLi
   }
   if (zip_close(archive.get()) != 0) RaiseZipError(archivePath, ArchiveError(archive.get()));
   archive.release();
+}
+
+bool ZipHoldsExactly(const QString& zipFile, const QString& baseFolder, const QString& file) {
+  const QDir base(QDir::cleanPath(QDir(baseFolder).absolutePath()));
+  const QString absolute = QDir::cleanPath(base.absoluteFilePath(file));
+  const QFileInfo info(absolute);
+  if (!info.isFile() || !QFileInfo(base.absoluteFilePath(zipFile)).isFile()) return false;
+  int code = 0;
+  const Archive archive(zip_open(QFile::encodeName(base.absoluteFilePath(zipFile)).constData(), ZIP_RDONLY, &code));
+  if (!archive || zip_get_num_entries(archive.get(), 0) != 1) return false;
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_MTIME | ZIP_STAT_CRC;
+  if (zip_stat_index(archive.get(), 0, 0, &stat) != 0 || (stat.valid & kNeeded) != kNeeded) return false;
+  // The archive keeps the time in local two-second steps, rounded down.
+  const qint64 late = info.lastModified().toSecsSinceEpoch() - static_cast<qint64>(stat.mtime);
+  if (QString::fromUtf8(stat.name) != MemberName(base, absolute) ||
+      stat.size != static_cast<zip_uint64_t>(info.size()) || late < 0 || late > 1)
+    return false;
+  return Crc32OfFile(absolute) == stat.crc;
 }
 
 void UnzipToFolder(const QString& zipFile, const QString& folder) {

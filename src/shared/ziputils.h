@@ -8,6 +8,10 @@
 void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files);
 // The same, with the members deflated (fastest level) or, without `compress`, stored as they are.
 void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files, bool compress);
+// True when `zipFile` holds `file` and nothing else, under the name ZipFiles gives it below
+// `baseFolder`, with the file's size, modification time (to the archive's two seconds) and
+// CRC: writing the archive again would store the same. False for anything it cannot read.
+bool ZipHoldsExactly(const QString& zipFile, const QString& baseFolder, const QString& file);
 // Raises EInOutError on a damaged archive, a member that would land outside `folder`, or a
 // folder that cannot be created.
 void UnzipToFolder(const QString& zipFile, const QString& folder);

@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "collection_fixture.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
@@ -76,6 +78,31 @@ TEST_F(CollectionTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   UnzipToFolder(QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip"), unpacked.path());
   EXPECT_EQ(QDir(unpacked.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{"trip.Pictavo"});
+  EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
+}
+
+TEST_F(CollectionTest, ReloadingKeepsAnUpToDateBackupAndRenewsAStaleOne) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  const QString zip = QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip");
+  const auto inode = [&] {
+    struct stat info {};
+    return ::stat(QFile::encodeName(zip).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t(0));
+
+  Form->LoadCollection(FileName);
+  EXPECT_EQ(inode(), first);  // unchanged file: the archive was left as it was
+
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Properties", "Title", "Changed elsewhere");
+  }
+  Form->LoadCollection(FileName);
+  EXPECT_NE(inode(), first);
+  QTemporaryDir unpacked;
+  UnzipToFolder(zip, unpacked.path());
   EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -211,3 +212,36 @@ TEST_F(ZipUtils, LinksAreNeverCreatedNorFollowed) {
 }
 
 }  // namespace
+
+TEST_F(ZipUtils, HoldsExactlyOnlyTheSameBytesUnderTheSameNameAndTime) {
+  const QString file = Write("base/c.Pictavo", "[Header]\r\nTitle=One\r\n");
+  const QString zip = root_ + "c.zip";
+  EXPECT_FALSE(ZipHoldsExactly(zip, root_ + "base", file));  // no archive yet
+  ZipFiles(zip, root_ + "base", {file}, false);
+  EXPECT_TRUE(ZipHoldsExactly(zip, root_ + "base", file));
+  EXPECT_FALSE(ZipHoldsExactly(zip, root_, file));  // another member name
+
+  // Same size and the same time, other bytes: only the CRC tells them apart.
+  QFile handle(file);
+  const QDateTime stamp = QFileInfo(file).lastModified();
+  Write("base/c.Pictavo", "[Header]\r\nTitle=Two\r\n");
+  ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(handle.setFileTime(stamp, QFileDevice::FileModificationTime));
+  handle.close();
+  ASSERT_EQ(QFileInfo(file).lastModified(), stamp);
+  EXPECT_FALSE(ZipHoldsExactly(zip, root_ + "base", file));
+
+  // The same bytes with a time the archive does not hold.
+  ZipFiles(zip, root_ + "base", {file}, true);
+  EXPECT_TRUE(ZipHoldsExactly(zip, root_ + "base", file));
+  ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(handle.setFileTime(stamp.addSecs(-60), QFileDevice::FileModificationTime));
+  handle.close();
+  EXPECT_FALSE(ZipHoldsExactly(zip, root_ + "base", file));
+
+  // A member besides it, or an archive that cannot be read.
+  ZipFiles(zip, root_ + "base", {file, Write("base/other.txt", "x")}, false);
+  EXPECT_FALSE(ZipHoldsExactly(zip, root_ + "base", file));
+  Write("c.zip", "not a zip at all");
+  EXPECT_FALSE(ZipHoldsExactly(zip, root_ + "base", file));
+}
