@@ -221,9 +221,9 @@ void TfrmMain::BuildFilter(TBigIniFile* parsed, const TFilterValues* gathered) {
   SetStatus(QStringLiteral("Filter Built! Use Filter Tab to Explore!"));
 }
 
-void TfrmMain::AutoRebuildFilter() {
+void TfrmMain::AutoRebuildFilter(TBigIniFile* parsed) {
   const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
-  if (autoFilter && autoFilter->isChecked()) BuildFilter();
+  if (autoFilter && autoFilter->isChecked()) BuildFilter(parsed);
 }
 
 void TfrmMain::actFilterRefreshExecute() { BuildFilter(); }

@@ -206,14 +206,16 @@ class TfrmMain : public QMainWindow {
   void lvContentsDblClick();
   void imgPreviewDblClick();
   void imgPreviewMouseDown(Qt::MouseButton button);
-  void ShowInQuickEditor();
+  // `ini` in these three: the collection file as the caller holds it, unchanged since its last
+  // flush, so that one click parses the file once; nullptr reads the file. They flush it.
+  void ShowInQuickEditor(TBigIniFile* ini = nullptr);
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
   // and global lists; nothing when `view` is null or `index` is not a row.
-  void SaveQuickEditor(TEntryListView* view, int index);
+  void SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* ini = nullptr);
   void ClearQuickEditor();
   // Writes the quick editor back into the entry it shows, wherever that entry's row is now;
   // nothing when no entry is shown or the entry is gone.
-  void WriteBackQuickEditor();
+  void WriteBackQuickEditor(TBigIniFile* ini = nullptr);
   void btnQSaveClick();
   void btnFavToggleClick();
   void btnGetGUIDClick();
@@ -267,7 +269,7 @@ class TfrmMain : public QMainWindow {
   TFilterValues& GatherFilterValues(TFilterValues& values, TBigIniFile* parsed);
   // What the commands that change sections or entries call afterwards: BuildFilter when
   // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
-  void AutoRebuildFilter();
+  void AutoRebuildFilter(TBigIniFile* parsed = nullptr);
   void actFilterRefreshExecute();
   void tvFilterClick();
   void ShowRecentlyAdded();

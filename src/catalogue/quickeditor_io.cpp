@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include "catalogue/entrykeys.h"
 #include "catalogue/listcollector.h"
 #include "catalogue/mainwindow.h"
@@ -104,7 +106,7 @@ void TfrmMain::ClearQuickEditor() {
   FQEditGuid.clear();
 }
 
-void TfrmMain::ShowInQuickEditor() {
+void TfrmMain::ShowInQuickEditor(TBigIniFile* parsed) {
   ClearQuickEditor();
   TEntryListView* view = CurrentListView();
   const int index = SelectedRow(view);
@@ -137,7 +139,8 @@ void TfrmMain::ShowInQuickEditor() {
 
   int stored = -1;
   if (!FFileName.isEmpty()) {
-    TBigIniFile ini(FFileName);
+    std::optional<TBigIniFile> own;
+    TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
     const QString key = EntrySectionName(row);
     const QString guid = SubItem(row, entryrow::kGUID);
     data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
@@ -167,7 +170,7 @@ void TfrmMain::ShowInQuickEditor() {
   FQEditGuid = SubItem(row, entryrow::kGUID);
 }
 
-void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
+void TfrmMain::SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* parsed) {
   if (!view || index < 0 || index >= view->Items().Count()) return;
   TListItem& row = view->Items()[index];
   if (SubItem(row, entryrow::kGUID).isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
@@ -206,7 +209,8 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   if (!FFileName.isEmpty()) {
     // One parse and one write of the file for the whole write-back; the keys land in the same
     // order as if each step flushed on its own.
-    TBigIniFile ini(FFileName);
+    std::optional<TBigIniFile> own;
+    TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
     ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
     ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
     ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
@@ -229,7 +233,7 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   SaveGlobalLists();
 }
 
-void TfrmMain::WriteBackQuickEditor() {
+void TfrmMain::WriteBackQuickEditor(TBigIniFile* ini) {
   if (FCurrentItemIndex == -1 || !FQEditView) return;
   TEntryListView* view = FQEditView;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
@@ -239,7 +243,7 @@ void TfrmMain::WriteBackQuickEditor() {
     view = lvAll;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
-  if (index >= 0) SaveQuickEditor(view, index);
+  if (index >= 0) SaveQuickEditor(view, index, ini);
 }
 
 void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }

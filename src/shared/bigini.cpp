@@ -541,14 +541,13 @@ TIniSection* TBigIniFile::FindSectionCached(const QString& name) {
   // The same string object is the usual case; compare the text only when it is another one.
   const bool same = FCacheSection != nullptr && name.size() == FCacheName.size() &&
                     (name.constData() == FCacheName.constData() || name == FCacheName);
-  if (!same) {
-    TIniSection* section = FindSection(TLookupText(name).Bytes(), false);
-    if (section == nullptr) return nullptr;
-    FCacheSection = section;
-    FCacheName = name;
-  }
-  NoteLastSection(FCacheSection);
-  return FCacheSection;
+  // FindSection noted the section as the starting point of later searches when it was cached.
+  if (same) return FCacheSection;
+  TIniSection* section = FindSection(TLookupText(name).Bytes(), false);
+  if (section == nullptr) return nullptr;
+  FCacheSection = section;
+  FCacheName = name;
+  return section;
 }
 
 void TBigIniFile::NoteLastSection(const TIniSection* section) {
