@@ -375,8 +375,11 @@ TEST_F(RowClickTest, TheWriteBackRebuildsTheFilterWhenAskedTo) {
     Click(0, kDuneGuid);
     Q->txtTag->setText(tag);
     Q->AddTypedTag();
+    // Keywords come from the file, so the rebuilt filter must see the write-back's own write.
+    Q->txtKeywords->setEditText(tag.toLower());
     Click(0, kGoneGuid);
     EXPECT_EQ(FilterShows(*Form, tag), rebuild) << tag.toStdString();
+    EXPECT_EQ(FilterShows(*Form, tag.toLower()), rebuild) << tag.toStdString();
   }
 }
 
