@@ -2,11 +2,13 @@
 // INI engine reading (and writing) the same file once.
 //
 //   collection-load          LoadCollection (all three views, every row) vs one TBigIniFile load
+//   collection-load-new-backup   the same, its backup ZIP written anew
 //   collection-load-memory   peak resident memory the load adds, over the file size
 //   section-save             SaveSectionEntries of a 1,000-row section whose rows all changed
 //                            vs one load plus one UpdateFile
 //   collection-save          SaveCollection vs one load plus one UpdateFile
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +105,31 @@ int main(int argc, char** argv) {
     form->actFileNewExecute();
     load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
   }
-  report.Add("collection-load", load, BaselineLoad(work), 6, megabytes);
+  const double baselineLoad = BaselineLoad(work);
+  report.Add("collection-load", load, baselineLoad, 6, megabytes);
+
+  // A collection changed since its backup (by another program, or never opened here) has its
+  // backup ZIP written again while it loads.
+  const QString backup = QDir(form->FOptions.BackupDir).filePath(QFileInfo(work).fileName() + QStringLiteral(".zip"));
+  double loadWithBackup = 1e9;
+  for (int i = 0; i < kRuns; ++i) {
+    form->actFileNewExecute();
+    // A new time makes the backup out of date: it is replaced, not written beside nothing.
+    QFile touched(work);
+    if (!touched.open(QIODevice::ReadWrite) ||
+        !touched.setFileTime(QDateTime::currentDateTime().addSecs(60 * (i + 1)), QFileDevice::FileModificationTime)) {
+      std::fprintf(stderr, "cannot change the time of %s\n", qPrintable(work));
+      return 2;
+    }
+    touched.close();
+    const QDateTime before = QFileInfo(backup).lastModified();
+    loadWithBackup = std::min(loadWithBackup, BestOf(1, [&] { form->LoadCollection(work); }));
+    if (QFileInfo(backup).lastModified() == before) {
+      std::fprintf(stderr, "the load left the out-of-date backup as it was\n");
+      return 2;
+    }
+  }
+  report.Add("collection-load-new-backup", loadWithBackup, baselineLoad, 6, megabytes);
 
   // The generated file shows its first section after loading; its 1,000 rows all change.
   const QString section = generated.SectionNames.first();
