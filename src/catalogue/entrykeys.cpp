@@ -33,22 +33,6 @@ const QString& Blank() {
 
 }  // namespace
 
-QString TStringPool::Intern(const QString& text) {
-  const auto found = FTexts.constFind(text);
-  if (found != FTexts.constEnd()) return *found;
-  FTexts.insert(text);
-  return text;
-}
-
-QString TStringPool::Text(QByteArrayView stored) {
-  const std::string_view key(stored.data(), std::size_t(stored.size()));
-  const auto found = FStored.find(key);
-  if (found != FStored.end()) return found->second;
-  const QString text = Intern(IniText(stored));
-  FStored.emplace(key, text);
-  return text;
-}
-
 void TCollectionLoadState::CollectIntoGlobalLists() {
   for (const QString& tag : Filter.Tags.Values()) Collect.Tags.Add(tag, true);
   for (const QString& keyword : Filter.Keywords.Values()) Collect.Keywords.Add(keyword);

@@ -7,17 +7,12 @@
 // 2 width text, 3 height text, 4 MD5, 5 caption, 6 description, 7 tags, 8 publisher,
 // 9 rating, 10 fore colour, 11 back colour, 12 GUID, 13 section name, then blanks.
 
-#include <QByteArrayView>
-#include <QSet>
 #include <QString>
 
-#include <functional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-
 #include "catalogue/listcollector.h"
-#include "shared/bigini.h"
+#include "catalogue/stringpool.h"
+
+class TBigIniFile;
 
 struct TListItem;
 
@@ -41,39 +36,6 @@ enum : int {
   kLoadedCount = 44,
 };
 }  // namespace entryrow
-
-// Hands out one shared copy of texts that repeat across thousands of rows (folders, colour
-// names, ratings, picture sizes), so 100,000 rows do not hold 100,000 copies of the same few
-// texts, and remembers how a stored value was turned into its row text. Stored values are
-// looked up by their bytes in the file, so a repeated value is never converted again.
-class TStringPool {
- public:
-  QString Intern(const QString& text);
-  // The text of the stored bytes (as TBigIniFile reads it), shared.
-  QString Text(QByteArrayView stored);
-  // The row text that `make` makes from the text of `stored`, made once per distinct stored
-  // value and kind.
-  template <typename Make>
-  QString Derived(int kind, QByteArrayView stored, Make make) {
-    TByteMap& memo = FDerived[kind];
-    const std::string_view key(stored.data(), std::size_t(stored.size()));
-    const auto found = memo.find(key);
-    if (found != memo.end()) return found->second;
-    const QString made = Intern(make(IniText(stored)));
-    memo.emplace(key, made);
-    return made;
-  }
-
- private:
-  struct TBytesHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
-  };
-  using TByteMap = std::unordered_map<std::string, QString, TBytesHash, std::equal_to<>>;
-  QSet<QString> FTexts;
-  TByteMap FStored;
-  TByteMap FDerived[2];
-};
 
 // The absolute folder (with "/") that an entry's stored "Path" names: `path` with "/"
 // appended, then the entry key, taken relative to the collection's folder (with "/").

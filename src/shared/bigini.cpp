@@ -734,11 +734,34 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
   if (!modifiedByCount) FModified = lines->Lines != before;
 }
 
+namespace {
+
+unsigned SlotOfSignature(std::uint32_t signature) { return (signature * 0x9E3779B1u) >> 26; }
+
+}  // namespace
+
 TIniKeySet::TIniKeySet(std::initializer_list<const char*> keys) {
+  Q_ASSERT(keys.size() <= 32);
   for (const char* key : keys) {
+    const std::uint32_t signature = TIniSection::SignatureOf(key, std::strlen(key));
+    unsigned slot = SlotOfSignature(signature);
+    while (FSlots[slot] != 0) slot = (slot + 1) & 63u;
+    FSlots[slot] = static_cast<std::uint8_t>(FKeys.size() + 1);
     FKeys.emplace_back(key);
-    FSignatures.push_back(TIniSection::SignatureOf(key, std::strlen(key)));
+    FSignatures.push_back(signature);
   }
+}
+
+int TIniKeySet::IndexOf(const char* key, std::size_t length) const {
+  const std::uint32_t signature = TIniSection::SignatureOf(key, length);
+  for (unsigned slot = SlotOfSignature(signature); FSlots[slot] != 0; slot = (slot + 1) & 63u) {
+    const int index = FSlots[slot] - 1;
+    const QByteArray& candidate = FKeys[static_cast<std::size_t>(index)];
+    if (FSignatures[static_cast<std::size_t>(index)] == signature &&
+        static_cast<std::size_t>(candidate.size()) == length && SameAsciiBytes(key, candidate.constData(), length))
+      return index;
+  }
+  return -1;
 }
 
 bool TBigIniFile::ReadRawValues(const QString& section, const TIniKeySet& keys, QByteArrayView* values) {
@@ -753,18 +776,11 @@ bool TBigIniFile::ReadRawValues(const QString& section, const TIniKeySet& keys, 
     qsizetype eq = 0;
     while (eq < size && text[eq] != '=') ++eq;  // keys are short: no library call
     if (eq == size) continue;
-    const std::uint32_t signature = TIniSection::SignatureOf(text, static_cast<std::size_t>(eq));
-    for (int k = 0; k < count; ++k) {
-      if (keys.FSignatures[k] != signature) continue;
-      const QByteArray& key = keys.FKeys[k];
-      if (key.size() != eq || !SameAsciiBytes(text, key.constData(), static_cast<std::size_t>(eq))) continue;
-      // Only the first line of a key counts, as for ReadString.
-      if (values[k].isNull()) {
-        values[k] = QByteArrayView(text + eq + 1, size - eq - 1);
-        if (--missing == 0) return true;
-      }
-      break;
-    }
+    const int k = keys.IndexOf(text, static_cast<std::size_t>(eq));
+    // Only the first line of a key counts, as for ReadString.
+    if (k < 0 || !values[k].isNull()) continue;
+    values[k] = QByteArrayView(text + eq + 1, size - eq - 1);
+    if (--missing == 0) break;
   }
   return true;
 }

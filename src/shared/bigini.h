@@ -57,8 +57,8 @@ class TSectionList {
   std::unique_ptr<TSectionIndex> FIndex;
 };
 
-// The keys that one pass over a section looks for: distinct ASCII keys without "=", compared
-// ignoring ASCII case as every lookup is.
+// The keys that one pass over a section looks for: at most 32 distinct ASCII keys without "=",
+// compared ignoring ASCII case as every lookup is.
 class TIniKeySet {
  public:
   TIniKeySet(std::initializer_list<const char*> keys);
@@ -66,8 +66,13 @@ class TIniKeySet {
 
  private:
   friend class TBigIniFile;
+  // The key of `line` (the bytes before its "="), as an index into FKeys, or -1.
+  int IndexOf(const char* key, std::size_t length) const;
   std::vector<QByteArray> FKeys;
   std::vector<std::uint32_t> FSignatures;
+  // Each line's key is looked up by its signature in a small open-addressing table of key
+  // indexes plus one, instead of being compared with every key.
+  std::uint8_t FSlots[64] = {};
 };
 
 class TBigIniFile {

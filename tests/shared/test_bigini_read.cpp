@@ -155,4 +155,28 @@ TEST(BigIniRead, ColoursByNameOrNumber) {
   EXPECT_EQ(values.mid(0, 2), (QStringList{"Fore=clHighlight", "Back=$00123456"}));
 }
 
+TEST(BigIniRead, RawValuesOfOnePassReadWhatReadStringReads) {
+  TempIni file;
+  // "Caption" and "Cartoon" share length, first, second and last letter.
+  file.write("[E]\r\nno equals here\r\ncartoon=drawn\r\nCAPTION=First\r\nCaption=Second\r\n"
+             "Empty=\r\nZoe=Zo\xC3\xAB\r\n=nameless\r\n");
+  TBigIniFile ini(file.path());
+  static const TIniKeySet keys{"Caption", "Cartoon", "Empty", "Missing", "zoe"};
+  QByteArrayView values[5];
+  ASSERT_TRUE(ini.ReadRawValues(QStringLiteral("e"), keys, values));
+  const char* const idents[] = {"Caption", "Cartoon", "Empty", "Missing", "zoe"};
+  for (int i = 0; i < 5; ++i) {
+    const QString ident = QString::fromLatin1(idents[i]);
+    const QString expected = ini.ReadString(QStringLiteral("E"), ident, QStringLiteral("<none>"));
+    EXPECT_EQ(values[i].isNull() ? QStringLiteral("<none>") : IniText(values[i]), expected) << idents[i];
+  }
+  EXPECT_EQ(IniText(values[0]), "First");  // the first line of a key counts
+  EXPECT_FALSE(values[2].isNull());        // present but empty is not missing
+  EXPECT_TRUE(values[3].isNull());
+  EXPECT_EQ(IniText(values[4]), QString::fromUtf8("Zoë"));
+
+  EXPECT_FALSE(ini.ReadRawValues(QStringLiteral("Nowhere"), keys, values));
+  for (const QByteArrayView& value : values) EXPECT_TRUE(value.isNull());
+}
+
 }  // namespace

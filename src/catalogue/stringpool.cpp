@@ -1,0 +1,70 @@
+#include "catalogue/stringpool.h"
+
+#include <algorithm>
+#include <cstring>
+
+QString TStringPool::Intern(const QString& text) {
+  const auto found = FTexts.constFind(text);
+  if (found != FTexts.constEnd()) return *found;
+  FTexts.insert(text);
+  return text;
+}
+
+QString TStringPool::Text(QByteArrayView stored) {
+  const std::uint64_t hash = TByteMap::HashOf(stored);
+  if (const QString* found = FStored.Find(stored, hash)) return *found;
+  const QString text = Intern(IniText(stored));
+  FStored.Insert(stored, hash, text);
+  return text;
+}
+
+std::uint64_t TStringPool::TByteMap::HashOf(QByteArrayView bytes) {
+  std::uint64_t hash = std::uint64_t(bytes.size()) * 0x9E3779B97F4A7C15ull;
+  const char* p = bytes.data();
+  qsizetype left = bytes.size();
+  for (; left >= 8; p += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+  }
+  if (left > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, std::size_t(left));
+    hash = (hash ^ word) * 0xC4CEB9FE1A85EC53ull;
+  }
+  // The low bits pick the slot: fold the well-mixed high ones into them.
+  return hash ^ (hash >> 29);
+}
+
+const QString* TStringPool::TByteMap::Find(QByteArrayView bytes, std::uint64_t hash) const {
+  if (FSlots.empty()) return nullptr;
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t slot = hash & mask; FSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const TEntry& entry = FEntries[FSlots[slot] - 1];
+    if (entry.Hash == hash && entry.Length == std::uint32_t(bytes.size()) &&
+        std::memcmp(FBytes.data() + entry.Start, bytes.data(), std::size_t(bytes.size())) == 0)
+      return &entry.Value;
+  }
+  return nullptr;
+}
+
+void TStringPool::TByteMap::Insert(QByteArrayView bytes, std::uint64_t hash, const QString& value) {
+  if ((FEntries.size() + 1) * 2 > FSlots.size()) Grow();
+  const std::size_t mask = FSlots.size() - 1;
+  std::size_t slot = hash & mask;
+  while (FSlots[slot] != 0) slot = (slot + 1) & mask;
+  FSlots[slot] = std::uint32_t(FEntries.size() + 1);
+  FEntries.push_back({hash, std::uint32_t(FBytes.size()), std::uint32_t(bytes.size()), value});
+  FBytes.append(bytes.data(), std::size_t(bytes.size()));
+}
+
+void TStringPool::TByteMap::Grow() {
+  FSlots.assign(std::max<std::size_t>(64, FSlots.size() * 2), 0);
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t at = 0; at < FEntries.size(); ++at) {
+    std::size_t slot = FEntries[at].Hash & mask;
+    while (FSlots[slot] != 0) slot = (slot + 1) & mask;
+    FSlots[slot] = std::uint32_t(at + 1);
+  }
+}
