@@ -1,6 +1,8 @@
 #include "catalogue/filter_values.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -23,22 +25,42 @@ int CompareAsciiCase(QStringView a, QStringView b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// FNV-1a over the upper-cased UTF-16 units, its high bits folded into the low ones that pick
-// a slot.
+// Four UTF-16 units with a to z turned into A to Z; every other unit, other letters included,
+// stays. A unit's top bit is kept aside so that no sum carries into the next unit.
+inline std::uint64_t FoldUnits(std::uint64_t units) {
+  constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+  constexpr std::uint64_t kTop = 0x8000800080008000ull;
+  const std::uint64_t low = units & ~kTop;
+  const std::uint64_t atLeastA = low + kOnes * (0x8000 - u'a');
+  const std::uint64_t beyondZ = low + kOnes * (0x8000 - (u'z' + 1));
+  const std::uint64_t lower = atLeastA & ~beyondZ & ~units & kTop;
+  return units - (lower >> 10);  // 0x8000 >> 10 is the 0x20 between the cases
+}
+
+// Units `at` to `at + 3` of `text`, zeros past its end.
+inline std::uint64_t UnitsAt(const char16_t* text, qsizetype at, qsizetype size) {
+  std::uint64_t units = 0;
+  std::memcpy(&units, text + at, std::size_t(std::min<qsizetype>(4, size - at)) * sizeof(char16_t));
+  return units;
+}
+
+// Four upper-cased units at a time; the well-mixed high bits are folded into the low ones that
+// pick a slot.
 std::size_t AsciiCaseHash(QStringView text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (QChar c : text) {
-    hash ^= UpperAscii(c.unicode());
-    hash *= 1099511628211ull;
+  const char16_t* const data = text.utf16();
+  std::uint64_t hash = std::uint64_t(text.size()) * 0x9E3779B97F4A7C15ull;
+  for (qsizetype at = 0; at < text.size(); at += 4) {
+    hash = (hash ^ FoldUnits(UnitsAt(data, at, text.size()))) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
   }
   return std::size_t(hash ^ (hash >> 29));
 }
 
 bool SameAsciiCase(QStringView a, QStringView b) {
   if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    const char16_t x = a[i].unicode(), y = b[i].unicode();
-    if (x != y && UpperAscii(x) != UpperAscii(y)) return false;
+  for (qsizetype at = 0; at < a.size(); at += 4) {
+    const std::uint64_t x = UnitsAt(a.utf16(), at, a.size()), y = UnitsAt(b.utf16(), at, b.size());
+    if (x != y && FoldUnits(x) != FoldUnits(y)) return false;
   }
   return true;
 }

@@ -43,6 +43,28 @@ TEST(FilterValues, SetKeepsFirstSpellingAndIgnoresOnlyAsciiCase) {
                                        QString::fromUtf16(u"\u00c9T\u00c9"), ""}));
 }
 
+TEST(FilterValues, SetFoldsExactlyAToZAtEveryPosition) {
+  const struct {
+    const char16_t* first;
+    const char16_t* second;
+    bool same;
+  } cases[] = {
+      {u"abcdefghijklmnopqrstuvwxyz", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", true},
+      {u"Mixed Case Value 12", u"mIXED cASE vALUE 12", true},
+      {u"a`b", u"a@b", false},             // the neighbours of the letters do not fold
+      {u"xyz{", u"XYZ[", false},
+      {u"tail聡", u"TAIL聁", false},  // units whose low bits look like letters
+      {u"été ok", u"été OK", true},
+      {u"abcde", u"abcdf", false},            // past a four-unit block
+      {u"abcd", u"ABCD ", false},             // lengths differ
+  };
+  for (const auto& c : cases) {
+    TFilterValueSet set;
+    EXPECT_TRUE(set.Add(c.first));
+    EXPECT_EQ(set.Add(c.second), !c.same) << QString::fromUtf16(c.first).toStdString();
+  }
+}
+
 TEST(FilterValues, CollectionRulesPerList) {
   TFilterValueSet featured;
   for (const char* list : {"Anna, Bob", "ANNA,Carl,,", "", " bob "})
