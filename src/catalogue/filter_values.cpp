@@ -82,28 +82,13 @@ QStringView TFilterValueSet::ValueAt(std::uint32_t index) const {
 }
 
 bool TFilterValueSet::Add(QStringView value) {
-  if ((FValues.size() + 1) * 2 > FSlots.size()) Grow();
   const std::size_t hash = AsciiCaseHash(value);
-  const std::size_t mask = FSlots.size() - 1;
-  std::size_t slot = hash & mask;
-  for (; FSlots[slot] != 0; slot = (slot + 1) & mask) {
-    const std::uint32_t at = FSlots[slot] - 1;
-    if (FValues[at].Hash == hash && SameAsciiCase(ValueAt(at), value)) return false;
-  }
-  FSlots[slot] = std::uint32_t(FValues.size() + 1);
+  const auto same = [&](std::uint32_t at) { return FValues[at].Hash == hash && SameAsciiCase(ValueAt(at), value); };
+  if (FSlots.Find(hash, same) >= 0) return false;
+  FSlots.Add(hash, std::uint32_t(FValues.size()), [this](std::uint32_t at) { return FValues[at].Hash; });
   FValues.push_back({hash, std::uint32_t(FChars.size()), std::uint32_t(value.size())});
   FChars.insert(FChars.end(), value.utf16(), value.utf16() + value.size());
   return true;
-}
-
-void TFilterValueSet::Grow() {
-  FSlots.assign(std::max<std::size_t>(64, FSlots.size() * 2), 0);
-  const std::size_t mask = FSlots.size() - 1;
-  for (std::size_t at = 0; at < FValues.size(); ++at) {
-    std::size_t slot = FValues[at].Hash & mask;
-    while (FSlots[slot] != 0) slot = (slot + 1) & mask;
-    FSlots[slot] = std::uint32_t(at + 1);
-  }
 }
 
 QStringList TFilterValueSet::Values() const {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalogue/slottable.h"
+
 struct TListItem;
 
 // The values found for one list of the filter tree: each value once, ignoring case (a to z),
@@ -32,8 +34,7 @@ class TFilterValueSet {
     std::uint32_t Start, Length;  // in FChars
   };
   QStringView ValueAt(std::uint32_t index) const;
-  void Grow();
-  std::vector<std::uint32_t> FSlots;  // 0 free, else a position in FValues plus one
+  TSlotTable FSlots;  // positions in FValues
   std::vector<TValue> FValues;
   std::vector<char16_t> FChars;
 };

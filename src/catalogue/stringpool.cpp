@@ -1,6 +1,5 @@
 #include "catalogue/stringpool.h"
 
-#include <algorithm>
 #include <cstring>
 
 QString TStringPool::Intern(const QString& text) {
@@ -38,33 +37,16 @@ std::uint64_t TStringPool::TByteMap::HashOf(QByteArrayView bytes) {
 }
 
 const QString* TStringPool::TByteMap::Find(QByteArrayView bytes, std::uint64_t hash) const {
-  if (FSlots.empty()) return nullptr;
-  const std::size_t mask = FSlots.size() - 1;
-  for (std::size_t slot = hash & mask; FSlots[slot] != 0; slot = (slot + 1) & mask) {
-    const TEntry& entry = FEntries[FSlots[slot] - 1];
-    if (entry.Hash == hash && entry.Length == std::uint32_t(bytes.size()) &&
-        std::memcmp(FBytes.data() + entry.Start, bytes.data(), std::size_t(bytes.size())) == 0)
-      return &entry.Value;
-  }
-  return nullptr;
+  const std::int64_t at = FSlots.Find(hash, [&](std::uint32_t position) {
+    const TEntry& entry = FEntries[position];
+    return entry.Hash == hash && entry.Length == std::uint32_t(bytes.size()) &&
+           std::memcmp(FBytes.data() + entry.Start, bytes.data(), std::size_t(bytes.size())) == 0;
+  });
+  return at < 0 ? nullptr : &FEntries[std::size_t(at)].Value;
 }
 
 void TStringPool::TByteMap::Insert(QByteArrayView bytes, std::uint64_t hash, const QString& value) {
-  if ((FEntries.size() + 1) * 2 > FSlots.size()) Grow();
-  const std::size_t mask = FSlots.size() - 1;
-  std::size_t slot = hash & mask;
-  while (FSlots[slot] != 0) slot = (slot + 1) & mask;
-  FSlots[slot] = std::uint32_t(FEntries.size() + 1);
+  FSlots.Add(hash, std::uint32_t(FEntries.size()), [this](std::uint32_t at) { return FEntries[at].Hash; });
   FEntries.push_back({hash, std::uint32_t(FBytes.size()), std::uint32_t(bytes.size()), value});
   FBytes.append(bytes.data(), std::size_t(bytes.size()));
-}
-
-void TStringPool::TByteMap::Grow() {
-  FSlots.assign(std::max<std::size_t>(64, FSlots.size() * 2), 0);
-  const std::size_t mask = FSlots.size() - 1;
-  for (std::size_t at = 0; at < FEntries.size(); ++at) {
-    std::size_t slot = FEntries[at].Hash & mask;
-    while (FSlots[slot] != 0) slot = (slot + 1) & mask;
-    FSlots[slot] = std::uint32_t(at + 1);
-  }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/slottable.h"
 #include "shared/bigini.h"
 
 class TStringPool {
@@ -48,8 +49,7 @@ class TStringPool {
       std::uint32_t Start, Length;  // in FBytes
       QString Value;
     };
-    void Grow();
-    std::vector<std::uint32_t> FSlots;  // 0 free, else a position in FEntries plus one
+    TSlotTable FSlots;  // positions in FEntries
     std::vector<TEntry> FEntries;
     std::string FBytes;
   };
