@@ -13,7 +13,6 @@
 #include "catalogue/stringpool.h"
 
 class TBigIniFile;
-
 struct TListItem;
 
 namespace entryrow {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "catalogue/variant.h"
 
@@ -207,8 +208,9 @@ class TfrmMain : public QMainWindow {
   void imgPreviewDblClick();
   void imgPreviewMouseDown(Qt::MouseButton button);
   // `ini` in these three: the collection file as the caller holds it, unchanged since its last
-  // flush, so that one click parses the file once; nullptr reads the file. They flush it.
-  void ShowInQuickEditor(TBigIniFile* ini = nullptr);
+  // flush, so that one click parses the file once; none reads the file. They flush what they
+  // write. ShowInQuickEditor lets the caller's copy go before it may show a message.
+  void ShowInQuickEditor(std::optional<TBigIniFile>* ini = nullptr);
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
   // and global lists; nothing when `view` is null or `index` is not a row.
   void SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* ini = nullptr);

@@ -106,7 +106,7 @@ void TfrmMain::ClearQuickEditor() {
   FQEditGuid.clear();
 }
 
-void TfrmMain::ShowInQuickEditor(TBigIniFile* parsed) {
+void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
   ClearQuickEditor();
   TEntryListView* view = CurrentListView();
   const int index = SelectedRow(view);
@@ -140,7 +140,7 @@ void TfrmMain::ShowInQuickEditor(TBigIniFile* parsed) {
   int stored = -1;
   if (!FFileName.isEmpty()) {
     std::optional<TBigIniFile> own;
-    TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
+    TBigIniFile& ini = parsed && *parsed ? **parsed : own.emplace(FFileName);
     const QString key = EntrySectionName(row);
     const QString guid = SubItem(row, entryrow::kGUID);
     data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
@@ -160,6 +160,8 @@ void TfrmMain::ShowInQuickEditor(TBigIniFile* parsed) {
     data.ForceMode = ini.ReadInteger(key, QStringLiteral("Muravo_Style"), 0);
     // Only the GUID above is ever written here; the object must not flush anything else.
   }
+  // The orientation computed below may end in a message: no copy of the file is held then.
+  if (parsed) parsed->reset();
   data.Orientation = stored == -1 ? 0 : stored;  // cleared state until computed below
   FQuickEditor->Fill(data);
   if (stored == -1) btnCalcOrientationClick();

@@ -39,7 +39,7 @@ void TfrmMain::lvContentsClick() {
     WriteBackQuickEditor(parsed);
     AutoRebuildFilter(parsed);
   }
-  ShowInQuickEditor(parsed);  // empties the quick editor first
+  ShowInQuickEditor(&ini);  // empties the quick editor first
   pnlQEdit->setEnabled(view->SelCount() < 2);
   FCurrentItemIndex = SelectedRow(view);
 }

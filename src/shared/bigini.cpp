@@ -741,7 +741,8 @@ unsigned SlotOfSignature(std::uint32_t signature) { return (signature * 0x9E3779
 }  // namespace
 
 TIniKeySet::TIniKeySet(std::initializer_list<const char*> keys) {
-  Q_ASSERT(keys.size() <= 32);
+  // The slot table below stays at most half full.
+  if (keys.size() > 32) qFatal("TIniKeySet holds at most 32 keys");
   for (const char* key : keys) {
     const std::uint32_t signature = TIniSection::SignatureOf(key, std::strlen(key));
     unsigned slot = SlotOfSignature(signature);

@@ -66,7 +66,7 @@ class TIniKeySet {
 
  private:
   friend class TBigIniFile;
-  // The key of `line` (the bytes before its "="), as an index into FKeys, or -1.
+  // The position in FKeys of the key equal to `key` (a line's bytes before its "="), or -1.
   int IndexOf(const char* key, std::size_t length) const;
   std::vector<QByteArray> FKeys;
   std::vector<std::uint32_t> FSignatures;
