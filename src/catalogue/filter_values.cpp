@@ -209,12 +209,26 @@ bool ContainsAsciiUpper(QStringView text, QStringView upperNeedle) {
   return false;
 }
 
+namespace {
+
+// File name, folder, description, tags, caption.
+constexpr int kFindFields[] = {entryrow::kFolder, entryrow::kDescription, entryrow::kTags, entryrow::kCaption};
+
+}  // namespace
+
+void PrefetchFindText(const TListItem& row, bool fields) {
+  if (!fields) {
+    __builtin_prefetch(row.Caption.constData());
+    __builtin_prefetch(row.SubItems.constData());
+    return;
+  }
+  for (int field : kFindFields)
+    if (field < row.SubItems.size()) __builtin_prefetch(row.SubItems[field].constData());
+}
+
 bool FindMatchesRow(const TListItem& row, QStringView upperNeedle) {
-  // File name, folder, description, tags, caption.
-  static constexpr int kFields[] = {entryrow::kFolder, entryrow::kDescription, entryrow::kTags,
-                                    entryrow::kCaption};
   if (ContainsAsciiUpper(row.Caption, upperNeedle)) return true;
-  for (int field : kFields)
+  for (int field : kFindFields)
     if (ContainsAsciiUpper(SubItem(row, field), upperNeedle)) return true;
   return false;
 }

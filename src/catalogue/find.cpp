@@ -84,7 +84,12 @@ void TfrmMain::txtFindButtonClick() {
   pbarCont->setMaximum(lastRow);
   const QString needle = AsciiUpper(text);
   std::vector<int> hits;
+  // The texts of the rows a little ahead are fetched while this row is searched, in two steps:
+  // a row's list of sub-items must be in before the texts it points to can be asked for.
+  constexpr int kListsAhead = 8, kTextsAhead = 4;
   for (int i = 0; i < rows.Count(); ++i) {
+    if (i + kListsAhead < rows.Count()) PrefetchFindText(rows[i + kListsAhead], false);
+    if (i + kTextsAhead < rows.Count()) PrefetchFindText(rows[i + kTextsAhead], true);
     // The clock is looked at every 256 rows rather than for each one.
     if ((i & 255) == 0 && MessageLoopDue()) {
       pbarCont->setValue(i);
