@@ -78,6 +78,15 @@ const TIniKeySet& EntryKeys() {
 
 QString PixelsText(const QString& stored) { return FormatThousandsStr(stored) + QStringLiteral("px"); }
 
+// Stored bytes that read as exactly `text`, all of it plain ASCII.
+bool SameAsciiText(QByteArrayView bytes, QStringView text) {
+  if (bytes.isNull() || bytes.size() != text.size()) return false;
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80 || char16_t(static_cast<unsigned char>(bytes[i])) != text[i].unicode())
+      return false;
+  return true;
+}
+
 // The entry key takes part in resolving the folder only when it could change it.
 bool KeyIsPlainName(const QString& key) {
   return !key.contains(QLatin1Char('/')) && key != QLatin1String(".") && key != QLatin1String("..");
@@ -117,7 +126,8 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
   row.SubItems.reserve(kLoadedCount);
   // Built in one exact allocation: 100,000 rows each keep this text.
   row.SubItems << folder << QString(FormatThousandsStr(read(vSize, kZero)) % QLatin1String(" bytes"))
-               << pixels(vWidth) << pixels(vHeight) << read(vMD5) << read(vCaption, WithoutExtension(key))
+               << pixels(vWidth) << pixels(vHeight) << read(vMD5)
+               << (values[vCaption].isNull() ? WithoutExtension(key) : IniText(values[vCaption]))
                << read(vDescription) << read(vTags);
 
   const QString publisher = pool.Text(stored(vPublisher, ""));
@@ -143,8 +153,8 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 
   row.SubItems << pool.Text(stored(vForeColor, "clWindowText")) << pool.Text(stored(vBackColor, "clWindow"));
 
-  QString guid = read(vGUID);
-  if (guid == key) guid = key;  // one shared text for the list key and the row
+  // One shared text for the list key and the row when they are the same.
+  QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
   bool wrote = false;
   if (guid.isEmpty()) {
     guid = CreateGUIDString();
