@@ -108,12 +108,7 @@ void TfrmMain::LoadCollection(const QString& name) {
       const int count = tvSections->topLevelItemCount();
       if (count > 0 && lastSection != -1) {
         tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
-        if (ini) {
-          SectionClickWith(*ini);
-          ini->UpdateFile();
-        } else {
-          tvSectionsClick();
-        }
+        SectionClickHolding(ini ? &*ini : nullptr);
       }
       FModified = false;
       AddToRecentFiles(fileName);

@@ -43,14 +43,7 @@ void TfrmMain::SaveCollection(const QString& name) {
   if (showsSection) WriteBackQuickEditor();
   std::unique_ptr<TBigIniFile> ini;
   if (!FFileName.isEmpty() && FFileName == fileName) ini = std::make_unique<TBigIniFile>(fileName);
-  if (showsSection) {
-    if (ini) {
-      SectionClickWith(*ini);
-      ini->UpdateFile();
-    } else {
-      tvSectionsClick();
-    }
-  }
+  if (showsSection) SectionClickHolding(ini.get());
 
   FFileName = fileName;
   AddToRecentFiles(fileName);

@@ -17,6 +17,7 @@
 #include "catalogue/filter_values.h"
 #include "catalogue/guard.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/quickeditorio.h"
 #include "catalogue/sectionutil.h"
 #include "shared/bigini.h"
 #include "shared/textutils.h"
@@ -167,13 +168,8 @@ TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values, TBigIniFile* 
   const TListItems& rows = lvAll->Items();
   for (int i = 0; i < rows.Count(); ++i) {
     const TListItem& row = rows[i];
-    const QString& section = SubItem(row, entryrow::kSection);
-    const QString& guid = SubItem(row, entryrow::kGUID);
-    QString entrySection;
-    entrySection.reserve(section.size() + 1 + guid.size());
-    entrySection.append(section).append(u'_').append(guid);
     QByteArrayView stored[2];
-    ini.ReadRawValues(entrySection, keys, stored);
+    ini.ReadRawValues(EntrySectionName(row), keys, stored);
     values.AddEntry(IniText(stored[0]), IniText(stored[1]), SubItem(row, entryrow::kPublisher),
                     SubItem(row, entryrow::kTags));
   }

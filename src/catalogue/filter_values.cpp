@@ -10,6 +10,7 @@
 
 #include "catalogue/entrykeys.h"
 #include "catalogue/filter_tree.h"
+#include "shared/wordhash.h"
 #include "widgets/entrylist.h"
 
 namespace {
@@ -44,16 +45,8 @@ inline std::uint64_t UnitsAt(const char16_t* text, qsizetype at, qsizetype size)
   return units;
 }
 
-// Four upper-cased units at a time; the well-mixed high bits are folded into the low ones that
-// pick a slot.
 std::size_t AsciiCaseHash(QStringView text) {
-  const char16_t* const data = text.utf16();
-  std::uint64_t hash = std::uint64_t(text.size()) * 0x9E3779B97F4A7C15ull;
-  for (qsizetype at = 0; at < text.size(); at += 4) {
-    hash = (hash ^ FoldUnits(UnitsAt(data, at, text.size()))) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 32;
-  }
-  return std::size_t(hash ^ (hash >> 29));
+  return std::size_t(HashWords(text.utf16(), std::size_t(text.size()) * sizeof(char16_t), FoldUnits));
 }
 
 bool SameAsciiCase(QStringView a, QStringView b) {

@@ -405,6 +405,10 @@ class TfrmMain : public QMainWindow {
   void SaveSectionEntriesTo(TBigIniFile& ini, const QString& section);
   void SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row);
   void SectionClickWith(TBigIniFile& ini);
+  // The section click of a command that holds the collection file already, flushed and with
+  // any quick-editor edit written: the selected section is loaded from that copy, which is
+  // flushed again; nullptr: a plain tvSectionsClick.
+  void SectionClickHolding(TBigIniFile* held);
   void UpdateCollectionHeaderFrom(TBigIniFile* ini);  // nullptr: opens the file itself
   void ReadCollectionKeys(TBigIniFile& ini);
   void WriteCollectionKeys(TBigIniFile& ini);

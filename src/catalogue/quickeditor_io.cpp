@@ -71,7 +71,12 @@ QString EntryFilePath(const TListItem& row) {
 }
 
 QString EntrySectionName(const TListItem& row) {
-  return SubItem(row, entryrow::kSection) + QLatin1Char('_') + SubItem(row, entryrow::kGUID);
+  // One allocation: a filter rebuild names every entry of the collection.
+  const QString& section = SubItem(row, entryrow::kSection);
+  const QString& guid = SubItem(row, entryrow::kGUID);
+  QString name;
+  name.reserve(section.size() + 1 + guid.size());
+  return name.append(section).append(u'_').append(guid);
 }
 
 bool IsExistingFile(const QString& path) {

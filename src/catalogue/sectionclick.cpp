@@ -20,6 +20,12 @@ void TfrmMain::tvSectionsClick() {
   ini.UpdateFile();
 }
 
+void TfrmMain::SectionClickHolding(TBigIniFile* held) {
+  if (!held) return tvSectionsClick();
+  SectionClickWith(*held);
+  held->UpdateFile();
+}
+
 void TfrmMain::SectionClickWith(TBigIniFile& ini) {
   QTreeWidgetItem* node = SelectedSectionNode();
   if (FFileName.isEmpty() || !node) return;

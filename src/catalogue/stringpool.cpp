@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shared/wordhash.h"
+
 QString TStringPool::Intern(const QString& text) {
   const auto found = FTexts.constFind(text);
   if (found != FTexts.constEnd()) return *found;
@@ -18,22 +20,7 @@ QString TStringPool::Text(QByteArrayView stored) {
 }
 
 std::uint64_t TStringPool::TByteMap::HashOf(QByteArrayView bytes) {
-  std::uint64_t hash = std::uint64_t(bytes.size()) * 0x9E3779B97F4A7C15ull;
-  const char* p = bytes.data();
-  qsizetype left = bytes.size();
-  for (; left >= 8; p += 8, left -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 32;
-  }
-  if (left > 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, std::size_t(left));
-    hash = (hash ^ word) * 0xC4CEB9FE1A85EC53ull;
-  }
-  // The low bits pick the slot: fold the well-mixed high ones into them.
-  return hash ^ (hash >> 29);
+  return HashWords(bytes.data(), std::size_t(bytes.size()), [](std::uint64_t word) { return word; });
 }
 
 const QString* TStringPool::TByteMap::Find(QByteArrayView bytes, std::uint64_t hash) const {

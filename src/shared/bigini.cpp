@@ -14,6 +14,7 @@
 
 #include "shared/errors.h"
 #include "shared/strtoint.h"
+#include "shared/wordhash.h"
 
 namespace {
 
@@ -45,21 +46,7 @@ inline std::uint64_t FoldWord(std::uint64_t x) {
 // compare hashes before touching the names.
 struct CaseInsensitiveHash {
   std::size_t operator()(std::string_view s) const {
-    std::uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
-    const char* p = s.data();
-    std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      h = (h ^ FoldWord(word)) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 32;
-    }
-    if (n > 0) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, p, n);
-      h = (h ^ FoldWord(word)) * 0xC4CEB9FE1A85EC53ull;
-    }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    return static_cast<std::size_t>(HashWords(s.data(), s.size(), FoldWord));
   }
 };
 

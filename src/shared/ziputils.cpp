@@ -191,10 +191,11 @@ void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringLi
 bool ZipHoldsExactly(const QString& zipFile, const QString& baseFolder, const QString& file) {
   const QDir base(QDir::cleanPath(QDir(baseFolder).absolutePath()));
   const QString absolute = QDir::cleanPath(base.absoluteFilePath(file));
+  const QString archivePath = base.absoluteFilePath(zipFile);
   const QFileInfo info(absolute);
-  if (!info.isFile() || !QFileInfo(base.absoluteFilePath(zipFile)).isFile()) return false;
+  if (!info.isFile() || !QFileInfo(archivePath).isFile()) return false;
   int code = 0;
-  const Archive archive(zip_open(QFile::encodeName(base.absoluteFilePath(zipFile)).constData(), ZIP_RDONLY, &code));
+  const Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
   if (!archive || zip_get_num_entries(archive.get(), 0) != 1) return false;
   zip_stat_t stat;
   zip_stat_init(&stat);
