@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 #include "shared/pathutils.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"

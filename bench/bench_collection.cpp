@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "catalogue/filter_tree.h"
+#include "catalogue/filter/filter_tree.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/sectionutil.h"
-#include "catalogue/variant.h"
+#include "catalogue/section/sectionutil.h"
+#include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"

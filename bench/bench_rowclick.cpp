@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/quickeditor.h"
-#include "catalogue/variant.h"
+#include "catalogue/views/quickeditor.h"
+#include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"

@@ -8,11 +8,23 @@ function(hoardex_moc_watch target)
   target_sources(${target} PRIVATE ${_units})
 endfunction()
 
-# One library per source folder: every .cpp in the folder (not in subfolders) belongs to it,
-# so adding a unit needs no edit here.
+# The unit files of a folder; RECURSE takes its sub-folders too, so that a new folder of a
+# library can never be left out of the build.
+function(hoardex_sources out dir recurse)
+  set(_patterns ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+  if(recurse)
+    file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${_patterns})
+  else()
+    file(GLOB _src CONFIGURE_DEPENDS ${_patterns})
+  endif()
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# One library per source folder: every unit in the folder belongs to it (RECURSE: and in its
+# sub-folders), so adding a unit needs no edit here.
 function(hoardex_library name dir)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+  cmake_parse_arguments(ARG "RECURSE" "" "LINK" ${ARGN})
+  hoardex_sources(_src ${dir} ${ARG_RECURSE})
   # The empty unit keeps a folder whose units are not written yet a linkable target.
   add_library(${name} STATIC ${_src} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   hoardex_moc_watch(${name} ${_src})
@@ -20,10 +32,11 @@ function(hoardex_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
-# One test program per test folder, each test run by CTest in its own process.
+# One test program per test folder and its sub-folders, each test run by CTest in its own
+# process.
 function(hoardex_tests name dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT _src)
     return()
   endif()
@@ -112,4 +125,29 @@ function(hoardex_version_block target)
     file(WRITE ${_file} "${_source}")
   endif()
   target_sources(${target} PRIVATE ${_file})
+endfunction()
+
+# Fails the configure when `target` links any of the named libraries, directly or through
+# another library: the layers stay one-way (the dialogs and the wallpaper changer never pull in
+# the catalogue window).
+function(hoardex_forbid_links target)
+  set(_seen "")
+  set(_todo ${target})
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(NOT TARGET ${_t} OR _t IN_LIST _seen)
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    get_target_property(_links ${_t} LINK_LIBRARIES)
+    if(NOT _links)
+      continue()
+    endif()
+    foreach(_l ${_links})
+      if(_l IN_LIST ARGN)
+        message(FATAL_ERROR "${target} must not link ${_l} (through ${_t})")
+      endif()
+      list(APPEND _todo ${_l})
+    endforeach()
+  endwhile()
 endfunction()

@@ -1,9 +1,9 @@
 // Pictavo: the image catalogue program.
 #include <QApplication>
 
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

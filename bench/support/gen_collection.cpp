@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
 
 void TfrmMain::BindBuiltActions() {

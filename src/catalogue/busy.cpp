@@ -7,10 +7,10 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/messageloop.h"
+#include "collection/messageloop.h"
 #include "widgets/entrylist.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <QAction>
 #include <QTreeWidget>
 
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/quickeditor.h"
-#include "catalogue/sectionutil.h"
+#include "catalogue/views/quickeditor.h"
+#include "catalogue/section/sectionutil.h"
 #include "widgets/entrylist.h"
 
 namespace {

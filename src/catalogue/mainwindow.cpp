@@ -4,7 +4,7 @@
 #include <QStatusBar>
 
 #include "catalogue/actions.h"
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "widgets/entrylist.h"
 
 TfrmMain* frmMain = nullptr;

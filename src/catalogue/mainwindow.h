@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 
 class QLabel;
 class QMenu;

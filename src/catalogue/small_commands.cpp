@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "catalogue/filedialogs.h"
+#include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "platform/shellopen.h"
 #include "shared/boxes/boxes.h"

@@ -16,7 +16,7 @@
 #include <climits>
 #include <initializer_list>
 
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
 #include "shared/textutils.h"

@@ -1,7 +1,7 @@
 #include "dialogs/dlgedittags.h"
 
 #include "dialogs/dialogbuttons.h"
-#include "dialogs/tagedit.h"
+#include "widgets/tagedit.h"
 #include "shared/boxes/askbox.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"

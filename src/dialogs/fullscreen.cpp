@@ -1,6 +1,6 @@
 #include "dialogs/fullscreen.h"
 
-#include "dialogs/fitimage.h"
+#include "widgets/fitimage.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 
 #include "platform/shellfolders.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace platform {
 

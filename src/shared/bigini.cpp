@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/strtoint.h"
 #include "shared/wordhash.h"
 

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QStringList>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/strtoint.h"
 #include "shared/textutils.h"
 

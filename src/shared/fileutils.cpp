@@ -1,6 +1,6 @@
 #include "shared/fileutils.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/textutils.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

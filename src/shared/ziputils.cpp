@@ -1,6 +1,6 @@
 #include "shared/ziputils.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/fileutils.h"
 
 #include <QCoreApplication>

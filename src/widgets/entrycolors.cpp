@@ -1,7 +1,7 @@
 #include "widgets/entrycolors.h"
 
 #include "shared/colors.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 #include <QHash>
 

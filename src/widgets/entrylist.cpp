@@ -1,6 +1,6 @@
 #include "widgets/entrylist.h"
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "widgets/entrycolors.h"
 #include "widgets/entrydelegate.h"
 #include "widgets/entryicons.h"
@@ -150,9 +150,9 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
       // A row draws in its own colours only when both names are colours.
-      if (item.SubItems.size() <= kSubItemBackColor) return {};
-      const QColor* fore = EntryColor(item.SubItems[kSubItemForeColor]);
-      const QColor* back = EntryColor(item.SubItems[kSubItemBackColor]);
+      if (item.SubItems.size() <= entryrow::kBackColor) return {};
+      const QColor* fore = EntryColor(item.SubItems[entryrow::kForeColor]);
+      const QColor* back = EntryColor(item.SubItems[entryrow::kBackColor]);
       if (!fore || !back) return {};
       return role == Qt::ForegroundRole ? *fore : *back;
     }

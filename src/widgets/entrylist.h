@@ -8,25 +8,12 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include "collection/entryrow.h"
+
 #include <deque>
 #include <utility>
 #include <vector>
 
-struct TListItem {
-  QString Caption;
-  QStringList SubItems;
-  int ImageIndex = -1;
-  int StateIndex = -1;
-};
-
-// Image and state indexes that the views draw as marks.
-constexpr int kEntryImageNormal = 1;
-constexpr int kEntryImageFavourite = 7;
-constexpr int kEntryStateMissing = 4;
-
-// Sub-items that hold the row's colour names; the views show columns for sub-items 0 to 9 only.
-constexpr int kSubItemForeColor = 10;
-constexpr int kSubItemBackColor = 11;
 
 // Model roles beyond Qt's own: the row's indexes, readable at any column of the row.
 enum TEntryRole {

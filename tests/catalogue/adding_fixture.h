@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 #include "support/files.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"

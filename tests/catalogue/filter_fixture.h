@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/variant.h"
+#include "collection/variant.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
 

@@ -15,9 +15,9 @@
 #include <stdexcept>
 
 #include "catalogue/actions.h"
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "support/modal.h"
 #include "widgets/ribbon.h"
 

@@ -14,10 +14,10 @@
 
 #include "catalogue/actions.h"
 #include "catalogue/busyscope.h"
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "widgets/entrylist.h"
 
 namespace {

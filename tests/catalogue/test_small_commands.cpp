@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "adding_fixture.h"
+#include "catalogue/adding_fixture.h"
 #include "catalogue/mainwindow.h"
 #include "shared/pathutils.h"
 #include "support/modal.h"

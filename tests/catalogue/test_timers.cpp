@@ -20,9 +20,9 @@
 
 #include "catalogue/actions.h"
 #include "catalogue/busyscope.h"
-#include "catalogue/guard.h"
+#include "widgets/guard.h"
 #include "catalogue/longcommand.h"
-#include "collection_fixture.h"
+#include "catalogue/collection_fixture.h"
 #include "widgets/headercontrol.h"
 
 using namespace collectiontest;

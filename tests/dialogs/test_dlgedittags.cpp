@@ -1,5 +1,5 @@
 #include "dialogs/dlgedittags.h"
-#include "dialogs/tagedit.h"
+#include "widgets/tagedit.h"
 #include "shared/boxes/askbox.h"
 #include "support/modal.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/fitimage.h"
+#include "widgets/fitimage.h"
 #include "dialogs/fullscreen.h"
 #include "support/modal.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/bigini.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "test_bigini_support.h"
 
 using bigini_test::TempIni;

@@ -8,7 +8,7 @@
 #include <sys/resource.h>
 
 #include "shared/bigini.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "test_bigini_support.h"
 
 using bigini_test::TempIni;

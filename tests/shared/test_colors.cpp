@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "shared/colors.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 
 namespace {
 

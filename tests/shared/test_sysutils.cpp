@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/sysutils.h"
 
 namespace {

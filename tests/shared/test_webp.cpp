@@ -8,7 +8,7 @@
 #include <QProcess>
 
 #include "support/files.h"
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/webp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "shared/ziputils.h"
 
 #include <gtest/gtest.h>

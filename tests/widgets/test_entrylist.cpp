@@ -1,4 +1,4 @@
-#include "shared/errors.h"
+#include "platform/errors.h"
 #include "widgets/entrylist.h"
 
 #include <gtest/gtest.h>
@@ -320,7 +320,7 @@ QColor CellPixel(TEntryListView& view, int row, int column) {
 }
 
 TEST_F(EntryViewMouse, RowsDrawInTheirColoursSelectionAndBusyState) {
-  items[1].SubItems[kSubItemBackColor] = "clYellow";
+  items[1].SubItems[entryrow::kBackColor] = "clYellow";
   items.Changed(1);
   EXPECT_EQ(CellPixel(view, 1, 1).rgb(), QColor(Qt::yellow).rgb());
 

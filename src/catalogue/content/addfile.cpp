@@ -1,0 +1,163 @@
+// One file becomes an entry row of the shown section, with its twins in the filtered and the
+// all-entries views.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
+
+#include "catalogue/content/addloop.h"
+#include "collection/autofields.h"
+#include "collection/imageinfo.h"
+#include "catalogue/mainwindow.h"
+#include "shared/bigini.h"
+#include "shared/fileutils.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+#include "widgets/headercontrol.h"
+
+namespace {
+
+// Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
+// and a name with a line break could not be stored in the collection file.
+bool IsAddableFile(const QString& fileName) {
+  if (fileName.isEmpty() || fileName.contains(QLatin1Char('\r')) ||
+      fileName.contains(QLatin1Char('\n')))
+    return false;
+  struct stat st;
+  return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The folder of a file as the duplicate test compares it: trimmed, with "/".
+QString FileFolderKey(const QString& fileName) {
+  return AppendBackslash(TrimControl(QFileInfo(fileName).path()));
+}
+
+const int kAddedEmptySubItems = 20;
+
+}  // namespace
+
+void TfrmMain::GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) {
+  ::GetImageInfo(fileName, prop, knownMD5);
+}
+
+bool TfrmMain::IsFileInSection(const QString& fileName, const QString& md5) {
+  const QString folder = FileFolderKey(fileName);
+  if (FAddSession) return FAddSession->HasDuplicate(md5, folder);
+  const TListItems& items = lvContents->Items();
+  for (int i = 0; i < items.Count(); ++i) {
+    const TListItem& row = items[i];
+    if (row.SubItems.value(4) == md5 && TAddSession::RowFolderKey(row.SubItems.value(0)) == folder)
+      return true;
+  }
+  return false;
+}
+
+void TfrmMain::AddToFilteredView(const TListItem& row) {
+  TListItems& items = lvFiltered->Items();
+  const int before = items.Count();
+  try {
+    TListItem& copy = items.Add();
+    copy.Caption = row.Caption;
+    copy.SubItems = row.SubItems;
+    copy.ImageIndex = row.ImageIndex;
+    copy.StateIndex = -1;
+    items.Changed(before);
+  } catch (const std::exception&) {
+    while (items.Count() > before) items.Delete(items.Count() - 1);
+  }
+}
+
+void TfrmMain::AddFile(const QString& name) {
+  if (FFileName.isEmpty()) return;
+  QTreeWidgetItem* node = SelectedSectionNode();
+  if (!node) return;
+  // A relative line of a list file names a file in the current folder; the row holds its
+  // absolute folder, which stays right when the current folder changes.
+  const QString fileName =
+      name.isEmpty() || QDir::isAbsolutePath(name) ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
+  if (!IsAddableFile(fileName)) return;
+  const QString md5 = MD5OfFile(fileName);
+  if (IsFileInSection(fileName, md5)) return;
+  if (!IsAddableFile(fileName)) return;
+  if (FileInUse(fileName)) return;
+
+  FLastAddTime = 0;
+  QElapsedTimer tick;
+  tick.start();
+  const QFileInfo info(fileName);
+  const QString folder = AppendBackslash(info.path());
+
+  TListItems& contents = lvContents->Items();
+  const int rowIndex = contents.Count();
+  contents.Add().Caption = info.fileName();
+  try {
+    const QString section = node->text(0);
+    const QString guid = CreateGUIDString();
+    const QString entryKey = section + QLatin1Char('_') + guid;
+    const rProjectOptions& options = FProperties.Options;
+
+    QStringList sub;
+    sub.reserve(14 + kAddedEmptySubItems);
+    sub << folder;
+    if (options.ScanProperties) {
+      FImageProperty prop;
+      try {
+        GetImageInfo(fileName, prop, &md5);
+      } catch (const std::exception&) {
+        // the record keeps what it got so far
+      }
+      sub << FormatThousands(prop.FileSize) + QStringLiteral(" bytes")
+          << FormatThousands(prop.Width) + QStringLiteral("px")
+          << FormatThousands(prop.Height) + QStringLiteral("px");
+    } else {
+      sub << QStringLiteral("0 bytes") << QStringLiteral("0px") << QStringLiteral("0px");
+    }
+    sub << md5;
+    sub << (options.AutoCaption ? AutoCaption(section, fileName) : QString());
+    sub << QString();
+    sub << (options.AutoTag ? AutoTags(fileName, FGlobalTags, FTagCloud) : QString());
+    sub << (options.AutoPublisher ? AutoPublisher(fileName, FPublishersList) : QString());
+    const FavouriteMarking mark = MarkFavourite(info.fileName());
+    sub << mark.Rating << mark.ForeColor << mark.BackColor << guid << section;
+    for (int i = 0; i < kAddedEmptySubItems; ++i) sub << QString();
+
+    if (options.AutoFeatured) {
+      const QString featured = AutoFeatured(fileName, FFeaturedList);
+      if (!featured.isEmpty()) {
+        if (FAddSession) {
+          FAddSession->WriteFeatured(entryKey, featured);
+        } else {
+          TBigIniFile ini(FFileName);
+          ini.WriteString(entryKey, QStringLiteral("Featured"), featured);
+          ini.UpdateFile();
+        }
+      }
+    }
+
+    TListItem& row = contents[rowIndex];
+    row.SubItems = sub;
+    row.ImageIndex = mark.ImageIndex;
+    row.StateIndex = -1;
+    contents.Changed(rowIndex);
+    if (FAddSession) FAddSession->RowAdded(md5, folder);
+
+    AddToFilteredView(row);
+    TListItems& all = lvAll->Items();
+    TListItem& twin = all.Add();
+    twin = row;
+    all.Changed(all.Count() - 1);
+
+    FLastAddTime = static_cast<std::int32_t>(tick.elapsed());
+  } catch (const std::exception&) {
+    if (rowIndex < contents.Count()) contents.Delete(rowIndex);
+  }
+  ShowItemCount();
+}
+
+void TfrmMain::ShowItemCount() {
+  hdrContent->SetSectionText(
+      0, QStringLiteral("Items: ") + FormatThousands(CurrentListView()->Items().Count()));
+}

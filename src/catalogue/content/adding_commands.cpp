@@ -1,0 +1,199 @@
+// The commands that feed files into the shown section: Add, Add Directory, Import from a list
+// file, and the check that removes entries whose file has gone.
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/file/filedialogs.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "shared/fileutils.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+// The section tree and both side panels stay disabled while the loop adds files.
+class TLockPanels {
+ public:
+  explicit TLockPanels(TfrmMain& form) : FWidgets{form.tvSections, form.pnlSection, form.pnlContent} {
+    for (QWidget* w : FWidgets)
+      if (w) w->setEnabled(false);
+  }
+  ~TLockPanels() {
+    for (QWidget* w : FWidgets)
+      if (w) w->setEnabled(true);
+  }
+  TLockPanels(const TLockPanels&) = delete;
+  TLockPanels& operator=(const TLockPanels&) = delete;
+
+ private:
+  QWidget* FWidgets[3];
+};
+
+// These commands put rows into the section view and name them, and write the view back, by the
+// selected node. When the keyboard moved the selection without showing that section, the view
+// still holds another section's rows; the selected one is shown first, so rows and name agree.
+void ShowSelectedSection(TfrmMain& form) {
+  if (form.FCurrentSection != form.SelectedSectionNode()) form.tvSectionsClick();
+}
+
+void RemoveTwins(TEntryListView* view, const QString& section, const QString& guid) {
+  for (int i; (i = TfrmMain::FindEntryRow(view, section, guid)) >= 0;) view->Items().Delete(i);
+}
+
+}  // namespace
+
+void TfrmMain::actContentAddExecute() {
+  FStopRequested = false;
+  if (FFileName.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+    return;
+  }
+  if (!SelectedSectionNode()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Please select a section to work on first!"));
+    return;
+  }
+  nbList->setCurrentIndex(0);
+  ShowSelectedSection(*this);
+  if (RunFileDialog(dlgAdd, AppendBackslash(FLastImportDir))) {
+    const QStringList files = dlgAdd->selectedFiles();
+    pcProject->setCurrentIndex(0);
+    TBusyScope busy(*this);
+    {
+      TLockPanels lock(*this);
+      lvFiltered->Items().Clear();
+      RunAddLoop(files, QStringLiteral(") Item ["), true);
+      SetStatus(QString::number(files.size()) + QStringLiteral(" - files added."));
+      FModified = true;
+      pbarCont->setValue(0);
+    }
+  }
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actContentAddDirectoryExecute() {
+  if (FFileName.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+    return;
+  }
+  if (!SelectedSectionNode()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
+    return;
+  }
+  pcProject->setCurrentIndex(0);
+  nbList->setCurrentIndex(0);
+  ShowSelectedSection(*this);
+  FStopRequested = false;
+  tvSections->setEnabled(false);
+  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+    const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
+    FProperties.Options.DirScanFrom = folder;
+    FLastImportDir = folder;
+    TBusyScope busy(*this);
+    lvFiltered->Items().Clear();
+    const bool recurse =
+        Ask(QStringLiteral("Recursively Search Directory?") + QStringLiteral("\n\r") + folder) == 6;
+    QStringList files;
+    FindFiles(folder, files, FProperties.Options.FileTypes, recurse);
+    {
+      TLockPanels lock(*this);
+      RunAddLoop(files, QStringLiteral(")) Item ["), false);
+    }
+    SetStatus(FormatThousands(files.size()) + FVariant.StatusFolderAdded);
+    // The new rows must reach the file on the next save like those of Add.
+    FModified = true;
+  }
+  tvSections->setEnabled(true);
+  pbarCont->setValue(0);
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actContentImportFromQVListExecute() {
+  if (FFileName.isEmpty()) return;
+  QTreeWidgetItem* node = SelectedSectionNode();
+  if (!node) {
+    ShowWarning(FVariant.Title, QStringLiteral("To import, must have a section selected!"));
+    return;
+  }
+  pcProject->setCurrentIndex(0);
+  FLastAddTime = 0;
+  nbList->setCurrentIndex(0);
+  ShowSelectedSection(*this);
+  TBusyScope busy(*this);
+  if (!RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir))) return;
+  FStopRequested = false;
+  const QString listFile = dlgImportQVList->selectedFiles().first();
+  FLastImportDir = AppendBackslash(QFileInfo(listFile).path());
+  QStringList lines;
+  LoadListFile(listFile, lines);
+  RunAddLoop(lines, QStringLiteral(") Item ["), false);
+  SetStatus(QStringLiteral("Imported [") + FormatThousands(lines.size()) +
+            QStringLiteral("] Entries from (") + listFile + QStringLiteral(")"));
+  SaveSectionEntries(node->text(0));
+  FModified = true;
+}
+
+void TfrmMain::actContentCheckExistsExecute() {
+  QTreeWidgetItem* node = SelectedSectionNode();
+  if (nbList->currentIndex() != 0 || FFileName.isEmpty() || !node) {
+    ShowWarning(FVariant.Title,
+                QStringLiteral("This action can only be executed while browsing a section!"));
+    return;
+  }
+  // Only a plain Yes erases entries; closing the question is no consent.
+  if (Ask(QStringLiteral("Are You Sure?")) != 6) return;
+  ShowSelectedSection(*this);
+  const QString section = node->text(0);
+  TListItems& rows = lvContents->Items();
+  pbarCont->setMaximum(rows.Count() > 0 ? rows.Count() - 1 : 0);
+  int removed = 0;
+  TBusyScope busy(*this);
+  pcProject->setCurrentIndex(0);
+  {
+    TBigIniFile ini(FFileName);
+    for (int i = rows.Count() - 1; i >= 0; --i) {
+      pbarCont->setValue(i);
+      const TListItem& row = rows[i];
+      const QString name = row.Caption;
+      const QFileInfo file(AppendBackslash(row.SubItems.value(0)) + name);
+      SetStatus(QStringLiteral("Checking ") + name + QStringLiteral(" ..."));
+      if (file.exists() && !file.isDir()) {
+        SetStatus(name + QStringLiteral(" found."));
+      } else {
+        SetStatus(name + QStringLiteral(" missing!"));
+        const QString guid = row.SubItems.value(12);
+        ini.EraseSection(section + QLatin1Char('_') + guid);
+        RemoveTwins(lvAll, section, guid);
+        RemoveTwins(lvFiltered, section, guid);
+        rows.Delete(i);
+        ++removed;
+      }
+      StepMessageLoop();
+    }
+    ini.UpdateFile();
+  }
+  if (removed > 0) {
+    FCurrentItemIndex = -1;
+    // The entry list must no longer name the erased entries.
+    SaveSectionEntries(section);
+    ShowWarning(FVariant.Title,
+                FormatThousands(removed) +
+                    QStringLiteral(" - Items have been removed and erased from the collection!"));
+  } else {
+    SetStatus(QStringLiteral("Check complete, nothing is missing!"));
+  }
+  AutoRebuildFilter();
+  pbarCont->setValue(0);
+}

@@ -1,0 +1,162 @@
+#include "catalogue/content/addloop.h"
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "collection/timetext.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "platform/errors.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+constexpr qint64 kFlushIntervalMs = 2000;
+
+}  // namespace
+
+void TAddTimeRing::Clear() {
+  for (auto& slot : FSlots) slot = 0;
+  FIndex = 0;
+  FEstimate = 0;
+}
+
+std::uint32_t TAddTimeRing::Record(std::int32_t lastAddTime) {
+  const auto last = static_cast<std::uint32_t>(lastAddTime < 0 ? 0 : lastAddTime);
+  FSlots[FIndex] = last;
+  ++FIndex;
+  if (FIndex > 10) {
+    std::uint64_t sum = 0;
+    for (auto slot : FSlots) sum += slot;
+    FEstimate = sum == 0 ? last : static_cast<std::uint32_t>(sum / 10);
+    FIndex = 0;
+  } else {
+    FEstimate = last;
+  }
+  return FEstimate;
+}
+
+QString RemainingTimeText(std::int64_t remaining, std::uint32_t estimate) {
+  if (remaining < 0) remaining = 0;
+  // remaining < 2^31 and estimate < 2^32, so the product fits in 64 bits.
+  const std::int64_t total = remaining * static_cast<std::int64_t>(estimate);
+  return FormatHMS(static_cast<std::uint32_t>(total % kDayMs));
+}
+
+QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::uint32_t estimate,
+                        int k, int n, const QString& marker) {
+  const QFileInfo info(fileName);
+  return QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
+         TfrmMain::LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
+         FormatHMSms(static_cast<std::uint32_t>(lastAddTime < 0 ? 0 : lastAddTime)) +
+         QStringLiteral(") - Calculated Time (") +
+         RemainingTimeText(static_cast<std::int64_t>(n) - 1 - k, estimate) + marker +
+         FormatThousands(k) + QLatin1Char('/') + FormatThousands(n) + QLatin1Char(']');
+}
+
+// --- TAddSession ---
+
+TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession) {
+  FForm.FAddSession = this;
+  Rebuild();
+}
+
+TAddSession::~TAddSession() {
+  FForm.FAddSession = FOuter;
+  try {
+    Flush();
+  } catch (const EHoardexError& e) {
+    ShowWarning(FForm.variant().Title, e.message());
+  }
+}
+
+QString TAddSession::RowFolderKey(const QString& subItem0) {
+  return TrimControl(AppendBackslash(subItem0));
+}
+
+void TAddSession::Rebuild() {
+  FRows.clear();
+  TListItems& items = FForm.lvContents->Items();
+  const int count = items.Count();
+  FRows.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const TListItem& row = items[i];
+    FRows.insert({row.SubItems.value(4), RowFolderKey(row.SubItems.value(0))});
+  }
+  FSetSection = FForm.SelectedSectionNode();
+  FSetCount = count;
+}
+
+bool TAddSession::HasDuplicate(const QString& md5, const QString& folder) {
+  // The section view changes only through AddFile while a command runs; a different section or
+  // row count means someone else changed it, so the set is built again.
+  if (FSetSection != FForm.SelectedSectionNode() || FSetCount != FForm.lvContents->Items().Count())
+    Rebuild();
+  return FRows.contains({md5, folder});
+}
+
+void TAddSession::RowAdded(const QString& md5, const QString& rowFolder) {
+  FRows.insert({md5, RowFolderKey(rowFolder)});
+  FSetCount = FForm.lvContents->Items().Count();
+}
+
+void TAddSession::WriteFeatured(const QString& entryKey, const QString& value) {
+  if (!FIni) {
+    FIni = std::make_unique<TBigIniFile>(FForm.FFileName);
+    FSinceFlush.start();
+  }
+  FIni->WriteString(entryKey, QStringLiteral("Featured"), value);
+  if (FSinceFlush.elapsed() < kFlushIntervalMs) return;
+  try {
+    Flush();
+  } catch (const EHoardexError&) {
+    // Kept in memory; the write at the end of the command tries again and reports.
+    FSinceFlush.restart();
+  }
+}
+
+void TAddSession::Flush() {
+  if (!FIni) return;
+  FIni->UpdateFile();
+  FIni.reset();
+}
+
+// --- The loop ---
+
+void TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach) {
+  const int n = static_cast<int>(files.size());
+  TAddSession session(*this);
+  TAddTimeRing ring;
+  pbarCont->setMaximum(n > 0 ? n - 1 : 0);
+  for (int k = 0; k < n; ++k) {
+    const QString& file = files[k];
+    pbarCont->setValue(k);
+    if (announceEach) sbar->showMessage(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
+    if (k == 0) RunMessageLoop(); else StepMessageLoop();
+    try {
+      AddFile(file);
+    } catch (const std::exception&) {
+      // One file that cannot be read must not end the command.
+    }
+    ring.Record(FLastAddTime);
+    sbar->showMessage(AddedStatusText(file, FLastAddTime, ring.Estimate(), k, n, itemMarker));
+    StepMessageLoop();
+    if (FStopRequested) break;
+  }
+  RunMessageLoop();
+}
+
+QString TfrmMain::LastPathComponent(const QString& path) {
+  QString folder = path;
+  if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return QString();
+  return TrimControl(folder.mid(slash + 1));
+}

@@ -1,0 +1,174 @@
+// Opening a collection file into the working copy: section tree, all-entries view, properties.
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <optional>
+
+#include "catalogue/busyscope.h"
+#include "collection/entrykeys.h"
+#include "collection/listcollector.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "catalogue/section/sectionutil.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+const QString kNsfwQuestion =
+    QStringLiteral("This file is flagged \"Not Safe For Work\"! Is it still okay to continue to load?");
+
+QString FolderOf(const QString& fileName) { return AppendBackslash(QFileInfo(fileName).path()); }
+
+}  // namespace
+
+void TfrmMain::LoadCollection(const QString& name) {
+  // Held as an absolute path: the routines below change the current folder.
+  const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
+  tmrUpdate->stop();
+  // Inside another command's busy stretch the timer stays off until that one ends.
+  auto restartTimer = qScopeGuard([this] {
+    if (FBusyDepth == 0) tmrUpdate->start();
+  });
+  std::optional<TBusyScope> busy;
+  // One parse serves the whole load, including showing the last section and building the
+  // filter, unless a question comes in between: no copy of the file is held across a modal box.
+  std::optional<TBigIniFile> ini;
+  std::optional<TCollectionLoadState> shared;
+
+  if (QFileInfo(fileName).isFile()) {
+    FOptions.DefaultDocDir = FolderOf(fileName);
+    busy.emplace(*this);
+    pcProject->setCurrentIndex(0);
+    FOptions.LastFile = fileName;
+    FTagCloud.clear();
+
+    actFileNewExecute();
+    FFileName = fileName;
+    lvAll->Items().Clear();
+    lvFiltered->Items().Clear();
+
+    int lastSection = -1;
+    ini.emplace(fileName);
+    if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty()) {
+      ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+      ini->UpdateFile();
+    }
+
+    SetStatus(QStringLiteral("Loading Sections..."));
+    QStringList names;
+    ini->ReadNumberedList(QStringLiteral("Sections"), names);
+    ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+    pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
+    lvAll->Items().Clear();
+    shared.emplace(GlobalListCollectors());
+    for (int i = 0; i < names.size(); ++i) {
+      const QString& section = names[i];
+      SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
+      pbarSec->setValue(i);
+      StepMessageLoop();
+      auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
+      const QString props = section + QStringLiteral("_Properties");
+      SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
+      SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
+      LoadSectionEntriesFrom(*ini, section, 2, &*shared);
+    }
+    shared->CollectIntoGlobalLists();
+    pbarSec->setValue(0);
+    SetStatus(QStringLiteral("Loading Properties..."));
+    RunMessageLoop();
+
+    ReadCollectionKeys(*ini);
+    txtFind->setText(ini->ReadString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString()));
+    // Anything below -1 means "no section" just as -1 does; it must not pick a node.
+    lastSection = qMax(-1, ini->ReadInteger(QStringLiteral("Settings"), QStringLiteral("LastSection"), -1));
+    ini->UpdateFile();
+    FCurrentSection = nullptr;
+
+    bool declined = false;
+    if (FProperties.NSFW) {
+      ini.reset();
+      declined = Ask(kNsfwQuestion) != 6;
+    }
+    if (declined) {
+      lvAll->Items().Clear();
+      actFileNewExecute();
+    } else {
+      if (!FProperties.NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
+      const int count = tvSections->topLevelItemCount();
+      if (count > 0 && lastSection != -1) {
+        tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
+        SectionClickHolding(ini ? &*ini : nullptr);
+      }
+      FModified = false;
+      AddToRecentFiles(fileName);
+      SetStatus(fileName + QStringLiteral(" - Loaded"));
+      ZipBackup(fileName);
+    }
+  }
+
+  const rProjectOptions& options = FProperties.Options;
+  const struct {
+    const char* name;
+    bool checked;
+  } checks[] = {{"actScanAutoTag", options.AutoTag},
+                {"actScanAutoFeatured", options.AutoFeatured},
+                {"actScanAutoCaption", options.AutoCaption}};
+  for (const auto& check : checks) {
+    if (QAction* act = action(QLatin1String(check.name))) act->setChecked(check.checked);
+  }
+  SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
+             QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Loaded!"));
+  busy.reset();
+  if (FBusyDepth == 0) {
+    tmrUpdate->start();
+    tmrUpdateTimer();  // the caption and commands follow the new collection at once
+  }
+  SetStatus(QStringLiteral("Building Filter..."));
+  // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
+  BuildFilter(ini ? &*ini : nullptr, shared && !FFileName.isEmpty() ? &shared->Filter : nullptr);
+}
+
+void TfrmMain::ReadCollectionKeys(TBigIniFile& ini) {
+  const QString props = QStringLiteral("Properties");
+  auto text = [&](const char* key, const QString& def = QString()) {
+    return ini.ReadString(props, QLatin1String(key), def);
+  };
+  FProperties.Title = text("Title");
+  FProperties.Author = text("Author", FOptions.Username);
+  FProperties.Subject = text("Subject");
+  FProperties.Category = text("Category");
+  FProperties.SubCategory = text("SubCategory");
+  FProperties.Website = text("Website", FOptions.DefaultWebsite);
+  FProperties.EMail = text("EMail", FOptions.DefaultEMail);
+  FProperties.Copyright = text("Copyright");
+  FProperties.Tags = text("Tags");
+  FProperties.NSFW = ini.ReadBool(props, QStringLiteral("NSFW"), false);
+
+  const QString optionsSection = QStringLiteral("Properties_Options");
+  rProjectOptions& options = FProperties.Options;
+  auto flag = [&](const char* key, bool def) { return ini.ReadBool(optionsSection, QLatin1String(key), def); };
+  options.AutoCaption = flag("AutoCaption", FOptions.AutoCaption);
+  options.AutoTag = flag("AutoTag", FOptions.AutoTag);
+  options.AutoFeatured = flag("AutoFeatured", FOptions.AutoFeatured);
+  options.ScanProperties = flag("ScanProperties", FOptions.ScanProperties);
+  options.AutoPublisher = flag("AutoPublisher", FOptions.AutoPublisher);
+  options.DirScanFrom = ini.ReadString(optionsSection, QStringLiteral("DirScanFrom"), CollectionFolder());
+
+  FProperties.Notes.clear();
+  ini.ReadNumberedList(QStringLiteral("Properties_Notes"), FProperties.Notes);
+  FProperties.License.clear();
+  ini.ReadNumberedList(QStringLiteral("Properties_License"), FProperties.License);
+
+  SetSectionPaneWidth(ini.ReadInteger(QStringLiteral("Settings"), QStringLiteral("SectionWidth"), 260));
+}

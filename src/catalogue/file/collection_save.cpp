@@ -1,0 +1,147 @@
+// Saving the working copy: the shown section, the BlackBox copy, the collection-level keys, the
+// backup ZIP; and the section list and the counts above the section tree.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "catalogue/busyscope.h"
+#include "collection/listcollector.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "catalogue/section/sectionutil.h"
+#include "shared/bigini.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/headercontrol.h"
+
+namespace {
+
+QStringList NodeNames(QTreeWidget* tree) {
+  QStringList names;
+  names.reserve(tree->topLevelItemCount());
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) names << tree->topLevelItem(i)->text(0);
+  return names;
+}
+
+}  // namespace
+
+void TfrmMain::SaveCollection(const QString& name) {
+  // Held as an absolute path: the routines below change the current folder.
+  const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
+  // Writing the shown section back and writing the collection keys go through one parse of
+  // the file when both land in the same file.
+  const bool showsSection = !FFileName.isEmpty() && SelectedSectionNode();
+  // A pending quick-editor edit is written (as a section click writes it) before the file is
+  // held here, so the held copy carries it and cannot write over it.
+  if (showsSection) WriteBackQuickEditor();
+  std::unique_ptr<TBigIniFile> ini;
+  if (!FFileName.isEmpty() && FFileName == fileName) ini = std::make_unique<TBigIniFile>(fileName);
+  if (showsSection) SectionClickHolding(ini.get());
+
+  FFileName = fileName;
+  AddToRecentFiles(fileName);
+  tmrUpdate->stop();
+  // Inside another command's busy stretch the timer stays off until that one ends.
+  auto restartTimer = qScopeGuard([this] {
+    if (FBusyDepth == 0) tmrUpdate->start();
+  });
+  {
+    TBusyScope busy(*this);
+    if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
+    FOptions.LastFile = fileName;
+    FOptions.DefaultDocDir = CollectionFolder();
+
+    if (!ini) ini = std::make_unique<TBigIniFile>(fileName);
+    WriteCollectionKeys(*ini);
+    ini->UpdateFile();
+    ini.reset();
+
+    TListCollector globalTags(FGlobalTags);
+    for (const QString& tag : FTagCloud) globalTags.Add(AsciiUpper(tag));
+
+    ZipBackup(fileName);
+    SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
+               QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Saved!"));
+    SaveGlobalLists();
+  }
+  FModified = false;
+}
+
+void TfrmMain::WriteCollectionKeys(TBigIniFile& ini) {
+  for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
+    StepMessageLoop();
+    const QTreeWidgetItem* node = tvSections->topLevelItem(i);
+    const QString props = node->text(0) + QStringLiteral("_Properties");
+    ini.WriteInteger(props, QStringLiteral("ImageIndex"), NodeImageIndex(node));
+    ini.WriteInteger(props, QStringLiteral("StateIndex"), NodeStateIndex(node));
+  }
+  ini.WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
+  ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+
+  const QString props = QStringLiteral("Properties");
+  const struct {
+    const char* key;
+    const QString& value;
+  } texts[] = {{"Title", FProperties.Title},       {"Author", FProperties.Author},
+               {"Subject", FProperties.Subject},   {"Copyright", FProperties.Copyright},
+               {"Tags", FProperties.Tags},         {"Category", FProperties.Category},
+               {"SubCategory", FProperties.SubCategory}, {"EMail", FProperties.EMail},
+               {"Website", FProperties.Website}};
+  for (const auto& text : texts) ini.WriteString(props, QLatin1String(text.key), text.value);
+  ini.WriteBool(props, QStringLiteral("NSFW"), FProperties.NSFW);
+
+  const QString optionsSection = QStringLiteral("Properties_Options");
+  rProjectOptions& options = FProperties.Options;
+  const struct {
+    const char* key;
+    bool value;
+  } flags[] = {{"AutoCaption", options.AutoCaption},
+               {"AutoTag", options.AutoTag},
+               {"AutoFeatured", options.AutoFeatured},
+               {"ScanProperties", options.ScanProperties},
+               {"AutoPublisher", options.AutoPublisher}};
+  for (const auto& flag : flags) ini.WriteBool(optionsSection, QLatin1String(flag.key), flag.value);
+  if (TrimControl(options.DirScanFrom).isEmpty()) options.DirScanFrom = CollectionFolder();
+  ini.WriteString(optionsSection, QStringLiteral("DirScanFrom"), AppendBackslash(options.DirScanFrom));
+
+  ini.WriteNumberedList(QStringLiteral("Properties_Notes"), FProperties.Notes);
+  ini.WriteNumberedList(QStringLiteral("Properties_License"), FProperties.License);
+
+  const QString settings = QStringLiteral("Settings");
+  ini.WriteInteger(settings, QStringLiteral("SectionWidth"), SectionPaneWidth());
+  ini.WriteString(settings, QStringLiteral("LastFind"), txtFind->text());
+  if (QTreeWidgetItem* node = SelectedSectionNode())
+    ini.WriteInteger(settings, QStringLiteral("LastSection"), tvSections->indexOfTopLevelItem(node));
+}
+
+void TfrmMain::SaveSectionList() {
+  if (FFileName.isEmpty()) return;
+  TBigIniFile ini(FFileName);
+  ini.WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
+  ini.UpdateFile();
+}
+
+void TfrmMain::UpdateCollectionHeader() { UpdateCollectionHeaderFrom(nullptr); }
+
+void TfrmMain::UpdateCollectionHeaderFrom(TBigIniFile* ini) {
+  if (FFileName.isEmpty()) return;
+  const int nodes = tvSections->topLevelItemCount();
+  hdrCollection->SetSectionText(0, QStringLiteral("Sections : ") + FormatThousands(nodes));
+  try {
+    std::unique_ptr<TBigIniFile> own;
+    if (!ini) ini = (own = std::make_unique<TBigIniFile>(FFileName)).get();
+    std::int64_t total = 0;
+    for (int i = 0; i < nodes; ++i)
+      total += ini->ReadInteger(tvSections->topLevelItem(i)->text(0), QStringLiteral("Count"), 0);
+    hdrCollection->SetSectionText(1, FormatThousands(total) + FVariant.CollectionTotalSuffix);
+  } catch (const std::exception&) {
+    // The counts are a courtesy; the entry total keeps its last text.
+  }
+}

@@ -1,0 +1,188 @@
+// Loading a section's entries into a view, and writing the section view or one row back.
+#include <QDir>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QScopeGuard>
+
+#include <optional>
+
+#include "collection/entrykeys.h"
+#include "collection/flushclock.h"
+#include "collection/listcollector.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "catalogue/section/sectionutil.h"
+#include "shared/bigini.h"
+#include "platform/errors.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+QString PropertiesSection(const QString& section) { return section + QStringLiteral("_Properties"); }
+
+QString ColumnKey(int column) { return QStringLiteral("Col") + QString::number(column); }
+
+// A section's identity is created the first time one of its entries is read or written.
+void EnsureSectionId(TBigIniFile& ini, const QString& section) {
+  const QString props = PropertiesSection(section);
+  if (ini.ReadString(props, QStringLiteral("UniqueID"), QString()).isEmpty())
+    ini.WriteString(props, QStringLiteral("UniqueID"), CreateGUIDString());
+}
+
+// The progress bar only shows when the window repaints, so it is moved only then.
+void StepWithProgress(QProgressBar* bar, int position) {
+  if (!MessageLoopDue()) return;
+  bar->setValue(position);
+  RunMessageLoop();
+}
+
+// Gives a row without a GUID its GUID, so its list key, entry section and "GUID" agree.
+bool EnsureRowGuid(TListItem& row) {
+  if (!SubItem(row, entryrow::kGUID).isEmpty()) return false;
+  if (row.SubItems.size() <= entryrow::kSection) row.SubItems.resize(entryrow::kSection + 1);
+  row.SubItems[entryrow::kGUID] = CreateGUIDString();
+  return true;
+}
+
+}  // namespace
+
+QString TfrmMain::CollectionFolder() const {
+  const int slash = FFileName.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QDir::currentPath() + QLatin1Char('/') : FFileName.left(slash + 1);
+}
+
+void TfrmMain::LoadSectionEntries(const QString& section, int mode) {
+  if (FFileName.isEmpty()) return;
+  FCurrentItemIndex = -1;
+  TBigIniFile ini(FFileName);
+  LoadSectionEntriesFrom(ini, section, mode);
+  ini.UpdateFile();
+}
+
+TGlobalListCollectors TfrmMain::GlobalListCollectors() {
+  return {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
+}
+
+void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, int mode,
+                                      TCollectionLoadState* shared) {
+  if (FFileName.isEmpty()) return;
+  FCurrentItemIndex = -1;
+  const QString props = PropertiesSection(section);
+  TEntryListView* const views[] = {lvContents, lvFiltered, lvAll};
+  for (int column = 0; column < lvContents->header()->count(); ++column) {
+    const int width = ini.ReadInteger(props, ColumnKey(column), lvContents->columnWidth(column));
+    for (TEntryListView* view : views) view->setColumnWidth(column, width);
+  }
+
+  QStringList keys;
+  ini.ReadNumberedList(section, keys);
+  const QString folder = CollectionFolder();
+  QDir::setCurrent(folder);
+  pbarCont->setMaximum(qMax(0, int(keys.size()) - 1));
+  RunMessageLoop();
+
+  std::optional<TGlobalListCollectors> ownCollectors;
+  std::optional<TStringPool> ownPool;
+  TEntryReadOptions options;
+  options.CollectionFolder = folder;
+  options.MarkMissing = mode != 2;
+  if (shared) {
+    options.Collect = &shared->Collect;
+    options.Pool = &shared->Pool;
+    options.Filter = &shared->Filter;
+  } else {
+    options.Collect = &ownCollectors.emplace(GlobalListCollectors());
+    options.Pool = &ownPool.emplace();
+  }
+
+  TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
+  TFlushClock flushClock;
+  items.BeginUpdate();
+  auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
+  for (int i = 0; i < keys.size(); ++i) {
+    StepWithProgress(pbarCont, i);
+    if (i == 0) EnsureSectionId(ini, section);
+    TListItem row;
+    try {
+      ReadEntryRow(ini, section, keys[i], options, row);
+    } catch (const EHoardexError&) {
+      continue;  // an entry that cannot be read is left out; the others still load
+    }
+    items.Add() = std::move(row);
+    flushClock.Tick(ini);
+  }
+  endUpdate.dismiss();
+  items.EndUpdate();
+  RunMessageLoop();
+  pbarCont->setValue(0);
+}
+
+void TfrmMain::SaveSectionEntries(const QString& section) {
+  if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
+  {
+    TBigIniFile ini(FFileName);
+    SaveSectionEntriesTo(ini, section);
+    ini.UpdateFile();
+  }
+  SaveGlobalLists();
+  pbarCont->setValue(0);
+  RunMessageLoop();
+}
+
+void TfrmMain::SaveSectionEntriesTo(TBigIniFile& ini, const QString& section) {
+  if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
+  TListItems& items = lvContents->Items();
+  QStringList guids;
+  guids.reserve(items.Count());
+  for (int i = 0; i < items.Count(); ++i) {
+    if (EnsureRowGuid(items[i])) items.Changed(i);
+    guids << items[i].SubItems[entryrow::kGUID];
+  }
+  ini.WriteNumberedList(section, guids);
+  SetStatus(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
+  RunMessageLoop();
+
+  const QString props = PropertiesSection(section);
+  for (int column = 0; column < lvContents->header()->count(); ++column)
+    ini.WriteInteger(props, ColumnKey(column), lvContents->columnWidth(column));
+
+  TEntryWriteOptions options;
+  options.CollectionFolder = CollectionFolder();
+  options.SaveRelative = FOptions.SaveRelative;
+  options.WriteSection = FVariant.WriteSectionKey;
+  TGlobalListCollectors collect = GlobalListCollectors();
+  TFlushClock flushClock;
+  pbarCont->setMaximum(qMax(0, items.Count() - 1));
+  for (int i = 0; i < items.Count(); ++i) {
+    StepWithProgress(pbarCont, i);
+    if (i == 0) EnsureSectionId(ini, section);
+    const TListItem& row = items[i];
+    const QString entry = section + QLatin1Char('_') + row.SubItems[entryrow::kGUID];
+    WriteEntryKeys(ini, entry, row, options);
+    collect.Tags.AddPieces(SubItem(row, entryrow::kTags), true);
+    collect.Keywords.AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
+    collect.Featured.AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
+    collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
+    flushClock.Tick(ini);
+  }
+}
+
+void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
+  if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
+  TBigIniFile ini(FFileName);
+  SaveEntryTo(ini, section, row);
+  ini.UpdateFile();
+}
+
+void TfrmMain::SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row) {
+  if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
+  const QString folder = CollectionFolder();
+  QDir::setCurrent(folder);
+  EnsureRowGuid(row);
+  TEntryWriteOptions options;
+  options.CollectionFolder = folder;
+  options.SaveRelative = FOptions.SaveRelative;
+  options.WriteSection = false;
+  WriteEntryKeys(ini, section + QLatin1Char('_') + row.SubItems[entryrow::kGUID], row, options);
+}

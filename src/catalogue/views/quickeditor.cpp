@@ -1,0 +1,329 @@
+#include "catalogue/views/quickeditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shared/textutils.h"
+#include "widgets/entryicons.h"
+
+namespace {
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QToolButton* ToolButton(const char* name, const QString& text, const QString& hint = QString()) {
+  auto* button = Named(new QToolButton, name);
+  button->setText(text);
+  button->setToolTip(hint);
+  button->setAutoRaise(true);
+  return button;
+}
+
+QComboBox* FixedList(const char* name, const QStringList& items) {
+  auto* combo = Named(new QComboBox, name);
+  combo->addItems(items);
+  return combo;
+}
+
+// A caption on the left and its control taking the rest of the row.
+QWidget* Row(const QString& caption, QWidget* field, QWidget* extra = nullptr) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(4, 2, 4, 2);
+  auto* label = new QLabel(caption);
+  label->setMinimumWidth(90);
+  layout->addWidget(label);
+  layout->addWidget(field, 1);
+  if (extra) layout->addWidget(extra);
+  return row;
+}
+
+void SetComboText(QComboBox* combo, const QString& text) {
+  combo->setCurrentIndex(-1);
+  combo->setEditText(text);
+}
+
+}  // namespace
+
+// --- Preview picture ---
+
+void TPreviewImage::mousePressEvent(QMouseEvent* event) {
+  TFitImage::mousePressEvent(event);
+  emit MouseDown(event->button());
+}
+
+// --- The pane ---
+
+TQuickEditor::TQuickEditor(QComboBox* publisher, QComboBox* subject, QComboBox* keywords,
+                           QWidget* parent)
+    : QWidget(parent), txtPublisher(publisher), txtSubject(subject), txtKeywords(keywords) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(BuildTitleBar());
+  pcQEdit = Named(new QTabWidget, "pcQEdit");
+  column->addWidget(pcQEdit, 1);
+  pcQEdit->addTab(BuildPreviewPage(), QStringLiteral("Preview"));
+  pcQEdit->addTab(BuildSimplePage(), QStringLiteral("Simple"));
+  pcQEdit->addTab(BuildAdvancedPage(), QStringLiteral("Advanced"));
+  pcQEdit->addTab(BuildMuravoPage(), QStringLiteral("Muravo"));
+  pcQEdit->addTab(BuildTagsPage(), QStringLiteral("Tags"));
+
+  connect(sbRating, &QScrollBar::valueChanged, this, &TQuickEditor::sbRatingChange);
+  connect(chkStyleOveride, &QCheckBox::toggled, this, &TQuickEditor::chkStyleOverideChange);
+  Clear(true);
+}
+
+QWidget* TQuickEditor::BuildTitleBar() {
+  auto* bar = Named(new QWidget, "pnlQEditTitle");
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->addWidget(new QLabel(QStringLiteral("Quick Editor")), 1);
+  btnQSave = ToolButton("btnQSave", QStringLiteral("Save"), QStringLiteral("Save"));
+  btnQSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  btnFavToggle = ToolButton("btnFavToggle", QStringLiteral("Favorite"), QStringLiteral("Favorite"));
+  btnCloseQEdit = ToolButton("btnCloseQEdit", QStringLiteral("Hide"), QStringLiteral("Hide"));
+  btnCloseQEdit->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  for (QToolButton* button : {btnQSave, btnFavToggle, btnCloseQEdit}) row->addWidget(button);
+  SetFavouriteImage(7);
+  return bar;
+}
+
+QWidget* TQuickEditor::BuildPreviewPage() {
+  auto* page = Named(new QWidget, "pgPreview");
+  auto* column = new QVBoxLayout(page);
+  imgPreview = Named(new TPreviewImage, "imgPreview");
+  column->addWidget(imgPreview, 1);
+  auto* hint = new QLabel(QStringLiteral(
+      "Double Click to View Full Screen.  Middle Click to View In External Viewer"));
+  hint->setAlignment(Qt::AlignCenter);
+  column->addWidget(hint);
+  return page;
+}
+
+QWidget* TQuickEditor::BuildSimplePage() {
+  auto* page = Named(new QWidget, "pgSimple");
+  auto* column = new QVBoxLayout(page);
+  txtGUID = Named(new QLineEdit, "txtGUID");
+  txtGUID->setReadOnly(true);
+  btnGetGUID = ToolButton("btnGetGUID", QStringLiteral("Copy"), QStringLiteral("Copy ID"));
+  column->addWidget(Row(QStringLiteral("ID : "), txtGUID, btnGetGUID));
+  txtCaption = Named(new QLineEdit, "txtCaption");
+  column->addWidget(Row(QStringLiteral("Caption : "), txtCaption));
+  column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher));
+  sbRating = Named(new QScrollBar(Qt::Horizontal), "sbRating");
+  sbRating->setRange(0, 10);
+  sbRating->setPageStep(1);
+  stRating = Named(new QLabel(RatingCaption(0)), "stRating");
+  stRating->setMinimumWidth(90);
+  auto* ratingRow = new QWidget;
+  auto* ratingLayout = new QHBoxLayout(ratingRow);
+  ratingLayout->setContentsMargins(4, 2, 4, 2);
+  ratingLayout->addWidget(stRating);
+  ratingLayout->addWidget(sbRating, 1);
+  column->addWidget(ratingRow);
+  memDesc = Named(new QPlainTextEdit, "memDesc");
+  column->addWidget(Row(QStringLiteral("Description : "), memDesc), 1);
+  return page;
+}
+
+QWidget* TQuickEditor::BuildAdvancedPage() {
+  auto* page = Named(new QWidget, "pgAdvanced");
+  auto* column = new QVBoxLayout(page);
+  cboColorKey = FixedList("cboColorKey", {QStringLiteral("White"), QStringLiteral("Black"),
+                                          QStringLiteral("Green"), QStringLiteral("Blue"),
+                                          QStringLiteral("Red"), QStringLiteral("Yellow")});
+  cboColorKey->setEditable(true);
+  cboColorKey->setInsertPolicy(QComboBox::NoInsert);
+  column->addWidget(Row(QStringLiteral("Color Key : "), cboColorKey));
+  column->addWidget(Row(QStringLiteral("Featured : "), txtSubject));
+  column->addWidget(Row(QStringLiteral("Keywords : "), txtKeywords));
+  txtComment = Named(new QLineEdit, "txtComment");
+  column->addWidget(Row(QStringLiteral("Comment : "), txtComment));
+  cboOrientation = FixedList("cboOrientation", {QStringLiteral("Landscape"),
+                                                QStringLiteral("Portrait"),
+                                                QStringLiteral("Square")});
+  btnCalcOrientation = ToolButton("btnCalcOrientation", QStringLiteral("..."),
+                                  QStringLiteral("Calculate"));
+  column->addWidget(Row(QStringLiteral("Orientation : "), cboOrientation, btnCalcOrientation));
+  column->addStretch(1);
+  return page;
+}
+
+QWidget* TQuickEditor::BuildMuravoPage() {
+  auto* page = Named(new QWidget, "pgMuravo");
+  auto* column = new QVBoxLayout(page);
+  chkStyleOveride = Named(new QCheckBox(QStringLiteral("Overide the default Muravo Style")),
+                          "chkStyleOveride");
+  column->addWidget(chkStyleOveride);
+  pnlStyle = Named(new QWidget, "pnlStyle");
+  auto* styleColumn = new QVBoxLayout(pnlStyle);
+  styleColumn->setContentsMargins(0, 0, 0, 0);
+  cboForceMode = FixedList("cboForceMode",
+                           {QStringLiteral("Use Automatic"), QStringLiteral("Center"),
+                            QStringLiteral("Tile"), QStringLiteral("Stretch"),
+                            QStringLiteral("Best Fit"), QStringLiteral("Fill")});
+  styleColumn->addWidget(Row(QStringLiteral("Style : "), cboForceMode));
+  column->addWidget(pnlStyle);
+  column->addStretch(1);
+  return page;
+}
+
+QWidget* TQuickEditor::BuildTagsPage() {
+  auto* page = Named(new QWidget, "pgTags");
+  auto* column = new QVBoxLayout(page);
+  auto* tools = new QHBoxLayout;
+  btnAdd = ToolButton("btnAdd", QStringLiteral("Add"), QStringLiteral("Add Tag"));
+  btnDelete = ToolButton("btnDelete", QStringLiteral("Delete"), QStringLiteral("Delete Tags"));
+  btnEdit = ToolButton("btnEdit", QStringLiteral("Edit"), QStringLiteral("Edit Tag"));
+  btnTagEditor = ToolButton("btnTagEditor", QStringLiteral("Pick"), QStringLiteral("Pick Tags"));
+  btnEditTags = ToolButton("btnEditTags", QStringLiteral("Tag Cloud"),
+                           QStringLiteral("Edit Tag Cloud"));
+  btEditGlobalTags = ToolButton("btEditGlobalTags", QStringLiteral("Global Tags"),
+                                QStringLiteral("Edit Global Tags"));
+  for (QToolButton* button :
+       {btnAdd, btnDelete, btnEdit, btnTagEditor, btnEditTags, btEditGlobalTags})
+    tools->addWidget(button);
+  tools->addStretch(1);
+  column->addLayout(tools);
+  // Tags are kept in capitals: the box shows them that way while they are typed.
+  txtTag = Named(new TTagEdit, "txtTag");
+  txtTagButton = txtTag->Button();
+  txtTagButton->setObjectName(QStringLiteral("txtTagButton"));
+  column->addWidget(txtTag);
+  lbTags = Named(new QListWidget, "lbTags");
+  lbTags->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  column->addWidget(lbTags, 1);
+  return page;
+}
+
+QString TQuickEditor::RatingCaption(int position) {
+  return QStringLiteral("Rating (") + QString::number(position) + QStringLiteral(") : ");
+}
+
+void TQuickEditor::sbRatingChange(int position) { stRating->setText(RatingCaption(position)); }
+
+void TQuickEditor::chkStyleOverideChange(bool checked) { pnlStyle->setEnabled(checked); }
+
+void TQuickEditor::SetFavouriteImage(int imageIndex) {
+  FFavouriteImage = imageIndex;
+  // 6 offers to take the mark away, 7 to give it.
+  btnFavToggle->setIcon(EntryIcon(imageIndex == 6 ? 1 : 7, -1));
+  btnFavToggle->setProperty("ImageIndex", imageIndex);
+}
+
+int TQuickEditor::FavouriteImage() const { return FFavouriteImage; }
+
+void TQuickEditor::Clear(bool previewPage) {
+  imgPreview->ClearPicture();
+  txtGUID->clear();
+  txtCaption->clear();
+  SetComboText(txtPublisher, QString());
+  memDesc->clear();
+  sbRating->setValue(0);
+  sbRatingChange(0);
+  SetComboText(cboColorKey, QString());
+  SetComboText(txtSubject, QString());
+  SetComboText(txtKeywords, QString());
+  txtComment->clear();
+  cboOrientation->setCurrentIndex(0);
+  chkStyleOveride->setChecked(false);
+  pnlStyle->setEnabled(false);
+  cboForceMode->setCurrentIndex(0);
+  txtTag->clear();
+  lbTags->clear();
+  pcQEdit->setCurrentIndex(previewPage ? 0 : 1);
+}
+
+void TQuickEditor::Fill(const TQuickEditData& data) {
+  txtGUID->setText(data.GUID);
+  txtCaption->setText(data.Caption);
+  SetComboText(txtPublisher, data.Publisher);
+  memDesc->setPlainText(data.Description);
+  sbRating->setValue(data.Rating);
+  sbRatingChange(sbRating->value());
+  lbTags->clear();
+  lbTags->addItems(data.Tags);
+  SetComboText(txtSubject, data.Featured);
+  SetComboText(cboColorKey, data.ColorKey);
+  SetComboText(txtKeywords, data.Keywords);
+  txtComment->setText(data.Comment);
+  cboOrientation->setCurrentIndex(data.Orientation);
+  chkStyleOveride->setChecked(data.StyleOveride);
+  cboForceMode->setCurrentIndex(data.ForceMode);
+  pnlStyle->setEnabled(chkStyleOveride->isChecked());
+}
+
+TQuickEditData TQuickEditor::Read() const {
+  TQuickEditData data;
+  data.GUID = txtGUID->text();
+  data.Caption = txtCaption->text();
+  data.Publisher = txtPublisher->currentText();
+  data.Rating = sbRating->value();
+  data.Description = memDesc->toPlainText();
+  data.Tags = TagRows();
+  data.ColorKey = cboColorKey->currentText();
+  data.Featured = txtSubject->currentText();
+  data.Keywords = txtKeywords->currentText();
+  data.Comment = txtComment->text();
+  data.Orientation = cboOrientation->currentIndex();
+  data.StyleOveride = chkStyleOveride->isChecked();
+  data.ForceMode = cboForceMode->currentIndex();
+  return data;
+}
+
+QStringList TQuickEditor::TagRows() const {
+  QStringList rows;
+  for (int i = 0; i < lbTags->count(); ++i) rows << lbTags->item(i)->text();
+  return rows;
+}
+
+namespace {
+
+bool HoldsTag(const QListWidget* list, const QString& tag) {
+  for (int i = 0; i < list->count(); ++i)
+    if (SameTextAscii(list->item(i)->text(), tag)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TQuickEditor::AddTypedTag() {
+  const QString tag = txtTag->text();
+  // An empty row would become an empty piece of the entry's tag list.
+  if (tag.trimmed().isEmpty() || HoldsTag(lbTags, tag)) return false;
+  lbTags->addItem(tag);
+  txtTag->clear();
+  return true;
+}
+
+void TQuickEditor::DeleteSelectedTags() {
+  for (int i = lbTags->count() - 1; i >= 0; --i)
+    if (lbTags->item(i)->isSelected()) delete lbTags->takeItem(i);
+}
+
+void TQuickEditor::EditSelectedTag() {
+  QListWidgetItem* item = lbTags->currentItem();
+  if (item && item->isSelected()) item->setText(txtTag->text());
+}
+
+void TQuickEditor::MergeTags(const QStringList& tags) {
+  for (const QString& raw : tags) {
+    const QString tag = TrimControl(AsciiUpper(raw));
+    if (!tag.isEmpty() && !HoldsTag(lbTags, tag)) lbTags->addItem(tag);
+  }
+}

@@ -1,0 +1,246 @@
+// Filling the quick editor from an entry row and its entry section, and writing it back.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <optional>
+
+#include "collection/entrykeys.h"
+#include "collection/listcollector.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/views/quickeditor.h"
+#include "collection/imageinfo.h"
+#include "collection/entryrow.h"
+#include "collection/textunits.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "platform/errors.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+void SetSub(TListItem& row, int index, const QString& text) {
+  while (row.SubItems.size() <= index) row.SubItems.append(QString());
+  row.SubItems[index] = text;
+}
+
+// The pieces of a comma list, each trimmed, empty pieces left out.
+QStringList Pieces(const QString& text) {
+  QStringList raw;
+  SplitToList(raw, text, QLatin1Char(','));
+  QStringList pieces;
+  for (const QString& piece : raw) {
+    const QString trimmed = TrimControl(piece);
+    if (!trimmed.isEmpty()) pieces << trimmed;
+  }
+  return pieces;
+}
+
+// Holds the wait cursor and the disabled pane for one scope, so a picture that fails to load
+// cannot leave the window stuck in either.
+class TPreviewLoading {
+ public:
+  explicit TPreviewLoading(QWidget* pane) : FPane(pane) {
+    FPane->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~TPreviewLoading() {
+    QApplication::restoreOverrideCursor();
+    FPane->setEnabled(true);
+  }
+  TPreviewLoading(const TPreviewLoading&) = delete;
+  TPreviewLoading& operator=(const TPreviewLoading&) = delete;
+
+ private:
+  QWidget* FPane;
+};
+
+}  // namespace
+
+int TfrmMain::SelectedRow(const TEntryListView* view) {
+  if (!view) return -1;
+  const int focused = view->ItemIndex();
+  if (focused >= 0 && view->Selected(focused)) return focused;
+  return view->FirstSelected();
+}
+
+void TfrmMain::ClearQuickEditor() {
+  FQuickEditor->Clear(FVariant.PicturePreview && FOptions.LoadPreview);
+  // Nothing is shown now: whatever the controls hold must never be written into an entry.
+  FQuickEditor->pcQEdit->setEnabled(false);
+  FQEditView = nullptr;
+  FQEditSection.clear();
+  FQEditGuid.clear();
+}
+
+void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
+  ClearQuickEditor();
+  TEntryListView* view = CurrentListView();
+  const int index = SelectedRow(view);
+  if (index < 0) return;
+  const TListItem row = view->Items()[index];
+  FQuickEditor->SetFavouriteImage(row.ImageIndex == kEntryImageFavourite ? 6 : 7);
+
+  if (FVariant.PicturePreview && FOptions.LoadPreview) {
+    TPreviewLoading loading(pnlQEdit);
+    const QString path = EntryFilePath(row);
+    if (IsExistingFile(path)) {
+      QImage bitmap;
+      // A picture that cannot be decoded shows no preview; the entry stays editable.
+      try {
+        LoadPictureToBitmap(path, bitmap);
+      } catch (const EHoardexError&) {
+        bitmap = QImage();
+      }
+      if (!bitmap.isNull()) FQuickEditor->imgPreview->SetPicture(bitmap);
+    }
+  }
+
+  TQuickEditData data;
+  data.Caption = SubItem(row, entryrow::kCaption);
+  data.Publisher = SubItem(row, entryrow::kPublisher);
+  data.Description = SubItem(row, entryrow::kDescription);
+  const QString rating = SubItem(row, entryrow::kRating).trimmed();
+  data.Rating = rating.isEmpty() ? 0 : rating.toInt();  // not a whole number: 0
+  data.Tags = Pieces(SubItem(row, entryrow::kTags));
+
+  int stored = -1;
+  if (!FFileName.isEmpty()) {
+    std::optional<TBigIniFile> own;
+    TBigIniFile& ini = parsed && *parsed ? **parsed : own.emplace(FFileName);
+    const QString key = EntrySectionName(row);
+    const QString guid = SubItem(row, entryrow::kGUID);
+    data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
+    if (data.GUID.isEmpty() && !guid.isEmpty()) {
+      // The entry's identity is the GUID its section is named by; a fresh one would disagree
+      // with the name and be overwritten by the next save of the row.
+      ini.WriteString(key, QStringLiteral("GUID"), guid);
+      ini.UpdateFile();
+      data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
+    }
+    data.Featured = ini.ReadString(key, QStringLiteral("Featured"), QString());
+    data.ColorKey = ini.ReadString(key, QStringLiteral("ColorKey"), QString());
+    data.Keywords = ini.ReadString(key, QStringLiteral("Keywords"), QString());
+    data.Comment = ini.ReadString(key, QStringLiteral("Comment"), QString());
+    stored = ini.ReadInteger(key, QStringLiteral("Orientation"), -1);
+    data.StyleOveride = ini.ReadBool(key, QStringLiteral("Muravo_Overide"), false);
+    data.ForceMode = ini.ReadInteger(key, QStringLiteral("Muravo_Style"), 0);
+    // Only the GUID above is ever written here; the object must not flush anything else.
+  }
+  // The orientation computed below may end in a message: no copy of the file is held then.
+  if (parsed) parsed->reset();
+  data.Orientation = stored == -1 ? 0 : stored;  // cleared state until computed below
+  FQuickEditor->Fill(data);
+  if (stored == -1) btnCalcOrientationClick();
+
+  FQuickEditor->pcQEdit->setEnabled(true);
+  FQEditView = view;
+  FQEditSection = SubItem(row, entryrow::kSection);
+  FQEditGuid = SubItem(row, entryrow::kGUID);
+}
+
+void TfrmMain::SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* parsed) {
+  if (!view || index < 0 || index >= view->Items().Count()) return;
+  TListItem& row = view->Items()[index];
+  if (SubItem(row, entryrow::kGUID).isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
+  const QString section = SubItem(row, entryrow::kSection);
+  const QString guid = SubItem(row, entryrow::kGUID);
+  const QString entry = section + QLatin1Char('_') + guid;
+  const TQuickEditData data = FQuickEditor->Read();
+
+  SetSub(row, entryrow::kCaption, data.Caption);
+  SetSub(row, entryrow::kPublisher, data.Publisher);
+  SetSub(row, entryrow::kDescription, data.Description);
+  SetSub(row, entryrow::kRating, QString::number(data.Rating));
+
+  TListCollector cloud(FTagCloud);
+  for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
+  const QString tags = data.Tags.join(QLatin1Char(','));
+  SetSub(row, entryrow::kTags, tags);
+  view->Items().Changed(index);
+
+  // The row is now the entry's newest state: every other copy follows it, whichever page is
+  // shown, so a later click there cannot write an older copy back. A filter lists an entry once
+  // for every matching piece, so the filtered view may hold it in several rows.
+  for (TEntryListView* other : {lvContents, lvAll})
+    if (other != view) CopyOntoTwin(other, row, section, guid);
+  TListItems& filtered = lvFiltered->Items();
+  for (int i = 0; i < filtered.Count(); ++i) {
+    if (view == lvFiltered && i == index) continue;
+    const TListItem& copy = filtered[i];
+    if (SameTextAscii(SubItem(copy, entryrow::kGUID), guid) &&
+        SameTextAscii(SubItem(copy, entryrow::kSection), section)) {
+      filtered[i] = row;
+      filtered.Changed(i);
+    }
+  }
+
+  if (!FFileName.isEmpty()) {
+    // One parse and one write of the file for the whole write-back; the keys land in the same
+    // order as if each step flushed on its own.
+    std::optional<TBigIniFile> own;
+    TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
+    ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+    ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
+    ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
+    ini.WriteString(entry, QStringLiteral("Keywords"), data.Keywords);
+    ini.WriteString(entry, QStringLiteral("Comment"), data.Comment);
+    ini.WriteInteger(entry, QStringLiteral("Orientation"), data.Orientation);
+    ini.WriteBool(entry, QStringLiteral("Muravo_Overide"), data.StyleOveride);
+    ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), data.ForceMode);
+    cloud.AddPieces(tags, true);
+    ini.WriteNumberedList(QStringLiteral("Tags"), FTagCloud);
+    TListCollector(FGlobalTags).AddPieces(tags, true);
+    TListCollector(FKeywordsList)
+        .AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
+    TListCollector(FFeaturedList)
+        .AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
+    TListCollector(FPublishersList).Add(TrimControl(SubItem(row, entryrow::kPublisher)));
+    SaveEntryTo(ini, section, row);
+    ini.UpdateFile();
+  }
+  SaveGlobalLists();
+}
+
+void TfrmMain::WriteBackQuickEditor(TBigIniFile* ini) {
+  if (FCurrentItemIndex == -1 || !FQEditView) return;
+  TEntryListView* view = FQEditView;
+  int index = FindEntryRow(view, FQEditSection, FQEditGuid);
+  // The view it came from may have been rebuilt without it (a new filter or search result);
+  // the entry itself still lives in the all-entries view.
+  if (index < 0 && view != lvAll) {
+    view = lvAll;
+    index = FindEntryRow(view, FQEditSection, FQEditGuid);
+  }
+  if (index >= 0) SaveQuickEditor(view, index, ini);
+}
+
+void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }
+
+void TfrmMain::btnGetGUIDClick() {
+  const QString guid = FQuickEditor->txtGUID->text();
+  if (guid.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(guid);
+  QMessageBox::information(this, FVariant.FormCaption, QStringLiteral("ID copied to clipboard!"));
+}
+
+void TfrmMain::btnCalcOrientationClick() {
+  TEntryListView* view = CurrentListView();
+  const int index = SelectedRow(view);
+  if (index < 0) return;
+  int orientation = 0;
+  if (ComputeOrientation(view->Items()[index], orientation))
+    FQuickEditor->cboOrientation->setCurrentIndex(orientation);
+  else
+    ShowWarning(QStringLiteral("Pictavo"),
+                QStringLiteral("Unable to make this calculation due to error!\r\nThe entry may be corrupt."));
+}

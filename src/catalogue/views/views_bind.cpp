@@ -1,0 +1,136 @@
+// Builds the quick-editor pane and connects the entry views, the quick editor, the section tree
+// and the ribbon drop-downs to their handlers. Every handler runs through the guard, so an
+// error ends the one click with a message instead of the program. Handlers that do work run as
+// a command (refused while another one runs); the few that only hand over to a command's action
+// do not, since the action is itself a command and would be refused inside another.
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "widgets/guard.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/views/quickeditor.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+// Right-button presses on the section tree: the node under the mouse becomes the selected one
+// first, then the tree's handler runs, as for a left click.
+class TSectionMouseFilter : public QObject {
+ public:
+  TSectionMouseFilter(TfrmMain& form) : QObject(&form), FForm(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::RightButton) {
+        if (QTreeWidgetItem* node = FForm.tvSections->itemAt(mouse->position().toPoint()))
+          FForm.tvSections->setCurrentItem(node);
+        const Qt::MouseButton button = mouse->button();
+        RunGuarded(FForm.variant().Title, [this, button] {
+          FForm.RunCommand([this, button] { FForm.tvSectionsMouseDown(button); });
+        });
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TfrmMain& FForm;
+};
+
+}  // namespace
+
+void TfrmMain::BuildQuickEditor() {
+  FQuickEditor = new TQuickEditor(txtPublisher, txtSubject, txtKeywords);
+  FQuickEditor->setObjectName(QStringLiteral("pnlQEdit"));
+  FQuickEditor->setMinimumHeight(220);
+  pnlQEdit = FQuickEditor;
+  pcQEdit = FQuickEditor->pcQEdit;
+  // Nothing can be edited until a row is shown in it.
+  pcQEdit->setEnabled(false);
+}
+
+void TfrmMain::tvSectionsMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) tvSectionsClick();
+}
+
+void TfrmMain::BindViewHandlers() {
+  const QString title = FVariant.Title;
+  auto forward = [this, title](void (TfrmMain::*handler)()) {
+    return [this, title, handler] { RunGuarded(title, [this, handler] { (this->*handler)(); }); };
+  };
+  auto command = [this, title](void (TfrmMain::*handler)()) {
+    return [this, title, handler] {
+      RunGuarded(title, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    };
+  };
+
+  for (TEntryListView* view : {lvContents, lvFiltered, lvAll})
+    connect(view, &TEntryListView::Clicked, this, command(&TfrmMain::lvContentsClick));
+  connect(lvContents, &TEntryListView::DoubleClicked, this,
+          forward(&TfrmMain::lvContentsDblClick));
+
+  connect(tvSections, &QTreeWidget::itemClicked, this, command(&TfrmMain::tvSectionsClick));
+  tvSections->viewport()->installEventFilter(new TSectionMouseFilter(*this));
+
+  TQuickEditor* q = FQuickEditor;
+  // Buttons whose handler only triggers a command's action.
+  const QToolButton* forwarding[] = {q->btnFavToggle, q->btnEditTags, q->btEditGlobalTags};
+  const std::pair<QToolButton*, void (TfrmMain::*)()> buttons[] = {
+      {q->btnQSave, &TfrmMain::btnQSaveClick},
+      {q->btnFavToggle, &TfrmMain::btnFavToggleClick},
+      {q->btnCloseQEdit, &TfrmMain::btnCloseQEditClick},
+      {q->btnGetGUID, &TfrmMain::btnGetGUIDClick},
+      {q->btnCalcOrientation, &TfrmMain::btnCalcOrientationClick},
+      {q->btnAdd, &TfrmMain::btnAddClick},
+      {q->btnDelete, &TfrmMain::btnDeleteClick},
+      {q->btnEdit, &TfrmMain::btnEditClick},
+      {q->btnTagEditor, &TfrmMain::txtTagButtonClick},
+      {q->btnEditTags, &TfrmMain::btnEditTagsClick},
+      {q->btEditGlobalTags, &TfrmMain::btEditGlobalTagsClick},
+  };
+  for (const auto& [button, handler] : buttons) {
+    const bool forwards = std::find(std::begin(forwarding), std::end(forwarding), button) !=
+                          std::end(forwarding);
+    const std::function<void()> run =
+        forwards ? std::function<void()>(forward(handler)) : command(handler);
+    connect(button, &QToolButton::clicked, this, run);
+  }
+  connect(q->txtTagButton, &QAction::triggered, this, command(&TfrmMain::txtTagButtonClick));
+  connect(q->imgPreview, &TPreviewImage::DoubleClicked, this,
+          command(&TfrmMain::imgPreviewDblClick));
+  connect(q->imgPreview, &TPreviewImage::MouseDown, this, [this, title](Qt::MouseButton button) {
+    RunGuarded(title, [this, button] { RunCommand([this, button] { imgPreviewMouseDown(button); }); });
+  });
+
+  // The project pane's own hide button sits beside its page tabs.
+  btnCloseProject = new QToolButton;
+  btnCloseProject->setObjectName(QStringLiteral("btnCloseProject"));
+  btnCloseProject->setAutoRaise(true);
+  btnCloseProject->setToolTip(QStringLiteral("Hide"));
+  btnCloseProject->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  pcProject->setCornerWidget(btnCloseProject, Qt::TopRightCorner);
+  connect(btnCloseProject, &QToolButton::clicked, this, command(&TfrmMain::btnCloseProjectClick));
+  connect(pcProject, &QTabWidget::currentChanged, this, [this, title](int page) {
+    // Only a page switch: it follows the project pane also while a command turns its pages.
+    RunGuarded(title, [this, page] { pcProjectChange(page); });
+  });
+
+  // The drop-downs touch nothing but the settings file; they open even while a command runs.
+  connect(popMRU, &QMenu::aboutToShow, this, forward(&TfrmMain::popMRUPopup));
+  connect(popFavs, &QMenu::aboutToShow, this, forward(&TfrmMain::popFavsPopup));
+  BindAction(QStringLiteral("actSectionToggleFav"), &TfrmMain::btnFavSectionToggleClick);
+}

@@ -1,0 +1,183 @@
+#include "collection/entrykeys.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringBuilder>
+
+#include "collection/listcollector.h"
+#include "collection/textunits.h"
+#include "shared/bigini.h"
+#include "shared/pathutils.h"
+#include "shared/strtoint.h"
+#include "shared/textutils.h"
+
+using namespace entryrow;
+
+namespace {
+
+QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// The key without its extension: a dot counts only after the last "/".
+QString WithoutExtension(const QString& key) {
+  const int dot = key.lastIndexOf(QLatin1Char('.'));
+  return dot > key.lastIndexOf(QLatin1Char('/')) ? key.left(dot) : key;
+}
+
+}  // namespace
+
+void TCollectionLoadState::CollectIntoGlobalLists() {
+  for (const QString& tag : Filter.Tags.Values()) Collect.Tags.Add(tag, true);
+  for (const QString& keyword : Filter.Keywords.Values()) Collect.Keywords.Add(keyword);
+  for (const QString& featured : Filter.Featured.Values()) Collect.Featured.Add(featured);
+}
+
+
+QString ResolveEntryFolder(const QString& path, const QString& key, const QString& collectionFolder) {
+  const QString joined = AppendBackslash(path) + key;
+  QString full = QDir::cleanPath(QDir::isAbsolutePath(joined) ? joined : collectionFolder + joined);
+  // cleanPath drops a trailing "/", which would turn the last folder into a file name.
+  if (joined.endsWith(QLatin1Char('/')) && !full.endsWith(QLatin1Char('/'))) full += QLatin1Char('/');
+  return FolderPart(full);
+}
+
+QString StoredEntryPath(const QString& folder, const QString& fileName, const QString& collectionFolder,
+                        bool saveRelative) {
+  if (!saveRelative) return AppendBackslash(folder);
+  return FolderPart(QDir(collectionFolder).relativeFilePath(folder + fileName));
+}
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+enum { kFolderMemo, kPixelsMemo };
+
+// The keys a row is made of, read in one pass over the entry section.
+enum TEntryValue {
+  vPath, vFilename, vSize, vWidth, vHeight, vMD5, vCaption, vDescription, vTags, vPublisher,
+  vRating, vForeColor, vBackColor, vGUID, vIndex, vStateIndex, vFeatured, vKeywords, kEntryValues
+};
+
+const TIniKeySet& EntryKeys() {
+  static const TIniKeySet keys{"Path",   "Filename",  "Size",      "Width",     "Height", "MD5",
+                               "Caption", "Description", "Tags",   "Publisher", "Rating", "ForeColor",
+                               "BackColor", "GUID",    "Index",     "StateIndex", "Featured", "Keywords"};
+  return keys;
+}
+
+QString PixelsText(const QString& stored) { return FormatThousandsStr(stored) + QStringLiteral("px"); }
+
+// Stored bytes that read as exactly `text`, all of it plain ASCII.
+bool SameAsciiText(QByteArrayView bytes, QStringView text) {
+  if (bytes.isNull() || bytes.size() != text.size()) return false;
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80 || char16_t(static_cast<unsigned char>(bytes[i])) != text[i].unicode())
+      return false;
+  return true;
+}
+
+// The entry key takes part in resolving the folder only when it could change it.
+bool KeyIsPlainName(const QString& key) {
+  return !key.contains(QLatin1Char('/')) && key != QLatin1String(".") && key != QLatin1String("..");
+}
+
+}  // namespace
+
+bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
+                  const TEntryReadOptions& options, TListItem& row) {
+  const QString entry = section + QLatin1Char('_') + key;
+  TStringPool ownPool;
+  TStringPool& pool = options.Pool ? *options.Pool : ownPool;
+  // Views into the file's text: all are turned into texts before anything is written.
+  QByteArrayView values[kEntryValues];
+  ini.ReadRawValues(entry, EntryKeys(), values);
+  auto stored = [&](TEntryValue value, QByteArrayView def) { return values[value].isNull() ? def : values[value]; };
+  auto read = [&](TEntryValue value, const QString& def = QString()) {
+    return values[value].isNull() ? def : IniText(values[value]);
+  };
+  // What ReadInteger gives: the default for a missing key or a value that is no integer.
+  auto readInteger = [&](TEntryValue value, int def) {
+    int number = def;
+    return !values[value].isNull() && TryStrToInt(IniText(values[value]), number) ? number : def;
+  };
+
+  const QString& base = options.CollectionFolder;
+  // Entries of one folder share their stored "Path" and so their folder, unless the entry key
+  // itself takes part in resolving it.
+  const QString folder =
+      !values[vPath].isNull() && KeyIsPlainName(key)
+          ? pool.Derived(kFolderMemo, values[vPath], [&](const QString& p) { return ResolveEntryFolder(p, QStringLiteral("k"), base); })
+          : pool.Intern(ResolveEntryFolder(read(vPath, base), key, base));
+  auto pixels = [&](TEntryValue value) { return pool.Derived(kPixelsMemo, stored(value, "0"), PixelsText); };
+  const QString fileName = read(vFilename);
+  row.Caption = FileNamePart(fileName);
+  row.SubItems.clear();
+  row.SubItems.reserve(kLoadedCount);
+  // Built in one exact allocation: 100,000 rows each keep this text.
+  row.SubItems << folder << QString(FormatThousandsStr(read(vSize, kZero)) % QLatin1String(" bytes"))
+               << pixels(vWidth) << pixels(vHeight) << read(vMD5)
+               << (values[vCaption].isNull() ? WithoutExtension(key) : IniText(values[vCaption]))
+               << read(vDescription) << read(vTags);
+
+  const QString publisher = pool.Text(stored(vPublisher, ""));
+  if (options.Filter) {
+    // The tags, keywords and featured values reach the global lists from the filter's values
+    // once the whole collection is in.
+    options.Filter->AddEntry(read(vFeatured), read(vKeywords), publisher, row.SubItems[kTags]);
+    if (options.Collect) options.Collect->Publishers.Add(publisher);
+  } else if (TGlobalListCollectors* collect = options.Collect) {
+    collect->Tags.AddPieces(row.SubItems[kTags], true);
+    collect->Keywords.AddPieces(read(vKeywords), false);
+    collect->Featured.AddPieces(read(vFeatured), false);
+    collect->Publishers.Add(publisher);
+  }
+  row.SubItems << publisher << pool.Text(stored(vRating, "0"));
+
+  if (!options.MarkMissing) {
+    row.StateIndex = -1;
+  } else {
+    row.StateIndex = QFileInfo(folder + fileName).isFile() ? readInteger(vStateIndex, -1) : 4;
+  }
+  row.ImageIndex = readInteger(vIndex, 1);
+
+  row.SubItems << pool.Text(stored(vForeColor, "clWindowText")) << pool.Text(stored(vBackColor, "clWindow"));
+
+  // One shared text for the list key and the row when they are the same.
+  QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
+  bool wrote = false;
+  if (guid.isEmpty()) {
+    guid = CreateGUIDString();
+    ini.WriteString(entry, QStringLiteral("GUID"), guid);
+    wrote = true;
+  }
+  row.SubItems << guid << section;
+  row.SubItems.resize(kLoadedCount);
+  return wrote;
+}
+
+void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
+                    const TEntryWriteOptions& options) {
+  auto write = [&](const char* ident, const QString& value) {
+    ini.WriteString(entrySection, QLatin1String(ident), value);
+  };
+  write("Filename", row.Caption);
+  write("Path", StoredEntryPath(SubItem(row, kFolder), row.Caption, options.CollectionFolder,
+                                options.SaveRelative));
+  write("Size", StripUnits(SubItem(row, kSize)));
+  write("Width", StripUnits(SubItem(row, kWidth)));
+  write("Height", StripUnits(SubItem(row, kHeight)));
+  write("MD5", SubItem(row, kMD5));
+  write("Caption", SubItem(row, kCaption));
+  write("Description", SubItem(row, kDescription));
+  write("Tags", SubItem(row, kTags));
+  write("Publisher", SubItem(row, kPublisher));
+  write("Rating", SubItem(row, kRating));
+  if (options.WriteSection) write("Section", SubItem(row, kSection));
+  write("ForeColor", SubItem(row, kForeColor));
+  write("BackColor", SubItem(row, kBackColor));
+  write("GUID", SubItem(row, kGUID));
+  ini.WriteInteger(entrySection, QStringLiteral("Index"), row.ImageIndex);
+  ini.WriteInteger(entrySection, QStringLiteral("StateIndex"), row.StateIndex);
+}

@@ -1,0 +1,127 @@
+// One entry kept in step between the views and the file; New and the offer to save first; how
+// an entry's folder is stored.
+#include <QStackedWidget>
+
+#include "collection/entrykeys.h"
+#include "catalogue/collection_fixture.h"
+#include "shared/bigini.h"
+#include "shared/pathutils.h"
+
+using namespace collectiontest;
+
+TEST_F(CollectionTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+
+  EXPECT_EQ(Form->FindInAllView("TRIPS", kDuneGuid.toLower()), Form->FindInAllView("Trips", kDuneGuid));
+  EXPECT_GE(Form->FindInAllView("trips", kDuneGuid), 0);
+  EXPECT_EQ(Form->FindInAllView("Home", kDuneGuid), -1);  // the GUID alone is not enough
+  EXPECT_EQ(Form->FindInAllView("Trips", "{00000000-0000-0000-0000-000000000000}"), -1);
+
+  TListItem edited = Row(Form->lvContents, kDuneGuid);
+  edited.Caption = "renamed.jpg";
+  edited.SubItems[5] = "New caption";
+  edited.ImageIndex = 1;
+  edited.StateIndex = 3;
+
+  // While the all-entries page is shown the row being edited is the twin itself: no copy.
+  Form->nbList->setCurrentIndex(2);
+  Form->SyncToAllView(edited, "trips", kDuneGuid.toLower());
+  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).Caption, "dune.jpg");
+
+  Form->nbList->setCurrentIndex(0);
+  Form->SyncToAllView(edited, "trips", kDuneGuid.toLower());
+  const TListItem& twin = Row(Form->lvAll, kDuneGuid);
+  EXPECT_EQ(twin.Caption, "renamed.jpg");
+  EXPECT_EQ(twin.SubItems, edited.SubItems);
+  EXPECT_EQ(twin.ImageIndex, 1);
+  EXPECT_EQ(twin.StateIndex, 3);
+
+  edited.SubItems[5] = "From elsewhere";
+  Form->SyncToSectionView(edited, "TRIPS", kDuneGuid);
+  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems.value(5), "From elsewhere");
+  EXPECT_EQ(Form->lvContents->Items().Count(), 3);
+}
+
+TEST_F(CollectionTest, CurrentListViewFollowsTheShownPage) {
+  const std::pair<int, TEntryListView*> pages[] = {
+      {0, Form->lvContents}, {1, Form->lvFiltered}, {2, Form->lvAll}};
+  for (const auto& [page, view] : pages) {
+    Form->nbList->setCurrentIndex(page);
+    EXPECT_EQ(Form->CurrentListView(), view) << page;
+  }
+}
+
+TEST_F(CollectionTest, SaveEntryWritesOneRowOfAKnownSection) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  TListItem row = Row(Form->lvContents, kDuneGuid);
+  row.SubItems[5] = "Edited";
+
+  const QByteArray before = ReadBytes(FileName);
+  Form->SaveEntry("Nowhere", row);  // no such section: nothing written
+  EXPECT_EQ(ReadBytes(FileName), before);
+
+  Form->SaveEntry("trips", row);
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadString("Trips_" + kDuneGuid, "Caption", ""), "Edited");
+  EXPECT_EQ(ini.ReadString("Trips_" + kDuneGuid, "Section", "<none>"), "<none>");
+
+  // A row without a GUID gets one, in the row and in the file.
+  TListItem fresh = row;
+  fresh.SubItems[12].clear();
+  Form->SaveEntry("Trips", fresh);
+  ASSERT_EQ(fresh.SubItems[12].size(), 38);
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Trips_" + fresh.SubItems[12], "Caption", ""), "Edited");
+}
+
+TEST_F(CollectionTest, NewOffersToSaveThenStartsEmptyAndUnmodified) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  Form->FProperties.Title = "Saved on the way out";
+  Form->FModified = true;
+
+  QuestionAnswers answers({6});
+  Form->actFileNewExecute();
+
+  EXPECT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Properties", "Title", ""), "Saved on the way out");
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(Form->FCurrentSection, nullptr);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+  for (TEntryListView* view : {Form->lvContents, Form->lvFiltered, Form->lvAll}) EXPECT_EQ(view->Items().Count(), 0);
+  EXPECT_TRUE(Form->FProperties.Title.isEmpty());
+  EXPECT_EQ(Form->FProperties.Subject, "Image Collection");
+  EXPECT_EQ(Form->FProperties.Author, Form->FOptions.Username);
+  EXPECT_EQ(Form->FProperties.Options.FileTypes, " .png .jpg .jpeg .gif .jpe .bmp .gif .tif .tiff .jfif .webp ");
+
+  // Nothing modified and nothing open: no question at all.
+  QuestionAnswers none({0});
+  Form->actFileNewExecute();
+  EXPECT_TRUE(none.Questions().isEmpty());
+}
+
+TEST(EntryFolders, StoredAndResolvedAgainstTheCollectionFolder) {
+  const QString base = "/data/coll/";
+  const struct {
+    const char* folder;
+    bool relative;
+    const char* stored;
+  } stores[] = {
+      {"/data/coll/", true, ""},
+      {"/data/coll/pics/2024/", true, "pics/2024/"},
+      {"/data/other/", true, "../other/"},
+      {"/", true, "../../"},
+      {"/data/coll/", false, "/data/coll/"},
+      {"/data/other", false, "/data/other/"},
+  };
+  for (const auto& s : stores) {
+    EXPECT_EQ(StoredEntryPath(s.folder, "a.jpg", base, s.relative), QString(s.stored)) << s.folder << s.relative;
+    // What is stored reads back as the same folder.
+    EXPECT_EQ(ResolveEntryFolder(s.stored, "{KEY}", base), AppendBackslash(QString(s.folder))) << s.stored;
+  }
+  EXPECT_EQ(ResolveEntryFolder("pics/../x/./", "k.jpg", base), "/data/coll/x/");
+  EXPECT_EQ(ResolveEntryFolder("/abs", "k.jpg", base), "/abs/");
+  EXPECT_EQ(ResolveEntryFolder("/abs/", "", base), "/abs/");
+}

@@ -1,0 +1,197 @@
+// Opening a hand-written collection: identifiers created and written, rows built for every
+// entry, relative and absolute folders, missing files, the last section, the NSFW question.
+#include <QDir>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "catalogue/collection_fixture.h"
+#include "shared/bigini.h"
+#include "shared/ziputils.h"
+#include "widgets/headercontrol.h"
+
+using namespace collectiontest;
+
+namespace {
+
+QString IniValue(const QString& file, const QString& section, const QString& key) {
+  TBigIniFile ini(file);
+  return ini.ReadString(section, key, QStringLiteral("<missing>"));
+}
+
+}  // namespace
+
+TEST_F(CollectionTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_FALSE(Form->FModified);
+  ASSERT_EQ(Form->tvSections->topLevelItemCount(), 2);
+  EXPECT_EQ(Form->tvSections->topLevelItem(0)->text(0), "Trips");
+  EXPECT_EQ(Form->FCurrentSection, nullptr);  // no "LastSection": nothing shown
+  EXPECT_EQ(Form->lvContents->Items().Count(), 0);
+
+  // The collection, the section without properties and the entry without "GUID" got their
+  // identifiers, and they are in the file already.
+  EXPECT_NE(IniValue(FileName, "Header", "UniqueCollectionID"), "<missing>");
+  EXPECT_EQ(IniValue(FileName, "Header", "UniqueCollectionID").size(), 38);
+  EXPECT_EQ(IniValue(FileName, "Home_Properties", "UniqueID").size(), 38);
+  EXPECT_EQ(IniValue(FileName, "Trips_Properties", "UniqueID"), "{AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA}");
+
+  TEntryListView* all = Form->lvAll;
+  ASSERT_EQ(all->Items().Count(), 4);
+  const TListItem& beach = RowNamed(all, "beach.jpg");
+  const QString beachGuid = beach.SubItems.value(12);
+  EXPECT_EQ(beachGuid.size(), 38);
+  EXPECT_EQ(IniValue(FileName, "Trips_beach.jpg", "GUID"), beachGuid);
+  EXPECT_EQ(beach.SubItems.value(5), "beach");  // caption from the key without extension
+  EXPECT_EQ(beach.SubItems.value(0), Folder);   // empty "Path": the collection's folder
+
+  const TListItem& dune = Row(all, kDuneGuid);
+  EXPECT_EQ(dune.Caption, "dune.jpg");
+  EXPECT_EQ(dune.ImageIndex, 7);
+  const QStringList expected = {Folder + "pics/", "1,234,567 bytes", "6,400px", "480px",
+                                "0123456789abcdef0123456789abcdef", "Dune", "", "sand,Sun ", "Me", "5",
+                                "clWindowText", "clWindow", kDuneGuid, "Trips"};
+  EXPECT_EQ(dune.SubItems.mid(0, 14), expected);
+  for (int i = 0; i < all->Items().Count(); ++i) {
+    EXPECT_EQ(all->Items()[i].SubItems.size(), 44);
+    EXPECT_EQ(all->Items()[i].StateIndex, -1);  // the all-entries view never marks missing files
+  }
+  EXPECT_EQ(Row(all, kCatGuid).SubItems.value(0), Elsewhere);
+  EXPECT_EQ(Row(all, kCatGuid).SubItems.value(13), "Home");
+
+  // Values met while loading join the suite-wide lists.
+  EXPECT_TRUE(Form->FGlobalTags.contains("SAND"));
+  EXPECT_TRUE(Form->FGlobalTags.contains("SUN"));
+  EXPECT_TRUE(Form->FKeywordsList.contains("coast"));
+  EXPECT_TRUE(Form->FKeywordsList.contains("shore"));
+  EXPECT_TRUE(Form->FFeaturedList.contains("Anna"));
+  EXPECT_TRUE(Form->FPublishersList.contains("Me"));
+  EXPECT_EQ(Form->FTagCloud, QStringList{"sea"});
+
+  // A successful load leaves a backup of the file as loaded: one member, named after the file.
+  QTemporaryDir unpacked;
+  UnzipToFolder(QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip"), unpacked.path());
+  EXPECT_EQ(QDir(unpacked.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{"trip.Pictavo"});
+  EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
+}
+
+TEST_F(CollectionTest, ReloadingKeepsAnUpToDateBackupAndRenewsAStaleOne) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  const QString zip = QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip");
+  const auto inode = [&] {
+    struct stat info {};
+    return ::stat(QFile::encodeName(zip).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t(0));
+
+  Form->LoadCollection(FileName);
+  EXPECT_EQ(inode(), first);  // unchanged file: the archive was left as it was
+
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Properties", "Title", "Changed elsewhere");
+  }
+  Form->LoadCollection(FileName);
+  EXPECT_NE(inode(), first);
+  QTemporaryDir unpacked;
+  UnzipToFolder(zip, unpacked.path());
+  EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
+}
+
+TEST_F(CollectionTest, ShownSectionMarksMissingFilesAndKeepsColumnWidths) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+
+  ASSERT_EQ(Form->FCurrentSection, Node("Trips"));
+  EXPECT_EQ(Form->FLoadedSection, Node("Trips"));
+  TEntryListView* shown = Form->lvContents;
+  ASSERT_EQ(shown->Items().Count(), 3);
+  EXPECT_EQ(Row(shown, kGoneGuid).StateIndex, 4);  // file missing
+  EXPECT_EQ(Row(Form->lvAll, kGoneGuid).StateIndex, -1);
+  EXPECT_EQ(Row(shown, kDuneGuid).StateIndex, -1);
+  // The entry created its GUID while the collection loaded; showing the section reads it back.
+  EXPECT_EQ(RowNamed(shown, "beach.jpg").SubItems.value(12), RowNamed(Form->lvAll, "beach.jpg").SubItems.value(12));
+  EXPECT_EQ(shown->columnWidth(0), 200);
+  EXPECT_EQ(Form->lvAll->columnWidth(0), 200);
+  // The counts below the tree come from the lists in the file.
+  EXPECT_EQ(Form->hdrCollection->SectionText(1), "4 : Images");
+}
+
+TEST_F(CollectionTest, LastSectionPicksTheNodeToShow) {
+  const struct {
+    const char* stored;
+    const char* shown;  // nullptr: none
+  } cases[] = {{"-1", nullptr}, {"-7", nullptr}, {"1", "Home"}, {"2", "Trips"}, {"99", "Trips"}};
+  for (const auto& c : cases) {
+    WriteCollection({"[Settings]", QStringLiteral("LastSection=") + c.stored, ""});
+    Form->LoadCollection(FileName);
+    if (c.shown) {
+      ASSERT_NE(Form->FCurrentSection, nullptr) << c.stored;
+      EXPECT_EQ(Form->FCurrentSection->text(0), c.shown) << c.stored;
+    } else {
+      EXPECT_EQ(Form->FCurrentSection, nullptr) << c.stored;
+      EXPECT_EQ(Form->lvContents->Items().Count(), 0) << c.stored;
+    }
+  }
+}
+
+TEST_F(CollectionTest, MissingFileLoadsNothingAndKeepsTheOpenCollection) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  Form->LoadCollection(Folder + "nothing.Pictavo");
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 4);
+  EXPECT_EQ(Form->FBusyDepth, 0);
+}
+
+TEST_F(CollectionTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
+  // The collection open before is modified; its offer to save is declined.
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  Form->FModified = true;
+  const QByteArray before = ReadBytes(FileName);
+
+  const QString flagged = Folder + "flagged.Pictavo";
+  const QByteArray flaggedText = Crlf({"[Header]", "UniqueCollectionID={BBBBBBBB-BBBB-BBBB-BBBB-BBBBBBBBBBBB}", "",
+                                       "[Sections]", "Count=1", "1=Trips", "",
+                                       "[Trips]", "Count=0", "",
+                                       "[Trips_Properties]", "UniqueID={CCCCCCCC-CCCC-CCCC-CCCC-CCCCCCCCCCCC}", "",
+                                       "[Properties]", "Title=Flagged", "NSFW=1", "",
+                                       "[Settings]", "LastSection=0", ""});
+  WriteBytes(flagged, flaggedText);
+
+  // Save first? No. Continue loading? No. Any further box would be a fault: it gets Yes.
+  QuestionAnswers answers({7, 7, 0});
+  Form->LoadCollection(flagged);
+
+  ASSERT_EQ(answers.Questions().size(), 2);
+  EXPECT_EQ(answers.Questions()[0], "File has been modified, save first?");
+  EXPECT_EQ(answers.Questions()[1],
+            "This file is flagged \"Not Safe For Work\"! Is it still okay to continue to load?");
+  EXPECT_EQ(ReadBytes(flagged), flaggedText);
+  EXPECT_EQ(ReadBytes(FileName), before);
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 0);
+  EXPECT_FALSE(QFileInfo::exists(QDir(Form->FOptions.BackupDir).filePath("flagged.Pictavo.zip")));
+  EXPECT_EQ(Form->FBusyDepth, 0);
+}
+
+TEST_F(CollectionTest, AcceptingTheNsfwQuestionLoads) {
+  WriteCollection({"[Properties]", "NSFW=1", ""});
+  QuestionAnswers answers({6});
+  Form->LoadCollection(FileName);
+  EXPECT_EQ(answers.Questions().size(), 1);
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_TRUE(Form->FProperties.NSFW);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 4);
+}
