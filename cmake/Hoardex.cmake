@@ -43,6 +43,8 @@ function(hoardex_tests name dir)
   add_executable(${name} ${_src})
   hoardex_moc_watch(${name} ${_src})
   target_link_libraries(${name} PRIVATE hoardex_testsupport ${ARG_LINK})
+  # Tests that check the layout of the sources read them from here.
+  target_compile_definitions(${name} PRIVATE HOARDEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOARDEX_WALLPAPER_BACKEND=none;HOARDEX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"

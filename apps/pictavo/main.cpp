@@ -9,10 +9,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(kImageVariant.FormCaption);
 
-  frmMain = new TfrmMain(kImageVariant);
+  // The one main window; other windows reach it only through what their creator hands them.
+  auto* frmMain = new TfrmMain(kImageVariant);
   // Closing the window frees it, which ends the program.
   frmMain->setAttribute(Qt::WA_DeleteOnClose);
-  RunGuarded(kImageVariant.Title, [] { frmMain->FormCreate(); });
+  RunGuarded(kImageVariant.Title, [frmMain] { frmMain->FormCreate(); });
   frmMain->show();
   return app.exec();
 }

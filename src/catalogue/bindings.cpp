@@ -1,43 +1,43 @@
-// The commands whose handlers exist. A command that is not listed here stays disabled and
-// connected to nothing, so it can never look as if it did something.
+// Connects every command that has a handler in its group's table, one way for all: through
+// the guard, and (unless the row says it only ends or marks a command) as a command that is
+// refused while another one runs. Commands without a handler stay disabled and connected to
+// nothing, so none can look as if it did something.
 #include <QAction>
 
-#include <utility>
-
-#include "widgets/guard.h"
+#include "catalogue/actions.h"
 #include "catalogue/mainwindow.h"
+#include "widgets/guard.h"
 
 void TfrmMain::BindBuiltActions() {
-  static const std::pair<const char*, void (TfrmMain::*)()> kHandlers[] = {
-      {"actApplicationExit", &TfrmMain::actApplicationExitExecute},
-      {"actFileNew", &TfrmMain::actFileNewExecute},
-      {"actSettingsToggleProject", &TfrmMain::actSettingsToggleProjectExecute},
-      {"actSettingsToggleQEdit", &TfrmMain::actSettingsToggleQEditExecute},
-      {"actSettingsToggleQFind", &TfrmMain::actSettingsToggleQFindExecute},
-      {"actSettingsToggleRelative", &TfrmMain::actSettingsToggleRelativeExecute},
-      {"actSettingsTogglePreview", &TfrmMain::actSettingsTogglePreviewExecute},
-      {"actSelectAll", &TfrmMain::actSelectAllExecute},
-      {"actSelectNone", &TfrmMain::actSelectNoneExecute},
-      {"actSelectInvert", &TfrmMain::actSelectInvertExecute},
-      {"actScanAutoCaption", &TfrmMain::actScanAutoCaptionExecute},
-      {"actScanAutoFeatured", &TfrmMain::actScanAutoFeaturedExecute},
-      {"actScanAutoTag", &TfrmMain::actScanAutoTagExecute},
-      {"actScanProperties", &TfrmMain::actScanPropertiesExecute},
-      {"actToolsViewBlackBox", &TfrmMain::actToolsViewBlackBoxExecute},
-      {"actSettingsBackUpDir", &TfrmMain::actSettingsBackUpDirExecute},
-      {"actFileExternalNew", &TfrmMain::actFileExternalNewExecute},
-      {"actFileOpen", &TfrmMain::actFileOpenExecute},
-      {"actFileSave", &TfrmMain::actFileSaveExecute},
-      {"actFileSaveAs", &TfrmMain::actFileSaveAsExecute},
-      {"actContentAdd", &TfrmMain::actContentAddExecute},
-      {"actContentAddDirectory", &TfrmMain::actContentAddDirectoryExecute},
-      {"actContentImportFromQVList", &TfrmMain::actContentImportFromQVListExecute},
-      {"actContentCheckExists", &TfrmMain::actContentCheckExistsExecute},
-  };
   CreateFileDialogs();
-  for (const auto& [name, handler] : kHandlers) BindAction(QString::fromLatin1(name), handler);
-  // The automatic filter rebuild switch is its own check mark; its handler has nothing to add.
-  BindGuarded(action(QStringLiteral("actSettingsToggleAutoFilter")), FVariant.Title, [] {});
+  for (const TCommandDef* def : CommandTable())
+    if (def->handler) BindCommand(*def);
   BindBusyAndTimers();
   BindViewHandlers();
+}
+
+void TfrmMain::BindCommand(const TCommandDef& def) {
+  QAction* act = action(QString::fromLatin1(def.name));
+  const TCommandHandler handler = def.handler;
+  const QString& title = FVariant.Title;
+  if (def.flags & kNeverOn) {
+    // Real wherever it is turned on, but nothing turns it on (Help: there is no help file to
+    // ship), so it is connected without counting as bound.
+    connect(act, &QAction::triggered, this,
+            [this, title, handler] { RunGuarded(title, [this, handler] { (this->*handler)(); }); });
+    return;
+  }
+  if (def.flags & kNotACommand) {
+    // Stop must get through while a command runs; a plain check mark changes nothing a
+    // running command uses.
+    BindGuarded(act, title, [this, handler] { (this->*handler)(); });
+    return;
+  }
+  // A command does not start while another one runs (see RunCommand). The trigger has already
+  // flipped a toggle's check mark; a refused toggle puts it back, so the mark keeps showing the
+  // setting its handler did not change.
+  BindGuarded(act, title, [this, act, handler] {
+    if (!RunCommand([this, handler] { (this->*handler)(); }) && act->isCheckable())
+      act->setChecked(!act->isChecked());
+  });
 }

@@ -7,46 +7,22 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "catalogue/actions.h"
 #include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "widgets/entrylist.h"
 
-namespace {
-
-// The commands the busy switch turns off while busy and on again when idle.
-constexpr const char* kBusyCommands[] = {
-    "actApplicationExit", "actApplicationSettings", "actApplicationTags", "actContentAdd",
-    "actContentEdit", "actContentDelete", "actContentAddDirectory", "actContentClear",
-    "actContentCopyFilename", "actContentSaveAsQVList", "actContentCheckExists",
-    "actContentSetTags", "actContentSetFields", "actContentCopyTo", "actContentMoveTo",
-    "actContentRenameTo", "actContentZipTo", "actContentSetStyle", "actContentClearStyle",
-    "actContentSetCaption", "actContentFav", "actFavAdd", "actFavDelete", "actFavManager",
-    "actFileNew", "actFileExternalNew", "actFileOpen", "actFileSave", "actFileSaveAs",
-    "actFileProperties", "actFileExportArchive", "actFileExportHTML", "actFileExtract",
-    "actFileEditTagCloud", "actFileNewWizard", "actFilterRefresh", "actHelpAbout",
-    "actReportsMissingWrong", "actReportsMissingReport", "actReportSectionCount",
-    "actReportSectionSizeBytes", "actScanAutoTag", "actScanAutoFeatured", "actScanAutoCaption",
-    "actScratchPadAddTo", "actScratchPadRemove", "actScratchPadClear", "actScratchPadSaveTo",
-    "actScratchPadAssignToContent", "actScratchPadCopyTo", "actScratchPadLoadInto",
-    "actScratchPadZipFiles", "actScratchPadManager", "actSectionAdd", "actSectionEdit",
-    "actSectionDelete", "actSectionRename", "actSectionProperties", "actSectionAddDirAsSection",
-    "actSectionAddRoot", "actSectionScan", "actSectionAddRootRecurse", "actSectionToggleFav",
-    "actSectionMoveUp", "actSectionMoveDown", "actSectionSort", "actSectionRescan",
-    "actSelectAll", "actSelectNone", "actSelectInvert", "actSettingsBackUpDir",
-    "actSettingsToggleRelative", "actSettingsLoadForFilter", "actSettingsToggleProject",
-    "actSettingsToggleQEdit", "actSettingsToggleQFind", "actSettingsToggleAutoFilter",
-    "actSettingsTogglePreview", "actToolsScanForFiles", "actToolsViewBlackBox",
-    "actToolsKeywordsManager", "actToolsFeaturedManager", "actToolsPublisherManager",
-    "actViewBrowser",
-};
-
-// Off in both states: the refresh timer turns them on again while a collection is open.
-constexpr const char* kListImportCommands[] = {"actContentImportFromQVList",
-                                               "actSectionAddFromQVList"};
-
-}  // namespace
+const TCommandGroup& StopCommands() {
+  static const TCommandDef kCommands[] = {
+      {.name = "actStop", .caption = "Stop Action", .shortcut = "Ctrl+Esc",
+       .handler = &TfrmMain::actStopExecute, .flags = kOnWhileBusy | kNotACommand,
+       .icon = QStyle::SP_BrowserStop},
+  };
+  static const TCommandGroup kGroup{"actStop", "Application", kCommands};
+  return kGroup;
+}
 
 void TfrmMain::ApplyBusyState(bool busy) {
   // A timer that already runs keeps its phase; auto save runs only when the settings ask for it.
@@ -64,13 +40,16 @@ void TfrmMain::ApplyBusyState(bool busy) {
   for (QWidget* control : controls) control->setEnabled(!busy);
 
   // A command without a handler never comes on: it would look as if it did something.
-  for (const char* name : kBusyCommands) {
-    QAction* act = action(QString::fromLatin1(name));
-    act->setEnabled(!busy && IsBound(act));
+  for (const TCommandDef* def : CommandTable()) {
+    if (def->flags & kKeptWhileBusy) continue;
+    QAction* act = action(QString::fromLatin1(def->name));
+    if (def->flags & kOffUntilTick)
+      act->setEnabled(false);
+    else if (def->flags & kOnWhileBusy)
+      act->setEnabled(IsBound(act));
+    else
+      act->setEnabled(!busy && IsBound(act));
   }
-  for (const char* name : kListImportCommands) action(QString::fromLatin1(name))->setEnabled(false);
-  QAction* stop = action(QStringLiteral("actStop"));
-  stop->setEnabled(IsBound(stop));
 }
 
 // The hour-glass shows exactly while a busy stretch is open: it is set when the first one opens

@@ -7,8 +7,6 @@
 #include "widgets/guard.h"
 #include "widgets/entrylist.h"
 
-TfrmMain* frmMain = nullptr;
-
 TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
     : QMainWindow(parent), FVariant(variant) {
   setObjectName(variant.MainFormObject);
@@ -24,23 +22,9 @@ TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
   BindBuiltActions();
 }
 
-TfrmMain::~TfrmMain() {
-  if (frmMain == this) frmMain = nullptr;
-}
+TfrmMain::~TfrmMain() = default;
 
 QAction* TfrmMain::action(const QString& name) const { return FActions.value(name, nullptr); }
-
-void TfrmMain::BindAction(const QString& name, void (TfrmMain::*handler)()) {
-  QAction* act = action(name);
-  if (!act) return;
-  // A command does not start while another one runs (see RunCommand). The trigger has already
-  // flipped a toggle's check mark; a refused toggle puts it back, so the mark keeps showing the
-  // setting its handler did not change.
-  BindGuarded(act, FVariant.Title, [this, act, handler] {
-    if (!RunCommand([this, handler] { (this->*handler)(); }) && act->isCheckable())
-      act->setChecked(!act->isChecked());
-  });
-}
 
 void TfrmMain::SetStatus(const QString& text) { sbar->showMessage(text); }
 

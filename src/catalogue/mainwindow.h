@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class TBigIniFile;
+struct TCommandDef;
 struct TGlobalListCollectors;
 struct TFilterValues;
 struct TCollectionLoadState;
@@ -135,15 +136,13 @@ class TfrmMain : public QMainWindow {
   void SetStatus(const QString& text);
   QString StatusText() const;
 
-  // Connects a built command to its handler (through the guard) and enables it. Commands
-  // without a bound handler stay disabled.
-  void BindAction(const QString& name, void (TfrmMain::*handler)());
   void actApplicationExitExecute();
   void actSettingsToggleProjectExecute();
   void actSettingsToggleQEditExecute();
   void actSettingsToggleQFindExecute();
   void actSettingsToggleRelativeExecute();
   void actSettingsTogglePreviewExecute();
+  void actSettingsToggleAutoFilterExecute();
 
   // --- Collection file, load and save ---
   void actFileNewExecute();
@@ -311,7 +310,7 @@ class TfrmMain : public QMainWindow {
   // that work returns, also after Stop has made the window idle again. Nothing else may start
   // meanwhile: a second command, a section click or the auto save would change the views and the
   // file under the running one's feet.
-  // - Commands bound with BindAction already go through RunCommand.
+  // - Commands declared with a handler in their group's table already go through RunCommand.
   // - Other entry points that start work from the user (tree clicks, menu items made at run
   //   time, buttons) wrap their handler in RunCommand themselves.
   // - SetBusy(true) counts as a running command until its SetBusy(false); work that runs
@@ -424,6 +423,7 @@ class TfrmMain : public QMainWindow {
   void BuildMenus();         // menus.cpp
   void BuildRibbon();
   void BindBuiltActions();   // the handlers that exist
+  void BindCommand(const TCommandDef& def);
   void ReadSettings(TBigIniFile& ini);
   void WriteSettings(TBigIniFile& ini);
   void SaveSettingsAtClose();  // closing, after the collection was offered for saving
@@ -440,5 +440,3 @@ class TfrmMain : public QMainWindow {
   int FProjectPaneWidth = 340;
   bool FSettingsRead = false;
 };
-
-extern TfrmMain* frmMain;

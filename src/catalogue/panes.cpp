@@ -1,10 +1,7 @@
-// Pane visibility and size, and the commands that toggle the panes and the plain settings.
-// The sizes are kept as numbers, so they are right for the settings even while the window has
+// Pane visibility and size. The sizes are kept as numbers, so they are right for the settings even while the window has
 // never been shown; the splitters follow them whenever they can.
-#include <QAction>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -22,12 +19,6 @@ void PlaceSplitter(QSplitter* splitter, int index, int size) {
   QList<int> sizes{total - size, size};
   if (index == 0) std::swap(sizes[0], sizes[1]);
   splitter->setSizes(sizes);
-}
-
-// The check mark of a pane toggle always shows whether its pane is visible.
-void TogglePane(TfrmMain& form, QWidget* pane, const char* command) {
-  form.SetPaneVisible(pane, pane->isHidden());
-  form.action(QString::fromLatin1(command))->setChecked(!pane->isHidden());
 }
 
 }  // namespace
@@ -58,31 +49,3 @@ void TfrmMain::showEvent(QShowEvent* event) {
   SetQEditHeight(FQEditHeight);
   SetProjectPaneWidth(FProjectPaneWidth);
 }
-
-// The window closes once the command has returned, so the close does not count the exit
-// command itself as a command still running.
-void TfrmMain::actApplicationExitExecute() {
-  QTimer::singleShot(0, this, [this] { close(); });
-}
-
-void TfrmMain::actSettingsToggleProjectExecute() {
-  TogglePane(*this, pnlProject, "actSettingsToggleProject");
-}
-
-void TfrmMain::actSettingsToggleQEditExecute() {
-  TogglePane(*this, pnlQEdit, "actSettingsToggleQEdit");
-}
-
-void TfrmMain::actSettingsToggleQFindExecute() {
-  TogglePane(*this, pnlFind, "actSettingsToggleQFind");
-}
-
-// The plain switches: the action's own check mark (already flipped by the trigger) is the value.
-void TfrmMain::actSettingsToggleRelativeExecute() {
-  FOptions.SaveRelative = action(QStringLiteral("actSettingsToggleRelative"))->isChecked();
-}
-
-void TfrmMain::actSettingsTogglePreviewExecute() {
-  FOptions.LoadPreview = action(QStringLiteral("actSettingsTogglePreview"))->isChecked();
-}
-

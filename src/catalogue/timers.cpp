@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <initializer_list>
 
+#include "catalogue/actions.h"
 #include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
@@ -24,51 +24,6 @@
 #include "widgets/headercontrol.h"
 
 namespace {
-
-// What the window offers right now; a command is on when it has every condition of its row.
-enum TCondition : unsigned {
-  kFile = 1 << 0,             // a collection file is open
-  kSelected = 1 << 1,         // the current view has a selected item
-  kSelCount = 1 << 2,         // the current view's selected count is not 0
-  kSectionPage = 1 << 3,      // the list notebook shows the section view
-  kTree = 1 << 4,             // the section tree has a node
-  kTreeSelected = 1 << 5,     // a section node is selected
-  kAllRows = 1 << 6,          // the all-entries view has a row
-  kScratchPad = 1 << 7,       // the scratch pad holds a path
-};
-
-struct TEnableRow {
-  unsigned needs;
-  std::initializer_list<const char*> commands;
-};
-
-const TEnableRow kEnableTable[] = {
-    {kFile,
-     {"actContentAdd", "actContentAddDirectory", "actContentImportFromQVList",
-      "actContentCopyFilename", "actContentSaveAsQVList", "actContentSetTags",
-      "actContentSetFields", "actFavAdd", "actFavDelete", "actFileExportArchive",
-      "actFileExportHTML", "actFileProperties", "actFileEditTagCloud", "actFilterRefresh",
-      "actSectionAdd", "actSectionDelete", "actSectionAddFromQVList", "actSectionAddDirAsSection",
-      "actSectionAddRoot", "actSectionAddRootRecurse", "actSelectAll", "actSelectInvert",
-      "actViewBrowser"}},
-    {kFile | kSelected, {"actContentEdit"}},
-    {kFile | kSectionPage | kSelected, {"actContentDelete"}},
-    {kFile | kSectionPage, {"actContentClear", "actContentCheckExists"}},
-    {kFile | kSelCount,
-     {"actContentCopyTo", "actContentMoveTo", "actContentRenameTo", "actContentZipTo",
-      "actContentSetStyle", "actContentClearStyle", "actContentFav", "actScratchPadAddTo",
-      "actScratchPadRemove", "actSelectNone"}},
-    {kFile | kAllRows, {"actReportsMissingWrong", "actReportsMissingReport"}},
-    {kFile | kTree,
-     {"actReportSectionCount", "actReportSectionSizeBytes", "actSectionSort", "actSectionScan"}},
-    {kFile | kTreeSelected,
-     {"actSectionRename", "actSectionProperties", "actSectionToggleFav", "actSectionMoveUp",
-      "actSectionMoveDown"}},
-    {kScratchPad,
-     {"actScratchPadClear", "actScratchPadSaveTo", "actScratchPadCopyTo",
-      "actScratchPadZipFiles"}},
-    {kFile | kTreeSelected | kScratchPad, {"actScratchPadAssignToContent"}},
-};
 
 int NodeCount(QTreeWidget* tree) {
   int count = 0;
@@ -95,13 +50,6 @@ void TfrmMain::BindBusyAndTimers() {
   BindGuarded(tmrUpdate, title, [this] { tmrUpdateTimer(); });
   BindGuarded(tmrUpdateHeader, title, [this] { tmrUpdateHeaderTimer(); });
   BindGuarded(tmrAutoSave, title, [this] { tmrAutoSaveTimer(); });
-  // Stop must get through while a command runs, so it is not refused like other commands.
-  BindGuarded(action(QStringLiteral("actStop")), title, [this] { actStopExecute(); });
-  // Help stays off: no code turns it on, as there is no help file to ship. Its handler is
-  // connected all the same, so the command is real wherever it is turned on.
-  QAction* help = action(QStringLiteral("actHelpContents"));
-  connect(help, &QAction::triggered, this,
-          [this] { RunGuarded(FVariant.Title, [this] { actHelpContentsExecute(); }); });
   tmrUpdate->start();
   tmrUpdateHeader->start();
 }
@@ -153,12 +101,10 @@ void TfrmMain::tmrUpdateTimer() {
   if (SelectedSectionNode()) have |= kTreeSelected;
   if (lvAll->Items().Count() > 0) have |= kAllRows;
   if (!FScratchPad.isEmpty()) have |= kScratchPad;
-  for (const TEnableRow& row : kEnableTable) {
-    const bool on = (have & row.needs) == row.needs;
-    for (const char* name : row.commands) {
-      QAction* act = action(QString::fromLatin1(name));
-      act->setEnabled(on && IsBound(act));
-    }
+  for (const TCommandDef* def : CommandTable()) {
+    if (def->needs == 0) continue;
+    QAction* act = action(QString::fromLatin1(def->name));
+    act->setEnabled((have & def->needs) == def->needs && IsBound(act));
   }
 
   pnlQEdit->setEnabled(selected == 1);

@@ -1,8 +1,12 @@
-// The command catalogue of the catalogue window, the menus built from it, and the guard that
-// every handler runs through.
+// The command catalogue of the catalogue window: its group tables, the actions and menus built
+// from them.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,17 +39,17 @@ QSet<QAction*> MenuActions(const QList<QAction*>& actions) {
 TEST(Actions, EveryCommandExistsOnceWithItsNameAndOnlyBuiltOnesAreLive) {
   TfrmMain form(kImageVariant);
   QSet<QString> names;
-  for (const TActionDef& def : ActionTable()) {
-    const QString name = QString::fromLatin1(def.name);
-    EXPECT_FALSE(names.contains(name)) << def.name;
+  for (const TCommandDef* def : CommandTable()) {
+    const QString name = QString::fromLatin1(def->name);
+    EXPECT_FALSE(names.contains(name)) << def->name;
     names.insert(name);
     QAction* act = form.action(name);
-    ASSERT_NE(act, nullptr) << def.name;
+    ASSERT_NE(act, nullptr) << def->name;
     EXPECT_EQ(act->objectName(), name);
-    EXPECT_EQ(form.findChildren<QAction*>(name).size(), 1) << def.name;
+    EXPECT_EQ(form.findChildren<QAction*>(name).size(), 1) << def->name;
 
     // A command is live exactly when a handler is bound to it.
-    EXPECT_EQ(act->isEnabled(), IsBound(act)) << def.name;
+    EXPECT_EQ(act->isEnabled(), IsBound(act)) << def->name;
   }
   EXPECT_EQ(form.action("actNoSuchCommand"), nullptr);
 }
@@ -101,10 +105,10 @@ TEST(Actions, EveryVisibleCommandIsReachable) {
     }
     for (QMenu* popup : {form.popContentAdd, form.popSectionAdd, form.popTools})
       inMenu.unite(MenuActions(popup->actions()));
-    for (const TActionDef& def : ActionTable()) {
-      QAction* act = form.action(def.name);
+    for (const TCommandDef* def : CommandTable()) {
+      QAction* act = form.action(def->name);
       if (act->isVisible()) {
-        EXPECT_TRUE(inMenu.contains(act)) << def.name;
+        EXPECT_TRUE(inMenu.contains(act)) << def->name;
       }
     }
   }
@@ -122,53 +126,82 @@ TEST(Actions, MovieWindowOmitsTheListImportItemsButKeepsThemReachable) {
   EXPECT_EQ(movie.action("actContentSaveAsQVList")->text(), "Save Content as Playlist File");
 }
 
-TEST(Guard, AnEscapingErrorIsShownUnderTheTitleAndTheProgramGoesOn) {
-  QAction act(nullptr);
-  act.setEnabled(false);
-  BindGuarded(&act, "Hoardex :: Pictavo", [] { throw EInOutError("Cannot write file \"x\""); });
-  EXPECT_TRUE(act.isEnabled());
-
-  QString title, message;
-  testsupport::ModalAnswer answer([&](QWidget* box) {
-    title = box->windowTitle();
-    message = box->findChild<QPlainTextEdit*>("memWarning")->toPlainText();
-    testsupport::closeByIcon(box);
-  });
-  act.trigger();
-  EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(title, "Hoardex :: Pictavo");
-  EXPECT_EQ(message, "Cannot write file \"x\"");
-
-  // Not only our own errors: anything a handler lets escape.
-  testsupport::ModalAnswer second([](QWidget* box) { testsupport::closeByIcon(box); });
-  EXPECT_FALSE(RunGuarded("T", [] { throw std::out_of_range("index"); }));
-  EXPECT_TRUE(second.answered());
-  EXPECT_TRUE(RunGuarded("T", [] {}));
+// Each group declares only commands that carry its prefix.
+TEST(Actions, EveryGroupDeclaresOnlyCommandsOfItsPrefix) {
+  int rows = 0;
+  for (const TCommandGroup* group : CommandGroups()) {
+    for (const TCommandDef& def : group->commands) {
+      EXPECT_TRUE(QString::fromLatin1(def.name).startsWith(QLatin1String(group->prefix)))
+          << def.name << " declared by " << group->prefix;
+      ++rows;
+    }
+  }
+  EXPECT_EQ(rows, static_cast<int>(CommandTable().size()));
 }
 
-TEST(Guard, ATimerTickDoesNotStackBoxesWhileTheLastOneIsOpen) {
-  QTimer timer;
-  timer.setInterval(5);
-  int runs = 0;
-  BindGuarded(&timer, "T", [&] {
-    ++runs;
-    throw EHoardexError("tick");
-  });
-  testsupport::ModalAnswer answer([&](QWidget* box) {
-    // Let the timer fire many times while the box is open.
-    QEventLoop wait;
-    QTimer::singleShot(100, &wait, &QEventLoop::quit);
-    wait.exec();
-    timer.stop();
-    testsupport::closeByIcon(box);
-  });
-  timer.start();
-  QEventLoop loop;
-  QTimer::singleShot(400, &loop, &QEventLoop::quit);
-  loop.exec();
-  timer.stop();
-  EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(runs, 1);
+// The window's sources, as the build found them.
+QStringList SourceFiles() {
+  QStringList files;
+  QDirIterator it(QStringLiteral(HOARDEX_SOURCE_DIR),
+                  {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir::cleanPath(it.next());
+  return files;
+}
+
+QString ReadSource(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A misspelt command name in the code fails here rather than when the user gets there.
+TEST(Actions, EveryCommandNameTheSourcesUseIsDeclared) {
+  QSet<QString> known;
+  for (const TCommandDef* def : CommandTable()) known.insert(def->name);
+  for (const TCommandGroup* group : CommandGroups()) known.insert(group->prefix);
+  const QRegularExpression literal(R"re("(act[A-Z][A-Za-z]*)")re");
+  int seen = 0;
+  for (const QString& path : SourceFiles()) {
+    for (const QRegularExpressionMatch& m : literal.globalMatch(ReadSource(path))) {
+      EXPECT_TRUE(known.contains(m.captured(1))) << m.captured(1).toStdString() << " in "
+                                                 << path.toStdString();
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, static_cast<int>(known.size()));  // the sources were found and read
+}
+
+// A command's handler lives in the folder of its group, so its name leads to its code.
+TEST(Actions, EveryCommandHandlerLivesInItsGroupsFolder) {
+  const std::pair<const char*, const char*> folders[] = {
+      {"actApplication", "application"}, {"actContent", "content"}, {"actFav", "fav"},
+      {"actFile", "file"},               {"actFilter", "filter"},   {"actHelp", "help"},
+      {"actReport", "reports"},          {"actScan", "scan"},       {"actScratchPad", "scratchpad"},
+      {"actSection", "section"},         {"actSelect", "select"},   {"actSettings", "settings"},
+      {"actStop", ""},                   {"actTools", "tools"},     {"actView", "views"},
+  };
+  EXPECT_EQ(std::size(folders), CommandGroups().size());
+  const QRegularExpression definition(R"re(\bTfrmMain::(act[A-Z][A-Za-z]*)Execute\(\)\s*\{)re");
+  int seen = 0;
+  for (const QString& path : SourceFiles()) {
+    for (const QRegularExpressionMatch& m : definition.globalMatch(ReadSource(path))) {
+      const QString name = m.captured(1);
+      const char* folder = nullptr;
+      int longest = 0;
+      for (const auto& [prefix, where] : folders) {
+        const int length = static_cast<int>(qstrlen(prefix));
+        if (name.startsWith(QLatin1String(prefix)) && length > longest) {
+          folder = where;
+          longest = length;
+        }
+      }
+      ASSERT_NE(folder, nullptr) << name.toStdString();
+      const QString home = QStringLiteral("/src/catalogue/") + folder + (*folder ? "/" : "");
+      EXPECT_EQ(path.section('/', 0, -2) + '/', path.left(path.indexOf("/src/")) + home)
+          << name.toStdString() << " is defined in " << path.toStdString();
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 20);
 }
 
 }  // namespace

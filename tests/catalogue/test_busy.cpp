@@ -50,10 +50,10 @@ class Busy : public ::testing::Test {
       EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
     for (QWidget* control : BusyControls(Form))
       EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    for (const TActionDef& def : ActionTable()) {
-      const QString name = def.name;
+    for (const TCommandDef* def : CommandTable()) {
+      const QString name = def->name;
       if (name == "actStop" || kUntouched.contains(name)) continue;
-      EXPECT_FALSE(Form.action(name)->isEnabled()) << def.name;
+      EXPECT_FALSE(Form.action(name)->isEnabled()) << def->name;
     }
     ExpectStopAndUntouched();
   }
@@ -65,12 +65,12 @@ class Busy : public ::testing::Test {
       EXPECT_TRUE(timer->isActive()) << timer->objectName().toStdString();
     for (QWidget* control : BusyControls(Form))
       EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-    for (const TActionDef& def : ActionTable()) {
-      const QString name = def.name;
+    for (const TCommandDef* def : CommandTable()) {
+      const QString name = def->name;
       if (name == "actStop" || kUntouched.contains(name)) continue;
       QAction* act = Form.action(name);
       // Only commands with a handler come on; the list imports wait for the refresh timer.
-      EXPECT_EQ(act->isEnabled(), IsBound(act) && !kListImports.contains(name)) << def.name;
+      EXPECT_EQ(act->isEnabled(), IsBound(act) && !kListImports.contains(name)) << def->name;
     }
     ExpectStopAndUntouched();
   }

@@ -43,8 +43,8 @@ enum Have : unsigned {
 // decides.
 std::unique_ptr<TfrmMain> WindowWith(unsigned have) {
   auto form = std::make_unique<TfrmMain>(kImageVariant);
-  for (const TActionDef& def : ActionTable()) {
-    QAction* act = form->action(def.name);
+  for (const TCommandDef* def : CommandTable()) {
+    QAction* act = form->action(def->name);
     if (!IsBound(act)) BindGuarded(act, "T", [] {});
   }
   if (have & File) form->FFileName = "/tmp/none/x.Pictavo";

@@ -228,5 +228,4 @@ void TfrmMain::SetupFilterTree() {
   AddFixedFilterNodes(tvFilter);
   connect(tvFilter, &QTreeWidget::itemClicked, this,
           [this] { RunGuarded(FVariant.Title, [this] { RunCommand([this] { tvFilterClick(); }); }); });
-  BindAction(QStringLiteral("actFilterRefresh"), &TfrmMain::actFilterRefreshExecute);
 }

@@ -132,5 +132,4 @@ void TfrmMain::BindViewHandlers() {
   // The drop-downs touch nothing but the settings file; they open even while a command runs.
   connect(popMRU, &QMenu::aboutToShow, this, forward(&TfrmMain::popMRUPopup));
   connect(popFavs, &QMenu::aboutToShow, this, forward(&TfrmMain::popFavsPopup));
-  BindAction(QStringLiteral("actSectionToggleFav"), &TfrmMain::btnFavSectionToggleClick);
 }

@@ -1,0 +1,16 @@
+// The Fav commands of the catalogue window: the one place each is declared.
+#include "catalogue/actions.h"
+#include "catalogue/mainwindow.h"
+
+const TCommandGroup& FavCommands() {
+  static const TCommandDef kCommands[] = {
+      {.name = "actFavAdd", .caption = "Add", .shortcut = "Ctrl+F", .needs = kFile},
+      {.name = "actFavDelete", .caption = "Delete", .shortcut = "Ctrl+Alt+F", .needs = kFile},
+      {.name = "actFavManager",
+       .caption = "Manager",
+       .shortcut = "Ctrl+Shift+F",
+       .icon = QStyle::SP_DirHomeIcon},
+  };
+  static const TCommandGroup kGroup{"actFav", "Fav", kCommands};
+  return kGroup;
+}

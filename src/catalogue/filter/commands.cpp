@@ -1,0 +1,16 @@
+// The Filter commands of the catalogue window: the one place each is declared.
+#include "catalogue/actions.h"
+#include "catalogue/mainwindow.h"
+
+const TCommandGroup& FilterCommands() {
+  static const TCommandDef kCommands[] = {
+      {.name = "actFilterRefresh",
+       .caption = "Refresh",
+       .shortcut = "Alt+F5",
+       .handler = &TfrmMain::actFilterRefreshExecute,
+       .needs = kFile,
+       .icon = QStyle::SP_BrowserReload},
+  };
+  static const TCommandGroup kGroup{"actFilter", "Filter", kCommands};
+  return kGroup;
+}

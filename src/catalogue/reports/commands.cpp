@@ -1,0 +1,22 @@
+// The Reports commands of the catalogue window: the one place each is declared.
+#include "catalogue/actions.h"
+#include "catalogue/mainwindow.h"
+
+const TCommandGroup& ReportsCommands() {
+  static const TCommandDef kCommands[] = {
+      {.name = "actReportSectionCount", .caption = "Section Sizes (Count)", .needs = kFile | kTree},
+      {.name = "actReportSectionSizeBytes",
+       .caption = "Section Sizes (File Size)",
+       .needs = kFile | kTree},
+      {.name = "actReportsMissingReport",
+       .caption = "Missing Files Report",
+       .needs = kFile | kAllRows},
+      {.name = "actReportsMissingWrong",
+       .caption = "Missing/Wrong",
+       .hint = "View missing or wrong content",
+       .needs = kFile | kAllRows,
+       .icon = QStyle::SP_MessageBoxWarning},
+  };
+  static const TCommandGroup kGroup{"actReport", "Reports", kCommands};
+  return kGroup;
+}

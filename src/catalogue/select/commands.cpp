@@ -1,0 +1,26 @@
+// The Select commands of the catalogue window: the one place each is declared.
+#include "catalogue/actions.h"
+#include "catalogue/mainwindow.h"
+
+const TCommandGroup& SelectCommands() {
+  static const TCommandDef kCommands[] = {
+      {.name = "actSelectAll",
+       .caption = "Select All",
+       .shortcut = "Ctrl+A",
+       .handler = &TfrmMain::actSelectAllExecute,
+       .needs = kFile,
+       .icon = QStyle::SP_DialogApplyButton},
+      {.name = "actSelectNone",
+       .caption = "Select None",
+       .shortcut = "Alt+N",
+       .handler = &TfrmMain::actSelectNoneExecute,
+       .needs = kFile | kSelCount},
+      {.name = "actSelectInvert",
+       .caption = "Invert Selection",
+       .shortcut = "Alt+I",
+       .handler = &TfrmMain::actSelectInvertExecute,
+       .needs = kFile},
+  };
+  static const TCommandGroup kGroup{"actSelect", "Select", kCommands};
+  return kGroup;
+}
