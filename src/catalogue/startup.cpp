@@ -16,16 +16,13 @@
 #include <cstdlib>
 
 #include "catalogue/mainwindow.h"
+#include "catalogue/settings/settings_table.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
-#include "shared/pathutils.h"
 #include "shared/sysutils.h"
 #include "shared/textutils.h"
 
 namespace {
-
-// The address placeholders of a fresh installation; they ask the user to put in their own.
-const QString kPlaceholderDomain = QStringLiteral("your-mail-server.example");
 
 bool FileExists(const QString& path) {
   const QFileInfo info(path);
@@ -127,12 +124,9 @@ void TfrmMain::FormCreate() {
   if (FOptions.BackupDir.isEmpty()) {
     FOptions.BackupDir = folder + QStringLiteral("Backups/");
     QDir().mkpath(FOptions.BackupDir);
-    ini.WriteString(FVariant.OptionsSection, QStringLiteral("BackupDir"),
-                    AppendBackslash(FOptions.BackupDir));
+    WriteSetting(ini, BackupDirSetting(FVariant), FOptions.BackupDir);
     ini.UpdateFile();
   }
-
-  FOptions.LastFile = ini.ReadString(FVariant.OptionsSection, QStringLiteral("LastFile"), QString());
 
   PrunePathList(ini, FVariant.FavMRUList);
   PrunePathList(ini, FVariant.MRUList);
@@ -141,42 +135,10 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::ReadSettings(TBigIniFile& ini) {
-  const QString& own = FVariant.OptionsSection;
-  const QString defaults = QStringLiteral("Defaults");
-  const QString options = QStringLiteral("Options");
-  const QString scan = QStringLiteral("Scan");
-  const QString personal = AppendBackslash(GetShellFolder(QStringLiteral("Personal")));
-  const QString login = GetLoginName();
+  ReadSettingRows(ini, CatalogueSettings(FVariant), *this);
 
-  FLastImportDir = ini.ReadString(own, QStringLiteral("FLastImportDir"), personal);
-  action(QStringLiteral("actSettingsToggleAutoFilter"))
-      ->setChecked(ini.ReadBool(own, QStringLiteral("AutoRebuildFilter"), true));
-  FOptions.Username = ini.ReadString(defaults, QStringLiteral("Username"), login);
-  FOptions.DefaultEMail = ini.ReadString(defaults, QStringLiteral("DefaultEMail"),
-                                         login + QLatin1Char('@') + kPlaceholderDomain);
-  FOptions.DefaultWebsite = ini.ReadString(defaults, QStringLiteral("DefaultWebsite"),
-                                           QStringLiteral("https://www.") + kPlaceholderDomain);
-  FOptions.SaveRelative = ini.ReadBool(options, QStringLiteral("SaveRelative"), true);
+  // The check marks of the switches and the timer follow what was read.
   action(QStringLiteral("actSettingsToggleRelative"))->setChecked(FOptions.SaveRelative);
-  FOptions.EnableSectionTidy = ini.ReadBool(own, QStringLiteral("EnableSectionTidy"), true);
-  FOptions.BackupDir = ini.ReadString(own, QStringLiteral("BackupDir"), QString());
-  FOptions.AutoCaption = ini.ReadBool(scan, QStringLiteral("AutoCaption"), true);
-  FOptions.AutoTag = ini.ReadBool(scan, QStringLiteral("AutoTag"), true);
-  FOptions.AutoFeatured = ini.ReadBool(scan, QStringLiteral("AutoFeatured"), true);
-  FOptions.AutoPublisher = ini.ReadBool(scan, QStringLiteral("AutoPublisher"), true);
-  FOptions.ScanProperties =
-      ini.ReadBool(scan, QStringLiteral("ScanProperties"), FVariant.ScanPropertiesDefault);
-  FOptions.LoadPreview = ini.ReadBool(own, QStringLiteral("LoadPreview"), true);
-  FOptions.EnableAutoSave = ini.ReadBool(own, QStringLiteral("EnableAutoSave"), true);
-  FOptions.AutoSaveInterval = ini.ReadInteger(own, QStringLiteral("AutoSaveInterval"), 5);
-  FOptions.DefaultDocDir = ini.ReadString(options, QStringLiteral("DefaultDocDir"), personal);
-  SetPaneVisible(pnlProject, ini.ReadBool(own, QStringLiteral("ProjectPane"), true));
-  SetPaneVisible(pnlQEdit, ini.ReadBool(own, QStringLiteral("QEditPane"), true));
-  SetPaneVisible(pnlFind, ini.ReadBool(own, QStringLiteral("FindPane"), true));
-  SetQEditHeight(ini.ReadInteger(own, QStringLiteral("QEdit_Height"), 220));
-  SetProjectPaneWidth(ini.ReadInteger(own, QStringLiteral("ProjectPane_Width"), 340));
-
-  // The actions and the timer follow what was read.
   action(QStringLiteral("actSettingsTogglePreview"))->setChecked(FOptions.LoadPreview);
   action(QStringLiteral("actScanProperties"))->setChecked(FOptions.ScanProperties);
   action(QStringLiteral("actScanAutoTag"))->setChecked(FOptions.AutoTag);
@@ -208,34 +170,7 @@ void TfrmMain::SaveSettingsAtClose() {
 }
 
 void TfrmMain::WriteSettings(TBigIniFile& ini) {
-  const QString& own = FVariant.OptionsSection;
-  const QString defaults = QStringLiteral("Defaults");
-  const QString scan = QStringLiteral("Scan");
-
-  ini.WriteString(defaults, QStringLiteral("Username"), FOptions.Username);
-  ini.WriteString(defaults, QStringLiteral("DefaultEMail"), FOptions.DefaultEMail);
-  ini.WriteString(defaults, QStringLiteral("DefaultWebsite"), FOptions.DefaultWebsite);
-  ini.WriteBool(QStringLiteral("Options"), QStringLiteral("SaveRelative"), FOptions.SaveRelative);
-  ini.WriteString(own, QStringLiteral("LastFile"), FOptions.LastFile);
-  ini.WriteString(own, QStringLiteral("BackupDir"), AppendBackslash(FOptions.BackupDir));
-  ini.WriteBool(own, QStringLiteral("AutoRebuildFilter"),
-                action(QStringLiteral("actSettingsToggleAutoFilter"))->isChecked());
-  ini.WriteBool(own, QStringLiteral("ProjectPane"), !pnlProject->isHidden());
-  ini.WriteBool(own, QStringLiteral("QEditPane"), !pnlQEdit->isHidden());
-  ini.WriteBool(own, QStringLiteral("FindPane"), !pnlFind->isHidden());
-  ini.WriteBool(scan, QStringLiteral("AutoCaption"), FOptions.AutoCaption);
-  ini.WriteBool(scan, QStringLiteral("AutoTag"), FOptions.AutoTag);
-  ini.WriteBool(scan, QStringLiteral("AutoFeatured"), FOptions.AutoFeatured);
-  ini.WriteBool(scan, QStringLiteral("AutoPublisher"), FOptions.AutoPublisher);
-  ini.WriteBool(own, QStringLiteral("LoadPreview"), FOptions.LoadPreview);
-  ini.WriteBool(scan, QStringLiteral("ScanProperties"), FOptions.ScanProperties);
-  ini.WriteBool(own, QStringLiteral("EnableSectionTidy"), FOptions.EnableSectionTidy);
-  ini.WriteInteger(own, QStringLiteral("QEdit_Height"), QEditHeight());
-  ini.WriteInteger(own, QStringLiteral("ProjectPane_Width"), ProjectPaneWidth());
-  ini.WriteBool(own, QStringLiteral("EnableAutoSave"), FOptions.EnableAutoSave);
-  ini.WriteInteger(own, QStringLiteral("AutoSaveInterval"), FOptions.AutoSaveInterval);
-  ini.WriteString(own, QStringLiteral("LastDocDir"), AppendBackslash(FOptions.DefaultDocDir));
-  ini.WriteString(own, QStringLiteral("FLastImportDir"), AppendBackslash(FLastImportDir));
+  WriteSettingRows(ini, CatalogueSettings(FVariant), *this);
 }
 
 QStringList TfrmMain::PrunePathList(TBigIniFile& ini, const QString& listName) {
