@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -12,15 +11,15 @@
 
 #include <vector>
 
-#include "catalogue/adding_fixture.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/window_fixture.h"
 #include "shared/pathutils.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
 
-using addingtest::AnswerChain;
-using addingtest::Cancel;
-using addingtest::Choose;
+using windowtest::AnswerChain;
+using windowtest::Cancel;
+using windowtest::Choose;
 
 namespace {
 
@@ -118,19 +117,22 @@ TEST(SmallCommands, TurningPropertyScanningOffAsksAndOnlyNoKeepsItOn) {
   }
 }
 
-TEST(SmallCommands, MissingHelpFileIsReported) {
-  TfrmMain form(kImageVariant);
+using HelpEachVariant = windowtest::EachVariant<>;
+
+TEST_P(HelpEachVariant, MissingHelpFileIsReported) {
   QString title, message;
   testsupport::ModalAnswer answer([&](QWidget* box) {
     title = box->windowTitle();
     message = box->findChild<QPlainTextEdit*>("memWarning")->toPlainText();
     testsupport::closeByIcon(box);
   });
-  form.actHelpContentsExecute();
+  Form->actHelpContentsExecute();
   EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(title, "Hoardex :: Pictavo");
+  EXPECT_EQ(title, V().Title);
   EXPECT_EQ(message, "Help file missing, check installation!");
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(HelpEachVariant);
 
 TEST(SmallCommands, BackupFolderIsChosenInTheFolderDialog) {
   TfrmMain form(kImageVariant);
@@ -160,20 +162,10 @@ TEST(SmallCommands, BackupFolderIsChosenInTheFolderDialog) {
   EXPECT_EQ(form.FOptions.BackupDir, chosen + "/");
 }
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  UrlCatcher() { QDesktopServices::setUrlHandler("file", this, "open"); }
-  ~UrlCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
-
 TEST(SmallCommands, ViewBlackBoxOpensTheFolder) {
   TfrmMain form(kImageVariant);
   form.FormCreate();
-  UrlCatcher catcher;
+  windowtest::OpenCatcher catcher;
   form.action("actToolsViewBlackBox")->trigger();
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(AppendBackslash(catcher.opened[0].toLocalFile()),
@@ -181,5 +173,3 @@ TEST(SmallCommands, ViewBlackBoxOpensTheFolder) {
 }
 
 }  // namespace
-
-#include "test_small_commands.moc"

@@ -22,10 +22,10 @@
 #include "catalogue/busyscope.h"
 #include "widgets/guard.h"
 #include "catalogue/longcommand.h"
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "widgets/headercontrol.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
 namespace {
 
@@ -160,31 +160,31 @@ TEST(UpdateTimer, HeadersCountTreeViewAndSelection) {
   EXPECT_EQ(form.hdrContent->SectionText(1), "Nothing Selected");
 }
 
-TEST(UpdateTimer, CaptionNamesTheFileAndTheUnsavedMark) {
+using CaptionEachVariant = EachVariant<>;
+
+TEST_P(CaptionEachVariant, CaptionNamesTheFileAndTheUnsavedMark) {
+  const QString file = "x" + V().CollectionExt;
   const struct {
-    const Variant* variant;
-    const char* file;
+    QString path;
     bool modified;
-    const char* caption;
-    const char* taskBar;
+    QString caption;
+    QString taskBar;
   } cases[] = {
-      {&kImageVariant, "", false, "Hoardex :: Pictavo", "Hoardex :: Pictavo"},
-      {&kImageVariant, "/data/x.Pictavo", false, "Hoardex :: Pictavo - (x.Pictavo) ", "x.Pictavo"},
-      {&kImageVariant, "/data/x.Pictavo", true, "Hoardex :: Pictavo - (x.Pictavo) - *", "x.Pictavo"},
-      {&kImageVariant, "", true, "Hoardex :: Pictavo- *", "Hoardex :: Pictavo"},
-      {&kMovieVariant, "/data/films.Filmavo", true, "Hoardex :: Filmavo - (films.Filmavo) - *",
-       "films.Filmavo"},
-      {&kMovieVariant, "", false, "Hoardex :: Filmavo", "Hoardex :: Filmavo"},
+      {"", false, V().Title, V().Title},
+      {"/data/" + file, false, V().Title + " - (" + file + ") ", file},
+      {"/data/" + file, true, V().Title + " - (" + file + ") - *", file},
+      {"", true, V().Title + "- *", V().Title},
   };
   for (const auto& c : cases) {
-    TfrmMain form(*c.variant);
-    form.FFileName = c.file;
-    form.FModified = c.modified;
-    form.tmrUpdateTimer();
-    EXPECT_EQ(form.windowTitle(), c.caption);
+    Form->FFileName = c.path;
+    Form->FModified = c.modified;
+    Form->tmrUpdateTimer();
+    EXPECT_EQ(Form->windowTitle(), c.caption);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), c.taskBar);
   }
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(CaptionEachVariant);
 
 TEST(UpdateTimer, PanesAndScanMarksFollowTheOpenCollection) {
   for (const bool open : {false, true}) {
@@ -265,20 +265,22 @@ void Patch(const QString& path, const QByteArray& from, const QByteArray& to) {
   file.write(to);
 }
 
-TEST_F(CollectionTest, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) {
+using HeaderEachVariant = EachVariant<>;
+
+TEST_P(HeaderEachVariant, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) {
   WriteCollection();
   Form->LoadCollection(FileName);
   Form->tmrUpdateHeaderTimer();
   THeaderControl* header = Form->hdrCollection;
   EXPECT_EQ(header->SectionText(0), "Sections : 2");
-  EXPECT_EQ(header->SectionText(1), "4 : Images");
+  EXPECT_EQ(header->SectionText(1), "4" + V().CollectionTotalSuffix);
 
   // The 750 ms refresh writes its own text; the next 5 s tick writes the counted texts again.
   Form->tmrUpdateTimer();
   EXPECT_EQ(header->SectionText(0), "Sections: 2");
   Form->tmrUpdateHeaderTimer();
   EXPECT_EQ(header->SectionText(0), "Sections : 2");
-  EXPECT_EQ(header->SectionText(1), "4 : Images");
+  EXPECT_EQ(header->SectionText(1), "4" + V().CollectionTotalSuffix);
 
   // A change that leaves the file's identity, size and time alone is not seen: the file was
   // not read again.
@@ -286,19 +288,21 @@ TEST_F(CollectionTest, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) {
   Patch(FileName, "[Home]\r\nCount=1", "[Home]\r\nCount=5");
   SetModified(FileName, before);
   Form->tmrUpdateHeaderTimer();
-  EXPECT_EQ(header->SectionText(1), "4 : Images");
+  EXPECT_EQ(header->SectionText(1), "4" + V().CollectionTotalSuffix);
 
   // A newer time is.
   SetModified(FileName, {before.tv_sec + 1, before.tv_nsec});
   Form->tmrUpdateHeaderTimer();
-  EXPECT_EQ(header->SectionText(1), "8 : Images");
+  EXPECT_EQ(header->SectionText(1), "8" + V().CollectionTotalSuffix);
 
   // So is a change of the section list.
   delete Node("Home");
   Form->tmrUpdateHeaderTimer();
   EXPECT_EQ(header->SectionText(0), "Sections : 1");
-  EXPECT_EQ(header->SectionText(1), "3 : Images");
+  EXPECT_EQ(header->SectionText(1), "3" + V().CollectionTotalSuffix);
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(HeaderEachVariant);
 
 // --- Automatic save ---
 
@@ -307,7 +311,7 @@ bool AutoSaveStatus(const QString& text) {
   return pattern.match(text).hasMatch();
 }
 
-TEST_F(CollectionTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
+TEST_F(WindowTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
   const struct {
     const char* name;
     std::function<void(TfrmMain&)> setUp;
@@ -324,8 +328,7 @@ TEST_F(CollectionTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
   WriteCollection();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Form = std::make_unique<TfrmMain>(kImageVariant);
-    Form->FormCreate();
+    NewWindow();
     Form->LoadCollection(FileName);
     ClickSection("Trips");
     Form->FProperties.Title = c.saves ? "Saved" : "Unsaved";
@@ -343,7 +346,7 @@ TEST_F(CollectionTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
   }
 }
 
-TEST_F(CollectionTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
+TEST_F(WindowTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
   WriteCollection();
   Form->LoadCollection(FileName);
   ClickSection("Trips");

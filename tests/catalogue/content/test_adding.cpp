@@ -7,25 +7,30 @@
 
 #include <sys/stat.h>
 
-#include "catalogue/adding_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "catalogue/content/addloop.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
 #include "widgets/headercontrol.h"
 
-namespace addingtest {
 namespace {
 
-class Adding : public CollectionTest {
+using namespace windowtest;
+
+class Adding : public WindowTest {
  protected:
-  void AddAll(const QStringList& files) { Form().RunAddLoop(files, QStringLiteral(") Item ["), false); }
-  const TListItem& Row(int i) { return Form().lvContents->Items()[i]; }
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(kTwoSections);
+  }
+  void AddAll(const QStringList& files) { Form->RunAddLoop(files, QStringLiteral(") Item ["), false); }
+  const TListItem& Row(int i) { return Form->lvContents->Items()[i]; }
 };
 
 TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
-  Show("Alpha");
-  TListItems& rows = Form().lvContents->Items();
+  ClickSection("Alpha");
+  TListItems& rows = Form->lvContents->Items();
   const struct { const char* folder; const char* md5; } present[] = {
       {"/a/b/", "11"}, {"/a/c", "22"}, {" /a/d/", "33"}, {"/a/f/ ", "44"},
   };
@@ -44,42 +49,42 @@ TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
   };
   for (bool withSession : {false, true}) {
     std::unique_ptr<TAddSession> session;
-    if (withSession) session = std::make_unique<TAddSession>(Form());
+    if (withSession) session = std::make_unique<TAddSession>(*Form);
     for (const auto& c : cases)
-      EXPECT_EQ(Form().IsFileInSection(c.file, c.md5), c.duplicate)
+      EXPECT_EQ(Form->IsFileInSection(c.file, c.md5), c.duplicate)
           << c.file << " " << c.md5 << (withSession ? " (hash set)" : " (rows)");
   }
 }
 
 TEST_F(Adding, SameFileOncePerSectionAndEqualContentOncePerFolder) {
-  Show("Alpha");
+  ClickSection("Alpha");
   const QString a = Picture("a.png", 1);
-  ASSERT_TRUE(QFile::copy(a, FPics + "/copy-of-a.png"));
+  ASSERT_TRUE(QFile::copy(a, Pics + "/copy-of-a.png"));
   const QString b = Picture("b.png", 2);
-  AddAll({a, b, a, FPics + "/copy-of-a.png"});
-  EXPECT_EQ(Captions(Form().lvContents), (QStringList{"a.png", "b.png"}));
+  AddAll({a, b, a, Pics + "/copy-of-a.png"});
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
   AddAll({a});  // a later command still sees the rows
-  EXPECT_EQ(Form().lvContents->Items().Count(), 2);
+  EXPECT_EQ(Form->lvContents->Items().Count(), 2);
 
-  Show("Beta");
+  ClickSection("Beta");
   AddAll({a});
-  EXPECT_EQ(Captions(Form().lvContents), QStringList{"a.png"});
-  EXPECT_EQ(Form().lvAll->Items().Count(), 3);
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"a.png"});
+  EXPECT_EQ(Form->lvAll->Items().Count(), 3);
 }
 
 TEST_F(Adding, RowCarriesFactsAutomaticFieldsAndTwins) {
-  Form().FGlobalTags = {"CAT", "BEACH"};
-  Form().FTagCloud = {"CAT"};
-  Form().FPublishersList = {"Blue Sky"};
-  Form().FFeaturedList = {"Jane Doe", "Nobody"};
-  rProjectOptions& o = Form().FProperties.Options;
+  Form->FGlobalTags = {"CAT", "BEACH"};
+  Form->FTagCloud = {"CAT"};
+  Form->FPublishersList = {"Blue Sky"};
+  Form->FFeaturedList = {"Jane Doe", "Nobody"};
+  rProjectOptions& o = Form->FProperties.Options;
   o.ScanProperties = o.AutoCaption = o.AutoTag = o.AutoPublisher = o.AutoFeatured = true;
-  const QString folder = FPics + "/Cats/Beach/blue_sky";
+  const QString folder = Pics + "/Cats/Beach/blue_sky";
   QDir().mkpath(folder);
   const QString file = Picture("Jane.Doe 000 - one.png", 3, folder);
-  Show("Alpha");
+  ClickSection("Alpha");
   AddAll({file});
-  ASSERT_EQ(Form().lvContents->Items().Count(), 1);
+  ASSERT_EQ(Form->lvContents->Items().Count(), 1);
   const TListItem& row = Row(0);
   EXPECT_EQ(row.Caption, QString("Jane.Doe 000 - one.png"));
   ASSERT_EQ(row.SubItems.size(), 34);
@@ -92,197 +97,197 @@ TEST_F(Adding, RowCarriesFactsAutomaticFieldsAndTwins) {
   EXPECT_EQ(row.SubItems[13], QString("Alpha"));
   EXPECT_EQ(row.ImageIndex, 7);
   EXPECT_EQ(row.StateIndex, -1);
-  for (TEntryListView* twinView : {Form().lvFiltered, Form().lvAll}) {
+  for (TEntryListView* twinView : {Form->lvFiltered, Form->lvAll}) {
     ASSERT_EQ(twinView->Items().Count(), 1);
     EXPECT_EQ(twinView->Items()[0].SubItems, row.SubItems);
     EXPECT_EQ(twinView->Items()[0].ImageIndex, 7);
   }
   // The featured values went straight into the file, under the entry's own section.
-  TBigIniFile ini(FCollection);
+  TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha_" + row.SubItems[12], "Featured", "?"), QString("Jane Doe"));
 }
 
 TEST_F(Adding, WithoutPropertyScanningTheRowStillCarriesItsDigest) {
-  rProjectOptions& o = Form().FProperties.Options;
+  rProjectOptions& o = Form->FProperties.Options;
   o.ScanProperties = o.AutoCaption = o.AutoTag = o.AutoPublisher = o.AutoFeatured = false;
-  Form().FGlobalTags = {"PICS"};
+  Form->FGlobalTags = {"PICS"};
   const QString file = Picture("Beach.png", 1);
-  Show("Alpha");
+  ClickSection("Alpha");
   AddAll({file});
-  ASSERT_EQ(Form().lvContents->Items().Count(), 1);
+  ASSERT_EQ(Form->lvContents->Items().Count(), 1);
   EXPECT_EQ(Row(0).SubItems.mid(1, 9),
             (QStringList{"0 bytes", "0px", "0px", MD5OfFile(file), "", "", "", "", "0"}));
   EXPECT_EQ(Row(0).ImageIndex, 1);
 }
 
 TEST_F(Adding, OnlyRegularFilesAreAddedAndReadOnlyFilesAre) {
-  const QString fifo = FPics + "/pipe.png";
+  const QString fifo = Pics + "/pipe.png";
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  QDir().mkpath(FPics + "/folder.png");
+  QDir().mkpath(Pics + "/folder.png");
   const QString readOnly = Picture("ro.png", 4);
   QFile::setPermissions(readOnly, QFile::ReadOwner);
   const QString withBreak = Picture("line\nbreak.png", 5);
-  Show("Alpha");
-  AddAll({fifo, FPics + "/folder.png", withBreak, FPics + "/missing.png", "", readOnly});
-  EXPECT_EQ(Captions(Form().lvContents), QStringList{"ro.png"});
+  ClickSection("Alpha");
+  AddAll({fifo, Pics + "/folder.png", withBreak, Pics + "/missing.png", "", readOnly});
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"ro.png"});
 }
 
 TEST_F(Adding, RelativePathIsAddedWithItsAbsoluteFolder) {
   Picture("rel.png", 1);
-  Show("Alpha");
-  ASSERT_TRUE(QDir::setCurrent(FPics));
+  ClickSection("Alpha");
+  ASSERT_TRUE(QDir::setCurrent(Pics));
   AddAll({"rel.png"});
-  ASSERT_EQ(Form().lvContents->Items().Count(), 1);
-  EXPECT_EQ(Row(0).SubItems.value(0), FPics + "/");
+  ASSERT_EQ(Form->lvContents->Items().Count(), 1);
+  EXPECT_EQ(Row(0).SubItems.value(0), Pics + "/");
   AddAll({"../pics/rel.png"});  // the same file
-  EXPECT_EQ(Form().lvContents->Items().Count(), 1);
+  EXPECT_EQ(Form->lvContents->Items().Count(), 1);
 }
 
 TEST_F(Adding, NoCollectionOrNoSectionAddsNothing) {
   const QString file = Picture("a.png", 1);
   AddAll({file});  // no section shown yet
-  EXPECT_EQ(Form().lvAll->Items().Count(), 0);
-  Show("Alpha");
-  Form().FFileName.clear();
+  EXPECT_EQ(Form->lvAll->Items().Count(), 0);
+  ClickSection("Alpha");
+  Form->FFileName.clear();
   AddAll({file});
-  EXPECT_EQ(Form().lvAll->Items().Count(), 0);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 0);
 }
 
 TEST_F(Adding, StopEndsTheLoopAfterTheCurrentFile) {
-  Show("Alpha");
+  ClickSection("Alpha");
   const QStringList files{Picture("a.png", 1), Picture("b.png", 2), Picture("c.png", 3)};
-  Form().FStopRequested = false;
-  QTimer::singleShot(0, [this] { Form().FStopRequested = true; });
+  Form->FStopRequested = false;
+  QTimer::singleShot(0, [this] { Form->FStopRequested = true; });
   AddAll(files);
-  EXPECT_EQ(Captions(Form().lvContents), QStringList{"a.png"});
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"a.png"});
 }
 
 TEST_F(Adding, AddCommandAddsTheChosenFiles) {
-  Show("Alpha");
+  ClickSection("Alpha");
   const QStringList files{Picture("a.png", 1), Picture("b.png", 2)};
   // A filter rebuild afterwards would replace the status text looked at below.
-  Form().action("actSettingsToggleAutoFilter")->setChecked(false);
+  Form->action("actSettingsToggleAutoFilter")->setChecked(false);
   // The last answer declines the offer to show the new rows.
   AnswerChain answers({Choose(files), No()});
-  Form().actContentAddExecute();
+  Form->actContentAddExecute();
   EXPECT_GE(answers.Answered(), 1);
-  EXPECT_EQ(Captions(Form().lvContents), (QStringList{"a.png", "b.png"}));
-  EXPECT_EQ(Form().lvFiltered->Items().Count(), 2);  // the rows just added
-  EXPECT_EQ(Form().StatusText(), QString("2 - files added."));
-  EXPECT_EQ(Form().hdrContent->SectionText(0), QString("Items: 2"));
-  EXPECT_TRUE(Form().FModified);
-  EXPECT_TRUE(Form().tvSections->isEnabled());
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
+  EXPECT_EQ(Form->lvFiltered->Items().Count(), 2);  // the rows just added
+  EXPECT_EQ(Form->StatusText(), QString("2 - files added."));
+  EXPECT_EQ(Form->hdrContent->SectionText(0), QString("Items: 2"));
+  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->tvSections->isEnabled());
 }
 
 TEST_F(Adding, AddCommandWarnsWithoutSection) {
   QString text;
   AnswerChain answers({Warning(&text)});
-  Form().actContentAddExecute();
+  Form->actContentAddExecute();
   EXPECT_EQ(text, QString("Please select a section to work on first!"));
 }
 
 TEST_F(Adding, AddDirectoryRecursesOnYesAndSetsModified) {
-  const QString root = FDir.filePath("scan");
+  const QString root = Path("scan");
   QDir().mkpath(root + "/sub");
   Picture("top.png", 1, root);
   Picture("deep.png", 2, root + "/sub");
   ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/fifo.png").constData(), 0600), 0);
-  Form().FProperties.Options.FileTypes = " .png .jpg ";
+  Form->FProperties.Options.FileTypes = " .png .jpg ";
   for (bool recurse : {false, true}) {
-    Show(recurse ? "Beta" : "Alpha");
-    Form().FModified = false;
+    ClickSection(recurse ? "Beta" : "Alpha");
+    Form->FModified = false;
     AnswerChain answers({Choose({root}), recurse ? Yes() : No(), No()});
-    Form().actContentAddDirectoryExecute();
+    Form->actContentAddDirectoryExecute();
     EXPECT_GE(answers.Answered(), 2);
-    QStringList names = Captions(Form().lvContents);
+    QStringList names = Captions(Form->lvContents);
     names.sort();
     EXPECT_EQ(names, recurse ? (QStringList{"deep.png", "top.png"}) : QStringList{"top.png"});
-    EXPECT_TRUE(Form().FModified);
-    EXPECT_EQ(Form().FProperties.Options.DirScanFrom, root + "/");
-    EXPECT_EQ(Form().FLastImportDir, root + "/");
-    EXPECT_TRUE(Form().tvSections->isEnabled());
+    EXPECT_TRUE(Form->FModified);
+    EXPECT_EQ(Form->FProperties.Options.DirScanFrom, root + "/");
+    EXPECT_EQ(Form->FLastImportDir, root + "/");
+    EXPECT_TRUE(Form->tvSections->isEnabled());
   }
 }
 
 TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   const QString good = Picture("good.png", 1);
   const QString other = Picture("other.png", 2);
-  const QString list = FDir.filePath("in.qvList");
-  WriteText(list, (good + "\r\n" + other + " \r\n\r\n" + FPics + "/missing.png\n" + good).toUtf8());
-  Show("Alpha");
+  const QString list = Path("in.qvList");
+  WriteBytes(list, (good + "\r\n" + other + " \r\n\r\n" + Pics + "/missing.png\n" + good).toUtf8());
+  ClickSection("Alpha");
   AnswerChain answers({Choose({list})});
-  Form().actContentImportFromQVListExecute();
-  EXPECT_EQ(Captions(Form().lvContents), QStringList{"good.png"});
-  EXPECT_TRUE(Form().FModified);
-  EXPECT_EQ(Form().FLastImportDir, FDir.path() + "/");
-  TBigIniFile ini(FCollection);
+  Form->actContentImportFromQVListExecute();
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"good.png"});
+  EXPECT_TRUE(Form->FModified);
+  EXPECT_EQ(Form->FLastImportDir, Dir);
+  TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
 }
 
 TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection) {
   // Alpha is shown with one entry; the selection then moves to Beta without a click, so the
   // section view still holds Alpha's rows.
-  Show("Alpha");
+  ClickSection("Alpha");
   const QString kept = Picture("alpha.png", 1);
   AddAll({kept});
-  Show("Beta");
-  Show("Alpha");
-  Form().tvSections->setCurrentItem(Form().FindSectionNode("Beta"));
+  ClickSection("Beta");
+  ClickSection("Alpha");
+  Form->tvSections->setCurrentItem(Form->FindSectionNode("Beta"));
 
   const QString imported = Picture("beta.png", 2);
-  const QString list = FDir.filePath("in.qvList");
-  WriteText(list, (imported + "\r\n").toUtf8());
+  const QString list = Path("in.qvList");
+  WriteBytes(list, (imported + "\r\n").toUtf8());
   {
     AnswerChain answers({Choose({list})});
-    Form().actContentImportFromQVListExecute();
+    Form->actContentImportFromQVListExecute();
   }
-  EXPECT_EQ(Form().FCurrentSection, Form().FindSectionNode("Beta"));
-  EXPECT_EQ(Captions(Form().lvContents), QStringList{"beta.png"});
-  EXPECT_EQ(Form().lvContents->Items()[0].SubItems.value(13), QString("Beta"));
+  EXPECT_EQ(Form->FCurrentSection, Form->FindSectionNode("Beta"));
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"beta.png"});
+  EXPECT_EQ(Form->lvContents->Items()[0].SubItems.value(13), QString("Beta"));
 
   // The check names the entries it erases and the list it writes by the section it checks.
-  Show("Alpha");
-  Form().tvSections->setCurrentItem(Form().FindSectionNode("Beta"));
+  ClickSection("Alpha");
+  Form->tvSections->setCurrentItem(Form->FindSectionNode("Beta"));
   QFile::remove(imported);
   {
     QString text;
     AnswerChain answers({Yes(), Warning(&text)});
-    Form().actContentCheckExistsExecute();
+    Form->actContentCheckExistsExecute();
     EXPECT_EQ(text, QString("1 - Items have been removed and erased from the collection!"));
   }
-  TBigIniFile ini(FCollection);
+  TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
   EXPECT_EQ(ini.ReadString("Beta", "Count", ""), QString("0"));
-  EXPECT_EQ(Captions(Form().lvAll), QStringList{"alpha.png"});
+  EXPECT_EQ(Captions(Form->lvAll), QStringList{"alpha.png"});
 }
 
 TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
-  Show("Alpha");
+  ClickSection("Alpha");
   const QString keep = Picture("keep.png", 1);
   const QString gone = Picture("gone.png", 2);
   AddAll({keep, gone});
-  Form().FFileName = FCollection;
-  Show("Beta");  // writes Alpha back with both entries
-  Show("Alpha");
-  ASSERT_EQ(Form().lvContents->Items().Count(), 2);
+  Form->FFileName = FileName;
+  ClickSection("Beta");  // writes Alpha back with both entries
+  ClickSection("Alpha");
+  ASSERT_EQ(Form->lvContents->Items().Count(), 2);
   QFile::remove(gone);
 
   {
     AnswerChain answers({No()});
-    Form().actContentCheckExistsExecute();
+    Form->actContentCheckExistsExecute();
   }
-  EXPECT_EQ(Form().lvContents->Items().Count(), 2);
+  EXPECT_EQ(Form->lvContents->Items().Count(), 2);
 
   QString goneGuid;
   for (int i = 0; i < 2; ++i)
-    if (Form().lvContents->Items()[i].Caption == "gone.png") goneGuid = Form().lvContents->Items()[i].SubItems[12];
+    if (Form->lvContents->Items()[i].Caption == "gone.png") goneGuid = Form->lvContents->Items()[i].SubItems[12];
   QString text;
   AnswerChain answers({Yes(), Warning(&text)});
-  Form().actContentCheckExistsExecute();
+  Form->actContentCheckExistsExecute();
   EXPECT_EQ(text, QString("1 - Items have been removed and erased from the collection!"));
-  EXPECT_EQ(Captions(Form().lvContents), QStringList{"keep.png"});
-  EXPECT_EQ(Captions(Form().lvAll), QStringList{"keep.png"});
-  TBigIniFile ini(FCollection);
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"keep.png"});
+  EXPECT_EQ(Captions(Form->lvAll), QStringList{"keep.png"});
+  TBigIniFile ini(FileName);
   QStringList sections;
   ini.ReadSections(sections);
   EXPECT_FALSE(sections.contains("Alpha_" + goneGuid, Qt::CaseInsensitive));
@@ -290,13 +295,12 @@ TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
 }
 
 TEST_F(Adding, CheckContentExistsOnlyInTheSectionView) {
-  Show("Alpha");
-  Form().nbList->setCurrentIndex(2);
+  ClickSection("Alpha");
+  Form->nbList->setCurrentIndex(2);
   QString text;
   AnswerChain answers({Warning(&text)});
-  Form().actContentCheckExistsExecute();
+  Form->actContentCheckExistsExecute();
   EXPECT_EQ(text, QString("This action can only be executed while browsing a section!"));
 }
 
 }  // namespace
-}  // namespace addingtest

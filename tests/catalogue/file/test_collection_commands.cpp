@@ -1,11 +1,11 @@
 // The section tree's click and the New command reach their routines.
 #include <QAction>
 
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
-TEST_F(CollectionTest, ClickingASectionNodeShowsItAndNewIsACommand) {
+TEST_F(WindowTest, ClickingASectionNodeShowsItAndNewIsACommand) {
   WriteCollection();
   Form->LoadCollection(FileName);
   QTreeWidgetItem* home = Node("Home");

@@ -3,13 +3,13 @@
 #include <QStackedWidget>
 
 #include "collection/entrykeys.h"
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
-TEST_F(CollectionTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
+TEST_F(WindowTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
 
@@ -43,7 +43,7 @@ TEST_F(CollectionTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
   EXPECT_EQ(Form->lvContents->Items().Count(), 3);
 }
 
-TEST_F(CollectionTest, CurrentListViewFollowsTheShownPage) {
+TEST_F(WindowTest, CurrentListViewFollowsTheShownPage) {
   const std::pair<int, TEntryListView*> pages[] = {
       {0, Form->lvContents}, {1, Form->lvFiltered}, {2, Form->lvAll}};
   for (const auto& [page, view] : pages) {
@@ -52,7 +52,7 @@ TEST_F(CollectionTest, CurrentListViewFollowsTheShownPage) {
   }
 }
 
-TEST_F(CollectionTest, SaveEntryWritesOneRowOfAKnownSection) {
+TEST_F(WindowTest, SaveEntryWritesOneRowOfAKnownSection) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
   TListItem row = Row(Form->lvContents, kDuneGuid);
@@ -75,7 +75,9 @@ TEST_F(CollectionTest, SaveEntryWritesOneRowOfAKnownSection) {
   EXPECT_EQ(TBigIniFile(FileName).ReadString("Trips_" + fresh.SubItems[12], "Caption", ""), "Edited");
 }
 
-TEST_F(CollectionTest, NewOffersToSaveThenStartsEmptyAndUnmodified) {
+using NewEachVariant = EachVariant<>;
+
+TEST_P(NewEachVariant, NewOffersToSaveThenStartsEmptyAndUnmodified) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
   Form->FProperties.Title = "Saved on the way out";
@@ -94,13 +96,15 @@ TEST_F(CollectionTest, NewOffersToSaveThenStartsEmptyAndUnmodified) {
   EXPECT_TRUE(Form->FProperties.Title.isEmpty());
   EXPECT_EQ(Form->FProperties.Subject, "Image Collection");
   EXPECT_EQ(Form->FProperties.Author, Form->FOptions.Username);
-  EXPECT_EQ(Form->FProperties.Options.FileTypes, " .png .jpg .jpeg .gif .jpe .bmp .gif .tif .tiff .jfif .webp ");
+  EXPECT_EQ(Form->FProperties.Options.FileTypes, V().FileTypes);
 
   // Nothing modified and nothing open: no question at all.
   QuestionAnswers none({0});
   Form->actFileNewExecute();
   EXPECT_TRUE(none.Questions().isEmpty());
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(NewEachVariant);
 
 TEST(EntryFolders, StoredAndResolvedAgainstTheCollectionFolder) {
   const QString base = "/data/coll/";

@@ -7,12 +7,12 @@
 
 #include <sys/stat.h>
 
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
 #include "widgets/headercontrol.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
 namespace {
 
@@ -23,7 +23,7 @@ QString IniValue(const QString& file, const QString& section, const QString& key
 
 }  // namespace
 
-TEST_F(CollectionTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
+TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   WriteCollection();
   Form->LoadCollection(FileName);
 
@@ -81,7 +81,7 @@ TEST_F(CollectionTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
 }
 
-TEST_F(CollectionTest, ReloadingKeepsAnUpToDateBackupAndRenewsAStaleOne) {
+TEST_F(WindowTest, ReloadingKeepsAnUpToDateBackupAndRenewsAStaleOne) {
   WriteCollection();
   Form->LoadCollection(FileName);
   const QString zip = QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip");
@@ -106,7 +106,9 @@ TEST_F(CollectionTest, ReloadingKeepsAnUpToDateBackupAndRenewsAStaleOne) {
   EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
 }
 
-TEST_F(CollectionTest, ShownSectionMarksMissingFilesAndKeepsColumnWidths) {
+using ShownSectionEachVariant = EachVariant<>;
+
+TEST_P(ShownSectionEachVariant, ShownSectionMarksMissingFilesAndKeepsColumnWidths) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
 
@@ -122,10 +124,12 @@ TEST_F(CollectionTest, ShownSectionMarksMissingFilesAndKeepsColumnWidths) {
   EXPECT_EQ(shown->columnWidth(0), 200);
   EXPECT_EQ(Form->lvAll->columnWidth(0), 200);
   // The counts below the tree come from the lists in the file.
-  EXPECT_EQ(Form->hdrCollection->SectionText(1), "4 : Images");
+  EXPECT_EQ(Form->hdrCollection->SectionText(1), "4" + V().CollectionTotalSuffix);
 }
 
-TEST_F(CollectionTest, LastSectionPicksTheNodeToShow) {
+INSTANTIATE_FOR_EACH_VARIANT(ShownSectionEachVariant);
+
+TEST_F(WindowTest, LastSectionPicksTheNodeToShow) {
   const struct {
     const char* stored;
     const char* shown;  // nullptr: none
@@ -143,7 +147,7 @@ TEST_F(CollectionTest, LastSectionPicksTheNodeToShow) {
   }
 }
 
-TEST_F(CollectionTest, MissingFileLoadsNothingAndKeepsTheOpenCollection) {
+TEST_F(WindowTest, MissingFileLoadsNothingAndKeepsTheOpenCollection) {
   WriteCollection();
   Form->LoadCollection(FileName);
   Form->LoadCollection(Folder + "nothing.Pictavo");
@@ -152,7 +156,7 @@ TEST_F(CollectionTest, MissingFileLoadsNothingAndKeepsTheOpenCollection) {
   EXPECT_EQ(Form->FBusyDepth, 0);
 }
 
-TEST_F(CollectionTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
+TEST_F(WindowTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
   // The collection open before is modified; its offer to save is declined.
   WriteCollection();
   Form->LoadCollection(FileName);
@@ -186,7 +190,7 @@ TEST_F(CollectionTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
   EXPECT_EQ(Form->FBusyDepth, 0);
 }
 
-TEST_F(CollectionTest, AcceptingTheNsfwQuestionLoads) {
+TEST_F(WindowTest, AcceptingTheNsfwQuestionLoads) {
   WriteCollection({"[Properties]", "NSFW=1", ""});
   QuestionAnswers answers({6});
   Form->LoadCollection(FileName);

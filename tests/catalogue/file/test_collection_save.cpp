@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "catalogue/views/quickeditor.h"
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
 namespace {
 
@@ -21,7 +21,7 @@ QByteArray EntryBlock(const QString& section, const QString& guid, const QString
 
 }  // namespace
 
-TEST_F(CollectionTest, LeavingASectionWritesItBackInKeyOrder) {
+TEST_F(WindowTest, LeavingASectionWritesItBackInKeyOrder) {
   WriteCollection();
   Form->LoadCollection(FileName);
   ClickSection("Trips");
@@ -61,7 +61,7 @@ TEST_F(CollectionTest, LeavingASectionWritesItBackInKeyOrder) {
   EXPECT_FALSE(widths.contains(""));
 }
 
-TEST_F(CollectionTest, EntryPathIsStoredAbsoluteWithoutSaveRelative) {
+TEST_F(WindowTest, EntryPathIsStoredAbsoluteWithoutSaveRelative) {
   WriteCollection();
   Form->FOptions.SaveRelative = false;
   Form->LoadCollection(FileName);
@@ -73,7 +73,7 @@ TEST_F(CollectionTest, EntryPathIsStoredAbsoluteWithoutSaveRelative) {
   EXPECT_EQ(ini.ReadString("Trips_" + RowNamed(Form->lvAll, "beach.jpg").SubItems.value(12), "Path", ""), Folder);
 }
 
-TEST_F(CollectionTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
+TEST_F(WindowTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
   WriteCollection();
   Form->LoadCollection(FileName);
   ClickSection("Trips");
@@ -131,7 +131,7 @@ TEST_F(CollectionTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
   EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), file);
 }
 
-TEST_F(CollectionTest, BlackBoxCopyIsTheFileAsItWasWithItsTimeStamp) {
+TEST_F(WindowTest, BlackBoxCopyIsTheFileAsItWasWithItsTimeStamp) {
   WriteCollection();
   Form->LoadCollection(FileName);
   Form->tvSections->setCurrentItem(nullptr);  // nothing to write back first
@@ -154,7 +154,7 @@ TEST_F(CollectionTest, BlackBoxCopyIsTheFileAsItWasWithItsTimeStamp) {
   EXPECT_EQ(Form->FOptions.DefaultDocDir, Folder);
 }
 
-TEST_F(CollectionTest, SaveWritesAPendingQuickEditorEditFirst) {
+TEST_F(WindowTest, SaveWritesAPendingQuickEditorEditFirst) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
   Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
@@ -167,7 +167,7 @@ TEST_F(CollectionTest, SaveWritesAPendingQuickEditorEditFirst) {
   EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems.value(5), "Edited, not yet written");
 }
 
-TEST_F(CollectionTest, AnEmptySectionIsWrittenAsItsListAndColumnWidthsOnly) {
+TEST_F(WindowTest, AnEmptySectionIsWrittenAsItsListAndColumnWidthsOnly) {
   WriteCollection();
   Form->LoadCollection(FileName);
   auto* empty = new QTreeWidgetItem(Form->tvSections, QStringList{"Empty"});

@@ -3,49 +3,50 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "catalogue/adding_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 
-namespace addingtest {
 namespace {
 
-class FileCommands : public CollectionTest {
+using namespace windowtest;
+
+class FileCommands : public WindowTest {
  protected:
-  static QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(kTwoSections);
   }
   // Alpha holds one entry on disk; Beta is shown, so Alpha lives only in the file.
   void EntryInAlpha() {
-    Show("Alpha");
-    Form().RunAddLoop({Picture("a.png", 1)}, QStringLiteral(") Item ["), false);
-    Show("Beta");
+    ClickSection("Alpha");
+    Form->RunAddLoop({Picture("a.png", 1)}, QStringLiteral(") Item ["), false);
+    ClickSection("Beta");
   }
 };
 
 TEST_F(FileCommands, OpenLoadsTheChosenCollection) {
-  const QString other = FDir.filePath("other.Pictavo");
-  WriteText(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
+  const QString other = Path("other.Pictavo");
+  WriteBytes(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
   AnswerChain answers({Choose({other})});
-  Form().actFileOpenExecute();
-  EXPECT_EQ(Form().FFileName, other);
-  EXPECT_NE(Form().FindSectionNode("Gamma"), nullptr);
-  EXPECT_EQ(Form().FindSectionNode("Alpha"), nullptr);
+  Form->actFileOpenExecute();
+  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_NE(Form->FindSectionNode("Gamma"), nullptr);
+  EXPECT_EQ(Form->FindSectionNode("Alpha"), nullptr);
 }
 
 TEST_F(FileCommands, OpenCancelledKeepsTheCollection) {
   AnswerChain answers({Cancel()});
-  Form().actFileOpenExecute();
+  Form->actFileOpenExecute();
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_EQ(Form().FFileName, FCollection);
+  EXPECT_EQ(Form->FFileName, FileName);
 }
 
 TEST_F(FileCommands, SaveAsCarriesSectionsThatAreNotShown) {
   EntryInAlpha();
-  const QString target = FDir.filePath("copy.Pictavo");
+  const QString target = Path("copy.Pictavo");
   AnswerChain answers({Choose({target})});
-  Form().actFileSaveAsExecute();
-  EXPECT_EQ(Form().FFileName, target);
+  Form->actFileSaveAsExecute();
+  EXPECT_EQ(Form->FFileName, target);
   TBigIniFile ini(target);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
   EXPECT_EQ(ini.ReadString("Sections", "Count", ""), QString("2"));
@@ -53,64 +54,63 @@ TEST_F(FileCommands, SaveAsCarriesSectionsThatAreNotShown) {
 
 TEST_F(FileCommands, SaveAsOntoTheOpenFileKeepsItsContent) {
   EntryInAlpha();
-  Form().actFileSaveExecute();
-  const QByteArray before = Bytes(FCollection);
+  Form->actFileSaveExecute();
+  const QByteArray before = ReadBytes(FileName);
   ASSERT_TRUE(before.contains("Alpha_{"));
-  AnswerChain answers({Choose({FCollection}), [](QWidget* w) {
+  AnswerChain answers({Choose({FileName}), [](QWidget* w) {
                          // Qt's own question whether to replace the existing file.
                          testsupport::clickButton(w, QStringLiteral("Yes"));
                        }});
-  Form().actFileSaveAsExecute();
-  EXPECT_EQ(Form().FFileName, FCollection);
-  TBigIniFile ini(FCollection);
+  Form->actFileSaveAsExecute();
+  EXPECT_EQ(Form->FFileName, FileName);
+  TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
-  EXPECT_TRUE(Bytes(FCollection).contains("Alpha_{"));
+  EXPECT_TRUE(ReadBytes(FileName).contains("Alpha_{"));
 }
 
 TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
   // The open file has been replaced by a folder behind the program's back: it cannot be read,
   // so nothing may be saved under the new name as if it had been copied.
-  const QString replaced = FDir.filePath("replaced.Pictavo");
+  const QString replaced = Path("replaced.Pictavo");
   QDir().mkpath(replaced);
-  Form().FFileName = replaced;
-  const QString target = FDir.filePath("copy.Pictavo");
+  Form->FFileName = replaced;
+  const QString target = Path("copy.Pictavo");
   QString text;
   AnswerChain answers({Choose({target}), Warning(&text)});
-  Form().actFileSaveAsExecute();
+  Form->actFileSaveAsExecute();
   EXPECT_EQ(answers.Answered(), 2);
   EXPECT_TRUE(text.startsWith("Could not copy")) << text.toStdString();
-  EXPECT_EQ(Form().FFileName, replaced);
+  EXPECT_EQ(Form->FFileName, replaced);
   EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
-  const QString target = FDir.filePath("fresh.Pictavo");
+  const QString target = Path("fresh.Pictavo");
   // The last answer closes the properties dialog that follows a new collection.
   AnswerChain answers({Choose({target}), Cancel()});
-  Form().actFileExternalNewExecute();
-  EXPECT_EQ(Form().FFileName, target);
+  Form->actFileExternalNewExecute();
+  EXPECT_EQ(Form->FFileName, target);
   TBigIniFile ini(target);
   for (const char* key : {"CreatedDate", "CreatedBy", "CreatedOn"})
     EXPECT_TRUE(ini.ReadString("Header", key, "?") != "?") << key;
   EXPECT_EQ(ini.ReadString("Header", "UniqueCollectionID", "").size(), 38);
-  EXPECT_EQ(Form().tvSections->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
 }
 
 TEST_F(FileCommands, NewWithCancelledSaveLeavesAnUnnamedCollection) {
   AnswerChain answers({Cancel()});
-  Form().actFileExternalNewExecute();
+  Form->actFileExternalNewExecute();
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_TRUE(Form().FFileName.isEmpty());
-  EXPECT_EQ(Form().tvSections->topLevelItemCount(), 0);
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
 }
 
 TEST_F(FileCommands, SaveWritesTheShownSection) {
-  Show("Alpha");
-  Form().RunAddLoop({Picture("a.png", 1)}, QStringLiteral(") Item ["), false);
-  Form().actFileSaveExecute();
-  TBigIniFile ini(FCollection);
+  ClickSection("Alpha");
+  Form->RunAddLoop({Picture("a.png", 1)}, QStringLiteral(") Item ["), false);
+  Form->actFileSaveExecute();
+  TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
 }
 
 }  // namespace
-}  // namespace addingtest

@@ -2,40 +2,31 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 
-#include <memory>
-
-#include "catalogue/mainwindow.h"
-#include "collection/variant.h"
+#include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 
 namespace {
 
-class MruMenus : public ::testing::Test {
+using namespace windowtest;
+
+class MruMenus : public EachVariant<> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(FDir.isValid());
-    Form = std::make_unique<TfrmMain>(kImageVariant);
-    Form->FormCreate();
-  }
+  // A collection file name of this program.
+  QString Name(const QString& stem) const { return stem + V().CollectionExt; }
 
   // A collection file that opens as an empty collection.
-  QString MakeCollection(const QString& name) {
-    const QString path = FDir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Sections]\r\nCount=0\r\n\r\n");
+  QString MakeCollection(const QString& stem) {
+    const QString path = Path(Name(stem));
+    WriteBytes(path, "[Sections]\r\nCount=0\r\n\r\n");
     return path;
   }
 
   QStringList MakeCollections(int count) {
     QStringList paths;
-    for (int i = 0; i < count; ++i)
-      paths << MakeCollection(QStringLiteral("c%1.Pictavo").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < count; ++i) paths << MakeCollection(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')));
     return paths;
   }
 
@@ -60,35 +51,32 @@ class MruMenus : public ::testing::Test {
   }
 
   static void Open(QMenu* menu) { emit menu->aboutToShow(); }
-
-  std::unique_ptr<TfrmMain> Form;
-  QTemporaryDir FDir;
 };
 
-TEST_F(MruMenus, RecentListKeepsThirtyOneAndCutsLongerListsToThirty) {
+TEST_P(MruMenus, RecentListKeepsThirtyOneAndCutsLongerListsToThirty) {
   const struct {
     int count;
     int shown;
   } cases[] = {{31, 31}, {32, 30}, {3, 3}};
   for (const auto& c : cases) {
     const QStringList paths = MakeCollections(c.count);
-    WriteList("PictavoMRU", paths);
+    WriteList(V().MRUList, paths);
     Open(Form->popMRU);
     const QList<QAction*> items = Form->popMRU->actions();
     ASSERT_EQ(items.size(), c.shown) << c.count;
-    EXPECT_EQ(ReadList("PictavoMRU"), paths.mid(0, c.shown)) << c.count;
-    EXPECT_EQ(items.first()->text(), "c00.Pictavo");
+    EXPECT_EQ(ReadList(V().MRUList), paths.mid(0, c.shown)) << c.count;
+    EXPECT_EQ(items.first()->text(), Name("c00"));
     EXPECT_EQ(items.first()->toolTip(), paths.first());
     EXPECT_EQ(items.first()->property("ImageIndex").toInt(), 55);
   }
 }
 
-TEST_F(MruMenus, RecentListDropsVanishedFilesAndTheirItemsDoNothing) {
+TEST_P(MruMenus, RecentListDropsVanishedFilesAndTheirItemsDoNothing) {
   const QStringList paths = MakeCollections(3);
-  WriteList("PictavoMRU", {paths[0], FDir.filePath("gone.Pictavo"), paths[1], paths[2]});
+  WriteList(V().MRUList, {paths[0], Path(Name("gone")), paths[1], paths[2]});
   Open(Form->popMRU);
-  EXPECT_EQ(Captions(Form->popMRU), QStringList({"c00.Pictavo", "c01.Pictavo", "c02.Pictavo"}));
-  EXPECT_EQ(ReadList("PictavoMRU"), paths);
+  EXPECT_EQ(Captions(Form->popMRU), QStringList({Name("c00"), Name("c01"), Name("c02")}));
+  EXPECT_EQ(ReadList(V().MRUList), paths);
 
   // A file that vanishes while the menu is open is not opened.
   ASSERT_TRUE(QFile::remove(paths[1]));
@@ -98,23 +86,23 @@ TEST_F(MruMenus, RecentListDropsVanishedFilesAndTheirItemsDoNothing) {
   Form->popMRU->actions()[2]->trigger();
   EXPECT_EQ(Form->FFileName, paths[2]);
   Open(Form->popMRU);  // opening a collection put it first; the vanished one is gone
-  EXPECT_EQ(Captions(Form->popMRU), QStringList({"c02.Pictavo", "c00.Pictavo"}));
+  EXPECT_EQ(Captions(Form->popMRU), QStringList({Name("c02"), Name("c00")}));
 }
 
-TEST_F(MruMenus, FavouritesShowTheCommandsThenEveryPathUnpruned) {
+TEST_P(MruMenus, FavouritesShowTheCommandsThenEveryPathUnpruned) {
   const QStringList paths = MakeCollections(2);
-  const QString gone = FDir.filePath("a&b.Pictavo");
-  WriteList("PictavoFavMRU", {paths[0], gone, paths[1]});
-  const QStringList stored = ReadList("PictavoFavMRU");
+  const QString gone = Path(Name("a&b"));
+  WriteList(V().FavMRUList, {paths[0], gone, paths[1]});
+  const QStringList stored = ReadList(V().FavMRUList);
 
   Open(Form->popFavs);
   const QStringList commands = {Form->action("actFavAdd")->text(),
                                 Form->action("actFavDelete")->text(), "-",
                                 Form->action("actFavManager")->text()};
   EXPECT_EQ(Captions(Form->popFavs),
-            commands + QStringList({"-", "c00.Pictavo", "a&&b.Pictavo", "c01.Pictavo"}));
+            commands + QStringList({"-", Name("c00"), Name("a&&b"), Name("c01")}));
   EXPECT_EQ(Form->popFavs->actions()[6]->toolTip(), gone);
-  EXPECT_EQ(ReadList("PictavoFavMRU"), stored);  // nothing pruned or written
+  EXPECT_EQ(ReadList(V().FavMRUList), stored);  // nothing pruned or written
 
   // Opening it again rebuilds rather than appends.
   Open(Form->popFavs);
@@ -125,9 +113,11 @@ TEST_F(MruMenus, FavouritesShowTheCommandsThenEveryPathUnpruned) {
   Form->popFavs->actions()[6]->trigger();  // a missing favourite leaves the collection open
   EXPECT_EQ(Form->FFileName, paths[1]);
 
-  WriteList("PictavoFavMRU", {});
+  WriteList(V().FavMRUList, {});
   Open(Form->popFavs);
   EXPECT_EQ(Captions(Form->popFavs), commands);
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(MruMenus);
 
 }  // namespace

@@ -9,19 +9,19 @@
 
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/views/quickeditor.h"
-#include "catalogue/filter_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 
 namespace {
 
-using filtertest::FilterTest;
-using filtertest::Names;
-using filtertest::WarningWatch;
+using namespace windowtest;
 
-class FilterClickTest : public FilterTest {
+class FilterClickTest : public WindowTest {
  protected:
   void SetUp() override {
-    FilterTest::SetUp();
+    WindowTest::SetUp();
+    OpenCollection(FilterCollection());
+    ASSERT_EQ(Form->lvAll->Items().Count(), kFilterEntries);
     Form->BuildFilter();
   }
 };
@@ -56,7 +56,7 @@ TEST_F(FilterClickTest, ValueNodesListTheirEntries) {
     Form->nbList->setCurrentIndex(0);
     WarningWatch warnings;
     Click(Child(c.root, QString::fromLatin1(c.node)));
-    EXPECT_EQ(Names(Form->lvFiltered), c.rows) << c.root << "/" << c.node;
+    EXPECT_EQ(Captions(Form->lvFiltered), c.rows) << c.root << "/" << c.node;
     EXPECT_EQ(Form->lblFilter->text(), c.label);
     EXPECT_EQ(Form->nbList->currentIndex(), 1) << c.node;
     EXPECT_EQ(Form->lvAll->SelCount(), 0) << c.node;
@@ -79,14 +79,16 @@ TEST_F(FilterClickTest, AnEditInTheQuickEditorIsKeptByAClick) {
   Form->FQuickEditor->txtCaption->setText("Edited");
   Click(Child("Tags", "CITY"));
   EXPECT_EQ(Form->lvAll->Items()[3].SubItems[5], "Edited");
-  ASSERT_EQ(Names(Form->lvFiltered), QStringList{"d.png"});
+  ASSERT_EQ(Captions(Form->lvFiltered), QStringList{"d.png"});
   EXPECT_EQ(Form->lvFiltered->Items()[0].SubItems[5], "Edited");
   EXPECT_EQ(TBigIniFile(FileName).ReadString("City_{A0000000-0000-0000-0000-000000000004}", "Caption", ""),
             "Edited");
   EXPECT_TRUE(Form->FQEditGuid.isEmpty());
 }
 
-TEST_F(FilterClickTest, RootsSwitchViewsAndListFavourites) {
+using FilterClickEachVariant = EachVariant<FilterClickTest>;
+
+TEST_P(FilterClickEachVariant, RootsSwitchViewsAndListFavourites) {
   const struct {
     const char* root;
     int page;
@@ -104,9 +106,9 @@ TEST_F(FilterClickTest, RootsSwitchViewsAndListFavourites) {
 
   Form->nbList->setCurrentIndex(0);
   Click(Root("<Favorite"));
-  EXPECT_EQ(Names(Form->lvFiltered), (QStringList{"a.jpg", "f.png"}));
+  EXPECT_EQ(Captions(Form->lvFiltered), (QStringList{"a.jpg", "f.png"}));
   EXPECT_EQ(Form->nbList->currentIndex(), 1);
-  EXPECT_EQ(Form->lblFilter->text(), "Filter : Favorite Images");
+  EXPECT_EQ(Form->lblFilter->text(), V().FavoritesFilterCaption);
 
   // Without favourites: an empty list, no warning, the page stays.
   for (int i = 0; i < Form->lvAll->Items().Count(); ++i) Form->lvAll->Items()[i].ImageIndex = 1;
@@ -116,11 +118,11 @@ TEST_F(FilterClickTest, RootsSwitchViewsAndListFavourites) {
   Click(Root("<Favorite"));
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 0);
   EXPECT_EQ(Form->nbList->currentIndex(), 0);
-  EXPECT_EQ(Form->lblFilter->text(), "Filter : Favorite Images");
+  EXPECT_EQ(Form->lblFilter->text(), V().FavoritesFilterCaption);
   EXPECT_TRUE(warnings.Messages().isEmpty());
 }
 
-TEST_F(FilterClickTest, NoHitsWarnAndShowAllEntries) {
+TEST_P(FilterClickEachVariant, NoHitsWarnAndShowAllEntries) {
   // The tree is not rebuilt after the file changed, so "Carl" now finds nothing.
   {
     TBigIniFile ini(FileName);
@@ -130,11 +132,13 @@ TEST_F(FilterClickTest, NoHitsWarnAndShowAllEntries) {
   WarningWatch warnings;
   Click(Child("Featured", "Carl"));
   EXPECT_EQ(warnings.Messages(), QStringList{"Your Filter Yielded No Results"});
-  EXPECT_EQ(warnings.Titles(), QStringList{"Hoardex :: Pictavo"});
+  EXPECT_EQ(warnings.Titles(), QStringList{V().Title});
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 0);
   EXPECT_EQ(Form->nbList->currentIndex(), 2);
   EXPECT_EQ(Form->tvFilter->currentItem(), FilterNodeAt(Form->tvFilter, 0));
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(FilterClickEachVariant);
 
 TEST_F(FilterClickTest, ARatingThatIsNoNumberStopsTheFilterThere) {
   Form->lvAll->Items()[2].SubItems[9] = "seven";  // c.png, after b.JPG
@@ -142,7 +146,7 @@ TEST_F(FilterClickTest, ARatingThatIsNoNumberStopsTheFilterThere) {
   WarningWatch warnings;
   Click(Child("Rating", "Medium"));
   EXPECT_EQ(warnings.Messages(), QStringList{"\"seven\" is an invalid integer"});
-  EXPECT_EQ(Names(Form->lvFiltered), QStringList{"b.JPG"});
+  EXPECT_EQ(Captions(Form->lvFiltered), QStringList{"b.JPG"});
   EXPECT_EQ(Form->nbList->currentIndex(), 0);
 }
 
@@ -159,9 +163,9 @@ TEST_F(FilterClickTest, ASectionNodeLoadsThatSection) {
     EXPECT_TRUE(Form->pcProject->currentWidget()->isAncestorOf(Form->tvFilter)) << section;
     EXPECT_EQ(Form->lvFiltered->Items().Count(), 0);
   }
-  EXPECT_EQ(Names(Form->lvContents), QStringList{});
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{});
   Click(Child("<Section", "City"));
-  EXPECT_EQ(Names(Form->lvContents), (QStringList{"d.png", "e.png", "f.png"}));
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"d.png", "e.png", "f.png"}));
 }
 
 TEST_F(FilterClickTest, ClicksDoNothingWithoutACollectionOrANode) {
@@ -205,7 +209,7 @@ TEST_F(FilterClickTest, ATreeClickRunsTheFilter) {
   Form->tvFilter->scrollToItem(node);
   const QRect rect = Form->tvFilter->visualItemRect(node);
   QTest::mouseClick(Form->tvFilter->viewport(), Qt::LeftButton, {}, rect.center());
-  EXPECT_EQ(Names(Form->lvFiltered), QStringList{"d.png"});
+  EXPECT_EQ(Captions(Form->lvFiltered), QStringList{"d.png"});
 }
 
 }  // namespace

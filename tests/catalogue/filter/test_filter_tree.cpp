@@ -6,11 +6,20 @@
 
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/section/sectionutil.h"
-#include "catalogue/filter_fixture.h"
+#include "catalogue/window_fixture.h"
 
 namespace {
 
-using filtertest::FilterTest;
+using namespace windowtest;
+
+class FilterTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(FilterCollection());
+    ASSERT_EQ(Form->lvAll->Items().Count(), kFilterEntries);
+  }
+};
 
 TEST(FilterTree, FixedNodesInOrderWithImagesAndCodes) {
   TfrmMain form(kImageVariant);

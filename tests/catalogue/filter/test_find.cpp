@@ -7,16 +7,19 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "catalogue/filter_fixture.h"
+#include "catalogue/window_fixture.h"
 
 namespace {
 
-using filtertest::FilterTest;
-using filtertest::Names;
-using filtertest::WarningWatch;
+using namespace windowtest;
 
-class FindTest : public FilterTest {
+class FindTest : public WindowTest {
  protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(FilterCollection());
+    ASSERT_EQ(Form->lvAll->Items().Count(), kFilterEntries);
+  }
   void Find(const QString& text) {
     Form->txtFind->setText(text);
     Form->txtFindButtonClick();
@@ -29,7 +32,7 @@ TEST_F(FindTest, FindsInNameFolderDescriptionTagsAndCaptionOfAllEntries) {
   WarningWatch warnings;
   Find("jpg");
   // a.jpg by name, b.JPG by name in capitals, c.png by caption, d.png by folder.
-  EXPECT_EQ(Names(Form->lvFiltered), (QStringList{"a.jpg", "b.JPG", "c.png", "d.png"}));
+  EXPECT_EQ(Captions(Form->lvFiltered), (QStringList{"a.jpg", "b.JPG", "c.png", "d.png"}));
   EXPECT_EQ(Form->nbList->currentIndex(), 1);
   EXPECT_EQ(Form->lblFilter->text(), "Filter: Search: (jpg)");
   EXPECT_EQ(Form->lvAll->SelCount(), 0);
@@ -37,7 +40,7 @@ TEST_F(FindTest, FindsInNameFolderDescriptionTagsAndCaptionOfAllEntries) {
 
   Form->nbList->setCurrentIndex(2);
   Find("sea");  // a tag of b.JPG, a keyword of a.jpg (not searched)
-  EXPECT_EQ(Names(Form->lvFiltered), (QStringList{"a.jpg", "b.JPG"}));  // a.jpg by its tags
+  EXPECT_EQ(Captions(Form->lvFiltered), (QStringList{"a.jpg", "b.JPG"}));  // a.jpg by its tags
 }
 
 TEST_F(FindTest, SearchesOnlyTheShownSection) {
@@ -45,7 +48,7 @@ TEST_F(FindTest, SearchesOnlyTheShownSection) {
   Form->tvSectionsClick();
   ASSERT_EQ(Form->nbList->currentIndex(), 0);
   Find("JPG");
-  EXPECT_EQ(Names(Form->lvFiltered), QStringList{"d.png"});
+  EXPECT_EQ(Captions(Form->lvFiltered), QStringList{"d.png"});
   EXPECT_EQ(Form->nbList->currentIndex(), 1);
 }
 
@@ -59,37 +62,41 @@ TEST_F(FindTest, WithoutHitsTheViewAndLabelStay) {
   EXPECT_EQ(Form->lblFilter->text(), "Filter: Search: (png)");
 }
 
-TEST_F(FindTest, AnEmptyBoxSearchesNothingAndTheFilteredViewIsRefused) {
+using FindEachVariant = EachVariant<FindTest>;
+
+TEST_P(FindEachVariant, AnEmptyBoxSearchesNothingAndTheFilteredViewIsRefused) {
   Form->nbList->setCurrentIndex(2);
   Find("png");
-  const QStringList before = Names(Form->lvFiltered);
+  const QStringList before = Captions(Form->lvFiltered);
 
   Form->nbList->setCurrentIndex(2);
   Find("");
-  EXPECT_EQ(Names(Form->lvFiltered), before);
+  EXPECT_EQ(Captions(Form->lvFiltered), before);
   EXPECT_EQ(Form->nbList->currentIndex(), 2);
 
   Form->nbList->setCurrentIndex(1);
   WarningWatch warnings;
   Find("jpg");
   EXPECT_EQ(warnings.Messages(), QStringList{"At this time you can't search filtered results!"});
-  EXPECT_EQ(warnings.Titles(), QStringList{"Hoardex :: Pictavo"});
-  EXPECT_EQ(Names(Form->lvFiltered), before);
+  EXPECT_EQ(warnings.Titles(), QStringList{V().Title});
+  EXPECT_EQ(Captions(Form->lvFiltered), before);
   EXPECT_EQ(Form->lblFilter->text(), "Filter: Search: (png)");
 }
+
+INSTANTIATE_FOR_EACH_VARIANT(FindEachVariant);
 
 TEST_F(FindTest, EnterAndTheBoxButtonRunTheSearch) {
   Form->nbList->setCurrentIndex(2);
   Form->txtFind->setText("a.jpg");
   QTest::keyClick(Form->txtFind, Qt::Key_Return);
-  EXPECT_EQ(Names(Form->lvFiltered), QStringList{"a.jpg"});
+  EXPECT_EQ(Captions(Form->lvFiltered), QStringList{"a.jpg"});
 
   Form->nbList->setCurrentIndex(2);
   Form->txtFind->setText("f.png");
   auto* button = Form->txtFind->findChild<QAction*>("txtFindButton");
   ASSERT_NE(button, nullptr);
   button->trigger();
-  EXPECT_EQ(Names(Form->lvFiltered), QStringList{"f.png"});
+  EXPECT_EQ(Captions(Form->lvFiltered), QStringList{"f.png"});
 }
 
 }  // namespace

@@ -18,18 +18,18 @@
 #include "widgets/guard.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/section/sectionutil.h"
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "dialogs/dlgtags.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 using testsupport::ModalAnswer;
 
 namespace {
 
-class QuickEditorWindow : public CollectionTest {
+class QuickEditorWindow : public WindowTest {
  protected:
   void SetUp() override {
-    CollectionTest::SetUp();
+    WindowTest::SetUp();
     Q = Form->FQuickEditor;
     // The refresh would turn the pane off while no row is selected.
     Form->tmrUpdate->stop();

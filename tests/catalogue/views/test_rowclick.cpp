@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,27 +17,16 @@
 
 #include "widgets/guard.h"
 #include "catalogue/views/quickeditor.h"
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "widgets/fitimage.h"
 #include "shared/bigini.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 using testsupport::ModalAnswer;
 
 namespace {
 
-// Catches what the desktop would be asked to open, so nothing reaches a real program.
-class OpenCatcher : public QObject {
-  Q_OBJECT
- public:
-  OpenCatcher() { QDesktopServices::setUrlHandler("file", this, "open"); }
-  ~OpenCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
-
-class RowClickTest : public CollectionTest {
+class RowClickTest : public WindowTest {
  protected:
   // Loads the collection with section `last` shown in the section view.
   void Open(int last) {
@@ -384,5 +372,3 @@ TEST_F(RowClickTest, TheWriteBackRebuildsTheFilterWhenAskedTo) {
 }
 
 }  // namespace
-
-#include "test_rowclick.moc"
