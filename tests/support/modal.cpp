@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -110,6 +112,25 @@ void closeByIcon(QWidget* dialog) {
   } else {
     dialog->close();
   }
+}
+
+void chooseFile(QWidget* fileDialog, const QString& path) {
+  auto* dialog = qobject_cast<QFileDialog*>(fileDialog);
+  if (!dialog) {
+    ADD_FAILURE() << "expected a file dialog, got "
+                  << (fileDialog ? fileDialog->metaObject()->className() : "nothing");
+    if (auto* other = qobject_cast<QDialog*>(fileDialog)) other->reject();
+    return;
+  }
+  QString typed;
+  if (dialog->fileMode() == QFileDialog::Directory) {
+    dialog->setDirectory(path);
+  } else {
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    typed = QFileInfo(path).fileName();
+  }
+  setField(dialog, QStringLiteral("fileNameEdit"), typed);
+  static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the choice as on OK
 }
 
 }  // namespace testsupport

@@ -46,4 +46,9 @@ void clickButton(QWidget* dialog, const QString& nameOrText);
 // Closes the dialog by its close icon, as the window manager would.
 void closeByIcon(QWidget* dialog);
 
+// Answers a Qt file dialog with `path` as a person would: opens the folder and types the file
+// name into the name box (a folder dialog opens the folder itself), then accepts as OK does.
+// Fails the test when `fileDialog` is no file dialog.
+void chooseFile(QWidget* fileDialog, const QString& path);
+
 }  // namespace testsupport

@@ -1,0 +1,105 @@
+#include "dialogs/dlgchartreport.h"
+
+#include "dialogs/formrows.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("frmDLGChartReport");
+  setWindowTitle(QStringLiteral("Report"));
+
+  auto* chart = new QChart;
+  chtReportBars = new QBarSet(QString());
+  chtReportBars->setColor(Qt::red);
+  chtReportBarSeries1 = new QBarSeries;
+  chtReportBarSeries1->setObjectName("chtReportBarSeries1");
+  chtReportBarSeries1->append(chtReportBars);
+  chart->addSeries(chtReportBarSeries1);
+
+  chtReportLabelAxis = new QBarCategoryAxis;
+  chtReportValueAxis = new QValueAxis;
+  chtReportValueAxis->setLabelFormat(QStringLiteral("%.0f"));
+  chart->addAxis(chtReportLabelAxis, Qt::AlignBottom);
+  chart->addAxis(chtReportValueAxis, Qt::AlignLeft);
+  chtReportBarSeries1->attachAxis(chtReportLabelAxis);
+  chtReportBarSeries1->attachAxis(chtReportValueAxis);
+  chart->legend()->setVisible(true);
+  connect(chart, &QChart::plotAreaChanged, this, &TfrmDLGChartReport::PlaceMarks);
+
+  chtReport = new QChartView(chart, this);
+  chtReport->setObjectName("chtReport");
+  chtReport->setRubberBand(QChartView::NoRubberBand);
+  chtReport->setRenderHint(QPainter::Antialiasing);
+
+  stTotal = BoldLabel(QStringLiteral("Total : "), this, "stTotal");
+
+  btnOK = new QPushButton(tr("OK"), this);
+  btnOK->setObjectName("btnOK");
+  btnOK->setDefault(true);
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(btnOK);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(chtReport, 1);
+  layout->addWidget(stTotal);
+  layout->addLayout(buttons);
+  FixDialogSize(this, 871, 631);
+}
+
+QChart* TfrmDLGChartReport::Chart() const { return chtReport->chart(); }
+
+void TfrmDLGChartReport::AddBar(double value, const QString& label) {
+  chtReportBars->append(value);
+  // Two sections may carry the same label text; the category axis would merge them.
+  QString category = label;
+  while (chtReportLabelAxis->categories().contains(category)) category += QLatin1Char(' ');
+  chtReportLabelAxis->append(category);
+
+  double top = 0;
+  for (int i = 0; i < chtReportBars->count(); ++i) top = std::max(top, chtReportBars->at(i));
+  // Room above the highest bar for its mark.
+  chtReportValueAxis->setRange(0, top > 0 ? top * 1.15 : 1);
+
+  auto* mark = new QGraphicsSimpleTextItem(label, Chart());
+  FMarks.append(mark);
+  PlaceMarks();
+}
+
+int TfrmDLGChartReport::BarCount() const { return chtReportBars->count(); }
+
+void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& valueTitle,
+                                   const QString& labelTitle) {
+  Chart()->setTitle(chartTitle);
+  chtReportValueAxis->setTitleText(valueTitle);
+  chtReportLabelAxis->setTitleText(labelTitle);
+}
+
+QStringList TfrmDLGChartReport::Marks() const {
+  QStringList texts;
+  for (const QGraphicsSimpleTextItem* mark : FMarks) texts.append(mark->text());
+  return texts;
+}
+
+void TfrmDLGChartReport::PlaceMarks() {
+  for (int i = 0; i < FMarks.size(); ++i) {
+    QGraphicsSimpleTextItem* mark = FMarks[i];
+    const QPointF top = Chart()->mapToPosition(QPointF(i, chtReportBars->at(i)), chtReportBarSeries1);
+    const QRectF box = mark->boundingRect();
+    mark->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+  }
+}

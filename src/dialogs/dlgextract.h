@@ -1,0 +1,23 @@
+#pragma once
+// The archive extraction dialog: which archive to unpack and into which folder. The creator may
+// preset both boxes, shows it modally and reads them after OK (result 1).
+
+#include <QDialog>
+
+struct Variant;
+class QLabel;
+class QPushButton;
+class TPathEdit;
+
+class TfrmDLGExtract : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmDLGExtract(const Variant& variant, QWidget* parent = nullptr);
+
+  QLabel* lblInput = nullptr;
+  TPathEdit* feInput = nullptr;
+  QLabel* lblOutput = nullptr;
+  TPathEdit* deOutput = nullptr;
+  QPushButton* btnOK = nullptr;
+  QPushButton* btnCancel = nullptr;
+};

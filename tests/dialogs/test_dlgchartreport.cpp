@@ -1,0 +1,75 @@
+#include "dialogs/dlgchartreport.h"
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QValueAxis>
+
+namespace {
+
+QList<QGraphicsSimpleTextItem*> MarkItems(QChart* chart) {
+  QList<QGraphicsSimpleTextItem*> marks;
+  for (QGraphicsItem* item : chart->childItems())
+    if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) marks << text;
+  return marks;
+}
+
+}  // namespace
+
+TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
+  TfrmDLGChartReport dlg;
+  dlg.AddBar(4, "Trees 4kb");
+  dlg.AddBar(1234, "Sea 1,234 items");
+  dlg.AddBar(0, "Empty 0 items");
+  dlg.SetTitles("Section Sizes", "Items");
+
+  EXPECT_EQ(dlg.windowTitle(), "Report");
+  ASSERT_EQ(dlg.BarCount(), 3);
+  EXPECT_EQ(dlg.chtReportBars->at(1), 1234);
+  EXPECT_EQ(dlg.chtReportBars->color(), QColor(Qt::red));
+  const QStringList labels = {"Trees 4kb", "Sea 1,234 items", "Empty 0 items"};
+  EXPECT_EQ(dlg.chtReportLabelAxis->categories(), labels);
+  EXPECT_EQ(dlg.Marks(), labels);
+  EXPECT_EQ(MarkItems(dlg.Chart()).size(), 3);
+  EXPECT_GE(dlg.chtReportValueAxis->max(), 1234);
+  EXPECT_EQ(dlg.chtReportValueAxis->titleText(), "Items");
+  EXPECT_EQ(dlg.Chart()->series(), QList<QAbstractSeries*>{dlg.chtReportBarSeries1});
+  EXPECT_EQ(dlg.chtReportBarSeries1->objectName(), "chtReportBarSeries1");
+  EXPECT_TRUE(dlg.stTotal->font().bold());
+}
+
+// Shown, each mark sits centred above its own bar, left to right, inside the plot.
+TEST(DLGChartReport, ShownModallyMarksSitAboveTheirBarsAndOkCloses) {
+  TfrmDLGChartReport dlg;
+  dlg.AddBar(10, "A 10 items");
+  dlg.AddBar(30, "B 30 items");
+  dlg.stTotal->setText("Total Items In Collection: 40 in 2 sections.");
+  QList<QPointF> barTops;
+  QList<QRectF> markBoxes;
+  testsupport::ModalAnswer answer([&](QWidget* w) {
+    for (int i = 0; i < 2; ++i) {
+      barTops << dlg.Chart()->mapToPosition(QPointF(i, dlg.chtReportBars->at(i)),
+                                            dlg.chtReportBarSeries1);
+    }
+    for (QGraphicsSimpleTextItem* mark : MarkItems(dlg.Chart()))
+      markBoxes << mark->mapRectToParent(mark->boundingRect());
+    testsupport::clickButton(w, "btnOK");
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  ASSERT_TRUE(answer.answered());
+  ASSERT_EQ(markBoxes.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(markBoxes[i].center().x(), barTops[i].x(), 1.0) << i;
+    EXPECT_LE(markBoxes[i].bottom(), barTops[i].y()) << i;
+    EXPECT_TRUE(dlg.Chart()->plotArea().contains(markBoxes[i].center())) << i;
+  }
+  EXPECT_LT(barTops[0].x(), barTops[1].x());
+  EXPECT_GT(barTops[0].y(), barTops[1].y());  // the lower bar's top is further down
+}

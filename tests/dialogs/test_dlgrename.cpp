@@ -1,0 +1,66 @@
+#include "dialogs/dlgrename.h"
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
+  TfrmDLGRename dlg;
+  EXPECT_EQ(dlg.windowTitle(), "Rename Selected (Set Up File Mask)");
+  EXPECT_EQ(dlg.lblMojoTags->text(), "Available Mask MojoTags : -");
+  EXPECT_EQ(dlg.lblMask->text(), "File Mask : ");
+  const QStringList expected = {
+      "#FILENAME# - includes extension, but no path",
+      "#FILEEXT# - The file extension",
+      "#EXT# - Another form of the above that's not so confusing",
+      "#FILEBODY# - just the filename body, no path or extension",
+      "#WIDTH# - Width of Image",
+      "#HEIGHT# - Height of Image",
+      "#MD5# - The MD5 hash of image",
+      "#SIZE# - FIle Size in Bytes",
+      "#SIZEKB# - File Size in KB",
+      "#SIZEMB# - File Size in MB",
+      "#SECTION# - Current section of the collection",
+      "#COUNT# - Current Count Raw",
+      "#COUNTZERO# - Current Count with a leading zero",
+      "#COUNT100# - Current Count with leading 00 if below 100",
+      "#TIME# - Time - Current",
+      "#DATE# - Date - Current",
+      "#DATETIME# - Date/Time Current",
+      "#TAGS# - Current Files Tags",
+      "#CAPTION# - Current Files Caption",
+  };
+  EXPECT_EQ(dlg.memMojoTags->toPlainText().split('\n'), expected);
+  EXPECT_TRUE(dlg.memMojoTags->isReadOnly());
+  // Measured, not asked: some monospaced fonts do not declare themselves fixed-pitch.
+  const QFontMetrics metrics(dlg.memMojoTags->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QString(8, 'i')), metrics.horizontalAdvance(QString(8, 'W')));
+}
+
+// Typing completes from the history; OK hands back the mask and leaves the history to the
+// creator, which adds the mask itself.
+TEST(DLGRename, TheMaskCompletesFromTheHistoryAndOkHandsItBack) {
+  TfrmDLGRename dlg;
+  dlg.txtMask->addItems({"#FILEBODY#_#COUNT#", "Holiday #COUNT100#"});
+  dlg.txtMask->setCurrentIndex(-1);
+  testsupport::ModalAnswer answer([](QWidget* w) {
+    auto* mask = qobject_cast<QComboBox*>(testsupport::child(w, "txtMask"));
+    mask->setFocus();
+    QTest::keyClicks(mask->lineEdit(), "Hol");
+    EXPECT_EQ(mask->currentText(), "Holiday #COUNT100#");
+    mask->lineEdit()->end(false);
+    QTest::keyClicks(mask->lineEdit(), "_#DATE#");
+    QTest::keyClick(mask->lineEdit(), Qt::Key_Return);
+    if (w->isVisible()) testsupport::clickButton(w, "btnOK");
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(dlg.txtMask->currentText(), "Holiday #COUNT100#_#DATE#");
+  EXPECT_EQ(dlg.txtMask->count(), 2);
+}

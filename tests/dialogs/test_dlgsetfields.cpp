@@ -1,0 +1,39 @@
+#include "dialogs/dlgsetfields.h"
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+TEST(DLGSetFields, EveryFieldStartsTickedAndTheColourKeyOffersItsColours) {
+  TfrmDLGSetFields dlg;
+  EXPECT_EQ(dlg.windowTitle(), "Set Fields");
+  for (QCheckBox* box : {dlg.chkPublisher, dlg.chkColorKey, dlg.chkSubject, dlg.chkKeywords})
+    EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+  QStringList items;
+  for (int i = 0; i < dlg.cboColorKey->count(); ++i) items << dlg.cboColorKey->itemText(i);
+  EXPECT_EQ(items, QStringList({"White", "Black", "Green", "Blue", "Red", "Yellow"}));
+  EXPECT_TRUE(dlg.cboColorKey->currentText().isEmpty());
+  EXPECT_EQ(dlg.txtSubject->toolTip(), "Enter the subject of the content, i.e. featured in the media");
+}
+
+TEST(DLGSetFields, OkHandsBackTheTicksAndTheTypedValues) {
+  TfrmDLGSetFields dlg;
+  testsupport::ModalAnswer answer([](QWidget* w) {
+    testsupport::setField(w, "txtPublisher", "Acme Press");
+    testsupport::setField(w, "cboColorKey", "Teal");  // any colour may be typed
+    testsupport::setField(w, "chkSubject", false);
+    testsupport::setField(w, "txtKeywords", "sea,sky");
+    testsupport::clickButton(w, "btnOK");
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_TRUE(answer.answered());
+  EXPECT_TRUE(dlg.chkPublisher->isChecked());
+  EXPECT_EQ(dlg.txtPublisher->text(), "Acme Press");
+  EXPECT_EQ(dlg.cboColorKey->currentText(), "Teal");
+  EXPECT_FALSE(dlg.chkSubject->isChecked());
+  EXPECT_TRUE(dlg.chkKeywords->isChecked());
+  EXPECT_EQ(dlg.txtKeywords->text(), "sea,sky");
+}
