@@ -138,6 +138,7 @@ void TfrmMain::BuildControls() {
   auto* filteredPage = Named(new QWidget, "pgFiltered");
   auto* filteredColumn = Column(filteredPage);
   lblFilter = Named(new QLabel, "lblFilter");
+  lblFilter->setTextFormat(Qt::PlainText);  // it names sections, tags and searched texts as typed
   lblFilter->setContentsMargins(4, 2, 4, 2);
   filteredColumn->addWidget(lblFilter);
   lvFiltered = EntryView("lvFiltered");

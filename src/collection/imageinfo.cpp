@@ -1,8 +1,10 @@
 #include "collection/imageinfo.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "collection/imageinfo_whole.h"
 #include "platform/errors.h"
 #include "shared/fileutils.h"
 #include "shared/webp.h"
@@ -59,14 +61,27 @@ void GetPictureSize(const QString& fileName, std::int32_t& width, std::int32_t& 
     height = -1;
     return;
   }
-  QImageReader reader(fileName);
-  // The header is enough for the size; decoding a large picture in full costs many times the
-  // reading of the file.
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw EHoardexError(
+        QStringLiteral("Cannot read picture \"%1\": %2").arg(fileName, file.errorString()));
+  }
+  QImageReader reader(&file);
+  // The header is enough for the size while the picture's data reaches its end; decoding a
+  // large picture in full costs many times the reading of the file.
   const QSize header = reader.size();
   if (header.isValid()) {
-    width = header.width();
-    height = header.height();
-    return;
+    switch (CheckPictureEnd(file, reader.format())) {
+      case PictureEnd::Whole:
+        width = header.width();
+        height = header.height();
+        return;
+      case PictureEnd::Cut:
+        throw EHoardexError(
+            QStringLiteral("Cannot read picture \"%1\": the file ends before the picture").arg(fileName));
+      case PictureEnd::Unsure:
+        break;
+    }
   }
   QImage image;
   if (!reader.read(&image)) RaiseUnreadable(fileName, reader);

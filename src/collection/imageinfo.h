@@ -20,8 +20,9 @@ struct FImageProperty {
 // digest as `knownMD5` so the content is read only once.
 void GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5 = nullptr);
 
-// The picture size from the image header, decoding the picture only when the header does not
-// tell. -1, -1 for a missing file; raises EHoardexError when the picture cannot be read.
+// The picture size from the image header while the file holds the picture to its end marker,
+// decoding the picture only when the header or the end do not tell. -1, -1 for a missing file;
+// raises EHoardexError when the picture cannot be read or the file ends before it does.
 void GetPictureSize(const QString& fileName, std::int32_t& width, std::int32_t& height);
 
 // Loads a picture into `bitmap`. A WebP picture that cannot be decoded leaves `bitmap` as it

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "collection/imageinfo.h"
 #include "platform/errors.h"
@@ -43,6 +47,103 @@ TEST_F(ImageInfo, PictureSizeFromEachFormat) {
     GetPictureSize(path, w, h);
     EXPECT_EQ(w, c.w) << c.name;
     EXPECT_EQ(h, c.h) << c.name;
+  }
+}
+
+// A picture whose every pixel differs from its neighbours, so that its coded data is long and
+// a cut lands inside it.
+QImage NoisyPicture(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QRandomGenerator random(7);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, random.generate() | 0xFF000000u);
+  return image;
+}
+
+QByteArray Encode(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, format) ? bytes : QByteArray();
+}
+
+// The image reader writes no GIF, so one is coded here: a 256-colour table and 9-bit literal
+// codes only, with a clear code often enough that the code size never grows.
+QByteArray EncodeGif(int w, int h) {
+  QByteArray out("GIF89a");
+  auto u16 = [&out](int v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
+  u16(w);
+  u16(h);
+  out.append(char(0xF7)).append('\0').append('\0');  // a global table of 256 colours
+  for (int i = 0; i < 256; ++i) out.append(char(i)).append(char(255 - i)).append(char(i * 7));
+  out.append(char(0x2C));
+  u16(0);
+  u16(0);
+  u16(w);
+  u16(h);
+  out.append('\0').append(char(8));  // no local table; 8-bit code size
+  QByteArray data;
+  quint32 pending = 0;
+  int bits = 0;
+  auto code = [&](int c) {
+    pending |= quint32(c) << bits;
+    for (bits += 9; bits >= 8; bits -= 8, pending >>= 8) data.append(char(pending & 0xFF));
+  };
+  for (int i = 0; i < w * h; ++i) {
+    if (i % 100 == 0) code(256);
+    code((i * 37 + i / w) & 0xFF);
+  }
+  code(257);
+  if (bits > 0) data.append(char(pending & 0xFF));
+  for (qsizetype at = 0; at < data.size(); at += 255) {
+    const qsizetype length = std::min<qsizetype>(255, data.size() - at);
+    out.append(char(length)).append(data.mid(at, length));
+  }
+  return out.append('\0').append(char(0x3B));
+}
+
+// A picture cut short after its header keeps a header that tells its size; the size must not be
+// taken from it. Bytes behind a picture's end belong to no picture and change nothing.
+TEST_F(ImageInfo, PictureCutShortIsUnreadableWhateverItsHeaderSays) {
+  constexpr int kW = 160, kH = 120;
+  const QImage picture = NoisyPicture(kW, kH);
+  const struct { const char* ext; QByteArray bytes; } formats[] = {
+      {"jpg", Encode(picture, "JPG")},   {"png", Encode(picture, "PNG")},
+      {"gif", EncodeGif(kW, kH)},        {"webp", Encode(picture, "WEBP")},
+      {"bmp", Encode(picture, "BMP")},
+  };
+  const struct { const char* shape; int keepPercent; int trailer; bool whole; } shapes[] = {
+      {"whole", 100, 0, true},
+      {"cut", 60, 0, false},
+      {"cut near its end", 99, 0, false},
+      {"trailing bytes", 100, 16, true},
+      {"long trailing data", 100, 100 * 1024, true},
+  };
+  for (const auto& f : formats) {
+    if (f.bytes.isEmpty()) {
+      // The WebP writer is an optional plugin; every other format must be written.
+      EXPECT_EQ(QLatin1String(f.ext), QLatin1String("webp")) << "cannot encode " << f.ext;
+      continue;
+    }
+    ASSERT_EQ(QImage::fromData(f.bytes).size(), QSize(kW, kH)) << f.ext;
+    for (const auto& s : shapes) {
+      const std::string label = std::string(f.ext) + ", " + s.shape;
+      QByteArray bytes = f.bytes.left(f.bytes.size() * s.keepPercent / 100);
+      bytes.append(QByteArray(s.trailer, 'x'));
+      const QString path = WriteBytes(QString::fromStdString(label) + u'.' + f.ext, bytes);
+      std::int32_t w = 0, h = 0;
+      if (s.whole) {
+        EXPECT_NO_THROW(GetPictureSize(path, w, h)) << label;
+        EXPECT_EQ(QSize(w, h), QSize(kW, kH)) << label;
+      } else {
+        EXPECT_THROW(GetPictureSize(path, w, h), EHoardexError) << label;
+      }
+      if (QLatin1String(f.ext) == QLatin1String("webp")) continue;  // decoded for its depth
+      FImageProperty p;
+      GetImageInfo(path, p);
+      EXPECT_EQ(QSize(p.Width, p.Height), s.whole ? QSize(kW, kH) : QSize(-1, -1)) << label;
+      EXPECT_EQ(p.FileSize, bytes.size()) << label;
+    }
   }
 }
 

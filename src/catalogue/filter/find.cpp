@@ -112,5 +112,11 @@ void TfrmMain::txtFindButtonClick() {
   if (lvFiltered->Items().Count() > 0) {
     nbList->setCurrentIndex(1);
     lblFilter->setText(QStringLiteral("Filter: Search: (") + text + u')');
+    return;
   }
+  // The shown view stays, but the filtered view behind it is empty now: its label must not name
+  // the last search that filled it.
+  const QString nothing = QStringLiteral("Nothing Found for Search: (") + text + u')';
+  lblFilter->setText(nothing);
+  SetStatus(nothing);
 }

@@ -1,6 +1,7 @@
 // The find box: which rows it finds, in which views, and what it leaves alone.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "catalogue/window_fixture.h"
+#include "collection/entryrow.h"
 
 namespace {
 
@@ -52,14 +54,39 @@ TEST_F(FindTest, SearchesOnlyTheShownSection) {
   EXPECT_EQ(Form->nbList->currentIndex(), 1);
 }
 
-TEST_F(FindTest, WithoutHitsTheViewAndLabelStay) {
+TEST_F(FindTest, WithoutHitsTheViewStaysAndTheLabelAndStatusSaySo) {
   Form->nbList->setCurrentIndex(2);
   Find("png");
   Form->nbList->setCurrentIndex(2);
+  WarningWatch warnings;
   Find("no such text");
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 0);
   EXPECT_EQ(Form->nbList->currentIndex(), 2);
+  EXPECT_EQ(Form->lblFilter->text(), "Nothing Found for Search: (no such text)");
+  EXPECT_EQ(Form->StatusText(), "Nothing Found for Search: (no such text)");
+  EXPECT_TRUE(warnings.Messages().isEmpty());
+
+  Find("png");  // a search with hits names itself again
   EXPECT_EQ(Form->lblFilter->text(), "Filter: Search: (png)");
+}
+
+// What a person sees in a label: the text as the label renders it.
+QString ShownText(QLabel* label) {
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(label);
+  return shown ? shown->text(QAccessible::Name) : QStringLiteral("<no accessible label>");
+}
+
+TEST_F(FindTest, TheFilterLabelShowsMarkupInSearchesAndTagsAsTyped) {
+  Form->nbList->setCurrentIndex(2);
+  Find("<b>bold</b>");
+  EXPECT_EQ(ShownText(Form->lblFilter), "Nothing Found for Search: (<b>bold</b>)");
+
+  Form->lvAll->Items()[0].SubItems[entryrow::kTags] = "<B>X";
+  Form->lvAll->Items().Changed(0);
+  Form->BuildFilter();
+  Click(Child("Tags", "<B>X"));
+  ASSERT_EQ(Captions(Form->lvFiltered), QStringList{"a.jpg"});
+  EXPECT_EQ(ShownText(Form->lblFilter), "Filter : Tag (<B>X)");
 }
 
 using FindEachVariant = EachVariant<FindTest>;
