@@ -71,6 +71,20 @@ ModalAnswer::~ModalAnswer() { delete state_; }
 
 bool ModalAnswer::answered() const { return state_->answered; }
 
+AnswerChain::AnswerChain(std::vector<std::function<void(QWidget*)>> answers)
+    : answers_(std::move(answers)) {
+  arm(0);
+}
+
+void AnswerChain::arm(size_t i) {
+  if (i >= answers_.size()) return;
+  armed_.push_back(std::make_unique<ModalAnswer>([this, i](QWidget* w) {
+    ++answered_;
+    arm(i + 1);
+    answers_[i](w);
+  }));
+}
+
 QWidget* child(QWidget* dialog, const QString& objectName) {
   QWidget* w = dialog ? dialog->findChild<QWidget*>(objectName) : nullptr;
   EXPECT_NE(w, nullptr) << "no control named " << objectName.toStdString();

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -30,6 +32,21 @@ class ModalAnswer {
  private:
   struct State;
   State* state_;
+};
+
+// Answers the next dialogs in turn, each opened after the one before has closed (a file dialog,
+// then a question about the chosen file): each answer arms the next before it runs.
+// `answered()` counts the answers that ran.
+class AnswerChain {
+ public:
+  explicit AnswerChain(std::vector<std::function<void(QWidget*)>> answers);
+  int answered() const { return answered_; }
+
+ private:
+  void arm(size_t i);
+  std::vector<std::function<void(QWidget*)>> answers_;
+  std::vector<std::unique_ptr<ModalAnswer>> armed_;
+  int answered_ = 0;
 };
 
 // Finds the child of `dialog` with this object name; fails the test when there is none.

@@ -1,0 +1,28 @@
+#pragma once
+// The missing-or-wrong report window: one row per checked file, its outcome in the row's image
+// index (0 missing, 1 size, 2 width, 3 height, 4 MD5 wrong, 5 all right). Its creator fills
+// lvContents and shows it; the window's own command is the comma-separated export.
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QFileDialog;
+class QToolBar;
+class QToolButton;
+class TEntryListView;
+
+class TfrmDLGMissWrong : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmDLGMissWrong(QWidget* parent = nullptr);
+
+  // Writes every row to a file the user picks (replacing it), one line each ended by CR LF.
+  // Does nothing without rows or when the pick is cancelled.
+  void btnSaveAsCSVClick();
+
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* btnSaveAsCSV = nullptr;
+  TEntryListView* lvContents = nullptr;
+  QDialogButtonBox* ButtonPanel1 = nullptr;
+  QFileDialog* dlgCSV = nullptr;  // made when first needed
+};
