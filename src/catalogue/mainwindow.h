@@ -20,6 +20,7 @@ class QMenu;
 class QToolBar;
 class TBigIniFile;
 struct TCommandDef;
+class TCollectionFile;
 struct TGlobalListCollectors;
 struct TFilterValues;
 struct TCollectionLoadState;
@@ -149,7 +150,9 @@ class TfrmMain : public QMainWindow {
   void CheckModifiedSave();
   void LoadCollection(const QString& fileName);
   void SaveCollection(const QString& fileName);
-  void LoadSectionEntries(const QString& section, int mode);  // 1 lvContents, 2 lvAll
+  // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
+  // across them; nullptr: the section collects into the global lists on its own.
+  void LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
   void SaveSectionEntries(const QString& section);
   void SaveSectionList();
   void UpdateCollectionHeader();
@@ -206,17 +209,14 @@ class TfrmMain : public QMainWindow {
   void lvContentsDblClick();
   void imgPreviewDblClick();
   void imgPreviewMouseDown(Qt::MouseButton button);
-  // `ini` in these three: the collection file as the caller holds it, unchanged since its last
-  // flush, so that one click parses the file once; none reads the file. They flush what they
-  // write. ShowInQuickEditor lets the caller's copy go before it may show a message.
-  void ShowInQuickEditor(std::optional<TBigIniFile>* ini = nullptr);
+  void ShowInQuickEditor();
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
   // and global lists; nothing when `view` is null or `index` is not a row.
-  void SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* ini = nullptr);
+  void SaveQuickEditor(TEntryListView* view, int index);
   void ClearQuickEditor();
   // Writes the quick editor back into the entry it shows, wherever that entry's row is now;
   // nothing when no entry is shown or the entry is gone.
-  void WriteBackQuickEditor(TBigIniFile* ini = nullptr);
+  void WriteBackQuickEditor();
   void btnQSaveClick();
   void btnFavToggleClick();
   void btnGetGUIDClick();
@@ -262,15 +262,13 @@ class TfrmMain : public QMainWindow {
   // The first node of the filter tree, parents before children, whose state index is `code`.
   QTreeWidgetItem* FindFilterRoot(int code) const;
   void ClearFilter();
-  // `parsed`: the collection file as the caller already holds it, unchanged since its last
-  // flush, so a load does not parse the file a second time; nullptr reads the file.
   // `gathered`: the values of every row of lvAll, collected while they were loaded; nullptr
   // collects them from the rows and the file.
-  void BuildFilter(TBigIniFile* parsed = nullptr, const TFilterValues* gathered = nullptr);
-  TFilterValues& GatherFilterValues(TFilterValues& values, TBigIniFile* parsed);
+  void BuildFilter(const TFilterValues* gathered = nullptr);
+  TFilterValues& GatherFilterValues(TFilterValues& values);
   // What the commands that change sections or entries call afterwards: BuildFilter when
   // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
-  void AutoRebuildFilter(TBigIniFile* parsed = nullptr);
+  void AutoRebuildFilter();
   void actFilterRefreshExecute();
   void tvFilterClick();
   void ShowRecentlyAdded();
@@ -289,6 +287,9 @@ class TfrmMain : public QMainWindow {
   bool FFirstShow = true;
   bool FStopRequested = false;
   QString FCommandLineArchive;
+  // The collection file held for the running command (catalogue/collectionfile.h): every
+  // routine that reads or writes the collection file asks it for the file.
+  TCollectionFile* FCollectionFile = nullptr;
   QString FLastImportDir;
   QStringList FScratchPad;
   QStringList FTagCloud;
@@ -394,23 +395,14 @@ class TfrmMain : public QMainWindow {
   QTreeWidgetItem* SelectedSectionNode() const;
 
  protected:
-  // The same routines working on a collection file the caller already holds open, so that one
-  // command parses the file once; the caller flushes.
-  // `shared`: what a command that loads every section gathers across them; nullptr: the section
-  // collects into the global lists on its own.
-  void LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, int mode,
-                              TCollectionLoadState* shared = nullptr);
   TGlobalListCollectors GlobalListCollectors();
-  void SaveSectionEntriesTo(TBigIniFile& ini, const QString& section);
-  void SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row);
-  void SectionClickWith(TBigIniFile& ini);
-  // The section click of a command that holds the collection file already, flushed and with
-  // any quick-editor edit written: the selected section is loaded from that copy, which is
-  // flushed again; nullptr: a plain tvSectionsClick.
-  void SectionClickHolding(TBigIniFile* held);
-  void UpdateCollectionHeaderFrom(TBigIniFile* ini);  // nullptr: opens the file itself
-  void ReadCollectionKeys(TBigIniFile& ini);
-  void WriteCollectionKeys(TBigIniFile& ini);
+  // SaveSectionEntries without the global lists and the progress bar's reset.
+  void WriteSectionEntries(const QString& section);
+  // The second half of a section click: the shown section written back, the selected one
+  // loaded. The caller has written any quick-editor edit.
+  void LoadSelectedSection();
+  void ReadCollectionKeys();
+  void WriteCollectionKeys();
   int SectionPaneWidth() const;
   void SetSectionPaneWidth(int width);
   void CopyToBlackBox(const QString& fileName);

@@ -188,6 +188,25 @@ void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringLi
   archive.release();
 }
 
+bool RemoveZipLeftovers(const QString& zipFile) {
+  // Both libzip and QSaveFile write into the archive's name followed by a dot and six random
+  // letters or digits, and rename that over the archive when it is complete.
+  const QFileInfo archive(zipFile);
+  const QString prefix = archive.fileName() + QLatin1Char('.');
+  const QDir folder(archive.absolutePath());
+  bool removed = false;
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString name = entry.fileName();
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) continue;
+    bool random = true;
+    for (const QChar c : QStringView(name).mid(prefix.size()))
+      random = random && c.unicode() < 128 && c.isLetterOrNumber();
+    if (random && entry.isFile() && !entry.isSymLink() && QFile::remove(entry.absoluteFilePath()))
+      removed = true;
+  }
+  return removed;
+}
+
 bool ZipHoldsExactly(const QString& zipFile, const QString& baseFolder, const QString& file) {
   const QDir base(QDir::cleanPath(QDir(baseFolder).absolutePath()));
   const QString absolute = QDir::cleanPath(base.absoluteFilePath(file));

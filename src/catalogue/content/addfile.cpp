@@ -7,11 +7,11 @@
 
 #include <sys/stat.h>
 
+#include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "collection/autofields.h"
 #include "collection/imageinfo.h"
 #include "catalogue/mainwindow.h"
-#include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
@@ -127,13 +127,9 @@ void TfrmMain::AddFile(const QString& name) {
     if (options.AutoFeatured) {
       const QString featured = AutoFeatured(fileName, FFeaturedList);
       if (!featured.isEmpty()) {
-        if (FAddSession) {
-          FAddSession->WriteFeatured(entryKey, featured);
-        } else {
-          TBigIniFile ini(FFileName);
-          ini.WriteString(entryKey, QStringLiteral("Featured"), featured);
-          ini.UpdateFile();
-        }
+        TCollectionScope file(*this);
+        file.File().WriteString(entryKey, QStringLiteral("Featured"), featured);
+        file.Holder().Tick();
       }
     }
 

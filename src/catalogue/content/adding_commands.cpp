@@ -10,10 +10,10 @@
 #include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
-#include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -161,8 +161,10 @@ void TfrmMain::actContentCheckExistsExecute() {
   int removed = 0;
   TBusyScope busy(*this);
   pcProject->setCurrentIndex(0);
+  // The erased entries and the section's new list reach the file in one write at the end.
+  TCollectionScope collection(*this);
   {
-    TBigIniFile ini(FFileName);
+    TCollectionIni& ini = collection.File();
     for (int i = rows.Count() - 1; i >= 0; --i) {
       pbarCont->setValue(i);
       const TListItem& row = rows[i];
@@ -181,8 +183,8 @@ void TfrmMain::actContentCheckExistsExecute() {
         ++removed;
       }
       StepMessageLoop();
+      collection.Holder().Tick();
     }
-    ini.UpdateFile();
   }
   if (removed > 0) {
     FCurrentItemIndex = -1;

@@ -8,7 +8,6 @@
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "collection/timetext.h"
-#include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "platform/errors.h"
 #include "shared/pathutils.h"
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
-constexpr qint64 kFlushIntervalMs = 2000;
 
 }  // namespace
 
@@ -63,16 +61,18 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
 
 // --- TAddSession ---
 
-TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession) {
+TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession), FFile(form) {
   FForm.FAddSession = this;
   Rebuild();
 }
 
 TAddSession::~TAddSession() {
   FForm.FAddSession = FOuter;
+  if (!FFile.OwnsHolder()) return;
   try {
-    Flush();
+    FFile.Holder().Release();
   } catch (const EHoardexError& e) {
+    FFile.Holder().Forget();  // reported once, here
     ShowWarning(FForm.variant().Title, e.message());
   }
 }
@@ -105,27 +105,6 @@ bool TAddSession::HasDuplicate(const QString& md5, const QString& folder) {
 void TAddSession::RowAdded(const QString& md5, const QString& rowFolder) {
   FRows.insert({md5, RowFolderKey(rowFolder)});
   FSetCount = FForm.lvContents->Items().Count();
-}
-
-void TAddSession::WriteFeatured(const QString& entryKey, const QString& value) {
-  if (!FIni) {
-    FIni = std::make_unique<TBigIniFile>(FForm.FFileName);
-    FSinceFlush.start();
-  }
-  FIni->WriteString(entryKey, QStringLiteral("Featured"), value);
-  if (FSinceFlush.elapsed() < kFlushIntervalMs) return;
-  try {
-    Flush();
-  } catch (const EHoardexError&) {
-    // Kept in memory; the write at the end of the command tries again and reports.
-    FSinceFlush.restart();
-  }
-}
-
-void TAddSession::Flush() {
-  if (!FIni) return;
-  FIni->UpdateFile();
-  FIni.reset();
 }
 
 // --- The loop ---

@@ -2,16 +2,15 @@
 // The loop that adds a list of files to the shown section, with its progress, status text and
 // remaining-time estimate. The adding commands and the folder scans share it.
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 
-class TBigIniFile;
+#include "catalogue/collectionfile.h"
+
 class TfrmMain;
 class QTreeWidgetItem;
 
@@ -41,14 +40,15 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
                         int k, int n, const QString& marker);
 
 // State that one adding command keeps across its files: the (MD5, folder) pairs of the shown
-// section for the duplicate test, and the featured values written for new entries, held in one
-// open collection file and written at the end (and every two seconds in between).
-// While a session is open, it is the only writer of the collection file: a routine that writes
-// the file in between calls Flush() first.
+// section for the duplicate test, and the collection file, so that the featured values written
+// for new entries go into one parse and are written at the end (and every two seconds in
+// between).
 class TAddSession {
  public:
   explicit TAddSession(TfrmMain& form);
-  ~TAddSession();  // writes what is held; a write error is shown to the user
+  // Outside a command, writes what is held; a write error is shown to the user. Inside one, the
+  // command writes it when it ends.
+  ~TAddSession();
   TAddSession(const TAddSession&) = delete;
   TAddSession& operator=(const TAddSession&) = delete;
 
@@ -57,10 +57,6 @@ class TAddSession {
   bool HasDuplicate(const QString& md5, const QString& folder);
   // Keeps the duplicate set in step after AddFile appended a row to the section view.
   void RowAdded(const QString& md5, const QString& rowFolder);
-  // Puts a "Featured" value into the entry section `entryKey`.
-  void WriteFeatured(const QString& entryKey, const QString& value);
-  // Writes the held values and closes the file; it is opened again when next needed.
-  void Flush();
 
   // The key a row's folder has in the duplicate set: sub-item 0 with "/", trimmed.
   static QString RowFolderKey(const QString& subItem0);
@@ -73,6 +69,5 @@ class TAddSession {
   QSet<std::pair<QString, QString>> FRows;
   QTreeWidgetItem* FSetSection = nullptr;
   int FSetCount = -1;
-  std::unique_ptr<TBigIniFile> FIni;
-  QElapsedTimer FSinceFlush;
+  TCollectionScope FFile;
 };

@@ -1,19 +1,24 @@
-// The two copies a save leaves behind: the BlackBox copy of the file as it was before the save
-// wrote its collection keys, and the backup ZIP in the backup folder.
+// The two copies a save leaves behind: the BlackBox copy of the file as it was before the save,
+// and the backup ZIP in the backup folder.
 #include <QFileInfo>
 
+#include "catalogue/collectionfile.h"
 #include "catalogue/mainwindow.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
 
 void TfrmMain::ZipBackup(const QString& fileName) {
+  // The archive is made from the disk: what the running command holds goes there first.
+  if (FCollectionFile) FCollectionFile->Flush();
   // Without a readable file the archive would come out empty and replace a good backup.
   const QFileInfo info(fileName);
   if (FOptions.BackupDir.isEmpty() || !info.isFile() || FileInUse(fileName)) return;
   // The archive is written beside the old one and renamed over it once complete, so a failed
   // backup never costs the previous one.
   const QString zipFile = AppendBackslash(FOptions.BackupDir) + info.fileName() + QStringLiteral(".zip");
+  // What a backup killed half-way left beside the archive would otherwise stay for good.
+  RemoveZipLeftovers(zipFile);
   // A collection opened again unchanged since its last save or load is backed up already;
   // writing the same archive again would cost as much as reading the whole collection.
   if (ZipHoldsExactly(zipFile, info.absolutePath(), info.absoluteFilePath())) return;
@@ -22,6 +27,7 @@ void TfrmMain::ZipBackup(const QString& fileName) {
   ZipFiles(zipFile, info.absolutePath(), QStringList{info.absoluteFilePath()}, false);
 }
 
+// Copies the file as it stands on disk: a save calls it before anything of the save is written.
 void TfrmMain::CopyToBlackBox(const QString& fileName) {
   if (FOptions.BlackBoxFolder.isEmpty()) return;  // never a copy beside the file itself
   // The previous copy stays until the new one is whole. A copy that fails leaves the save to

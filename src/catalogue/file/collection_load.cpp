@@ -12,12 +12,12 @@
 #include <optional>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
-#include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
@@ -40,10 +40,10 @@ void TfrmMain::LoadCollection(const QString& name) {
   auto restartTimer = qScopeGuard([this] {
     if (FBusyDepth == 0) tmrUpdate->start();
   });
-  std::optional<TBusyScope> busy;
   // One parse serves the whole load, including showing the last section and building the
-  // filter, unless a question comes in between: no copy of the file is held across a modal box.
-  std::optional<TBigIniFile> ini;
+  // filter; the question below finds what the load wrote already on disk.
+  TCollectionScope file(*this);
+  std::optional<TBusyScope> busy;
   std::optional<TCollectionLoadState> shared;
 
   if (QFileInfo(fileName).isFile()) {
@@ -59,11 +59,9 @@ void TfrmMain::LoadCollection(const QString& name) {
     lvFiltered->Items().Clear();
 
     int lastSection = -1;
-    ini.emplace(fileName);
-    if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty()) {
+    TCollectionIni* ini = &file.File();
+    if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty())
       ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
-      ini->UpdateFile();
-    }
 
     SetStatus(QStringLiteral("Loading Sections..."));
     QStringList names;
@@ -81,25 +79,20 @@ void TfrmMain::LoadCollection(const QString& name) {
       const QString props = section + QStringLiteral("_Properties");
       SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
       SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
-      LoadSectionEntriesFrom(*ini, section, 2, &*shared);
+      LoadSectionEntries(section, 2, &*shared);
     }
     shared->CollectIntoGlobalLists();
     pbarSec->setValue(0);
     SetStatus(QStringLiteral("Loading Properties..."));
     RunMessageLoop();
 
-    ReadCollectionKeys(*ini);
+    ReadCollectionKeys();
     txtFind->setText(ini->ReadString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString()));
     // Anything below -1 means "no section" just as -1 does; it must not pick a node.
     lastSection = qMax(-1, ini->ReadInteger(QStringLiteral("Settings"), QStringLiteral("LastSection"), -1));
-    ini->UpdateFile();
     FCurrentSection = nullptr;
 
-    bool declined = false;
-    if (FProperties.NSFW) {
-      ini.reset();
-      declined = Ask(kNsfwQuestion) != 6;
-    }
+    const bool declined = FProperties.NSFW && Ask(kNsfwQuestion) != 6;
     if (declined) {
       lvAll->Items().Clear();
       actFileNewExecute();
@@ -108,7 +101,7 @@ void TfrmMain::LoadCollection(const QString& name) {
       const int count = tvSections->topLevelItemCount();
       if (count > 0 && lastSection != -1) {
         tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
-        SectionClickHolding(ini ? &*ini : nullptr);
+        LoadSelectedSection();
       }
       FModified = false;
       AddToRecentFiles(fileName);
@@ -136,10 +129,12 @@ void TfrmMain::LoadCollection(const QString& name) {
   }
   SetStatus(QStringLiteral("Building Filter..."));
   // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
-  BuildFilter(ini ? &*ini : nullptr, shared && !FFileName.isEmpty() ? &shared->Filter : nullptr);
+  BuildFilter(shared && !FFileName.isEmpty() ? &shared->Filter : nullptr);
 }
 
-void TfrmMain::ReadCollectionKeys(TBigIniFile& ini) {
+void TfrmMain::ReadCollectionKeys() {
+  TCollectionScope file(*this);
+  TCollectionIni& ini = file.File();
   const QString props = QStringLiteral("Properties");
   auto text = [&](const char* key, const QString& def = QString()) {
     return ini.ReadString(props, QLatin1String(key), def);

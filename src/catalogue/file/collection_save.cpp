@@ -1,4 +1,4 @@
-// Saving the working copy: the shown section, the BlackBox copy, the collection-level keys, the
+// Saving the working copy: the BlackBox copy, the shown section, the collection-level keys, the
 // backup ZIP; and the section list and the counts above the section tree.
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,14 +9,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <memory>
-
 #include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
-#include "shared/bigini.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/headercontrol.h"
@@ -35,15 +33,17 @@ QStringList NodeNames(QTreeWidget* tree) {
 void TfrmMain::SaveCollection(const QString& name) {
   // Held as an absolute path: the routines below change the current folder.
   const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
-  // Writing the shown section back and writing the collection keys go through one parse of
-  // the file when both land in the same file.
-  const bool showsSection = !FFileName.isEmpty() && SelectedSectionNode();
-  // A pending quick-editor edit is written (as a section click writes it) before the file is
-  // held here, so the held copy carries it and cannot write over it.
-  if (showsSection) WriteBackQuickEditor();
-  std::unique_ptr<TBigIniFile> ini;
-  if (!FFileName.isEmpty() && FFileName == fileName) ini = std::make_unique<TBigIniFile>(fileName);
-  if (showsSection) SectionClickHolding(ini.get());
+  // One parse and one replace of the file: the quick-editor edit, the shown section and the
+  // collection keys are all held until the keys are in, so that a save cut short leaves the
+  // file as it was before the save rather than half of it.
+  TCollectionScope file(*this);
+  TCollectionFile::THoldTicks wholeSave(file.Holder());
+  // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
+  // save can reach it.
+  if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
+  // The shown section is written back (with a pending quick-editor edit) and shown again, as a
+  // section click does, into the file FFileName names at this moment.
+  if (!FFileName.isEmpty() && SelectedSectionNode()) tvSectionsClick();
 
   FFileName = fileName;
   AddToRecentFiles(fileName);
@@ -54,14 +54,11 @@ void TfrmMain::SaveCollection(const QString& name) {
   });
   {
     TBusyScope busy(*this);
-    if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
     FOptions.LastFile = fileName;
     FOptions.DefaultDocDir = CollectionFolder();
 
-    if (!ini) ini = std::make_unique<TBigIniFile>(fileName);
-    WriteCollectionKeys(*ini);
-    ini->UpdateFile();
-    ini.reset();
+    WriteCollectionKeys();
+    file.Holder().Flush();  // the save's one write
 
     TListCollector globalTags(FGlobalTags);
     for (const QString& tag : FTagCloud) globalTags.Add(AsciiUpper(tag));
@@ -74,7 +71,9 @@ void TfrmMain::SaveCollection(const QString& name) {
   FModified = false;
 }
 
-void TfrmMain::WriteCollectionKeys(TBigIniFile& ini) {
+void TfrmMain::WriteCollectionKeys() {
+  TCollectionScope file(*this);
+  TCollectionIni& ini = file.File();
   for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
     StepMessageLoop();
     const QTreeWidgetItem* node = tvSections->topLevelItem(i);
@@ -123,23 +122,20 @@ void TfrmMain::WriteCollectionKeys(TBigIniFile& ini) {
 
 void TfrmMain::SaveSectionList() {
   if (FFileName.isEmpty()) return;
-  TBigIniFile ini(FFileName);
-  ini.WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
-  ini.UpdateFile();
+  TCollectionScope file(*this);
+  file.File().WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
 }
 
-void TfrmMain::UpdateCollectionHeader() { UpdateCollectionHeaderFrom(nullptr); }
-
-void TfrmMain::UpdateCollectionHeaderFrom(TBigIniFile* ini) {
+void TfrmMain::UpdateCollectionHeader() {
   if (FFileName.isEmpty()) return;
   const int nodes = tvSections->topLevelItemCount();
   hdrCollection->SetSectionText(0, QStringLiteral("Sections : ") + FormatThousands(nodes));
   try {
-    std::unique_ptr<TBigIniFile> own;
-    if (!ini) ini = (own = std::make_unique<TBigIniFile>(FFileName)).get();
+    TCollectionScope file(*this);
+    TCollectionIni& ini = file.File();
     std::int64_t total = 0;
     for (int i = 0; i < nodes; ++i)
-      total += ini->ReadInteger(tvSections->topLevelItem(i)->text(0), QStringLiteral("Count"), 0);
+      total += ini.ReadInteger(tvSections->topLevelItem(i)->text(0), QStringLiteral("Count"), 0);
     hdrCollection->SetSectionText(1, FormatThousands(total) + FVariant.CollectionTotalSuffix);
   } catch (const std::exception&) {
     // The counts are a courtesy; the entry total keeps its last text.

@@ -6,9 +6,9 @@
 #include <QTabWidget>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
-#include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -30,13 +30,13 @@ void TfrmMain::actFileExternalNewExecute() {
   actFileNewExecute();
   actFileSaveExecute();
   if (FFileName.isEmpty()) return;
-  TBigIniFile ini(FFileName);
+  TCollectionScope file(*this);
+  TCollectionIni& ini = file.File();
   ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedDate"),
                   QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
   ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedBy"), FOptions.Username);
   ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedOn"), GetMachineName());
   ini.WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
-  ini.UpdateFile();
 }
 
 void TfrmMain::actFileOpenExecute() {
@@ -62,7 +62,10 @@ void TfrmMain::actFileSaveAsExecute() {
   const QString target = dlgSave->selectedFiles().first();
   TBusyScope busy(*this);
   // The sections that are not shown live only in the open file, so it is copied first; onto
-  // itself there is nothing to copy (and copying would empty it).
+  // itself there is nothing to copy (and copying would empty it). The copy is taken from the
+  // disk, so whatever the command holds goes there first.
+  TCollectionScope file(*this);
+  file.Holder().Flush();
   if (!FFileName.isEmpty() && QFileInfo::exists(FFileName) && !SameFile(FFileName, target)) {
     const QString error = CopyFileKeepingTime(FFileName, target);
     if (!error.isEmpty()) {

@@ -5,12 +5,12 @@
 #include <QTreeWidget>
 
 #include "collection/entrykeys.h"
+#include "catalogue/collectionfile.h"
 #include "catalogue/filter/filter_tree.h"
 #include "collection/filter_values.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "catalogue/section/sectionutil.h"
-#include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/strtoint.h"
 #include "widgets/entrylist.h"
@@ -97,7 +97,8 @@ void TfrmMain::tvFilterClick() {
           lblFilter->setText(
               (featured ? QStringLiteral("Filter : Featured (") : QStringLiteral("Filter : Keywords (")) +
               value + u')');
-          TBigIniFile ini(FFileName);
+          TCollectionScope file(*this);
+          TCollectionIni& ini = file.File();
           AppendFromAllView(*this, [&](const TListItem& row) {
             return CountMatchingPieces(ini.ReadString(EntrySectionName(row), key, QString()), value, false);
           });

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
 #include "collection/filter_values.h"
 #include "widgets/guard.h"
@@ -161,9 +162,9 @@ void TfrmMain::ClearFilter() {
 
 // One pass over the rows: the two keys of each entry section are read together, publishers and
 // tags come from the row itself.
-TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values, TBigIniFile* parsed) {
-  std::optional<TBigIniFile> own;
-  TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
+TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values) {
+  TCollectionScope file(*this);
+  TCollectionIni& ini = file.File();
   static const TIniKeySet keys{"Featured", "Keywords"};
   const TListItems& rows = lvAll->Items();
   for (int i = 0; i < rows.Count(); ++i) {
@@ -176,7 +177,7 @@ TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values, TBigIniFile* 
   return values;
 }
 
-void TfrmMain::BuildFilter(TBigIniFile* parsed, const TFilterValues* gathered) {
+void TfrmMain::BuildFilter(const TFilterValues* gathered) {
   if (FFileName.isEmpty()) return;
   ClearFilter();
   {
@@ -206,7 +207,7 @@ void TfrmMain::BuildFilter(TBigIniFile* parsed, const TFilterValues* gathered) {
     // children never need laying out.
 
     std::optional<TFilterValues> own;
-    if (!gathered) gathered = &GatherFilterValues(own.emplace(), parsed);
+    if (!gathered) gathered = &GatherFilterValues(own.emplace());
     FillValueRoot(featured, gathered->Featured, kFilterImageFeatured, QStringLiteral("Featured"));
     FillValueRoot(keywords, gathered->Keywords, kFilterImageKeywords, QStringLiteral("Keywords"));
     FillValueRoot(publishers, gathered->Publishers, kFilterImagePublisher, QStringLiteral("Publishers"));
@@ -217,9 +218,9 @@ void TfrmMain::BuildFilter(TBigIniFile* parsed, const TFilterValues* gathered) {
   SetStatus(QStringLiteral("Filter Built! Use Filter Tab to Explore!"));
 }
 
-void TfrmMain::AutoRebuildFilter(TBigIniFile* parsed) {
+void TfrmMain::AutoRebuildFilter() {
   const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
-  if (autoFilter && autoFilter->isChecked()) BuildFilter(parsed);
+  if (autoFilter && autoFilter->isChecked()) BuildFilter();
 }
 
 void TfrmMain::actFilterRefreshExecute() { BuildFilter(); }

@@ -4,39 +4,32 @@
 #include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
-#include "shared/bigini.h"
 #include "widgets/entrylist.h"
 
 void TfrmMain::tvSectionsClick() {
   if (FFileName.isEmpty() || !SelectedSectionNode()) return;
+  // One parse serves the write-back, the section written back and the section loaded.
+  TCollectionScope file(*this);
   // An edit waiting in the quick editor belongs to its entry: it is written before the section
-  // is left (also by Save and auto save, which come through here), and before the file is held
-  // below, so the held copy already carries it.
+  // is left (also by Save and auto save, which come through here).
   WriteBackQuickEditor();
-  TBigIniFile ini(FFileName);
-  SectionClickWith(ini);
-  ini.UpdateFile();
+  LoadSelectedSection();
 }
 
-void TfrmMain::SectionClickHolding(TBigIniFile* held) {
-  if (!held) return tvSectionsClick();
-  SectionClickWith(*held);
-  held->UpdateFile();
-}
-
-void TfrmMain::SectionClickWith(TBigIniFile& ini) {
+void TfrmMain::LoadSelectedSection() {
   QTreeWidgetItem* node = SelectedSectionNode();
   if (FFileName.isEmpty() || !node) return;
+  TCollectionScope file(*this);
   QString loaded;
   {
     TBusyScope busy(*this);
     QDir::setCurrent(CollectionFolder());
     nbList->setCurrentIndex(0);
     if (FCurrentSection) {
-      SaveSectionEntriesTo(ini, FCurrentSection->text(0));
-      ini.UpdateFile();  // the shown section is safe on disk before anything else is read
+      WriteSectionEntries(FCurrentSection->text(0));
       SaveGlobalLists();
     }
     lvContents->Items().Clear();
@@ -45,9 +38,9 @@ void TfrmMain::SectionClickWith(TBigIniFile& ini) {
     FLoadedSection = node;
     FCurrentSection = node;
     loaded = node->text(0);
-    LoadSectionEntriesFrom(ini, loaded, 1);
+    LoadSectionEntries(loaded, 1);
   }
   SetStatus(loaded + QStringLiteral(" - section loaded!"));
-  UpdateCollectionHeaderFrom(&ini);
+  UpdateCollectionHeader();
   RunMessageLoop();
 }

@@ -6,8 +6,8 @@
 
 #include <optional>
 
+#include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
-#include "collection/flushclock.h"
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
@@ -52,22 +52,15 @@ QString TfrmMain::CollectionFolder() const {
   return slash < 0 ? QDir::currentPath() + QLatin1Char('/') : FFileName.left(slash + 1);
 }
 
-void TfrmMain::LoadSectionEntries(const QString& section, int mode) {
-  if (FFileName.isEmpty()) return;
-  FCurrentItemIndex = -1;
-  TBigIniFile ini(FFileName);
-  LoadSectionEntriesFrom(ini, section, mode);
-  ini.UpdateFile();
-}
-
 TGlobalListCollectors TfrmMain::GlobalListCollectors() {
   return {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
 }
 
-void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, int mode,
-                                      TCollectionLoadState* shared) {
+void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared) {
   if (FFileName.isEmpty()) return;
   FCurrentItemIndex = -1;
+  TCollectionScope file(*this);
+  TCollectionIni& ini = file.File();
   const QString props = PropertiesSection(section);
   TEntryListView* const views[] = {lvContents, lvFiltered, lvAll};
   for (int column = 0; column < lvContents->header()->count(); ++column) {
@@ -97,7 +90,6 @@ void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, 
   }
 
   TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
-  TFlushClock flushClock;
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
   for (int i = 0; i < keys.size(); ++i) {
@@ -110,7 +102,7 @@ void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, 
       continue;  // an entry that cannot be read is left out; the others still load
     }
     items.Add() = std::move(row);
-    flushClock.Tick(ini);
+    file.Holder().Tick();
   }
   endUpdate.dismiss();
   items.EndUpdate();
@@ -120,18 +112,16 @@ void TfrmMain::LoadSectionEntriesFrom(TBigIniFile& ini, const QString& section, 
 
 void TfrmMain::SaveSectionEntries(const QString& section) {
   if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
-  {
-    TBigIniFile ini(FFileName);
-    SaveSectionEntriesTo(ini, section);
-    ini.UpdateFile();
-  }
+  WriteSectionEntries(section);
   SaveGlobalLists();
   pbarCont->setValue(0);
   RunMessageLoop();
 }
 
-void TfrmMain::SaveSectionEntriesTo(TBigIniFile& ini, const QString& section) {
+void TfrmMain::WriteSectionEntries(const QString& section) {
   if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
+  TCollectionScope file(*this);
+  TCollectionIni& ini = file.File();
   TListItems& items = lvContents->Items();
   QStringList guids;
   guids.reserve(items.Count());
@@ -152,7 +142,6 @@ void TfrmMain::SaveSectionEntriesTo(TBigIniFile& ini, const QString& section) {
   options.SaveRelative = FOptions.SaveRelative;
   options.WriteSection = FVariant.WriteSectionKey;
   TGlobalListCollectors collect = GlobalListCollectors();
-  TFlushClock flushClock;
   pbarCont->setMaximum(qMax(0, items.Count() - 1));
   for (int i = 0; i < items.Count(); ++i) {
     StepWithProgress(pbarCont, i);
@@ -164,19 +153,13 @@ void TfrmMain::SaveSectionEntriesTo(TBigIniFile& ini, const QString& section) {
     collect.Keywords.AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
     collect.Featured.AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
     collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
-    flushClock.Tick(ini);
+    file.Holder().Tick();
   }
 }
 
 void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
   if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
-  TBigIniFile ini(FFileName);
-  SaveEntryTo(ini, section, row);
-  ini.UpdateFile();
-}
-
-void TfrmMain::SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& row) {
-  if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
+  TCollectionScope file(*this);
   const QString folder = CollectionFolder();
   QDir::setCurrent(folder);
   EnsureRowGuid(row);
@@ -184,5 +167,5 @@ void TfrmMain::SaveEntryTo(TBigIniFile& ini, const QString& section, TListItem& 
   options.CollectionFolder = folder;
   options.SaveRelative = FOptions.SaveRelative;
   options.WriteSection = false;
-  WriteEntryKeys(ini, section + QLatin1Char('_') + row.SubItems[entryrow::kGUID], row, options);
+  WriteEntryKeys(file.File(), section + QLatin1Char('_') + row.SubItems[entryrow::kGUID], row, options);
 }

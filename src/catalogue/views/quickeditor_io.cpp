@@ -10,8 +10,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include <optional>
-
+#include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
@@ -82,7 +81,7 @@ void TfrmMain::ClearQuickEditor() {
   FQEditGuid.clear();
 }
 
-void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
+void TfrmMain::ShowInQuickEditor() {
   ClearQuickEditor();
   TEntryListView* view = CurrentListView();
   const int index = SelectedRow(view);
@@ -115,8 +114,8 @@ void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
 
   int stored = -1;
   if (!FFileName.isEmpty()) {
-    std::optional<TBigIniFile> own;
-    TBigIniFile& ini = parsed && *parsed ? **parsed : own.emplace(FFileName);
+    TCollectionScope file(*this);
+    TCollectionIni& ini = file.File();
     const QString key = EntrySectionName(row);
     const QString guid = SubItem(row, entryrow::kGUID);
     data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
@@ -124,7 +123,6 @@ void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
       // The entry's identity is the GUID its section is named by; a fresh one would disagree
       // with the name and be overwritten by the next save of the row.
       ini.WriteString(key, QStringLiteral("GUID"), guid);
-      ini.UpdateFile();
       data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
     }
     data.Featured = ini.ReadString(key, QStringLiteral("Featured"), QString());
@@ -134,10 +132,7 @@ void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
     stored = ini.ReadInteger(key, QStringLiteral("Orientation"), -1);
     data.StyleOveride = ini.ReadBool(key, QStringLiteral("Muravo_Overide"), false);
     data.ForceMode = ini.ReadInteger(key, QStringLiteral("Muravo_Style"), 0);
-    // Only the GUID above is ever written here; the object must not flush anything else.
   }
-  // The orientation computed below may end in a message: no copy of the file is held then.
-  if (parsed) parsed->reset();
   data.Orientation = stored == -1 ? 0 : stored;  // cleared state until computed below
   FQuickEditor->Fill(data);
   if (stored == -1) btnCalcOrientationClick();
@@ -148,7 +143,7 @@ void TfrmMain::ShowInQuickEditor(std::optional<TBigIniFile>* parsed) {
   FQEditGuid = SubItem(row, entryrow::kGUID);
 }
 
-void TfrmMain::SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* parsed) {
+void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   if (!view || index < 0 || index >= view->Items().Count()) return;
   TListItem& row = view->Items()[index];
   if (SubItem(row, entryrow::kGUID).isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
@@ -185,10 +180,9 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* par
   }
 
   if (!FFileName.isEmpty()) {
-    // One parse and one write of the file for the whole write-back; the keys land in the same
-    // order as if each step flushed on its own.
-    std::optional<TBigIniFile> own;
-    TBigIniFile& ini = parsed ? *parsed : own.emplace(FFileName);
+    // The keys land in the same order as if each step flushed on its own.
+    TCollectionScope file(*this);
+    TCollectionIni& ini = file.File();
     ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
     ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
     ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
@@ -205,13 +199,12 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index, TBigIniFile* par
     TListCollector(FFeaturedList)
         .AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
     TListCollector(FPublishersList).Add(TrimControl(SubItem(row, entryrow::kPublisher)));
-    SaveEntryTo(ini, section, row);
-    ini.UpdateFile();
+    SaveEntry(section, row);
   }
   SaveGlobalLists();
 }
 
-void TfrmMain::WriteBackQuickEditor(TBigIniFile* ini) {
+void TfrmMain::WriteBackQuickEditor() {
   if (FCurrentItemIndex == -1 || !FQEditView) return;
   TEntryListView* view = FQEditView;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
@@ -221,7 +214,7 @@ void TfrmMain::WriteBackQuickEditor(TBigIniFile* ini) {
     view = lvAll;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
-  if (index >= 0) SaveQuickEditor(view, index, ini);
+  if (index >= 0) SaveQuickEditor(view, index);
 }
 
 void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }

@@ -1,15 +1,13 @@
 // Clicks on entry rows and on the preview picture.
 #include <QAction>
 
-#include <optional>
-
+#include "catalogue/collectionfile.h"
 #include "collection/imageinfo.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/quickeditor.h"
 #include "collection/entryrow.h"
 #include "dialogs/fullscreen.h"
 #include "platform/shellopen.h"
-#include "shared/bigini.h"
 #include "widgets/entrylist.h"
 
 namespace {
@@ -29,17 +27,14 @@ void TfrmMain::lvContentsClick() {
   TEntryListView* view = CurrentListView();
   if (SelectedRow(view) < 0) return;
   tmrUpdateTimer();
-  // One parse of the collection serves the write-back, the filter and the entry shown next;
-  // each step flushes what it wrote before the next one reads.
-  std::optional<TBigIniFile> ini;
-  if (!FFileName.isEmpty()) ini.emplace(FFileName);
-  TBigIniFile* const parsed = ini ? &*ini : nullptr;
+  // One parse of the collection serves the write-back, the filter and the entry shown next.
+  TCollectionScope file(*this);
   // Written back on every click, changed or not, into the entry it was filled from.
   if (FCurrentItemIndex != -1) {
-    WriteBackQuickEditor(parsed);
-    AutoRebuildFilter(parsed);
+    WriteBackQuickEditor();
+    AutoRebuildFilter();
   }
-  ShowInQuickEditor(&ini);  // empties the quick editor first
+  ShowInQuickEditor();  // empties the quick editor first
   pnlQEdit->setEnabled(view->SelCount() < 2);
   FCurrentItemIndex = SelectedRow(view);
 }

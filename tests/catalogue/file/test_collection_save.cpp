@@ -115,10 +115,10 @@ TEST_F(WindowTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
   // The cloud's tags join the global tags in capitals.
   EXPECT_TRUE(Form->FGlobalTags.contains("SKY"));
 
-  // The BlackBox copy holds the file after the shown section was written back, before any
-  // collection key was: the home entry's new path is there, the properties are not.
+  // The BlackBox copy holds the file as the save found it on disk, taken before the save's one
+  // write: the section written back at the last click is there, the properties are not.
   const QByteArray blackBox = ReadBytes(QDir(o.BlackBoxFolder).filePath("trip.Pictavo"));
-  EXPECT_NE(blackBox, beforeSave);
+  EXPECT_EQ(blackBox, beforeSave);
   EXPECT_TRUE(blackBox.contains("Path=../elsewhere/"));
   EXPECT_FALSE(blackBox.contains("[Properties]"));
   EXPECT_EQ(SectionBlock(blackBox, "Trips"), SectionBlock(file, "Trips"));

@@ -1,0 +1,223 @@
+#include "catalogue/collectionfile.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QScopeGuard>
+#include <QWidget>
+
+#include <sys/stat.h>
+
+#include <exception>
+
+#include "catalogue/mainwindow.h"
+#include "platform/errors.h"
+
+TFileStamp TFileStamp::Of(const QString& path) {
+  TFileStamp stamp;
+  struct stat info {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return stamp;
+  stamp.Exists = true;
+  stamp.Device = static_cast<unsigned long long>(info.st_dev);
+  stamp.Inode = static_cast<unsigned long long>(info.st_ino);
+  stamp.Size = static_cast<long long>(info.st_size);
+  stamp.ModifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// --- TCollectionIni ---
+
+TCollectionIni::TCollectionIni(const QString& fileName) : TBigIniFile(QString()) {
+  // Taken before the read: a file replaced in between is then only read once more.
+  FStamp = TFileStamp::Of(fileName);
+  SetFileName(fileName);
+}
+
+TCollectionIni::~TCollectionIni() {
+  FDiscarding = true;
+  try {
+    SetFileName(QString());  // clears the held text and its changed mark without writing
+  } catch (...) {
+  }
+}
+
+void TCollectionIni::WriteString(const QString& section, const QString& ident, const QString& value) {
+  // An empty key erases the section or writes the file: both come back through the overrides.
+  if (!FReplaying && !ident.isEmpty()) {
+    // Only a real change is noted, so that making the changes again on a newer text never
+    // puts back a value this command did not change.
+    static const QString kMissing = QStringLiteral("\x01");
+    if (ReadString(section, ident, kMissing) != value) FChanges.push_back({TChange::kWrite, section, ident, value, {}});
+  }
+  TBigIniFile::WriteString(section, ident, value);
+}
+
+void TCollectionIni::EraseSection(const QString& section) {
+  if (!FReplaying) FChanges.push_back({TChange::kErase, section, {}, {}, {}});
+  TBigIniFile::EraseSection(section);
+}
+
+void TCollectionIni::DeleteKey(const QString& section, const QString& ident) {
+  if (!FReplaying) FChanges.push_back({TChange::kDelete, section, ident, {}, {}});
+  TBigIniFile::DeleteKey(section, ident);
+}
+
+void TCollectionIni::WriteNumberedList(const QString& section, const QStringList& list) {
+  if (FReplaying) return TBigIniFile::WriteNumberedList(section, list);
+  FReplaying = true;
+  auto done = qScopeGuard([this] { FReplaying = false; });
+  TBigIniFile::WriteNumberedList(section, list);
+  FChanges.push_back({TChange::kList, section, {}, {}, list});
+}
+
+void TCollectionIni::UpdateFile() {
+  if (FDiscarding || !Modified()) return;
+  if (!FileName().isEmpty() && (FBroken || Replaced())) Reload();
+  TBigIniFile::UpdateFile();
+  FStamp = TFileStamp::Of(FileName());
+  FChanges.clear();
+}
+
+void TCollectionIni::Refresh() {
+  if (!FBroken && !Replaced()) return;
+  if (Modified()) return Reload();
+  const QString name = FileName();
+  FStamp = TFileStamp::Of(name);
+  ++FParses;
+  SetFileName(name);  // nothing is held: a plain read; a failure leaves the object without a file
+}
+
+void TCollectionIni::Reload() {
+  const QString name = FileName();
+  const TFileStamp now = TFileStamp::Of(name);
+  // A file deleted meanwhile is written anew from the whole held text, as any holder of a copy
+  // would; only a text that is no longer whole must not be written in its place.
+  if (!now.Exists && !FBroken) {
+    FStamp = now;
+    return;
+  }
+  if (!now.Exists)
+    throw EInOutError(QStringLiteral("Cannot read \"%1\" again: the file is gone.").arg(name));
+  // Most reasons a read fails show before the held text is let go.
+  QFile probe(name);
+  if (!probe.open(QIODevice::ReadOnly))
+    throw EInOutError(QStringLiteral("Cannot read \"%1\" again: %2").arg(name, probe.errorString()));
+  probe.close();
+  FBroken = true;
+  ClearSections();
+  LoadFile(name);  // an error leaves it broken: nothing is written until a read succeeds
+  ++FParses;
+  FStamp = now;
+  Replay();
+  FBroken = false;
+}
+
+void TCollectionIni::Replay() {
+  FReplaying = true;
+  auto done = qScopeGuard([this] { FReplaying = false; });
+  for (const TChange& change : FChanges) {
+    switch (change.Kind) {
+      case TChange::kWrite:
+        TBigIniFile::WriteString(change.Section, change.Ident, change.Value);
+        break;
+      case TChange::kErase:
+        TBigIniFile::EraseSection(change.Section);
+        break;
+      case TChange::kDelete:
+        TBigIniFile::DeleteKey(change.Section, change.Ident);
+        break;
+      case TChange::kList:
+        TBigIniFile::WriteNumberedList(change.Section, change.List);
+        break;
+    }
+  }
+}
+
+// --- TCollectionFile ---
+
+TCollectionFile::TCollectionFile(TfrmMain& form) : FForm(form) {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+TCollectionFile::~TCollectionFile() = default;
+
+TCollectionIni& TCollectionFile::File() {
+  const QString& name = FForm.FFileName;
+  if (FIni && FIni->FileName() != name) Release();
+  if (!FIni) {
+    FIni = std::make_unique<TCollectionIni>(name);
+    FClock = TFlushClock();
+  } else {
+    FIni->Refresh();
+  }
+  return *FIni;
+}
+
+void TCollectionFile::Flush() {
+  if (!FIni || !FIni->Modified()) return;
+  FIni->UpdateFile();
+  FClock = TFlushClock();
+}
+
+void TCollectionFile::Tick() {
+  if (!FIni || FTickHolds > 0) return;
+  try {
+    FClock.Tick(*FIni);
+  } catch (const EHoardexError&) {
+    // Held still; the loop must not go on reading a text that is no longer the file.
+    if (FIni->Broken()) throw;
+  }
+}
+
+void TCollectionFile::Release() {
+  if (!FIni) return;
+  FIni->UpdateFile();
+  FParses += FIni->Parses();
+  FIni.reset();
+}
+
+void TCollectionFile::Forget() {
+  if (FIni) FParses += FIni->Parses();
+  FIni.reset();
+}
+
+bool TCollectionFile::eventFilter(QObject* watched, QEvent* event) {
+  // Show reaches a window before it appears and before a modal one starts its own loop.
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    const auto* window = static_cast<const QWidget*>(watched);
+    if (window->isWindow() && window->isModal()) {
+      try {
+        Flush();
+      } catch (const std::exception&) {
+        // Still held; the write at the end of the command tries again and reports.
+      }
+    }
+  }
+  return false;
+}
+
+// --- TCollectionScope ---
+
+TCollectionScope::TCollectionScope(TfrmMain& form)
+    : FForm(form), FExceptions(std::uncaught_exceptions()) {
+  if (form.FCollectionFile) {
+    FHolder = form.FCollectionFile;
+    return;
+  }
+  FHolder = &FOwn.emplace(form);
+  form.FCollectionFile = FHolder;
+}
+
+TCollectionScope::~TCollectionScope() noexcept(false) {
+  if (!FOwn) return;
+  auto leave = qScopeGuard([this] { FForm.FCollectionFile = nullptr; });
+  if (std::uncaught_exceptions() > FExceptions) {
+    try {
+      FOwn->Release();
+    } catch (const std::exception& e) {
+      qWarning("%s", e.what());
+    }
+    return;
+  }
+  FOwn->Release();
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The collection file held for the running command. The first routine that asks for it parses
+// it; every later routine of the same command gets the same parse, and the changes reach the
+// disk once, when the command ends. In between it is written
+// - before any modal window shows (a message, a question, a dialog, a file dialog), so that
+//   nothing the user cannot see yet is only in memory while the program waits for them;
+// - at most every 2 seconds while long work ticks it (Tick);
+// - when a routine needs the file on disk as it stands in memory (the backup ZIP, a copy).
+// A routine that runs outside any command (a test calls it directly) holds the file for that
+// call. Code that reads or copies the collection file itself, without the holder, calls Flush
+// first.
+//
+// The holder never keeps a stale parse: each time the file is asked for, the file on disk is
+// compared with the one parsed or last written (device, inode, size, modification time). When
+// someone else replaced it meanwhile (a routine writing it directly, a Save As, another
+// program), it is read again; changes held but not yet written are then made again on the new
+// text, so a write never puts an older copy over changes that reached the disk meanwhile.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "collection/flushclock.h"
+#include "shared/bigini.h"
+
+class TfrmMain;
+
+// What tells one version of a file on disk from another without reading it: a write through a
+// temporary file renamed over the old one gives a new inode, an edit in place a new time/size.
+struct TFileStamp {
+  bool Exists = false;
+  unsigned long long Device = 0, Inode = 0;
+  long long Size = 0, ModifiedNs = 0;
+  static TFileStamp Of(const QString& path);
+  bool operator==(const TFileStamp&) const = default;
+};
+
+// The parsed collection file as the holder hands it out. It notes each change made since it
+// was last written, so that the changes can be made again on a newer text of the file.
+class TCollectionIni : public TBigIniFile {
+ public:
+  explicit TCollectionIni(const QString& fileName);
+  // Lets go without writing: the holder writes before it lets go, and whatever it could not
+  // write must not reach the disk behind its back.
+  ~TCollectionIni() override;
+
+  void WriteString(const QString& section, const QString& ident, const QString& value) override;
+  void EraseSection(const QString& section) override;
+  void DeleteKey(const QString& section, const QString& ident) override;
+  // Noted as one change: the list's lines are not all written through WriteString.
+  void WriteNumberedList(const QString& section, const QStringList& list);
+  // Writes the changes (raises EInOutError when it cannot). A file replaced on disk since the
+  // parse is read first and the changes made again on it.
+  void UpdateFile() override;
+
+  // True when the file on disk is no longer the one parsed or last written.
+  bool Replaced() const { return TFileStamp::Of(FileName()) != FStamp; }
+  // Reads the file again when it was replaced (or when an earlier attempt failed), keeping the
+  // held changes. Raises EInOutError when the file cannot be read; nothing is written then.
+  void Refresh();
+  int Parses() const { return FParses; }
+  // A read again failed half-way: what is held is not the file and is never written.
+  bool Broken() const { return FBroken; }
+
+ private:
+  struct TChange {
+    enum Kind { kWrite, kErase, kDelete, kList } Kind;
+    QString Section, Ident, Value;
+    QStringList List;
+  };
+  void Reload();
+  void Replay();
+
+  std::vector<TChange> FChanges;
+  TFileStamp FStamp;
+  bool FReplaying = false;  // making the noted changes again, or inside a noted list write
+  bool FBroken = false;     // a read again failed: what is held is not the file
+  bool FDiscarding = false;
+  int FParses = 1;
+};
+
+class TCollectionFile : public QObject {
+ public:
+  explicit TCollectionFile(TfrmMain& form);
+  ~TCollectionFile() override;  // lets go without writing; Release writes first
+
+  // The collection file the window has open (FFileName), parsed on first use, read again when
+  // it was replaced on disk. A file name that changed meanwhile (Save As, a load) writes the
+  // old file and opens the new one.
+  TCollectionIni& File();
+  // Writes the held changes now, if any.
+  void Flush();
+  // Writes the held changes when 2 seconds have passed since the last write; long loops call
+  // it per item. Not while a save holds its writes back. A write that fails here leaves the
+  // changes held for the write at the end, which reports it.
+  void Tick();
+  // Writes the held changes and lets the parse go.
+  void Release();
+  // Lets the parse go without writing: after a write error that was reported already.
+  void Forget();
+  // How many times the file was parsed since the holder was opened (a new file name counts).
+  int Parses() const { return FParses + (FIni ? FIni->Parses() : 0); }
+
+  // Keeps Tick from writing for its lifetime: a save writes the file exactly once.
+  class THoldTicks {
+   public:
+    explicit THoldTicks(TCollectionFile& holder) : FHolder(holder) { ++FHolder.FTickHolds; }
+    ~THoldTicks() { --FHolder.FTickHolds; }
+    THoldTicks(const THoldTicks&) = delete;
+    THoldTicks& operator=(const THoldTicks&) = delete;
+
+   private:
+    TCollectionFile& FHolder;
+  };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TfrmMain& FForm;
+  std::unique_ptr<TCollectionIni> FIni;
+  TFlushClock FClock;
+  int FTickHolds = 0;
+  int FParses = 0;  // of files let go already
+};
+
+// What a routine or a command holds while it works on the collection file: the holder of the
+// running command, or, when none runs, one opened for this scope. The scope that opened the
+// holder writes and lets it go when it ends; an error while writing is raised from there
+// (unless the scope ends because of another error, which then goes on alone).
+class TCollectionScope {
+ public:
+  explicit TCollectionScope(TfrmMain& form);
+  ~TCollectionScope() noexcept(false);
+  TCollectionScope(const TCollectionScope&) = delete;
+  TCollectionScope& operator=(const TCollectionScope&) = delete;
+
+  TCollectionIni& File() { return FHolder->File(); }
+  TCollectionFile& Holder() { return *FHolder; }
+  // True for the scope that opened the holder (no command was running).
+  bool OwnsHolder() const { return FOwn.has_value(); }
+
+ private:
+  TfrmMain& FForm;
+  std::optional<TCollectionFile> FOwn;
+  TCollectionFile* FHolder = nullptr;
+  int FExceptions = 0;
+};

@@ -1,0 +1,228 @@
+// The collection file held for a running command: one parse shared by the routines the command
+// calls, written when the command ends and before any modal window, read again when someone
+// else replaced it, and a save that replaces the file exactly once.
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "catalogue/collection_fixture.h"
+#include "catalogue/collectionfile.h"
+#include "catalogue/views/quickeditor.h"
+#include "catalogue/file/filedialogs.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "shared/pathutils.h"
+#include "shared/ziputils.h"
+
+using namespace collectiontest;
+
+namespace {
+
+// Counts the times a file of this name in `folder` is put in place by a rename or created,
+// which is how every whole-file write ends.
+class TReplaceCounter {
+ public:
+  TReplaceCounter(const QString& folder, const QString& name) : FName(name.toUtf8()) {
+    FFd = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(FFd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
+  }
+  ~TReplaceCounter() { ::close(FFd); }
+  int Count() {
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(FFd, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len > 0 && FName == event->name) ++FCount;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return FCount;
+  }
+
+ private:
+  QByteArray FName;
+  int FFd = -1;
+  int FCount = 0;
+};
+
+class CollectionFileTest : public CollectionTest {
+ protected:
+  void Open() {
+    WriteCollection({"[Settings]", "LastSection=0", ""});
+    Form->LoadCollection(FileName);
+    ASSERT_EQ(Form->FCurrentSection, Node("Trips"));
+  }
+
+  // Changes the dune entry's caption through SaveEntry, the way single-row edits write.
+  void EditDune(const QString& caption) {
+    TListItem row = Row(Form->lvContents, kDuneGuid);
+    row.SubItems[5] = caption;
+    Form->SaveEntry("Trips", row);
+  }
+
+  QString Stored(const QString& section, const QString& key) {
+    return TBigIniFile(FileName).ReadString(section, key, "<none>");
+  }
+
+  // Writes a key straight into the file, as another program or a routine without the holder.
+  void WriteOutside(const QString& section, const QString& key, const QString& value) {
+    TBigIniFile other(FileName);
+    other.WriteString(section, key, value);
+    other.UpdateFile();
+  }
+
+  bool Run(const std::function<void()>& handler) { return Form->RunCommand(handler); }
+};
+
+}  // namespace
+
+TEST_F(CollectionFileTest, ACommandParsesOnceAndWritesWhenItEnds) {
+  Open();
+  const QByteArray before = ReadBytes(FileName);
+  TReplaceCounter replaces(Folder, "trip.Pictavo");
+  int parses = -1;
+  QByteArray during;
+
+  ASSERT_TRUE(Run([&] {
+    EditDune("First");
+    Form->UpdateCollectionHeader();
+    Form->BuildFilter();
+    EditDune("Second");
+    Form->SaveSectionList();
+    during = ReadBytes(FileName);
+    parses = Form->FCollectionFile->Parses();
+  }));
+
+  EXPECT_EQ(parses, 1);
+  EXPECT_EQ(during, before);  // nothing reached the disk while the command ran
+  EXPECT_EQ(replaces.Count(), 1);
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Second");
+  EXPECT_EQ(Form->FCollectionFile, nullptr);
+}
+
+TEST_F(CollectionFileTest, ARoutineOutsideACommandHoldsTheFileForItsCall) {
+  Open();
+  EditDune("Written at once");
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Written at once");
+  EXPECT_EQ(Form->FCollectionFile, nullptr);
+}
+
+TEST_F(CollectionFileTest, HeldChangesReachTheDiskBeforeAModalWindowShows) {
+  Open();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } windows[] = {
+      {"warning", [] { ShowWarning("Title", "A message"); }},
+      {"question", [] { Ask("A question?"); }},
+      {"file dialog", [this] {
+         Form->CreateFileDialogs();
+         RunFileDialog(Form->dlgOpen, Folder);
+       }},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    const QString caption = QStringLiteral("Before the %1").arg(window.name);
+    QString seen;
+    testsupport::ModalAnswer answer([&](QWidget* box) {
+      seen = Stored("Trips_" + kDuneGuid, "Caption");
+      static_cast<QDialog*>(box)->reject();
+    });
+    ASSERT_TRUE(Run([&] {
+      EditDune(caption);
+      window.open();
+    }));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(seen, caption);
+  }
+}
+
+TEST_F(CollectionFileTest, AFileReplacedMeanwhileIsReadAgain) {
+  Open();
+  QString seenAfter;
+  int parses = 0;
+  ASSERT_TRUE(Run([&] {
+    TCollectionScope file(*Form);
+    EXPECT_EQ(file.File().ReadString("Properties", "Title", "<none>"), "<none>");
+    WriteOutside("Properties", "Title", "From outside");
+    seenAfter = file.File().ReadString("Properties", "Title", "<none>");
+    parses = file.Holder().Parses();
+  }));
+  EXPECT_EQ(seenAfter, "From outside");
+  EXPECT_EQ(parses, 2);
+}
+
+TEST_F(CollectionFileTest, HeldChangesAreMadeAgainOnAFileReplacedMeanwhile) {
+  Open();
+  ASSERT_TRUE(Run([&] {
+    EditDune("Ours");
+    Form->FCollectionFile->File().EraseSection("Trips_" + kGoneGuid);
+    // Another writer changes the same entry and adds a section after the holder parsed.
+    WriteOutside("Trips_" + kDuneGuid, "Comment", "Theirs");
+    WriteOutside("Browser", "Interval", "7");
+  }));
+  // Theirs stays, ours is made on top of it; nothing older is written over it.
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Ours");
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Comment"), "Theirs");
+  EXPECT_EQ(Stored("Browser", "Interval"), "7");
+  EXPECT_EQ(Stored("Trips_" + kGoneGuid, "GUID"), "<none>");
+  // A key the command wrote with the value it already had does not undo another writer's change.
+  ASSERT_TRUE(Run([&] {
+    EditDune("Ours");  // unchanged
+    WriteOutside("Trips_" + kDuneGuid, "Caption", "Theirs later");
+    Form->FCollectionFile->File().WriteString("Home_" + kCatGuid, "Comment", "Ours again");
+  }));
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Theirs later");
+  EXPECT_EQ(Stored("Home_" + kCatGuid, "Comment"), "Ours again");
+}
+
+TEST_F(CollectionFileTest, ASaveReplacesTheFileOnceAfterTheBlackBoxCopy) {
+  Open();
+  // Everything a save writes is pending: a quick-editor edit, a changed row, new properties.
+  Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
+  Form->lvContentsClick();
+  Form->FQuickEditor->txtCaption->setText("Saved caption");
+  Form->lvContents->Items()[Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid)].SubItems[6] = "Saved text";
+  Form->FProperties.Title = "Saved title";
+  const QByteArray before = ReadBytes(FileName);
+  const QString blackBox = QDir(Form->FOptions.BlackBoxFolder).filePath("trip.Pictavo");
+  TReplaceCounter replaces(Folder, "trip.Pictavo");
+
+  Form->SaveCollection(FileName);
+
+  EXPECT_EQ(replaces.Count(), 1);
+  EXPECT_EQ(ReadBytes(blackBox), before);
+  const QByteArray saved = ReadBytes(FileName);
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Saved caption");
+  EXPECT_EQ(Stored("Trips_" + kGoneGuid, "Description"), "Saved text");
+  EXPECT_EQ(Stored("Properties", "Title"), "Saved title");
+  // The backup holds the saved file, not the one before.
+  QTemporaryDir unpacked;
+  UnzipToFolder(QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip"), unpacked.path());
+  EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), saved);
+}
+
+TEST_F(CollectionFileTest, ABackupRemovesWhatAKilledBackupLeftBehind) {
+  Open();
+  const QString backups = AppendBackslash(Form->FOptions.BackupDir);
+  ASSERT_TRUE(QDir().mkpath(backups + "trip.Pictavo.zip.dir123"));
+  const QStringList kept = {"trip.Pictavo.zip.notes", "other.Pictavo.zip.a1B2c3", "trip.Pictavo.zip.a1B2c3d",
+                            "trip.Pictavo.zip"};
+  for (const QString& name : kept) WriteBytes(backups + name, "keep");
+  WriteBytes(backups + "trip.Pictavo.zip.a1B2c3", "left by a killed backup");
+  WriteBytes(backups + "trip.Pictavo.zip.ZZ9zz9", "and another");
+
+  Form->FModified = true;
+  Form->SaveCollection(FileName);
+
+  EXPECT_FALSE(QFileInfo::exists(backups + "trip.Pictavo.zip.a1B2c3"));
+  EXPECT_FALSE(QFileInfo::exists(backups + "trip.Pictavo.zip.ZZ9zz9"));
+  for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(backups + name)) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(backups + "trip.Pictavo.zip.dir123").isDir());
+  EXPECT_NE(ReadBytes(backups + "trip.Pictavo.zip"), "keep");  // the backup itself was written
+}
