@@ -1,7 +1,6 @@
 #include "shared/fileutils.h"
 
 #include "platform/errors.h"
-#include "shared/textutils.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -47,16 +46,15 @@ std::int64_t FileSizeOf(const QString& fileName) {
 }
 
 QString MD5OfFile(const QString& fileName) {
-  const QString name = TrimControl(fileName);
-  const QByteArray path = QFile::encodeName(name);
+  const QByteArray path = QFile::encodeName(fileName);
   struct stat st;
-  if (name.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
+  if (fileName.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
   // Non-blocking, so that a FIFO swapped in after the test above cannot hang the open; fstat
   // then confirms that what was opened is the regular file.
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) RaiseFileError(name, errno);
+  if (fd < 0) RaiseFileError(fileName, errno);
   FdCloser closer{fd};
-  if (::fstat(fd, &st) != 0) RaiseFileError(name, errno);
+  if (::fstat(fd, &st) != 0) RaiseFileError(fileName, errno);
   if (!S_ISREG(st.st_mode)) return QString();
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
@@ -68,7 +66,7 @@ QString MD5OfFile(const QString& fileName) {
     const ssize_t got = ::read(fd, block.data(), block.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      RaiseFileError(name, errno);
+      RaiseFileError(fileName, errno);
     }
     if (got == 0) break;
     EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(got));

@@ -8,7 +8,8 @@
 
 std::int64_t FileSizeOf(const QString& fileName);  // -1 when missing
 // 32 lower-case hex digits; "" when the file is missing or not a regular file;
-// raises EInOutError when it exists but cannot be read.
+// raises EInOutError when it exists but cannot be read. The name is used as given: blanks and
+// control characters at either end belong to it.
 QString MD5OfFile(const QString& fileName);
 bool FileInUse(const QString& fileName);
 bool RecycleFile(const QString& fileName, bool allowUndo, bool confirm);
