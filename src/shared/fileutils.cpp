@@ -3,7 +3,6 @@
 #include "platform/errors.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 
@@ -76,34 +75,6 @@ QString MD5OfFile(const QString& fileName) {
   EVP_DigestFinal_ex(ctx.get(), digest, &size);
   return QString::fromLatin1(
       QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(size)).toHex());
-}
-
-bool LoadListFile(const QString& fileName, QStringList& list) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = file.readAll();
-  qsizetype start = 0;
-  const qsizetype n = data.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = data[i];
-    if (c != '\r' && c != '\n') continue;
-    list << QString::fromUtf8(data.constData() + start, i - start);
-    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) list << QString::fromUtf8(data.constData() + start, n - start);
-  return true;
-}
-
-void SaveListFile(const QString& fileName, const QStringList& list) {
-  QByteArray data;
-  for (const QString& item : list) {
-    data += item.toUtf8();
-    data += "\r\n";
-  }
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-    throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
 }
 
 QString CopyFileKeepingTime(const QString& from, const QString& to) {

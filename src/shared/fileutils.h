@@ -15,12 +15,6 @@ bool FileInUse(const QString& fileName);
 bool RecycleFile(const QString& fileName, bool allowUndo, bool confirm);
 void DeleteFolderSilently(const QString& folder);
 
-// Plain list files: one item a line, CR LF endings, no header; written through a temporary
-// file and renamed. Reading accepts CR LF, LF or CR and appends to `list`.
-// Saving raises EInOutError when the file cannot be written.
-bool LoadListFile(const QString& fileName, QStringList& list);
-void SaveListFile(const QString& fileName, const QStringList& list);
-
 // Copies `from` over `to` through a temporary file beside `to`, so `to` is replaced only by a
 // whole copy, and gives the copy the modification time of `from`. Returns the reason of a
 // failure, "" on success; on failure `to` is as it was.

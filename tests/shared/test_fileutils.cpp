@@ -82,39 +82,4 @@ TEST_F(FileUtils, MD5OfUnreadableFileRaises) {
   EXPECT_THROW(MD5OfFile(locked), EInOutError);
 }
 
-TEST_F(FileUtils, ListFilesRoundTrip) {
-  const QString path = dir_.filePath("list.txt");
-  const QStringList items{"first", "", QString::fromUtf8("zweite Zeile ü"), " padded "};
-  SaveListFile(path, items);
-  EXPECT_EQ(Read(path), QByteArray("first\r\n\r\nzweite Zeile \xc3\xbc\r\n padded \r\n"));
-
-  QStringList loaded{"kept"};
-  ASSERT_TRUE(LoadListFile(path, loaded));
-  EXPECT_EQ(loaded, QStringList({"kept"}) + items);
-
-  // Any line end is accepted; a last line without one still counts.
-  QStringList mixed;
-  ASSERT_TRUE(LoadListFile(Write("mixed", "a\nb\rc\r\n\nd"), mixed));
-  EXPECT_EQ(mixed, QStringList({"a", "b", "c", "", "d"}));
-
-  QStringList none{"x"};
-  EXPECT_FALSE(LoadListFile(dir_.filePath("missing"), none));
-  EXPECT_EQ(none, QStringList({"x"}));
-
-  SaveListFile(path, {});
-  EXPECT_EQ(Read(path), QByteArray());
-}
-
-TEST_F(FileUtils, SaveListFileFailureRaisesAndKeepsOldFile) {
-  EXPECT_THROW(SaveListFile(dir_.filePath("no/such/folder/list.txt"), {"a"}), EInOutError);
-  EXPECT_THROW(SaveListFile(dir_.path(), {"a"}), EInOutError);  // a folder is in the way
-  EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
-  if (geteuid() == 0) return;
-  const QString path = Write("old.txt", "old\r\n");
-  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0500), 0);
-  EXPECT_THROW(SaveListFile(path, {"new"}), EInOutError);
-  chmod(QFile::encodeName(dir_.path()).constData(), 0700);
-  EXPECT_EQ(Read(path), QByteArray("old\r\n"));
-}
-
 }  // namespace
