@@ -18,7 +18,9 @@
 #include "catalogue/mainwindow.h"
 #include "catalogue/settings/settings_table.h"
 #include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
+#include "shared/listfile.h"
 #include "shared/sysutils.h"
 #include "shared/textutils.h"
 
@@ -112,9 +114,10 @@ void TfrmMain::FormCreate() {
 
   LoadGlobalLists();
 
-  if (QFileInfo::exists(FOptions.ScratchPadFile))
-    LoadListFile(FOptions.ScratchPadFile, FScratchPad);
-  else
+  if (QFileInfo::exists(FOptions.ScratchPadFile)) {
+    if (const TListFileRead read = ReadListFile(FOptions.ScratchPadFile, FScratchPad); !read.Ok())
+      ShowWarning(FVariant.Title, read.Message);
+  } else
     SaveListFile(FOptions.ScratchPadFile, FScratchPad);
 
   TBigIniFile ini(FOptions.SettingsFile);
@@ -208,7 +211,10 @@ void TfrmMain::AddToRecentFiles(const QString& fileName) {
 void TfrmMain::LoadGlobalLists() {
   for (const TGlobalList& entry : GlobalLists(*this)) {
     entry.list->clear();
-    if (QFileInfo::exists(*entry.file)) LoadListFile(*entry.file, *entry.list);
+    // A missing list is an empty one; a list that is there but cannot be read is reported.
+    if (const TListFileRead read = ReadListFile(*entry.file, *entry.list);
+        read.Status == TListFileStatus::Failed)
+      ShowWarning(FVariant.Title, read.Message);
   }
   RefillListCombos(*this);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "shared/filetext.h"
 #include "shared/strtoint.h"
 #include "shared/wordhash.h"
 
@@ -119,17 +120,10 @@ QString IoMessage(const QString& verb, const QString& fileName, const QString& r
   return QStringLiteral("Cannot %1 \"%2\": %3").arg(verb, fileName, reason);
 }
 
-// UTF-8 bytes as text; plain ASCII, the usual value, takes the cheaper conversion.
-QString TextOf(const char* bytes, qsizetype size) {
-  std::uint64_t all = 0;
-  qsizetype i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
-    all |= word;
-  }
-  for (; i < size; ++i) all |= static_cast<unsigned char>(bytes[i]);
-  return (all & 0x8080808080808080ull) == 0 ? QString::fromLatin1(bytes, size) : QString::fromUtf8(bytes, size);
+// Stored bytes as text; plain ASCII, the usual value, takes the cheapest conversion.
+inline QString TextOf(const char* bytes, qsizetype size) {
+  return IsAsciiBytes(bytes, size) ? QString::fromLatin1(bytes, size)
+                                   : DecodeFileText(QByteArrayView(bytes, size));
 }
 
 // Plain ASCII text without "=", CR or LF reads the same as its UTF-8 bytes, so the common
@@ -156,6 +150,9 @@ constexpr std::uint32_t kNoKey = 0xFFFFFFFFu;
 
 struct TIniSection {
   QByteArray Name;
+  // A name stored in the 8-bit code page is looked up by the UTF-8 of its text, as callers
+  // give it; null for a UTF-8 name, which is looked up as it stands.
+  QByteArray LegacyName;
   QList<QByteArray> Lines;
   int Position = 0;
   // Erased, or a later section of a name already loaded: no longer in the name index, and
@@ -181,6 +178,8 @@ struct TIniSection {
   }
 
   bool IsShort() const { return !Keys && Lines.size() < kKeyIndexThreshold; }
+
+  std::string_view LookupName() const { return View(LegacyName.isNull() ? Name : LegacyName); }
 
   // Length, first, second and last byte with a-z folded: equal for keys equal ignoring case.
   template <typename Key>
@@ -249,29 +248,64 @@ struct TIniSection {
   int IndexOfKey(std::string_view ident) {
     for (const char c : ident)
       if (c == '=') return -1;  // a key never holds "="
-    if (IsShort()) return IndexOfShortKey(ident, ident.size());
-    if (!Keys) Keys = std::make_unique<CaseInsensitiveMap<int>>();
-    const QList<QByteArray>& lines = Lines;
-    for (; KeysIndexed < lines.size(); ++KeysIndexed) {
-      std::string_view key;
-      if (KeyOf(lines[KeysIndexed], key)) Keys->try_emplace(key, static_cast<int>(KeysIndexed));
+    int found = -1;
+    if (IsShort()) {
+      found = IndexOfShortKey(ident, ident.size());
+    } else {
+      if (!Keys) Keys = std::make_unique<CaseInsensitiveMap<int>>();
+      const QList<QByteArray>& lines = Lines;
+      for (; KeysIndexed < lines.size(); ++KeysIndexed) {
+        std::string_view key;
+        if (KeyOf(lines[KeysIndexed], key)) Keys->try_emplace(key, static_cast<int>(KeysIndexed));
+      }
+      const auto it = Keys->find(ident);
+      if (it != Keys->end()) found = it->second;
     }
-    const auto it = Keys->find(ident);
-    return it == Keys->end() ? -1 : it->second;
+    if (found < 0 && !IsAsciiBytes(ident.data(), static_cast<qsizetype>(ident.size())))
+      found = IndexOfLegacyKey(ident);
+    return found;
+  }
+
+  // A key stored in the 8-bit code page, found by its text; only a non-ASCII key that is not
+  // stored as UTF-8 comes here, so the plain scan costs nothing in the usual files.
+  int IndexOfLegacyKey(std::string_view ident) const {
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+      std::string_view key;
+      if (!KeyOf(Lines[i], key)) continue;
+      const QByteArray text = LegacyBytesAsUtf8(QByteArrayView(key.data(), static_cast<qsizetype>(key.size())));
+      if (!text.isNull() && CaseInsensitiveEqual()(View(text), ident)) return static_cast<int>(i);
+    }
+    return -1;
   }
 
   // Replaces the line of key `ident` found at `index`; the index entry must not keep a view
   // into the old line.
   void ReplaceLine(int index, std::string_view ident, const QByteArray& line) {
+    std::string_view stored;
+    if (!KeyOf(Lines[index], stored) || !CaseInsensitiveEqual()(stored, ident)) {
+      // The old line's key was stored in the 8-bit code page: its index entries are under
+      // other bytes, so the index is built anew.
+      Lines[index] = line;
+      DropKeyIndex();
+      return;
+    }
     const bool indexed = Keys && index < KeysIndexed;
     if (indexed) Keys->erase(ident);
     Lines[index] = line;
     if (indexed) Keys->try_emplace(std::string_view(Lines[index].constData(), ident.size()), index);
   }
 
+  // The value of a line whose key is `keyLength` bytes long.
   QString ValueAt(int index, qsizetype keyLength) const {
     const QByteArray& line = Lines[index];
     return TextOf(line.constData() + keyLength + 1, line.size() - keyLength - 1);
+  }
+
+  // The value of a line found by `ident`. An ASCII key is only ever found as it stands, so its
+  // "=" follows it; a key found by its text may be stored in bytes of another length.
+  QString ValueOf(int index, std::string_view ident) const {
+    const auto length = static_cast<qsizetype>(ident.size());
+    return ValueAt(index, IsAsciiBytes(ident.data(), length) ? length : Lines[index].indexOf('='));
   }
 };
 
@@ -309,7 +343,7 @@ TIniSection* TSectionList::Find(QByteArrayView name, int hint) const {
   const int size = static_cast<int>(FItems.size());
   for (int i = hint; i >= 0 && i <= hint + 1 && i < size; ++i) {
     TIniSection* section = FItems[i].get();
-    if (!section->Erased && CaseInsensitiveEqual()(View(section->Name), View(name))) return section;
+    if (!section->Erased && CaseInsensitiveEqual()(section->LookupName(), View(name))) return section;
   }
   const auto it = FIndex->Map.find(View(name));
   return it == FIndex->Map.end() ? nullptr : it->second;
@@ -337,11 +371,12 @@ int TSectionList::KnownPosition(const TIniSection* section) const {
 TIniSection* TSectionList::Append(const QByteArray& name) {
   auto section = std::make_unique<TIniSection>();
   section->Name = name;
+  section->LegacyName = LegacyBytesAsUtf8(name);
   section->Position = static_cast<int>(FItems.size());
   TIniSection* result = section.get();
   FItems.push_back(std::move(section));
   // The first section of a name keeps the index entry; later copies are dropped after a load.
-  if (!FIndex->Map.try_emplace(View(result->Name), result).second) {
+  if (!FIndex->Map.try_emplace(result->LookupName(), result).second) {
     result->Erased = true;
     ++FErased;
     FPositionsValid = false;
@@ -356,7 +391,7 @@ TIniSection* TSectionList::At(int index) const {
 
 void TSectionList::Erase(TIniSection* section) {
   if (section->Erased) return;
-  const auto it = FIndex->Map.find(View(section->Name));
+  const auto it = FIndex->Map.find(section->LookupName());
   if (it != FIndex->Map.end() && it->second == section) FIndex->Map.erase(it);
   section->Erased = true;
   ++FErased;
@@ -559,7 +594,13 @@ void TBigIniFile::WriteLine(QByteArrayView section, QByteArrayView ident, QByteA
   if (index < 0) {
     lines->Lines.append(line);
     FModified = true;
-  } else if (std::as_const(lines->Lines)[index] != line) {
+  } else if (const QByteArray& stored = std::as_const(lines->Lines)[index]; stored != line) {
+    // A line stored in the 8-bit code page that reads as the same text keeps its bytes, so
+    // that writing back what was read changes nothing.
+    const qsizetype eq = stored.indexOf('=');
+    if (ReadsAsUtf8(QByteArrayView(stored).first(eq), ident) &&
+        ReadsAsUtf8(QByteArrayView(stored).sliced(eq + 1), value))
+      return;
     lines->ReplaceLine(index, View(ident), line);
     FModified = true;
   }
@@ -581,7 +622,7 @@ QString TBigIniFile::ReadString(const QString& section, const QString& ident, co
   }
   const TLookupText key(ident);
   const int index = lines->IndexOfKey(key.View());
-  return index < 0 ? def : lines->ValueAt(index, key.Bytes().size());
+  return index < 0 ? def : lines->ValueOf(index, key.View());
 }
 
 void TBigIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
@@ -668,9 +709,15 @@ void TBigIniFile::WriteColor(const QString& section, const QString& ident, TColo
 }
 
 void TBigIniFile::ReadNumberedList(const QString& section, QStringList& list, const QString& def) {
-  const int count = ReadInteger(section, kCountKey, 0);
+  int count = ReadInteger(section, kCountKey, 0);
   if (count <= 0) return;
   TIniSection* lines = FindSectionCached(section);
+  // A Count beyond the section's lines cannot be true: the file is damaged. Only what is there
+  // is read: the items up to the last one present, no more items than the section has lines.
+  if (count > lines->Lines.size()) {
+    count = static_cast<int>(lines->Lines.size());
+    while (count > 0 && lines->IndexOfKey(View(QByteArray::number(count))) < 0) --count;
+  }
   for (int i = 1; i <= count; ++i) {
     const QByteArray key = QByteArray::number(i);
     const int index = lines->IndexOfKey(View(key));
@@ -687,6 +734,9 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
   const bool modifiedByCount = FModified;
 
   TIniSection* lines = FindSection(name, true);
+  // Old items stored in the 8-bit code page, by the UTF-8 of their text: an item written again
+  // with the same text keeps its stored bytes, wherever it now stands in the list.
+  QHash<QByteArray, QByteArray> legacyItems;
   // Drop the first line of each old item key "1" to oldCount in one pass; keys are compared as
   // the exact decimal text, so "01" or "1 " are other keys and stay.
   if (oldCount > 0) {
@@ -708,7 +758,13 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
         }
         isItem = isItem && number <= oldCount && seen.insert(static_cast<int>(number)).second;
       }
-      if (!isItem) kept.append(line);
+      if (!isItem) {
+        kept.append(line);
+        continue;
+      }
+      const QByteArrayView value = QByteArrayView(line).sliced(static_cast<qsizetype>(key.size()) + 1);
+      const QByteArray text = LegacyBytesAsUtf8(value);
+      if (!text.isNull()) legacyItems.insert(text, value.toByteArray());
     }
     if (kept.size() != lines->Lines.size()) {
       lines->Lines = std::move(kept);
@@ -716,8 +772,11 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
       FModified = true;
     }
   }
-  for (qsizetype i = 0; i < list.size(); ++i)
-    WriteLine(name, QByteArray::number(i + 1), ToLineBytes(list[i]));
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const QByteArray bytes = ToLineBytes(list[i]);
+    const auto legacy = legacyItems.constFind(bytes);
+    WriteLine(name, QByteArray::number(i + 1), legacy == legacyItems.cend() ? bytes : *legacy);
+  }
   if (!modifiedByCount) FModified = lines->Lines != before;
 }
 

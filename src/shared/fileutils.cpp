@@ -1,10 +1,8 @@
 #include "shared/fileutils.h"
 
 #include "platform/errors.h"
-#include "shared/textutils.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 
@@ -47,16 +45,15 @@ std::int64_t FileSizeOf(const QString& fileName) {
 }
 
 QString MD5OfFile(const QString& fileName) {
-  const QString name = TrimControl(fileName);
-  const QByteArray path = QFile::encodeName(name);
+  const QByteArray path = QFile::encodeName(fileName);
   struct stat st;
-  if (name.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
+  if (fileName.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
   // Non-blocking, so that a FIFO swapped in after the test above cannot hang the open; fstat
   // then confirms that what was opened is the regular file.
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) RaiseFileError(name, errno);
+  if (fd < 0) RaiseFileError(fileName, errno);
   FdCloser closer{fd};
-  if (::fstat(fd, &st) != 0) RaiseFileError(name, errno);
+  if (::fstat(fd, &st) != 0) RaiseFileError(fileName, errno);
   if (!S_ISREG(st.st_mode)) return QString();
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
@@ -68,7 +65,7 @@ QString MD5OfFile(const QString& fileName) {
     const ssize_t got = ::read(fd, block.data(), block.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      RaiseFileError(name, errno);
+      RaiseFileError(fileName, errno);
     }
     if (got == 0) break;
     EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(got));
@@ -78,34 +75,6 @@ QString MD5OfFile(const QString& fileName) {
   EVP_DigestFinal_ex(ctx.get(), digest, &size);
   return QString::fromLatin1(
       QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(size)).toHex());
-}
-
-bool LoadListFile(const QString& fileName, QStringList& list) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = file.readAll();
-  qsizetype start = 0;
-  const qsizetype n = data.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = data[i];
-    if (c != '\r' && c != '\n') continue;
-    list << QString::fromUtf8(data.constData() + start, i - start);
-    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) list << QString::fromUtf8(data.constData() + start, n - start);
-  return true;
-}
-
-void SaveListFile(const QString& fileName, const QStringList& list) {
-  QByteArray data;
-  for (const QString& item : list) {
-    data += item.toUtf8();
-    data += "\r\n";
-  }
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-    throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
 }
 
 QString CopyFileKeepingTime(const QString& from, const QString& to) {

@@ -8,17 +8,12 @@
 
 std::int64_t FileSizeOf(const QString& fileName);  // -1 when missing
 // 32 lower-case hex digits; "" when the file is missing or not a regular file;
-// raises EInOutError when it exists but cannot be read.
+// raises EInOutError when it exists but cannot be read. The name is used as given: blanks and
+// control characters at either end belong to it.
 QString MD5OfFile(const QString& fileName);
 bool FileInUse(const QString& fileName);
 bool RecycleFile(const QString& fileName, bool allowUndo, bool confirm);
 void DeleteFolderSilently(const QString& folder);
-
-// Plain list files: one item a line, CR LF endings, no header; written through a temporary
-// file and renamed. Reading accepts CR LF, LF or CR and appends to `list`.
-// Saving raises EInOutError when the file cannot be written.
-bool LoadListFile(const QString& fileName, QStringList& list);
-void SaveListFile(const QString& fileName, const QStringList& list);
 
 // Copies `from` over `to` through a temporary file beside `to`, so `to` is replaced only by a
 // whole copy, and gives the copy the modification time of `from`. Returns the reason of a

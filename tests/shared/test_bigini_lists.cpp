@@ -32,6 +32,28 @@ TEST(BigIniNumberedList, ReadAppendsAndFillsGapsWithTheDefault) {
   EXPECT_EQ(hex, (QStringList{"a", "b"}));
 }
 
+TEST(BigIniNumberedList, CountBeyondTheLinesReadsWhatIsThere) {
+  // A damaged Count must not make the reader invent items by the billion.
+  TempIni ini;
+  ini.write("[Big]\r\nCount=2147483647\r\n1=a\r\n3=c\r\nTitle=t\r\n"
+            "[Bare]\r\nCount=99\r\n"
+            "[Short]\r\nCount=5\r\n1=a\r\n2=b\r\n");
+  TBigIniFile file(ini.path());
+  const struct {
+    const char* section;
+    QStringList items;
+  } cases[] = {
+      {"Big", {"a", "?", "c"}},  // up to the last item present, gaps filled as always
+      {"Bare", {}},
+      {"Short", {"a", "b"}},
+  };
+  for (const auto& c : cases) {
+    QStringList list;
+    file.ReadNumberedList(c.section, list, "?");
+    EXPECT_EQ(list, c.items) << c.section;
+  }
+}
+
 TEST(BigIniNumberedList, WriteReplacesItemsAndLeavesOtherKeys) {
   TempIni ini;
   ini.write("[L]\r\nTitle=t\r\nCount=3\r\n1=a\r\n2=b\r\n3=c\r\n");

@@ -34,11 +34,30 @@ TEST_F(FileUtils, MD5OfKnownContents) {
   EXPECT_EQ(MD5OfFile(Write("empty", "")), "d41d8cd98f00b204e9800998ecf8427e");
   const QString fox = Write("fox", "The quick brown fox jumps over the lazy dog");
   EXPECT_EQ(MD5OfFile(fox), "9e107d9d372bb6826bd81d3542a419d6");
-  EXPECT_EQ(MD5OfFile("  " + fox + " \t"), "9e107d9d372bb6826bd81d3542a419d6");  // name trimmed
   // More than one read block: 3 MiB of a repeating pattern.
   QByteArray big(3 * 1024 * 1024 + 17, 'a');
   for (qsizetype i = 0; i < big.size(); ++i) big[i] = char(i % 251);
   EXPECT_EQ(MD5OfFile(Write("big", big)), "7114d559ffda7029526064baa992a30d");
+}
+
+TEST_F(FileUtils, NamesAreNeverTrimmed) {
+  // Blanks and control characters at either end belong to the name: each file is its own.
+  const struct {
+    const char* name;
+    QByteArray contents;
+    const char* md5;
+  } files[] = {
+      {"x.png", "a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"x.png ", "bb", "21ad0bd836b90d08f4cf640b4c298e7c"},
+      {" x.png", "ccc", "9df62e693988eb4e1e1444ece0578579"},
+      {"x.png\t", "dddd", "11ddbaf3386aea1f2974eee984542152"},
+  };
+  for (const auto& f : files) Write(f.name, f.contents);
+  for (const auto& f : files) {
+    EXPECT_EQ(MD5OfFile(dir_.filePath(f.name)), f.md5) << f.name;
+    EXPECT_EQ(FileSizeOf(dir_.filePath(f.name)), f.contents.size()) << f.name;
+  }
+  EXPECT_EQ(MD5OfFile(dir_.filePath("x.png\n")), "") << "a missing name is not another file";
 }
 
 TEST_F(FileUtils, MD5AndSizeOnlyForRegularFiles) {
@@ -61,41 +80,6 @@ TEST_F(FileUtils, MD5OfUnreadableFileRaises) {
   const QString locked = Write("locked", "secret");
   ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
   EXPECT_THROW(MD5OfFile(locked), EInOutError);
-}
-
-TEST_F(FileUtils, ListFilesRoundTrip) {
-  const QString path = dir_.filePath("list.txt");
-  const QStringList items{"first", "", QString::fromUtf8("zweite Zeile ü"), " padded "};
-  SaveListFile(path, items);
-  EXPECT_EQ(Read(path), QByteArray("first\r\n\r\nzweite Zeile \xc3\xbc\r\n padded \r\n"));
-
-  QStringList loaded{"kept"};
-  ASSERT_TRUE(LoadListFile(path, loaded));
-  EXPECT_EQ(loaded, QStringList({"kept"}) + items);
-
-  // Any line end is accepted; a last line without one still counts.
-  QStringList mixed;
-  ASSERT_TRUE(LoadListFile(Write("mixed", "a\nb\rc\r\n\nd"), mixed));
-  EXPECT_EQ(mixed, QStringList({"a", "b", "c", "", "d"}));
-
-  QStringList none{"x"};
-  EXPECT_FALSE(LoadListFile(dir_.filePath("missing"), none));
-  EXPECT_EQ(none, QStringList({"x"}));
-
-  SaveListFile(path, {});
-  EXPECT_EQ(Read(path), QByteArray());
-}
-
-TEST_F(FileUtils, SaveListFileFailureRaisesAndKeepsOldFile) {
-  EXPECT_THROW(SaveListFile(dir_.filePath("no/such/folder/list.txt"), {"a"}), EInOutError);
-  EXPECT_THROW(SaveListFile(dir_.path(), {"a"}), EInOutError);  // a folder is in the way
-  EXPECT_TRUE(QFileInfo(dir_.path()).isDir());
-  if (geteuid() == 0) return;
-  const QString path = Write("old.txt", "old\r\n");
-  ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0500), 0);
-  EXPECT_THROW(SaveListFile(path, {"new"}), EInOutError);
-  chmod(QFile::encodeName(dir_.path()).constData(), 0700);
-  EXPECT_EQ(Read(path), QByteArray("old\r\n"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
+#include "shared/listfile.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -137,7 +138,10 @@ void TfrmMain::actContentImportFromQVListExecute() {
   const QString listFile = dlgImportQVList->selectedFiles().first();
   FLastImportDir = AppendBackslash(QFileInfo(listFile).path());
   QStringList lines;
-  LoadListFile(listFile, lines);
+  if (const TListFileRead read = ReadListFile(listFile, lines); !read.Ok()) {
+    ShowWarning(FVariant.Title, read.Message);
+    return;
+  }
   RunAddLoop(lines, QStringLiteral(") Item ["), false);
   SetStatus(QStringLiteral("Imported [") + FormatThousands(lines.size()) +
             QStringLiteral("] Entries from (") + listFile + QStringLiteral(")"));

@@ -224,6 +224,19 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
 }
 
+TEST_F(Adding, ImportFromAListThatCannotBeReadSaysSoAndAddsNothing) {
+  const QString fifo = FDir.filePath("pipe.qvList");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);  // reading it would wait forever
+  Show("Alpha");
+  Form().FModified = false;
+  QString text;
+  AnswerChain answers({Choose({fifo}), Warning(&text)});
+  Form().actContentImportFromQVListExecute();
+  EXPECT_EQ(text, "\"" + fifo + "\" is not a regular file.");
+  EXPECT_TRUE(Captions(Form().lvContents).isEmpty());
+  EXPECT_FALSE(Form().FModified);
+}
+
 TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection) {
   // Alpha is shown with one entry; the selection then moves to Beta without a click, so the
   // section view still holds Alpha's rows.

@@ -4,7 +4,10 @@
 
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
-#include "shared/fileutils.h"
+#include "shared/listfile.h"
+#include "support/modal.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,14 +22,38 @@ TEST(ScratchPadFile, AddAndRemoveWorkOnTheFilesPresentContent) {
   form.ScratchPadAdd("/p/A.png");  // paths compare exactly
   form.ScratchPadAdd("/p/x.png\r\n/etc/passwd");  // one path a line: not added
   QStringList onDisk;
-  LoadListFile(form.FOptions.ScratchPadFile, onDisk);
+  ASSERT_TRUE(ReadListFile(form.FOptions.ScratchPadFile, onDisk).Ok());
   EXPECT_EQ(onDisk, (QStringList{"/p/a.png", "/p/b.png", "/p/c.png", "/p/A.png"}));
   form.ScratchPadRemove("/p/b.png");
   form.ScratchPadRemove("/p/none.png");
   onDisk.clear();
-  LoadListFile(form.FOptions.ScratchPadFile, onDisk);
+  ASSERT_TRUE(ReadListFile(form.FOptions.ScratchPadFile, onDisk).Ok());
   EXPECT_EQ(onDisk, (QStringList{"/p/a.png", "/p/c.png", "/p/A.png"}));
   EXPECT_EQ(form.FScratchPad, onDisk);
+}
+
+TEST(ScratchPadFile, APadThatCannotBeReadIsReportedAndLeftAlone) {
+  QTemporaryDir dir;
+  TfrmMain form(kImageVariant);
+  form.FOptions.ScratchPadFile = dir.filePath("Scratchpad.txt");
+  const QByteArray path = QFile::encodeName(form.FOptions.ScratchPadFile);
+  ASSERT_EQ(mkfifo(path.constData(), 0600), 0);  // reading it would wait forever
+  for (const bool add : {true, false}) {
+    QString shown;
+    testsupport::ModalAnswer warning([&](QWidget* box) {
+      shown = box->findChild<QWidget*>("memWarning")->property("plainText").toString();
+      testsupport::closeByIcon(box);
+    });
+    if (add)
+      form.ScratchPadAdd("/p/a.png");
+    else
+      form.ScratchPadRemove("/p/a.png");
+    EXPECT_TRUE(warning.answered());
+    EXPECT_EQ(shown, "\"" + form.FOptions.ScratchPadFile + "\" is not a regular file.");
+    struct stat st;
+    ASSERT_EQ(stat(path.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pad must not be replaced";
+  }
 }
 
 }  // namespace

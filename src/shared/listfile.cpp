@@ -1,0 +1,112 @@
+#include "shared/listfile.h"
+
+#include "platform/errors.h"
+#include "shared/filetext.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct TRawList {
+  TListFileRead Result;
+  QByteArray Data;
+};
+
+TListFileRead Failure(TListFileStatus status, const QString& message) { return {status, message}; }
+
+TListFileRead Unreadable(const QString& fileName, int error) {
+  return Failure(error == ENOENT ? TListFileStatus::Missing : TListFileStatus::Failed,
+                 QStringLiteral("Could not read the list file \"%1\": %2")
+                     .arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+TListFileRead NotRegular(const QString& fileName) {
+  return Failure(TListFileStatus::Failed, QStringLiteral("\"%1\" is not a regular file.").arg(fileName));
+}
+
+TRawList ReadRaw(const QString& fileName) {
+  TRawList raw;
+  const QByteArray path = QFile::encodeName(fileName);
+  struct stat st;
+  if (::stat(path.constData(), &st) != 0) return {Unreadable(fileName, errno), {}};
+  if (!S_ISREG(st.st_mode)) return {NotRegular(fileName), {}};
+  // Non-blocking, so that a FIFO put in its place after the test cannot hang the open; fstat
+  // then confirms what was opened.
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {Unreadable(fileName, errno), {}};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    return {S_ISREG(st.st_mode) ? Unreadable(fileName, error) : NotRegular(fileName), {}};
+  }
+  raw.Data.reserve(static_cast<qsizetype>(st.st_size));
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return {Unreadable(fileName, error), {}};
+    }
+    if (got == 0) break;
+    raw.Data.append(block, got);
+  }
+  ::close(fd);
+  return raw;
+}
+
+// Calls `take` with the bytes of each line, the ending left off.
+template <typename Take>
+void ForEachLine(const QByteArray& data, Take take) {
+  QByteArrayView rest(data);
+  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+  while (!rest.isEmpty()) {
+    qsizetype lf = rest.indexOf('\n');
+    QByteArrayView line = lf < 0 ? rest : rest.first(lf);
+    rest = lf < 0 ? QByteArrayView() : rest.sliced(lf + 1);
+    if (lf >= 0 && line.endsWith('\r')) line.chop(1);
+    take(line);
+  }
+}
+
+}  // namespace
+
+TListFileRead ReadListFile(const QString& fileName, QStringList& list) {
+  const TRawList raw = ReadRaw(fileName);
+  if (!raw.Result.Ok()) return raw.Result;
+  ForEachLine(raw.Data, [&](QByteArrayView line) { list << DecodeFileText(line); });
+  return raw.Result;
+}
+
+void SaveListFile(const QString& fileName, const QStringList& list) {
+  // Lines of the old file that are not UTF-8, by the UTF-8 of their text.
+  QHash<QByteArray, QByteArray> legacyLines;
+  const TRawList old = ReadRaw(fileName);
+  if (old.Result.Status == TListFileStatus::Failed) throw EInOutError(old.Result.Message);
+  ForEachLine(old.Data, [&](QByteArrayView line) {
+    const QByteArray text = LegacyBytesAsUtf8(line);
+    if (!text.isNull()) legacyLines.insert(text, line.toByteArray());
+  });
+
+  QByteArray data;
+  for (const QString& item : list) {
+    const QByteArray bytes = item.toUtf8();
+    const auto legacy = legacyLines.constFind(bytes);
+    data += legacy == legacyLines.cend() ? bytes : *legacy;
+    data += "\r\n";
+  }
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
+}
