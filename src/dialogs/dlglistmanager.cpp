@@ -6,6 +6,7 @@
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
+#include "shared/listfile.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

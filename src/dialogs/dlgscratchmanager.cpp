@@ -7,6 +7,7 @@
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
+#include "shared/listfile.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -6,9 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-// The lines of a plain list file (ended by CR LF, LF or CR), empty lines left out. Only a
-// regular file is read: a pipe, device or folder would hang the dialog or give rubbish.
-// Raises EInOutError, naming the file and the reason, when it cannot be read.
+// The lines of a plain list file, empty lines left out. Raises EInOutError, naming the file
+// and the reason, when it cannot be read (also when it is not a regular file).
 QStringList ReadListLines(const QString& fileName);
 
 // The lines that may name a file: lines naming an existing folder, device or pipe, and lines

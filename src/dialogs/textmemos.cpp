@@ -5,6 +5,7 @@
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "widgets/guard.h"
+#include "shared/listfile.h"
 
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -26,8 +27,8 @@ void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
 
 void LoadMemo(QPlainTextEdit* memo, const QString& fileName) {
   QStringList lines;
-  if (!LoadListFile(fileName, lines))
-    throw EInOutError(QStringLiteral("Cannot open file \"%1\".").arg(fileName));
+  const TListFileRead read = ReadListFile(fileName, lines);
+  if (!read.Ok()) throw EInOutError(read.Message);
   SetMemoLines(memo, lines);
 }
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/file/filedialogs.h"
@@ -19,7 +19,7 @@
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
 namespace {
 
@@ -50,7 +50,7 @@ class TReplaceCounter {
   int FCount = 0;
 };
 
-class CollectionFileTest : public CollectionTest {
+class CollectionFileTest : public WindowTest {
  protected:
   void Open() {
     WriteCollection({"[Settings]", "LastSection=0", ""});

@@ -225,16 +225,16 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
 }
 
 TEST_F(Adding, ImportFromAListThatCannotBeReadSaysSoAndAddsNothing) {
-  const QString fifo = FDir.filePath("pipe.qvList");
+  const QString fifo = Path("pipe.qvList");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);  // reading it would wait forever
-  Show("Alpha");
-  Form().FModified = false;
+  ClickSection("Alpha");
+  Form->FModified = false;
   QString text;
   AnswerChain answers({Choose({fifo}), Warning(&text)});
-  Form().actContentImportFromQVListExecute();
+  Form->actContentImportFromQVListExecute();
   EXPECT_EQ(text, "\"" + fifo + "\" is not a regular file.");
-  EXPECT_TRUE(Captions(Form().lvContents).isEmpty());
-  EXPECT_FALSE(Form().FModified);
+  EXPECT_TRUE(Captions(Form->lvContents).isEmpty());
+  EXPECT_FALSE(Form->FModified);
 }
 
 TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection) {
