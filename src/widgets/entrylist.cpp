@@ -200,6 +200,10 @@ QString TListItems::ColumnCaption(int column) const {
   return FColumns[column].caption;
 }
 
+bool TListItems::ColumnNumeric(int column) const {
+  return column >= 0 && column < ColumnCount() && FColumns[column].numeric;
+}
+
 int TListItems::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : FPublished;
 }
@@ -281,6 +285,17 @@ TEntryListView::TEntryListView(QWidget* parent) : QTreeView(parent), FItems(new 
   connect(header(), &QHeaderView::sectionClicked, this, &TEntryListView::HeaderClicked);
   connect(FItems, &QAbstractItemModel::rowsInserted, this, &TEntryListView::ForgetSort);
   connect(FItems, &QAbstractItemModel::modelReset, this, &TEntryListView::ForgetSort);
+  connect(FItems, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { FitNumbers(first, last); });
+  // One row changed in place; the repaint of every row at the end of an update is left out, as
+  // its rows were measured when they arrived.
+  connect(FItems, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) {
+            if (from.row() == to.row()) FitNumbers(from.row(), to.row());
+          });
+  connect(FItems, &QAbstractItemModel::modelReset, this, [this] { FNumberWidths.clear(); });
+  connect(header(), &QHeaderView::sectionResized, this,
+          [this](int column) { KeepNumbersWhole(column); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit SelectionChanged(); });
   // Clearing the rows drops the selection without a selection signal of its own.
@@ -314,6 +329,35 @@ void TEntryListView::HeaderClicked(int column) {
   header()->setSortIndicator(column, order);
   header()->setSortIndicatorShown(true);
   scrollTo(currentIndex());
+}
+
+void TEntryListView::FitNumbers(int first, int last) {
+  FNumberWidths.resize(ColumnCount(), 0);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  for (int column = 0; column < ColumnCount(); ++column) {
+    if (!FItems->ColumnNumeric(column)) continue;
+    // Digits share one width, so the longest text is the widest; only that one is measured.
+    int longest = -1;
+    qsizetype length = 0;
+    for (int row = first; row <= last; ++row) {
+      const qsizetype size = FItems->data(FItems->index(row, column)).toString().size();
+      if (size > length) {
+        length = size;
+        longest = row;
+      }
+    }
+    if (longest < 0) continue;
+    const QModelIndex cell = FItems->index(longest, column);
+    const int needed = itemDelegate()->sizeHint(option, cell).width();
+    FNumberWidths[column] = std::max(FNumberWidths[column], needed);
+    KeepNumbersWhole(column);
+  }
+}
+
+void TEntryListView::KeepNumbersWhole(int column) {
+  if (column < 0 || column >= static_cast<int>(FNumberWidths.size())) return;
+  if (columnWidth(column) < FNumberWidths[column]) setColumnWidth(column, FNumberWidths[column]);
 }
 
 void TEntryListView::ForgetSort() {

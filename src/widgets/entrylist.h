@@ -49,6 +49,7 @@ class TListItems : public QAbstractTableModel {
   void AddColumn(const QString& caption, bool centred = false, bool numeric = false);
   int ColumnCount() const;           // columns added so far
   QString ColumnCaption(int column) const;
+  bool ColumnNumeric(int column) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -111,10 +112,15 @@ class TEntryListView : public QTreeView {
   // A header click sorts by that column, ascending first, then flipping on each further click.
   void HeaderClicked(int column);
   void ForgetSort();  // rows came or went: the view no longer shows a sorted order
+  // A number cut short is no number: numeric columns stay as wide as the widest text of the
+  // given rows needs.
+  void FitNumbers(int first, int last);
+  void KeepNumbersWhole(int column);
 
   TListItems* FItems;
   int FSortColumn = -1;
   Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+  std::vector<int> FNumberWidths;  // by column: what its widest number needs, 0 none
   int FPressedRow = -1;
   bool FSelectionBeforeReset = false;
 };

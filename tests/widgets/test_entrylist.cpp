@@ -400,3 +400,31 @@ TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
   items.EndUpdate();
   EXPECT_EQ(items[items.Count() - 1].Caption, "aaa.jpg");
 }
+
+// Number columns never cut their numbers short, whatever width a stored setting asks for; text
+// columns keep the width they are given.
+TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
+  const QString big = "2,111,115,222 bytes";
+  const int textWidth = view.fontMetrics().horizontalAdvance(big);
+  ASSERT_GT(textWidth, 100) << "the font is too small to show the fault";
+  FillRow(items.Add(), QString(80, 'n'));  // a long name
+  items.BeginUpdate();
+  FillRow(items.Add(), "b.jpg");
+  items[1].SubItems[entryrow::kSize] = big;
+  items.EndUpdate();
+  EXPECT_GT(view.ColumnWidth(2), textWidth);
+  EXPECT_EQ(view.ColumnWidth(0), 250);
+
+  view.setColumnWidth(2, 100);  // as a section's stored widths do
+  EXPECT_GT(view.ColumnWidth(2), textWidth);
+  view.SetColumnWidth(0, 120);
+  EXPECT_EQ(view.ColumnWidth(0), 120);
+
+  // A row edited in place is measured too; emptied views give the width back.
+  items[0].SubItems[entryrow::kRating] = "1234567890123456789012345";
+  items.Changed(0);
+  EXPECT_GT(view.ColumnWidth(10), view.fontMetrics().horizontalAdvance("1234567890123456789012345"));
+  items.Clear();
+  view.setColumnWidth(2, 100);
+  EXPECT_EQ(view.ColumnWidth(2), 100);
+}
