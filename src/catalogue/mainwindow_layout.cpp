@@ -5,7 +5,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -35,8 +39,30 @@ QVBoxLayout* Column(QWidget* host) {
   return layout;
 }
 
+// The loops set a maximum of the item count less one, which leaves an empty range (0 to 0)
+// once they end, or for a single item; a bar with an empty range would draw as busy (a
+// solid or moving bar) while the window is idle, so it draws as an empty bar instead.
+class TProgressBar : public QProgressBar {
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (minimum() != maximum()) {
+      QProgressBar::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.maximum = option.minimum + 1;
+    option.progress = option.minimum;
+    painter.drawControl(QStyle::CE_ProgressBar, option);
+  }
+};
+
 QProgressBar* ProgressBar(const char* name) {
-  auto* bar = Named(new QProgressBar, name);
+  auto* bar = Named(new TProgressBar, name);
   bar->setTextVisible(false);
   bar->setMaximumHeight(12);
   bar->setValue(0);

@@ -2,10 +2,13 @@
 
 #include "widgets/entrylist.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+
+#include <QStyle>
 
 #include <cmath>
 
@@ -55,7 +58,27 @@ QIcon Paint(bool favourite, bool missing) {
   return QIcon(pixmap);
 }
 
+QIcon PaintFolder(bool missing) {
+  QPixmap pixmap = QApplication::style()->standardIcon(QStyle::SP_DirIcon).pixmap(kSize, kSize);
+  if (!missing) return QIcon(pixmap);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  DrawMissing(p);
+  p.end();
+  return QIcon(pixmap);
+}
+
 }  // namespace
+
+QIcon SectionIcon(int imageIndex, int stateIndex) {
+  if (imageIndex == kEntryImageFavourite) return EntryIcon(imageIndex, stateIndex);
+  if (imageIndex != 1 && imageIndex != 2) return QIcon();
+  static QIcon folders[2];
+  const bool missing = stateIndex == kEntryStateMissing;
+  QIcon& icon = folders[missing];
+  if (icon.isNull()) icon = PaintFolder(missing);
+  return icon;
+}
 
 QIcon EntryIcon(int imageIndex, int stateIndex) {
   // Four marks in all, painted once each on first use.

@@ -5,3 +5,8 @@
 #include <QIcon>
 
 QIcon EntryIcon(int imageIndex, int stateIndex);
+
+// The picture of a section node: a folder for a section (image 1 or 2), the star for a
+// favourite section (image 7), with the red cross when its state index is 4; a null icon for
+// any other image index.
+QIcon SectionIcon(int imageIndex, int stateIndex);

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 // ---------------------------------------------------------------------------------------------
 // TListItems
@@ -98,18 +100,97 @@ void TListItems::Changed(int row) {
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-void TListItems::AddColumn(const QString& caption, bool centred) {
+void TListItems::AddColumn(const QString& caption, bool centred, bool numeric) {
   const int column = ColumnCount();
   // The model always reports at least one column so rows stay selectable before any is added;
   // the first real column takes that place.
   if (column == 0) {
-    FColumns.push_back({caption, centred});
+    FColumns.push_back({caption, centred, numeric});
     emit headerDataChanged(Qt::Horizontal, 0, 0);
     return;
   }
   beginInsertColumns(QModelIndex(), column, column);
-  FColumns.push_back({caption, centred});
+  FColumns.push_back({caption, centred, numeric});
   endInsertColumns();
+}
+
+namespace {
+
+// The number a cell shows, its group separators and unit ignored; -1 for a cell without
+// digits, so such cells sort before every number.
+qint64 CellNumber(const QString& text) {
+  qint64 value = -1;
+  for (const QChar c : text) {
+    if (!c.isDigit()) continue;
+    value = std::max<qint64>(value, 0);
+    if (value < (std::numeric_limits<qint64>::max() - 9) / 10) value = value * 10 + c.digitValue();
+  }
+  return value;
+}
+
+// Texts as a person reads them: runs of digits compare by their value, so "pic2" comes before
+// "pic10"; the texts are already case-folded.
+bool NaturalLess(const QString& a, const QString& b) {
+  qsizetype i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].isDigit() && b[j].isDigit()) {
+      const qsizetype startA = i, startB = j;
+      while (i < a.size() && a[i].isDigit()) ++i;
+      while (j < b.size() && b[j].isDigit()) ++j;
+      QStringView runA = QStringView(a).mid(startA, i - startA);
+      QStringView runB = QStringView(b).mid(startB, j - startB);
+      while (runA.size() > 1 && runA.front() == u'0') runA = runA.mid(1);
+      while (runB.size() > 1 && runB.front() == u'0') runB = runB.mid(1);
+      if (runA.size() != runB.size()) return runA.size() < runB.size();
+      if (const int cmp = runA.compare(runB); cmp != 0) return cmp < 0;
+      continue;
+    }
+    if (a[i] != b[j]) return a[i] < b[j];
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
+}  // namespace
+
+void TListItems::Sort(int column, Qt::SortOrder order) {
+  if (FUpdateDepth > 0 || column < 0 || column >= ColumnCount() || Count() < 2) return;
+  const int count = Count();
+  std::vector<int> byKey(count);
+  std::iota(byKey.begin(), byKey.end(), 0);
+  const auto text = [this, column](int row) { return CellText(FRows[row], column).toString(); };
+  // Keys are built once per row; comparing them is then cheap enough for 100,000 rows. Either
+  // way the sort is stable, so rows with equal texts keep their order.
+  const bool descending = order == Qt::DescendingOrder;
+  if (FColumns[column].numeric) {
+    std::vector<qint64> keys(count);
+    for (int row = 0; row < count; ++row) keys[row] = CellNumber(text(row));
+    std::stable_sort(byKey.begin(), byKey.end(), [&keys, descending](int a, int b) {
+      return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+    });
+  } else {
+    std::vector<QString> keys(count);
+    for (int row = 0; row < count; ++row) keys[row] = text(row).toCaseFolded();
+    std::stable_sort(byKey.begin(), byKey.end(), [&keys, descending](int a, int b) {
+      return descending ? NaturalLess(keys[b], keys[a]) : NaturalLess(keys[a], keys[b]);
+    });
+  }
+
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::deque<TListItem> sorted;
+  std::vector<int> newRow(count);
+  for (int i = 0; i < count; ++i) {
+    sorted.push_back(std::move(FRows[byKey[i]]));
+    newRow[byKey[i]] = i;
+  }
+  FRows.swap(sorted);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& old : before) after << index(newRow[old.row()], old.column());
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int TListItems::ColumnCount() const { return static_cast<int>(FColumns.size()); }
@@ -117,6 +198,10 @@ int TListItems::ColumnCount() const { return static_cast<int>(FColumns.size()); 
 QString TListItems::ColumnCaption(int column) const {
   CheckIndex(column, ColumnCount());
   return FColumns[column].caption;
+}
+
+bool TListItems::ColumnNumeric(int column) const {
+  return column >= 0 && column < ColumnCount() && FColumns[column].numeric;
 }
 
 int TListItems::rowCount(const QModelIndex& parent) const {
@@ -195,7 +280,22 @@ TEntryListView::TEntryListView(QWidget* parent) : QTreeView(parent), FItems(new 
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   header()->setStretchLastSection(false);
   header()->setSectionsMovable(false);
-  header()->setSectionsClickable(false);
+  header()->setSectionsClickable(true);
+  header()->setSortIndicatorShown(false);
+  connect(header(), &QHeaderView::sectionClicked, this, &TEntryListView::HeaderClicked);
+  connect(FItems, &QAbstractItemModel::rowsInserted, this, &TEntryListView::ForgetSort);
+  connect(FItems, &QAbstractItemModel::modelReset, this, &TEntryListView::ForgetSort);
+  connect(FItems, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { FitNumbers(first, last); });
+  // One row changed in place; the repaint of every row at the end of an update is left out, as
+  // its rows were measured when they arrived.
+  connect(FItems, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) {
+            if (from.row() == to.row()) FitNumbers(from.row(), to.row());
+          });
+  connect(FItems, &QAbstractItemModel::modelReset, this, [this] { FNumberWidths.clear(); });
+  connect(header(), &QHeaderView::sectionResized, this,
+          [this](int column) { KeepNumbersWhole(column); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit SelectionChanged(); });
   // Clearing the rows drops the selection without a selection signal of its own.
@@ -210,12 +310,60 @@ TEntryListView::TEntryListView(QWidget* parent) : QTreeView(parent), FItems(new 
 TListItems& TEntryListView::Items() { return *FItems; }
 const TListItems& TEntryListView::Items() const { return *FItems; }
 
-void TEntryListView::AddColumn(const QString& caption, int width, bool centred) {
-  FItems->AddColumn(caption, centred);
+void TEntryListView::AddColumn(const QString& caption, int width, bool centred, bool numeric) {
+  FItems->AddColumn(caption, centred, numeric);
   setColumnWidth(FItems->ColumnCount() - 1, width);
 }
 
 int TEntryListView::ColumnCount() const { return FItems->ColumnCount(); }
+
+void TEntryListView::HeaderClicked(int column) {
+  if (column < 0 || column >= ColumnCount()) return;
+  const Qt::SortOrder order = column == FSortColumn && FSortOrder == Qt::AscendingOrder
+                                  ? Qt::DescendingOrder
+                                  : Qt::AscendingOrder;
+  FItems->Sort(column, order);
+  if (FItems->Updating()) return;
+  FSortColumn = column;
+  FSortOrder = order;
+  header()->setSortIndicator(column, order);
+  header()->setSortIndicatorShown(true);
+  scrollTo(currentIndex());
+}
+
+void TEntryListView::FitNumbers(int first, int last) {
+  FNumberWidths.resize(ColumnCount(), 0);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  for (int column = 0; column < ColumnCount(); ++column) {
+    if (!FItems->ColumnNumeric(column)) continue;
+    // Digits share one width, so the longest text is the widest; only that one is measured.
+    int longest = -1;
+    qsizetype length = 0;
+    for (int row = first; row <= last; ++row) {
+      const qsizetype size = FItems->data(FItems->index(row, column)).toString().size();
+      if (size > length) {
+        length = size;
+        longest = row;
+      }
+    }
+    if (longest < 0) continue;
+    const QModelIndex cell = FItems->index(longest, column);
+    const int needed = itemDelegate()->sizeHint(option, cell).width();
+    FNumberWidths[column] = std::max(FNumberWidths[column], needed);
+    KeepNumbersWhole(column);
+  }
+}
+
+void TEntryListView::KeepNumbersWhole(int column) {
+  if (column < 0 || column >= static_cast<int>(FNumberWidths.size())) return;
+  if (columnWidth(column) < FNumberWidths[column]) setColumnWidth(column, FNumberWidths[column]);
+}
+
+void TEntryListView::ForgetSort() {
+  FSortColumn = -1;
+  header()->setSortIndicatorShown(false);
+}
 
 int TEntryListView::ColumnWidth(int column) const {
   if (column < 0 || column >= ColumnCount()) return 0;
@@ -337,12 +485,16 @@ void SetupEntryColumns(TEntryListView* view) {
     const char* caption;
     int width;
     bool centred;
+    bool numeric;
   } kColumns[] = {
-      {"Filename", 250, false},    {"Path", 250, false},         {"Size (Bytes)", 100, true},
-      {"Width", 100, true},        {"Height", 100, true},        {"MD5 Hash", 250, true},
-      {"Caption", 150, false},     {"Description", 300, false},  {"Tags", 300, false},
-      {"Publisher/Producer", 250, false}, {"Rating", 75, true},
+      {"Filename", 250, false, false},   {"Path", 250, false, false},
+      {"Size (Bytes)", 100, true, true}, {"Width", 100, true, true},
+      {"Height", 100, true, true},       {"MD5 Hash", 250, true, false},
+      {"Caption", 150, false, false},    {"Description", 300, false, false},
+      {"Tags", 300, false, false},       {"Publisher/Producer", 250, false, false},
+      {"Rating", 75, true, true},
   };
   for (const auto& column : kColumns)
-    view->AddColumn(QString::fromLatin1(column.caption), column.width, column.centred);
+    view->AddColumn(QString::fromLatin1(column.caption), column.width, column.centred,
+                    column.numeric);
 }

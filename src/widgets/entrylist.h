@@ -40,11 +40,16 @@ class TListItems : public QAbstractTableModel {
   void EndUpdate();
   bool Updating() const;
   void Changed(int index);
+  // Reorders the rows by a column's texts, rows with equal texts keeping their order; selection
+  // and focus move with their rows. Nothing happens while an update is open.
+  void Sort(int column, Qt::SortOrder order);
 
-  // Columns: column 0 shows the caption, column c the sub-item c - 1.
-  void AddColumn(const QString& caption, bool centred = false);
+  // Columns: column 0 shows the caption, column c the sub-item c - 1. A numeric column sorts by
+  // the number its texts hold ("1,234 bytes", "640px"), the others by their text.
+  void AddColumn(const QString& caption, bool centred = false, bool numeric = false);
   int ColumnCount() const;           // columns added so far
   QString ColumnCaption(int column) const;
+  bool ColumnNumeric(int column) const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -57,6 +62,7 @@ class TListItems : public QAbstractTableModel {
   struct Column {
     QString caption;
     bool centred = false;
+    bool numeric = false;
   };
   void CheckIndex(int index, int limit) const;
   QVariant CellText(const TListItem& item, int column) const;
@@ -75,7 +81,7 @@ class TEntryListView : public QTreeView {
   explicit TEntryListView(QWidget* parent = nullptr);
   TListItems& Items();
   const TListItems& Items() const;
-  void AddColumn(const QString& caption, int width, bool centred = false);
+  void AddColumn(const QString& caption, int width, bool centred = false, bool numeric = false);
   int ColumnCount() const;
   int ColumnWidth(int column) const;
   void SetColumnWidth(int column, int width);
@@ -103,8 +109,18 @@ class TEntryListView : public QTreeView {
  private:
   int RowAt(const QPoint& pos) const;
   std::vector<std::pair<int, int>> SelectedIntervals() const;
+  // A header click sorts by that column, ascending first, then flipping on each further click.
+  void HeaderClicked(int column);
+  void ForgetSort();  // rows came or went: the view no longer shows a sorted order
+  // A number cut short is no number: numeric columns stay as wide as the widest text of the
+  // given rows needs.
+  void FitNumbers(int first, int last);
+  void KeepNumbersWhole(int column);
 
   TListItems* FItems;
+  int FSortColumn = -1;
+  Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+  std::vector<int> FNumberWidths;  // by column: what its widest number needs, 0 none
   int FPressedRow = -1;
   bool FSelectionBeforeReset = false;
 };

@@ -3,6 +3,9 @@
 // pane holding large buttons (icon above text) and small buttons (icon beside text, three to a
 // column). Every button shows and triggers one QAction, so text, hint, enabled and checked
 // state stay the action's; a button may also drop down a menu.
+// When the ribbon is narrower than a page's panes, panes fold from the right into one drop-down
+// button each, whose menu holds the pane's commands, so every command stays reachable however
+// narrow the window gets.
 
 #include <QToolButton>
 #include <QWidget>
@@ -37,19 +40,33 @@ class TRibbon : public QWidget {
 
   int TabCount() const;
   int PaneCount(int tab) const;
-  // The pane's frame (its buttons and caption), e.g. to hide a pane; nullptr when absent.
+  // The pane as it sits on its page, folded or not, e.g. to hide a pane; nullptr when absent.
   QWidget* Pane(int tab, int pane) const;
+  // Whether the pane is folded into its drop-down button, and that button (its menu holds the
+  // pane's commands); false and nullptr when absent.
+  bool PaneFolded(int tab, int pane) const;
+  QToolButton* PaneButton(int tab, int pane) const;
   QTabBar* TabBar() const { return tabs_; }
 
   void SetActiveTab(int tab);
   int ActiveTab() const;
 
+  // The narrowest useful width is that of the widest page with every pane folded.
+  QSize minimumSizeHint() const override;
+
  signals:
   void ActiveTabChanged(int tab);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+
  private:
   struct PaneParts {
-    QWidget* frame = nullptr;
+    QWidget* holder = nullptr;        // what the page lays out: the frame or the fold button
+    QWidget* frame = nullptr;         // the unfolded pane: buttons and caption
+    QToolButton* folded = nullptr;    // the folded pane
+    QMenu* menu = nullptr;            // the folded pane's commands
     QHBoxLayout* columns = nullptr;
     QVBoxLayout* smallColumn = nullptr;  // the column small buttons are filling, if any
     int smallInColumn = 0;
@@ -64,6 +81,12 @@ class TRibbon : public QWidget {
   PaneParts* FindPane(int tab, int pane);
   QToolButton* MakeButton(PaneParts& pane, QAction* action, QMenu* dropDown,
                           QToolButton::ToolButtonPopupMode mode, bool large);
+  static void AddToFoldMenu(PaneParts& pane, QAction* action, QMenu* dropDown);
+  static void SetFolded(PaneParts& pane, bool folded);
+  // Folds panes from the right of each page until the page fits the ribbon's width, and
+  // unfolds them again as room comes back.
+  void FitPanes();
+  int PageWidth(const Page& page, int foldedFrom) const;  // panes from `foldedFrom` on folded
 
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;

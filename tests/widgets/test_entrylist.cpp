@@ -335,3 +335,96 @@ TEST_F(EntryViewMouse, RowsDrawInTheirColoursSelectionAndBusyState) {
 }
 
 }  // namespace
+
+// A header click sorts the rows themselves; the selection and the focused row move with them.
+TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
+  const struct {
+    const char* name;
+    const char* size;
+    const char* rating;
+  } kRows[] = {
+      {"pic10.jpg", "1,234,567 bytes", "5"}, {"Pic2.jpg", "19,458 bytes", "10"},
+      {"pic1.jpg", "731,601 bytes", "5"},    {"beach.jpg", "", "0"},
+  };
+  for (const auto& spec : kRows) {
+    TListItem& row = items.Add();
+    FillRow(row, spec.name);
+    row.SubItems[entryrow::kSize] = spec.size;
+    row.SubItems[entryrow::kRating] = spec.rating;
+  }
+  view.resize(900, 300);
+  view.show();
+  view.SetItemIndex(1);  // "Pic2.jpg"
+  view.SetSelected(3, true);
+
+  const struct {
+    int column;
+    const char* order;  // after one click on the column, then after a second one
+    const char* reversed;
+  } kClicks[] = {
+      // Numbers by value, ignoring groups and units; an empty cell first.
+      {2, "beach.jpg,Pic2.jpg,pic1.jpg,pic10.jpg", "pic10.jpg,pic1.jpg,Pic2.jpg,beach.jpg"},
+      // Names as a person reads them; equal ratings keep their order both ways.
+      {0, "beach.jpg,pic1.jpg,Pic2.jpg,pic10.jpg", "pic10.jpg,Pic2.jpg,pic1.jpg,beach.jpg"},
+      {10, "beach.jpg,pic10.jpg,pic1.jpg,Pic2.jpg", "Pic2.jpg,pic10.jpg,pic1.jpg,beach.jpg"},
+  };
+  for (const auto& click : kClicks) {
+    emit view.header()->sectionClicked(click.column);
+    EXPECT_EQ(Captions(items), click.order) << click.column;
+    EXPECT_EQ(view.header()->sortIndicatorSection(), click.column);
+    EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    emit view.header()->sectionClicked(click.column);
+    EXPECT_EQ(Captions(items), click.reversed) << click.column;
+    EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    // The cells shown follow the rows, and so do the focus and the selection.
+    EXPECT_EQ(Cell(items, 0, 0), items[0].Caption);
+    ASSERT_GE(view.ItemIndex(), 0);
+    EXPECT_EQ(items[view.ItemIndex()].Caption, "Pic2.jpg");
+    QStringList selected;
+    for (int row : view.SelectedRows()) selected << items[row].Caption;
+    selected.sort();
+    EXPECT_EQ(selected, QStringList({"Pic2.jpg", "beach.jpg"}));
+  }
+
+  // New rows end the sorted order, and the header stops claiming one.
+  FillRow(items.Add(), "added.jpg");
+  EXPECT_FALSE(view.header()->isSortIndicatorShown());
+  emit view.header()->sectionClicked(0);
+  EXPECT_EQ(items[0].Caption, "added.jpg");
+  EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+  // Rows still waiting for the end of an update are not sorted under the view's feet.
+  items.BeginUpdate();
+  FillRow(items.Add(), "aaa.jpg");
+  emit view.header()->sectionClicked(0);
+  items.EndUpdate();
+  EXPECT_EQ(items[items.Count() - 1].Caption, "aaa.jpg");
+}
+
+// Number columns never cut their numbers short, whatever width a stored setting asks for; text
+// columns keep the width they are given.
+TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
+  const QString big = "2,111,115,222 bytes";
+  const int textWidth = view.fontMetrics().horizontalAdvance(big);
+  ASSERT_GT(textWidth, 100) << "the font is too small to show the fault";
+  FillRow(items.Add(), QString(80, 'n'));  // a long name
+  items.BeginUpdate();
+  FillRow(items.Add(), "b.jpg");
+  items[1].SubItems[entryrow::kSize] = big;
+  items.EndUpdate();
+  EXPECT_GT(view.ColumnWidth(2), textWidth);
+  EXPECT_EQ(view.ColumnWidth(0), 250);
+
+  view.setColumnWidth(2, 100);  // as a section's stored widths do
+  EXPECT_GT(view.ColumnWidth(2), textWidth);
+  view.SetColumnWidth(0, 120);
+  EXPECT_EQ(view.ColumnWidth(0), 120);
+
+  // A row edited in place is measured too; emptied views give the width back.
+  items[0].SubItems[entryrow::kRating] = "1234567890123456789012345";
+  items.Changed(0);
+  EXPECT_GT(view.ColumnWidth(10), view.fontMetrics().horizontalAdvance("1234567890123456789012345"));
+  items.Clear();
+  view.setColumnWidth(2, 100);
+  EXPECT_EQ(view.ColumnWidth(2), 100);
+}

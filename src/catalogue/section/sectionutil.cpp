@@ -5,6 +5,7 @@
 
 #include "catalogue/mainwindow.h"
 #include "shared/textutils.h"
+#include "widgets/entryicons.h"
 
 static_assert(kNodeImageIndexRole == Qt::UserRole + 1);
 
@@ -16,6 +17,16 @@ int IndexRole(const QTreeWidgetItem* node, int role) {
   return value.isValid() ? value.toInt() : -1;
 }
 
+// The node shows the picture of its indexes. Only section pictures are stored on the node; the
+// filter tree draws its own value nodes' pictures, so those carry nothing extra.
+void ShowNodePicture(QTreeWidgetItem* node) {
+  const QIcon icon = SectionIcon(NodeImageIndex(node), NodeStateIndex(node));
+  if (!icon.isNull())
+    node->setData(0, Qt::DecorationRole, icon);
+  else if (node->data(0, Qt::DecorationRole).isValid())
+    node->setData(0, Qt::DecorationRole, QVariant());
+}
+
 }  // namespace
 
 int NodeImageIndex(const QTreeWidgetItem* node) { return IndexRole(node, kNodeImageIndexRole); }
@@ -25,9 +36,13 @@ int NodeStateIndex(const QTreeWidgetItem* node) { return IndexRole(node, kNodeSt
 void SetNodeImageIndex(QTreeWidgetItem* node, int index) {
   node->setData(0, kNodeImageIndexRole, index);
   node->setData(0, kNodeSelectedIndexRole, index);
+  ShowNodePicture(node);
 }
 
-void SetNodeStateIndex(QTreeWidgetItem* node, int index) { node->setData(0, kNodeStateIndexRole, index); }
+void SetNodeStateIndex(QTreeWidgetItem* node, int index) {
+  node->setData(0, kNodeStateIndexRole, index);
+  ShowNodePicture(node);
+}
 
 bool TfrmMain::SectionExists(const QString& name) const { return FindSectionNode(name) != nullptr; }
 

@@ -39,14 +39,25 @@ QComboBox* FixedList(const char* name, const QStringList& items) {
   return combo;
 }
 
-// A caption on the left and its control taking the rest of the row.
+// The rows of a page sit close together, so that every page fits the pane at its lowest.
+QVBoxLayout* PageColumn(QWidget* page) {
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(4, 2, 4, 2);
+  column->setSpacing(1);
+  return column;
+}
+
+// A caption on the left and its control taking the rest of the row; beside a control of several
+// lines the caption stays at the top.
 QWidget* Row(const QString& caption, QWidget* field, QWidget* extra = nullptr) {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setContentsMargins(4, 1, 4, 1);
   auto* label = new QLabel(caption);
   label->setMinimumWidth(90);
-  layout->addWidget(label);
+  const bool tall = field->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
+  if (tall) label->setContentsMargins(0, 3, 0, 0);
+  layout->addWidget(label, 0, tall ? Qt::AlignTop : Qt::Alignment());
   layout->addWidget(field, 1);
   if (extra) layout->addWidget(extra);
   return row;
@@ -105,7 +116,7 @@ QWidget* TQuickEditor::BuildTitleBar() {
 
 QWidget* TQuickEditor::BuildPreviewPage() {
   auto* page = Named(new QWidget, "pgPreview");
-  auto* column = new QVBoxLayout(page);
+  auto* column = PageColumn(page);
   imgPreview = Named(new TPreviewImage, "imgPreview");
   column->addWidget(imgPreview, 1);
   auto* hint = new QLabel(QStringLiteral(
@@ -117,33 +128,37 @@ QWidget* TQuickEditor::BuildPreviewPage() {
 
 QWidget* TQuickEditor::BuildSimplePage() {
   auto* page = Named(new QWidget, "pgSimple");
-  auto* column = new QVBoxLayout(page);
+  auto* column = PageColumn(page);
   txtGUID = Named(new QLineEdit, "txtGUID");
   txtGUID->setReadOnly(true);
   btnGetGUID = ToolButton("btnGetGUID", QStringLiteral("Copy"), QStringLiteral("Copy ID"));
   column->addWidget(Row(QStringLiteral("ID : "), txtGUID, btnGetGUID));
   txtCaption = Named(new QLineEdit, "txtCaption");
   column->addWidget(Row(QStringLiteral("Caption : "), txtCaption));
-  column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher));
   sbRating = Named(new QScrollBar(Qt::Horizontal), "sbRating");
   sbRating->setRange(0, 10);
   sbRating->setPageStep(1);
+  sbRating->setMinimumWidth(120);
   stRating = Named(new QLabel(RatingCaption(0)), "stRating");
   stRating->setMinimumWidth(90);
-  auto* ratingRow = new QWidget;
-  auto* ratingLayout = new QHBoxLayout(ratingRow);
-  ratingLayout->setContentsMargins(4, 2, 4, 2);
+  // The rating shares the publisher's row, which leaves the description the height of the pane.
+  auto* rating = new QWidget;
+  auto* ratingLayout = new QHBoxLayout(rating);
+  ratingLayout->setContentsMargins(8, 0, 0, 0);
   ratingLayout->addWidget(stRating);
   ratingLayout->addWidget(sbRating, 1);
-  column->addWidget(ratingRow);
+  column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher, rating));
   memDesc = Named(new QPlainTextEdit, "memDesc");
+  // A description runs over several lines: the box shows a few of them, however low the pane.
+  const int frame = 2 * memDesc->frameWidth() + 8;
+  memDesc->setMinimumHeight(3 * memDesc->fontMetrics().lineSpacing() + frame);
   column->addWidget(Row(QStringLiteral("Description : "), memDesc), 1);
   return page;
 }
 
 QWidget* TQuickEditor::BuildAdvancedPage() {
   auto* page = Named(new QWidget, "pgAdvanced");
-  auto* column = new QVBoxLayout(page);
+  auto* column = PageColumn(page);
   cboColorKey = FixedList("cboColorKey", {QStringLiteral("White"), QStringLiteral("Black"),
                                           QStringLiteral("Green"), QStringLiteral("Blue"),
                                           QStringLiteral("Red"), QStringLiteral("Yellow")});
@@ -166,7 +181,7 @@ QWidget* TQuickEditor::BuildAdvancedPage() {
 
 QWidget* TQuickEditor::BuildMuravoPage() {
   auto* page = Named(new QWidget, "pgMuravo");
-  auto* column = new QVBoxLayout(page);
+  auto* column = PageColumn(page);
   chkStyleOveride = Named(new QCheckBox(QStringLiteral("Overide the default Muravo Style")),
                           "chkStyleOveride");
   column->addWidget(chkStyleOveride);
@@ -185,7 +200,7 @@ QWidget* TQuickEditor::BuildMuravoPage() {
 
 QWidget* TQuickEditor::BuildTagsPage() {
   auto* page = Named(new QWidget, "pgTags");
-  auto* column = new QVBoxLayout(page);
+  auto* column = PageColumn(page);
   auto* tools = new QHBoxLayout;
   btnAdd = ToolButton("btnAdd", QStringLiteral("Add"), QStringLiteral("Add Tag"));
   btnDelete = ToolButton("btnDelete", QStringLiteral("Delete"), QStringLiteral("Delete Tags"));

@@ -1,0 +1,53 @@
+// The pictures of the section tree's nodes follow their image and state indexes.
+#include <QIcon>
+#include <QTreeWidget>
+
+#include "catalogue/collection_fixture.h"
+#include "catalogue/section/sectionutil.h"
+#include "widgets/entryicons.h"
+
+using namespace collectiontest;
+
+namespace {
+
+qint64 Picture(const QTreeWidgetItem* node) {
+  const QIcon icon = node->icon(0);
+  return icon.isNull() ? 0 : icon.cacheKey();
+}
+
+TEST_F(CollectionTest, SectionNodesShowTheirFavouriteAndStatePictures) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  QTreeWidgetItem* trips = Node("Trips");  // stored image 2
+  QTreeWidgetItem* home = Node("Home");    // nothing stored: image 1
+  ASSERT_TRUE(trips && home);
+  const qint64 folder = Picture(trips);
+  EXPECT_NE(folder, 0);
+  EXPECT_EQ(Picture(home), folder);
+
+  // The favourite toggle turns the folder into the star and back.
+  Form->tvSections->setCurrentItem(trips);
+  Form->btnFavSectionToggleClick();
+  ASSERT_EQ(NodeImageIndex(trips), kEntryImageFavourite);
+  const qint64 star = Picture(trips);
+  EXPECT_NE(star, 0);
+  EXPECT_NE(star, folder);
+  Form->btnFavSectionToggleClick();
+  EXPECT_EQ(Picture(trips), folder);
+
+  // A missing-state mark shows on top of either picture and goes again with the state.
+  SetNodeStateIndex(home, kEntryStateMissing);
+  const qint64 missing = Picture(home);
+  EXPECT_NE(missing, 0);
+  EXPECT_NE(missing, folder);
+  SetNodeImageIndex(home, kEntryImageFavourite);
+  EXPECT_NE(Picture(home), star);
+  SetNodeStateIndex(home, -1);
+  EXPECT_EQ(Picture(home), star);
+
+  // An image index that names no section picture shows none, rather than a stale one.
+  SetNodeImageIndex(home, 40);
+  EXPECT_EQ(Picture(home), 0);
+}
+
+}  // namespace
