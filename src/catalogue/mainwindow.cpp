@@ -1,6 +1,8 @@
 #include "catalogue/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "catalogue/actions.h"
@@ -11,7 +13,11 @@ TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
     : QMainWindow(parent), FVariant(variant) {
   setObjectName(variant.MainFormObject);
   setWindowTitle(variant.FormCaption);
-  resize(1280, 860);
+  // The first size, no larger than the screen, so a small screen shows the whole window.
+  QSize size(1280, 860);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
   FActions = CreateActions(this, variant);
   // Shortcuts work wherever the focus is inside the window.
   addActions(FActions.values());

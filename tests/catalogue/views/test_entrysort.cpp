@@ -3,24 +3,19 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "catalogue/views/quickeditor.h"
 #include "shared/bigini.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
 namespace {
 
-class EntrySortTest : public CollectionTest {
+class EntrySortTest : public WindowTest {
  protected:
   void ClickRow(int row) {
     Form->lvContents->SetItemIndex(row);
     Form->lvContentsClick();
-  }
-  QStringList Names(TEntryListView* view) const {
-    QStringList names;
-    for (int i = 0; i < view->Items().Count(); ++i) names << view->Items()[i].Caption;
-    return names;
   }
 };
 
@@ -28,12 +23,12 @@ TEST_F(EntrySortTest, TheShownEntryKeepsItsEditWhenRowsAreSortedUnderIt) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
   TEntryListView* view = Form->lvContents;
-  ASSERT_EQ(Names(view), QStringList({"dune.jpg", "beach.jpg", "gone.jpg"}));
+  ASSERT_EQ(Captions(view), QStringList({"dune.jpg", "beach.jpg", "gone.jpg"}));
   ClickRow(0);
   Form->FQuickEditor->txtCaption->setText("Dune sorted");
 
   emit view->header()->sectionClicked(0);  // by file name: dune moves to row 1
-  ASSERT_EQ(Names(view), QStringList({"beach.jpg", "dune.jpg", "gone.jpg"}));
+  ASSERT_EQ(Captions(view), QStringList({"beach.jpg", "dune.jpg", "gone.jpg"}));
   EXPECT_EQ(view->Items()[view->ItemIndex()].Caption, "dune.jpg");  // the focus moved along
 
   ClickRow(0);  // now beach

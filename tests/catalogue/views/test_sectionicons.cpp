@@ -2,52 +2,52 @@
 #include <QIcon>
 #include <QTreeWidget>
 
-#include "catalogue/collection_fixture.h"
+#include "catalogue/window_fixture.h"
 #include "catalogue/section/sectionutil.h"
 #include "widgets/entryicons.h"
 
-using namespace collectiontest;
+using namespace windowtest;
 
 namespace {
 
-qint64 Picture(const QTreeWidgetItem* node) {
+qint64 NodePicture(const QTreeWidgetItem* node) {
   const QIcon icon = node->icon(0);
   return icon.isNull() ? 0 : icon.cacheKey();
 }
 
-TEST_F(CollectionTest, SectionNodesShowTheirFavouriteAndStatePictures) {
+TEST_F(WindowTest, SectionNodesShowTheirFavouriteAndStatePictures) {
   WriteCollection();
   Form->LoadCollection(FileName);
   QTreeWidgetItem* trips = Node("Trips");  // stored image 2
   QTreeWidgetItem* home = Node("Home");    // nothing stored: image 1
   ASSERT_TRUE(trips && home);
-  const qint64 folder = Picture(trips);
+  const qint64 folder = NodePicture(trips);
   EXPECT_NE(folder, 0);
-  EXPECT_EQ(Picture(home), folder);
+  EXPECT_EQ(NodePicture(home), folder);
 
   // The favourite toggle turns the folder into the star and back.
   Form->tvSections->setCurrentItem(trips);
   Form->btnFavSectionToggleClick();
   ASSERT_EQ(NodeImageIndex(trips), kEntryImageFavourite);
-  const qint64 star = Picture(trips);
+  const qint64 star = NodePicture(trips);
   EXPECT_NE(star, 0);
   EXPECT_NE(star, folder);
   Form->btnFavSectionToggleClick();
-  EXPECT_EQ(Picture(trips), folder);
+  EXPECT_EQ(NodePicture(trips), folder);
 
   // A missing-state mark shows on top of either picture and goes again with the state.
   SetNodeStateIndex(home, kEntryStateMissing);
-  const qint64 missing = Picture(home);
+  const qint64 missing = NodePicture(home);
   EXPECT_NE(missing, 0);
   EXPECT_NE(missing, folder);
   SetNodeImageIndex(home, kEntryImageFavourite);
-  EXPECT_NE(Picture(home), star);
+  EXPECT_NE(NodePicture(home), star);
   SetNodeStateIndex(home, -1);
-  EXPECT_EQ(Picture(home), star);
+  EXPECT_EQ(NodePicture(home), star);
 
   // An image index that names no section picture shows none, rather than a stale one.
   SetNodeImageIndex(home, 40);
-  EXPECT_EQ(Picture(home), 0);
+  EXPECT_EQ(NodePicture(home), 0);
 }
 
 }  // namespace
