@@ -83,11 +83,11 @@ void TfrmMain::tmrUpdateTimer() {
   QString caption = FVariant.Title;
   if (open) caption += QStringLiteral(" - (") + fileName + QStringLiteral(") ");
   if (FModified) caption += QStringLiteral("- *");
+  // The desktop's task bar shows this caption, which names the open file already. The
+  // application's display name stays the program's: X11 window managers append it to the title
+  // of every window and box, so the file's name there would be wrong in each dialog and go
+  // stale after Save As or New.
   setWindowTitle(caption);
-  // The task bar's name for the program: the open file, else the program's title.
-  const QString taskBarTitle = open ? fileName : FVariant.Title;
-  if (QGuiApplication::applicationDisplayName() != taskBarTitle)
-    QGuiApplication::setApplicationDisplayName(taskBarTitle);
 
   if (!Idle()) return;
 

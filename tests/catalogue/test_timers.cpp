@@ -168,19 +168,21 @@ TEST_P(CaptionEachVariant, CaptionNamesTheFileAndTheUnsavedMark) {
     QString path;
     bool modified;
     QString caption;
-    QString taskBar;
   } cases[] = {
-      {"", false, V().Title, V().Title},
-      {"/data/" + file, false, V().Title + " - (" + file + ") ", file},
-      {"/data/" + file, true, V().Title + " - (" + file + ") - *", file},
-      {"", true, V().Title + "- *", V().Title},
+      {"", false, V().Title},
+      {"/data/" + file, false, V().Title + " - (" + file + ") "},
+      {"/data/" + file, true, V().Title + " - (" + file + ") - *"},
+      {"", true, V().Title + "- *"},
   };
+  // The program's display name is what window managers append to every window's title; the
+  // collection's name belongs in the main window's caption only.
+  const QString displayName = QGuiApplication::applicationDisplayName();
   for (const auto& c : cases) {
     Form->FFileName = c.path;
     Form->FModified = c.modified;
     Form->tmrUpdateTimer();
     EXPECT_EQ(Form->windowTitle(), c.caption);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), c.taskBar);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
   }
 }
 
