@@ -35,18 +35,7 @@ const QStringList kDesignedCategories = {"General", "People",      "Places", "Gl
                                          "Development", "Icons", "Other"};
 
 QComboBox* CategoryBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(kDesignedCategories);
-  return box;
-}
-
-QLineEdit* TextBox(QWidget* parent, const char* name, const QString& text = QString()) {
-  auto* box = new QLineEdit(text, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
+  return EditableBox(parent, name, kDesignedCategories);
 }
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& text, bool checked) {
@@ -69,17 +58,6 @@ QPlainTextEdit* Memo(QWidget* parent, const char* name) {
   memo->setObjectName(QString::fromLatin1(name));
   memo->setTabChangesFocus(false);  // Tab inserts a tab
   return memo;
-}
-
-void SetRows(QComboBox* box, const QStringList& rows) {
-  box->clear();
-  box->addItems(rows);
-}
-
-QStringList Rows(const QComboBox* box) {
-  QStringList rows;
-  for (int i = 0; i < box->count(); ++i) rows.append(box->itemText(i));
-  return rows;
 }
 
 }  // namespace

@@ -31,35 +31,12 @@
 
 namespace {
 
-QLineEdit* TextBox(QWidget* parent, const char* name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
-QComboBox* CategoryBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  return box;
-}
+QComboBox* CategoryBox(QWidget* parent, const char* name) { return EditableBox(parent, name); }
 
 TLineMemo* LineMemo(QWidget* parent, const char* name) {
   auto* memo = new TLineMemo(parent);
   memo->setObjectName(QString::fromLatin1(name));
   return memo;
-}
-
-void SetRows(QComboBox* box, const QStringList& rows) {
-  box->clear();
-  box->addItems(rows);
-}
-
-QStringList Rows(const QComboBox* box) {
-  QStringList rows;
-  for (int i = 0; i < box->count(); ++i) rows.append(box->itemText(i));
-  return rows;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "dialogs/formrows.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <QDialog>
 #include <QLabel>
 #include <QFormLayout>
@@ -39,4 +42,30 @@ void AddRow(QFormLayout* rows, const QString& caption, QWidget* control) {
   QLabel* label = BoldLabel(caption, rows->parentWidget());
   label->setBuddy(control);
   rows->addRow(label, control);
+}
+
+QLineEdit* TextBox(QWidget* parent, const char* name, const QString& text) {
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+QComboBox* EditableBox(QWidget* parent, const char* name, const QStringList& rows) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(rows);
+  return box;
+}
+
+void SetRows(QComboBox* box, const QStringList& rows) {
+  box->clear();
+  box->addItems(rows);
+}
+
+QStringList Rows(const QComboBox* box) {
+  QStringList rows;
+  for (int i = 0; i < box->count(); ++i) rows.append(box->itemText(i));
+  return rows;
 }
