@@ -145,6 +145,8 @@ QStringList SourceFiles() {
   QDirIterator it(QStringLiteral(HOARDEX_SOURCE_DIR),
                   {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) files << QDir::cleanPath(it.next());
+  // The wallpaper changer has a window and commands of its own, not the catalogue's.
+  files.removeIf([](const QString& path) { return path.contains(QLatin1String("/src/wallpaper/")); });
   return files;
 }
 

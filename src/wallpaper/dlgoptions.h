@@ -1,0 +1,69 @@
+#pragma once
+// Muravo's settings dialog: a page tree on the left ("General", "Collection File") and the
+// pages on the right. The settings command fills it and reads it back after OK.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace muravo {
+
+class TfrmDLGOptions : public QDialog {
+  Q_OBJECT
+ public:
+  // `settingsFile` holds the shared list of recent collections.
+  explicit TfrmDLGOptions(const QString& settingsFile, QWidget* parent = nullptr);
+
+  QTreeWidget* tvSettings = nullptr;
+  QStackedWidget* nbSettings = nullptr;
+  QWidget* pgGeneral = nullptr;
+  QWidget* pgCollectionFile = nullptr;
+  QCheckBox* chkEnable = nullptr;
+  QSpinBox* seInterval = nullptr;
+  QCheckBox* chkNotifiers = nullptr;
+  QCheckBox* chkClearOnClose = nullptr;
+  QComboBox* cboForceMode = nullptr;
+  QCheckBox* chkReloadOnOpen = nullptr;
+  QCheckBox* chkEnableReinforce = nullptr;
+  QComboBox* cboDiffMode = nullptr;
+  QLineEdit* feCollectionFile = nullptr;
+  QToolButton* btnBrowseCollection = nullptr;
+  QToolButton* btnCollectionMRU = nullptr;
+  QMenu* popCollectionMRU = nullptr;
+  QWidget* Panel4 = nullptr;
+  QCheckBox* chkRandomSection = nullptr;
+  QLineEdit* txtSectionName = nullptr;
+  QToolButton* btnSelectSection = nullptr;
+  QCheckBox* chkRandomImage = nullptr;
+  QCheckBox* chkBookMarkMode = nullptr;
+  QDialogButtonBox* ButtonPanel1 = nullptr;
+
+  void tvSettingsClick();
+  void btnCollectionMRUClick();
+  void popCollectionMRUPopup();
+  void mnuCollectionItemClick(const QString& path);
+  // The file dialog's choice; an NSFW collection the user declines becomes "".
+  void feCollectionFileAcceptFileName(QString& fileName);
+  void btnSelectSectionClick();
+  void chkRandomSectionClick();
+  void chkBookMarkModeClick();
+  void chkEnableReinforceClick();
+
+ private:
+  QWidget* Row(QWidget* page, const QString& label, QWidget* control, QWidget* extra = nullptr);
+  void BrowseCollection();
+  // False when the collection is flagged NSFW and the user answers No.
+  bool AcceptCollection(const QString& fileName);
+
+  QString FSettingsFile;
+};
+
+}  // namespace muravo

@@ -1,0 +1,208 @@
+#include "wallpaper/engine.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "collection/bookmarks.h"
+#include "platform/errors.h"
+#include "shared/bigini.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "wallpaper/settings.h"
+
+namespace muravo {
+
+namespace {
+
+const QString kSections = QStringLiteral("Sections");
+
+int IndexOfText(const QStringList& list, const QString& text) {
+  for (int i = 0; i < list.size(); ++i)
+    if (SameTextAscii(list[i], text)) return i;
+  return -1;
+}
+
+// The section after `name` in `sections`, the first after the last (and the first when `name`
+// is not there).
+QString FollowingSection(const QStringList& sections, const QString& name) {
+  const int at = IndexOfText(sections, name);
+  return sections[(at + 1) % sections.size()];
+}
+
+// An entry's stored folder and name as a full path; "" stays "".
+QString EntryPath(const QString& path, const QString& fileName, const QString& folder) {
+  const QString stored = AppendBackslash(path) + fileName;
+  if (stored.isEmpty()) return stored;
+  return QDir::cleanPath(QDir(folder).absoluteFilePath(stored));
+}
+
+QString AbsolutePath(const QString& path) {
+  if (path.isEmpty()) return path;
+  return QFileInfo(path).absoluteFilePath();
+}
+
+}  // namespace
+
+TChangeEngine::TChangeEngine(TEngineHost& host) : FRandom(QRandomGenerator::securelySeeded()), FHost(host) {}
+
+int TChangeEngine::Random(int count) { return count <= 0 ? 0 : static_cast<int>(FRandom.bounded(count)); }
+
+TTrayPicture TChangeEngine::IdlePicture() const {
+  return FOptions.Enabled ? TTrayPicture::Standard : TTrayPicture::Paused;
+}
+
+void TChangeEngine::ShowNotification(const QString& title, const QString& text) {
+  if (FOptions.Notifiers) FHost.Balloon(title, text);
+}
+
+void TChangeEngine::ResetWalk() {
+  FLastImage.clear();
+  FLastSection.clear();
+  FLastIndex = -1;
+}
+
+void TChangeEngine::SaveWalk() {
+  TBigIniFile ini(FOptions.SettingsFile);
+  WriteMuravoSettings(ini, *this, WalkKeys());
+  ini.UpdateFile();
+}
+
+void TChangeEngine::ChangeNow() {
+  // A change started while another one shows a warning would walk over its state.
+  if (Busy()) return;
+  TBusy busy(*this);
+  const QString collection = AbsolutePath(FOptions.CollectionFile);
+  const bool started = !collection.isEmpty() && QFileInfo(collection).isFile();
+  int picks = 0;
+  try {
+    for (;;) {
+      const TOutcome outcome = ChangeOnce();
+      if (outcome == TOutcome::Done) break;
+      // Every pick repeating the last picture: keep the wallpaper rather than loop forever.
+      if (outcome == TOutcome::PickAgain && ++picks >= kMaxPicks) break;
+    }
+  } catch (const EHoardexError& e) {
+    FHost.Warn(e.message());
+  }
+  if (started) FHost.ShowTrayPicture(IdlePicture());
+}
+
+TChangeEngine::TOutcome TChangeEngine::ChangeOnce() {
+  const QString collection = AbsolutePath(FOptions.CollectionFile);
+  if (collection.isEmpty() || !QFileInfo(collection).isFile()) return TOutcome::Done;
+  FCurrentCollection = collection;
+  FHost.ShowTrayPicture(TTrayPicture::Changing);
+  const QString folder = QFileInfo(collection).absolutePath();
+
+  TBigIniFile ini(collection);
+  TPick pick;
+  if (FOptions.BookmarkMode) {
+    if (!PickBookmark(ini, folder, pick)) {
+      // Too few bookmarks to vary: the sections take over, and the settings keep that.
+      FOptions.BookmarkMode = false;
+      FOptions.RandomSection = true;
+      return TOutcome::SectionMode;
+    }
+  } else if (!PickFromSections(ini, folder, pick)) {
+    return TOutcome::Done;
+  }
+
+  FLastIndex = pick.Index;
+  if (pick.Path == FLastImage) return pick.Path.isEmpty() ? TOutcome::Done : TOutcome::PickAgain;
+
+  if (QFileInfo(pick.Path).isFile()) {
+    if (ApplyWallpaper(pick.Path, pick.EntrySection)) {
+      ShowNotification(QStringLiteral("Muravo"),
+                       pick.Path + QStringLiteral("\n\r") +
+                           (pick.FromBookmarks ? QStringLiteral("Set as wallpaper (From Bookmarks).")
+                                               : QStringLiteral("Set as wallpaper.")));
+    }
+  } else if (!pick.FromBookmarks) {
+    FHost.Warn(pick.Path + QStringLiteral(" - That file doesn't exist!"));
+  }
+  // A missing picture still counts as shown, so that the next change moves on.
+  FLastImage = pick.Path;
+  SaveWalk();
+  return TOutcome::Done;
+}
+
+bool TChangeEngine::PickBookmark(TBigIniFile& ini, const QString& folder, TPick& pick) {
+  const QStringList items = ReadBookmarks(ini);
+  if (items.size() < 3) return false;
+  pick.Index = Random(static_cast<int>(items.size()));
+  pick.Path = ResolveBookmark(items[pick.Index], folder);
+  pick.FromBookmarks = true;
+  FLastSection.clear();
+  return true;
+}
+
+bool TChangeEngine::PickFromSections(TBigIniFile& ini, const QString& folder, TPick& pick) {
+  QStringList sections;
+  ini.ReadNumberedList(kSections, sections);
+  if (sections.isEmpty()) {
+    FHost.Warn(QStringLiteral("Section List Is Empty!"));
+    return false;
+  }
+  const int count = static_cast<int>(sections.size());
+  // A section other than `avoid`, when there is another.
+  auto randomSection = [&](const QString& avoid) {
+    const QString drawn = sections[Random(count)];
+    if (drawn == avoid && count >= 2) return FollowingSection(sections, avoid);
+    return drawn;
+  };
+
+  const bool firstRun = FLastSection.isEmpty();
+  QString section;
+  if (FOptions.RandomSection) {
+    section = randomSection(FLastSection);
+    FLastIndex = -1;
+  } else if (firstRun || IndexOfText(sections, FLastSection) < 0) {
+    // A fixed section the collection no longer holds starts the walk again at the first.
+    section = sections.first();
+    if (!firstRun) FLastIndex = -1;
+  } else {
+    section = FLastSection;
+  }
+
+  QStringList entries;
+  ini.ReadNumberedList(section, entries);
+  int index = 0;
+  if (FOptions.RandomImage) {
+    if (!entries.isEmpty()) {
+      index = Random(static_cast<int>(entries.size()));
+      if (index == FLastIndex) index = Random(static_cast<int>(entries.size()));
+    }
+  } else {
+    index = FLastIndex + 1;
+    if (index > entries.size() - 1) {
+      if (!firstRun) {
+        section = FOptions.RandomSection ? randomSection(section)
+                                         : FollowingSection(sections, section);
+        entries.clear();
+        ini.ReadNumberedList(section, entries);
+      }
+      index = 0;
+    }
+  }
+
+  // A section without entries hands over to the sections after it.
+  for (int skipped = 0; entries.isEmpty() && skipped < count; ++skipped) {
+    section = FollowingSection(sections, section);
+    ini.ReadNumberedList(section, entries);
+    index = 0;
+  }
+  if (entries.isEmpty()) {
+    FHost.Warn(QStringLiteral("Section List Is Empty!"));
+    return false;
+  }
+
+  pick.EntrySection = section + QLatin1Char('_') + entries[index];
+  pick.Path = EntryPath(ini.ReadString(pick.EntrySection, QStringLiteral("Path"), QString()),
+                        ini.ReadString(pick.EntrySection, QStringLiteral("Filename"), QString()),
+                        folder);
+  pick.Index = index;
+  FLastSection = section;
+  return true;
+}
+
+}  // namespace muravo

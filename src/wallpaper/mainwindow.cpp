@@ -1,0 +1,280 @@
+#include "wallpaper/mainwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/errors.h"
+#include "platform/wallpaper.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "shared/fileutils.h"
+#include "shared/pathutils.h"
+#include "shared/sysutils.h"
+#include "wallpaper/settings.h"
+#include "wallpaper/singleinstance.h"
+#include "wallpaper/warning.h"
+
+namespace muravo {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Muravo");
+
+struct TCommandRow {
+  const char* name;
+  const char* caption;
+  void (TfrmMain::*handler)();
+  bool separatorBefore;
+};
+
+// The pop-up menu in its order; the about box is not built yet, so its command stays disabled.
+const TCommandRow kCommands[] = {
+    {"actChangerToggle", "Enable / Disable", &TfrmMain::actChangerToggleExecute, false},
+    {"actChangerChangeNow", "Change Now", &TfrmMain::actChangerChangeNowExecute, true},
+    {"actChangerClear", "Clear Wallpaper", &TfrmMain::actChangerClearExecute, false},
+    {"actFavAdd", "Add Current Image", &TfrmMain::actFavAddExecute, true},
+    {"actFavDelete", "Remove Current Image", &TfrmMain::actFavDeleteExecute, false},
+    {"actScratchPadAdd", "Add To Scratch Pad", &TfrmMain::actScratchPadAddExecute, true},
+    {"actScratchPadDelete", "Delete From Scratch Pad", &TfrmMain::actScratchPadDeleteExecute, false},
+    {"actHelpAbout", "About", nullptr, true},
+    {"actApplicationsSettings", "Settings", &TfrmMain::actApplicationsSettingsExecute, true},
+    {"actApplicationExit", "Exit", &TfrmMain::actApplicationExitExecute, true},
+};
+
+// A tray picture: the desktop's own picture with a coloured corner mark.
+QIcon TrayPicture(QStyle* style, QColor mark) {
+  QPixmap pixmap = style->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(mark);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(18, 18, 13, 13);
+  return QIcon(pixmap);
+}
+
+QString AbsoluteFile(const QString& file) {
+  return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("frmMain");
+  setWindowTitle(kTitle);
+  setFixedSize(298, 113);
+  imgStandard = TrayPicture(style(), QColor(0, 160, 0));
+  imgChanging = TrayPicture(style(), QColor(240, 160, 0));
+  imgPaused = TrayPicture(style(), QColor(200, 0, 0));
+  BuildActions();
+  BuildTray();
+
+  tmrChange = new QTimer(this);
+  tmrChange->setObjectName("tmrChange");
+  tmrChange->setInterval(60000);
+  connect(tmrChange, &QTimer::timeout, this, [this] { Guarded([this] { tmrChangeTimer(); }); });
+  tmrCheckWallpaper = new QTimer(this);
+  tmrCheckWallpaper->setObjectName("tmrCheckWallpaper");
+  tmrCheckWallpaper->setInterval(5000);
+  connect(tmrCheckWallpaper, &QTimer::timeout, this,
+          [this] { Guarded([this] { tmrCheckWallpaperTimer(); }); });
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildActions() {
+  popTray = new QMenu(this);
+  popTray->setObjectName("popTray");
+  for (const TCommandRow& row : kCommands) {
+    if (row.separatorBefore) popTray->addSeparator();
+    auto* act = new QAction(QString::fromLatin1(row.caption), this);
+    act->setObjectName(QString::fromLatin1(row.name));
+    if (row.handler) {
+      auto handler = row.handler;
+      connect(act, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    } else {
+      act->setEnabled(false);
+    }
+    popTray->addAction(act);
+  }
+}
+
+void TfrmMain::BuildTray() {
+  sysTray = new QSystemTrayIcon(imgStandard, this);
+  sysTray->setObjectName("sysTray");
+  sysTray->setToolTip(QStringLiteral("L. Click to change now, R. Click for menu"));
+  sysTray->setContextMenu(popTray);
+  connect(sysTray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger) Guarded([this] { sysTrayClick(); });
+  });
+}
+
+QAction* TfrmMain::action(const QString& name) const { return findChild<QAction*>(name); }
+
+void TfrmMain::Guarded(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    Warn(QString::fromStdString(e.what()));
+  }
+}
+
+void TfrmMain::Warn(const QString& message) { muravo::ShowWarning(kTitle, message); }
+int TfrmMain::AskUser(const QString& question) { return Ask(question); }
+void TfrmMain::Balloon(const QString& title, const QString& text) {
+  sysTray->showMessage(title, text, QSystemTrayIcon::Information, 1500);
+}
+void TfrmMain::ShowTrayPicture(TTrayPicture picture) {
+  sysTray->setIcon(picture == TTrayPicture::Changing ? imgChanging
+                   : picture == TTrayPicture::Paused ? imgPaused
+                                                     : imgStandard);
+}
+
+void TfrmMain::ShowToggleState() { ShowTrayPicture(FEngine.IdlePicture()); }
+
+void TfrmMain::FormCreate(const QStringList& arguments) {
+  tmrCheckWallpaper->stop();
+  tmrChange->stop();
+  const QString folder = AppendBackslash(GetShellFolder(QStringLiteral("AppData"))) + QStringLiteral("Hoardex/");
+  FOptions.WallpaperFolder = folder + QStringLiteral("Wallpapers/");
+  QDir().mkpath(FOptions.WallpaperFolder);
+  FOptions.ScratchPadFile = folder + QStringLiteral("Scratchpad.txt");
+  FOptions.SettingsFile = folder + QStringLiteral("Hoardex.cfg");
+  {
+    TBigIniFile ini(FOptions.SettingsFile);
+    ReadMuravoSettings(ini, FEngine, StartupKeys());
+  }
+  FOptions.CollectionFile = AbsoluteFile(FOptions.CollectionFile);
+  FOptions.Interval = std::clamp(FOptions.Interval, 0, kMaxIntervalMinutes);
+  tmrChange->setInterval(IntervalMilliseconds(FOptions.Interval));
+  FFirstShow = true;
+  ShowToggleState();
+
+  if (!arguments.isEmpty()) TakeFile(arguments.first(), true);
+
+  FScratchPad.clear();
+  if (QFileInfo(FOptions.ScratchPadFile).isFile()) LoadListFile(FOptions.ScratchPadFile, FScratchPad);
+  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+
+  FEngine.FLastExternalWallpaper.clear();
+  tmrCheckWallpaper->start();
+}
+
+void TfrmMain::TakeFile(const QString& argument, bool changeAlways) {
+  const QString file = AbsoluteFile(argument);
+  FEngine.ResetWalk();
+  if (QFileInfo(file).suffix().toLower() == QLatin1String("pictavo")) {
+    FEngine.FCurrentCollection = file;
+    FOptions.CollectionFile = file;
+    if (changeAlways || FOptions.Enabled) FEngine.ChangeNow();
+  } else {
+    FEngine.ApplyWallpaper(file, QString());
+  }
+}
+
+void TfrmMain::FormShow() {
+  if (!FFirstShow) return;
+  FFirstShow = false;
+  {
+    TBigIniFile ini(FOptions.SettingsFile);
+    ReadMuravoSettings(ini, FEngine, {"LastWallpaper", "LastStyle", "Enabled"});
+  }
+  const QString saved = FEngine.FSavedWallpaper;
+  if (FOptions.ReloadOnOpen && !saved.isEmpty() && QFileInfo(saved).isFile()) {
+    platform::SetWallpaper(saved, FEngine.FSavedStyle);
+    FEngine.FCurrentWallpaper = saved;
+    FEngine.FAppliedWallpaper = saved;
+  } else if (FOptions.Enabled) {
+    FEngine.ChangeNow();
+  }
+  if (FOptions.Interval > 0) tmrChange->start();
+
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    // Without a notification area the window itself stays, with the same menu, so that
+    // Muravo can still be reached and ended.
+    if (!lblNoTray) {
+      lblNoTray = new QLabel(
+          QStringLiteral("This desktop has no notification area: Muravo's menu is here."), this);
+      lblNoTray->setObjectName("lblNoTray");
+      lblNoTray->setWordWrap(true);
+      btnMenu = new QPushButton(QStringLiteral("Menu"), this);
+      btnMenu->setObjectName("btnMenu");
+      btnMenu->setMenu(popTray);
+      auto* layout = new QVBoxLayout(this);
+      layout->addWidget(lblNoTray, 1);
+      layout->addWidget(btnMenu);
+    }
+    show();
+  } else {
+    sysTray->show();
+  }
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (lblNoTray == nullptr) QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  Guarded([this] { FormClose(); });
+  event->accept();
+}
+
+void TfrmMain::FormClose() {
+  if (FClosed) return;
+  FClosed = true;
+  tmrChange->stop();
+  tmrCheckWallpaper->stop();
+  {
+    TBigIniFile ini(FOptions.SettingsFile);
+    WriteMuravoSettings(ini, FEngine,
+                        {"SaveRelative", "Enabled", "Interval", "CollectionFile", "Notifiers",
+                         "RandomImage", "RandomSection", "ClearOnClose", "LastSection",
+                         "LastImage", "LastIDX", "BookMarkMode", "ForceType"});
+    GetDesktopWallpaper(FEngine.FSavedWallpaper, FEngine.FSavedStyle);
+    WriteMuravoSettings(ini, FEngine,
+                        {"ReloadOnOpen", "LastWallpaper", "LastStyle", "ReInforce", "DiffMode"});
+    ini.UpdateFile();
+  }
+  if (FOptions.ClearOnClose) platform::SetWallpaper(QString(), 6);
+  sysTray->hide();
+}
+
+bool TfrmMain::StartSingleInstance(const QStringList& arguments) {
+  sysUnique = new TSingleInstance(this);
+  if (sysUnique->Start()) {
+    connect(sysUnique, &TSingleInstance::OtherInstance, this,
+            [this](const QStringList& args) { Guarded([this, args] { sysUniqueOtherInstance(args); }); });
+    return true;
+  }
+  QStringList absolute;
+  for (const QString& argument : arguments) absolute << AbsoluteFile(argument);
+  if (!TSingleInstance::Send(absolute)) return true;
+  return false;
+}
+
+void TfrmMain::sysUniqueOtherInstance(const QStringList& arguments) {
+  // Only the first argument counts, and only as a file to use.
+  if (arguments.isEmpty() || arguments.first().isEmpty()) return;
+  TakeFile(arguments.first(), false);
+}
+
+void TfrmMain::sysTrayClick() { actChangerChangeNowExecute(); }
+void TfrmMain::actChangerChangeNowExecute() { FEngine.ChangeNow(); }
+
+void TfrmMain::tmrChangeTimer() {
+  if (FOptions.Enabled && !FEngine.Busy()) FEngine.ChangeNow();
+}
+
+void TfrmMain::tmrCheckWallpaperTimer() { FEngine.CheckWallpaper(); }
+
+}  // namespace muravo

@@ -1,0 +1,146 @@
+// The tray commands that act on the switcher, the current picture and the settings.
+#include "wallpaper/mainwindow.h"
+
+#include <QFileInfo>
+#include <QSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "collection/bookmarks.h"
+#include "platform/wallpaper.h"
+#include "shared/bigini.h"
+#include "shared/fileutils.h"
+#include "shared/textutils.h"
+#include "wallpaper/dlgoptions.h"
+#include "wallpaper/settings.h"
+
+namespace muravo {
+
+namespace {
+const QString kTitle = QStringLiteral("Muravo");
+}
+
+void TfrmMain::actChangerToggleExecute() {
+  FOptions.Enabled = !FOptions.Enabled;
+  ShowToggleState();
+  FEngine.ShowNotification(kTitle, FOptions.Enabled ? QStringLiteral("Switcher Activated!")
+                                                    : QStringLiteral("Switcher Deactived!"));
+  {
+    TBigIniFile ini(FOptions.SettingsFile);
+    WriteMuravoSettings(ini, FEngine, {"Enabled"});
+    ini.UpdateFile();
+  }
+  if (FOptions.Enabled) FEngine.ChangeNow();
+}
+
+void TfrmMain::actChangerClearExecute() { platform::SetWallpaper(QString(), 6); }
+
+bool TfrmMain::HaveCollection() const {
+  return !FEngine.FCurrentCollection.isEmpty() && QFileInfo(FEngine.FCurrentCollection).isFile();
+}
+
+QString TfrmMain::BookmarkText() const {
+  if (!FOptions.SaveRelative) return FEngine.FCurrentWallpaper;
+  return BookmarkItem(FEngine.FCurrentWallpaper, QFileInfo(FOptions.CollectionFile).absolutePath());
+}
+
+void TfrmMain::actFavAddExecute() {
+  if (!HaveCollection() || FEngine.FCurrentWallpaper.isEmpty()) return;
+  TBigIniFile ini(FEngine.FCurrentCollection);
+  if (!AddBookmark(ini, BookmarkText(), TBookmarkOrder::Appended)) return;
+  ini.UpdateFile();
+  FEngine.ShowNotification(kTitle, QFileInfo(FEngine.FCurrentWallpaper).fileName() +
+                                       QStringLiteral(" added to bookmarks!"));
+}
+
+void TfrmMain::actFavDeleteExecute() {
+  if (!HaveCollection() || FEngine.FCurrentWallpaper.isEmpty()) return;
+  TBigIniFile ini(FEngine.FCurrentCollection);
+  if (!RemoveBookmark(ini, BookmarkText())) return;
+  ini.UpdateFile();
+  FEngine.ShowNotification(kTitle, QFileInfo(FEngine.FCurrentWallpaper).fileName() +
+                                       QStringLiteral(" removed from bookmarks!"));
+}
+
+void TfrmMain::ChangeScratchPad(const QString& path, bool add) {
+  FScratchPad.clear();
+  LoadListFile(FOptions.ScratchPadFile, FScratchPad);
+  int at = -1;
+  for (int i = 0; i < FScratchPad.size() && at < 0; ++i)
+    if (SameTextAscii(FScratchPad[i], path)) at = i;
+  if (add == (at >= 0)) return;
+  if (add)
+    FScratchPad << path;
+  else
+    FScratchPad.removeAt(at);
+  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+}
+
+void TfrmMain::ScratchPadAdd(const QString& path) { ChangeScratchPad(path, true); }
+void TfrmMain::ScratchPadRemove(const QString& path) { ChangeScratchPad(path, false); }
+
+void TfrmMain::actScratchPadAddExecute() {
+  if (HaveCollection() && !FEngine.FCurrentWallpaper.isEmpty()) ScratchPadAdd(FEngine.FCurrentWallpaper);
+}
+
+void TfrmMain::actScratchPadDeleteExecute() {
+  if (HaveCollection() && !FEngine.FCurrentWallpaper.isEmpty()) ScratchPadRemove(FEngine.FCurrentWallpaper);
+}
+
+void TfrmMain::actApplicationExitExecute() { close(); }
+
+void TfrmMain::actApplicationsSettingsExecute() {
+  TfrmDLGOptions dialog(FOptions.SettingsFile, this);
+  dialog.chkEnable->setChecked(FOptions.Enabled);
+  dialog.chkNotifiers->setChecked(FOptions.Notifiers);
+  dialog.seInterval->setValue(FOptions.Interval);
+  dialog.chkClearOnClose->setChecked(FOptions.ClearOnClose);
+  dialog.chkReloadOnOpen->setChecked(FOptions.ReloadOnOpen);
+  dialog.chkRandomImage->setChecked(FOptions.RandomImage);
+  dialog.chkRandomSection->setChecked(FOptions.RandomSection);
+  dialog.feCollectionFile->setText(FOptions.CollectionFile);
+  dialog.txtSectionName->setText(FEngine.FLastSection);
+  dialog.chkBookMarkMode->setChecked(FOptions.BookmarkMode);
+  dialog.cboForceMode->setCurrentIndex(std::clamp(FOptions.ForceType, 0, 5));
+  dialog.chkRandomSectionClick();
+  dialog.chkEnableReinforce->setChecked(FOptions.Reinforce);
+  dialog.cboDiffMode->setCurrentIndex(std::clamp(FOptions.DiffMode, 0, 2));
+  dialog.chkEnableReinforceClick();
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  FOptions.Enabled = dialog.chkEnable->isChecked();
+  FOptions.Notifiers = dialog.chkNotifiers->isChecked();
+  FOptions.ClearOnClose = dialog.chkClearOnClose->isChecked();
+  FOptions.Interval = dialog.seInterval->value();
+  FOptions.ReloadOnOpen = dialog.chkReloadOnOpen->isChecked();
+  FOptions.Reinforce = dialog.chkEnableReinforce->isChecked();
+  FOptions.DiffMode = dialog.cboDiffMode->currentIndex();
+  FOptions.RandomImage = dialog.chkRandomImage->isChecked();
+  FOptions.RandomSection = dialog.chkRandomSection->isChecked();
+  FOptions.CollectionFile = dialog.feCollectionFile->text().isEmpty()
+                                ? QString()
+                                : QFileInfo(dialog.feCollectionFile->text()).absoluteFilePath();
+  FOptions.BookmarkMode = dialog.chkBookMarkMode->isChecked();
+  FEngine.FLastSection = dialog.txtSectionName->text();
+  FEngine.FLastImage.clear();
+  FEngine.FLastIndex = -1;
+  FOptions.ForceType = dialog.cboForceMode->currentIndex();
+  {
+    // Read again now, so that what others wrote while the dialog was open is kept.
+    TBigIniFile ini(FOptions.SettingsFile);
+    WriteMuravoSettings(ini, FEngine,
+                        {"Enabled", "Notifiers", "ClearOnClose", "Interval", "ReloadOnOpen",
+                         "ReInforce", "DiffMode", "RandomImage", "RandomSection",
+                         "CollectionFile", "BookMarkMode", "LastSection", "LastImage", "LastIDX",
+                         "ForceType"});
+    ini.UpdateFile();
+  }
+  tmrChange->setInterval(IntervalMilliseconds(FOptions.Interval));
+  if (FOptions.Interval > 0 && !FFirstShow) tmrChange->start();
+  if (FOptions.Interval == 0) tmrChange->stop();
+  if (FOptions.Enabled) FEngine.ChangeNow();
+}
+
+}  // namespace muravo
