@@ -23,6 +23,7 @@
 #include "wallpaper/settings.h"
 #include "wallpaper/singleinstance.h"
 #include "wallpaper/warning.h"
+#include "shared/listfile.h"
 
 namespace muravo {
 
@@ -161,9 +162,13 @@ void TfrmMain::FormCreate(const QStringList& arguments) {
 
   if (!arguments.isEmpty()) TakeFile(arguments.first(), true);
 
+  // A missing scratch pad is created empty; one that cannot be read is left as it is.
   FScratchPad.clear();
-  if (QFileInfo(FOptions.ScratchPadFile).isFile()) LoadListFile(FOptions.ScratchPadFile, FScratchPad);
-  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+  const TListFileRead pad = ReadListFile(FOptions.ScratchPadFile, FScratchPad);
+  if (pad.Status == TListFileStatus::Failed)
+    Warn(pad.Message);
+  else if (pad.Status == TListFileStatus::Missing)
+    SaveListFile(FOptions.ScratchPadFile, FScratchPad);
 
   FEngine.FLastExternalWallpaper.clear();
   tmrCheckWallpaper->start();

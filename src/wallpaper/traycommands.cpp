@@ -15,6 +15,7 @@
 #include "shared/textutils.h"
 #include "wallpaper/dlgoptions.h"
 #include "wallpaper/settings.h"
+#include "shared/listfile.h"
 
 namespace muravo {
 
@@ -65,8 +66,13 @@ void TfrmMain::actFavDeleteExecute() {
 }
 
 void TfrmMain::ChangeScratchPad(const QString& path, bool add) {
+  // Changed against the file as it stands: another program of the suite may have changed it.
   FScratchPad.clear();
-  LoadListFile(FOptions.ScratchPadFile, FScratchPad);
+  const TListFileRead pad = ReadListFile(FOptions.ScratchPadFile, FScratchPad);
+  if (pad.Status == TListFileStatus::Failed) {
+    Warn(pad.Message);
+    return;
+  }
   int at = -1;
   for (int i = 0; i < FScratchPad.size() && at < 0; ++i)
     if (SameTextAscii(FScratchPad[i], path)) at = i;

@@ -139,14 +139,12 @@ TEST(Actions, EveryGroupDeclaresOnlyCommandsOfItsPrefix) {
   EXPECT_EQ(rows, static_cast<int>(CommandTable().size()));
 }
 
-// The window's sources, as the build found them.
+// The catalogue window's sources (other windows have commands of their own).
 QStringList SourceFiles() {
   QStringList files;
-  QDirIterator it(QStringLiteral(HOARDEX_SOURCE_DIR),
+  QDirIterator it(QStringLiteral(HOARDEX_SOURCE_DIR "/catalogue"),
                   {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) files << QDir::cleanPath(it.next());
-  // The wallpaper changer has a window and commands of its own, not the catalogue's.
-  files.removeIf([](const QString& path) { return path.contains(QLatin1String("/src/wallpaper/")); });
   return files;
 }
 
