@@ -94,34 +94,38 @@ TfrmBrowser::TfrmBrowser(IBrowserHost* host, QWidget* parent)
 
 TfrmBrowser::~TfrmBrowser() = default;
 
+// The object name is the member's own name, so the two cannot drift apart.
+#define BROWSER_ACTION(member, ...) {&TfrmBrowser::member, #member, __VA_ARGS__}
+
 void TfrmBrowser::BuildActions() {
   using SP = QStyle;
   static const TActionDef kActions[] = {
-      {&TfrmBrowser::actNext, "actNext", "Next", "Ctrl+N", SP::SP_ArrowRight},
-      {&TfrmBrowser::actBack, "actBack", "&Back", "Ctrl+B", SP::SP_ArrowLeft},
-      {&TfrmBrowser::actBrowseNextFive, "actBrowseNextFive", "Next Five", "Ctrl+Shift+N", SP::SP_MediaSeekForward},
-      {&TfrmBrowser::actBrowseBackFive, "actBrowseBackFive", "&Back Five", "Ctrl+Shift+B", SP::SP_MediaSeekBackward},
-      {&TfrmBrowser::actNavFirst, "actNavFirst", "Go To First", "Ctrl+Home", SP::SP_MediaSkipBackward},
-      {&TfrmBrowser::actNavLast, "actNavLast", "Go To Last", "Ctrl+End", SP::SP_MediaSkipForward},
-      {&TfrmBrowser::actFileClose, "actFileClose", "&Close", "Ctrl+F4", SP::SP_DialogCloseButton},
-      {&TfrmBrowser::actFavAdd, "actFavAdd", "Add Bookmark", "Alt+A", SP::SP_DialogYesButton},
-      {&TfrmBrowser::actFavDelete, "actFavDelete", "Remove Bookmark", "Alt+Del", SP::SP_DialogNoButton},
-      {&TfrmBrowser::actScratchAdd, "actScratchAdd", "Add", "Ctrl+A", SP::SP_FileDialogNewFolder},
-      {&TfrmBrowser::actScratchRemove, "actScratchRemove", "Remove", "Ctrl+D", SP::SP_TrashIcon, true},
-      {&TfrmBrowser::actScratchManager, "actScratchManager", "Manager", "", SP::SP_FileDialogDetailedView},
-      {&TfrmBrowser::actOptionsResize, "actOptionsResize", "Resize To Fit", "", SP::SP_TitleBarNormalButton, true},
-      {&TfrmBrowser::actOptionsSlideShow, "actOptionsSlideShow", "Slide Show", "", SP::SP_MediaPlay, true},
-      {&TfrmBrowser::actOptionsSetTimer, "actOptionsSetTimer", "Set Timer Interval", "", SP::SP_BrowserReload},
-      {&TfrmBrowser::actWallCentered, "actWallCentered", "Set Current - Centered", "Ctrl+F6", SP::SP_DesktopIcon},
-      {&TfrmBrowser::actWallTiled, "actWallTiled", "Set Current - Tiled", "Ctrl+F7", SP::SP_DesktopIcon},
-      {&TfrmBrowser::actWallStretched, "actWallStretched", "Set Current - Stretched", "Ctrl+F8", SP::SP_DesktopIcon},
-      {&TfrmBrowser::actWallBestFit, "actWallBestFit", "Set Current - Best Fit", "Ctrl+F9", SP::SP_DesktopIcon},
-      {&TfrmBrowser::actWallFill, "actWallFill", "Set Current - Fill Screen", "Ctrl+F10", SP::SP_DesktopIcon},
-      {&TfrmBrowser::actToolsFullScreen, "actToolsFullScreen", "&View Fullscreen", "F11", SP::SP_TitleBarMaxButton},
-      {&TfrmBrowser::actToolsExternalViewer, "actToolsExternalViewer", "Launch External Viewer", "Ctrl+Shift+O", SP::SP_DirOpenIcon},
-      {&TfrmBrowser::actViewCollection, "actViewCollection", "Collection", "", SP::SP_FileDialogListView, true},
-      {&TfrmBrowser::actViewFiles, "actViewFiles", "Files", "", SP::SP_DirIcon, true},
+      BROWSER_ACTION(actNext, "Next", "Ctrl+N", SP::SP_ArrowRight),
+      BROWSER_ACTION(actBack, "&Back", "Ctrl+B", SP::SP_ArrowLeft),
+      BROWSER_ACTION(actBrowseNextFive, "Next Five", "Ctrl+Shift+N", SP::SP_MediaSeekForward),
+      BROWSER_ACTION(actBrowseBackFive, "&Back Five", "Ctrl+Shift+B", SP::SP_MediaSeekBackward),
+      BROWSER_ACTION(actNavFirst, "Go To First", "Ctrl+Home", SP::SP_MediaSkipBackward),
+      BROWSER_ACTION(actNavLast, "Go To Last", "Ctrl+End", SP::SP_MediaSkipForward),
+      BROWSER_ACTION(actFileClose, "&Close", "Ctrl+F4", SP::SP_DialogCloseButton),
+      BROWSER_ACTION(actFavAdd, "Add Bookmark", "Alt+A", SP::SP_DialogYesButton),
+      BROWSER_ACTION(actFavDelete, "Remove Bookmark", "Alt+Del", SP::SP_DialogNoButton),
+      BROWSER_ACTION(actScratchAdd, "Add", "Ctrl+A", SP::SP_FileDialogNewFolder),
+      BROWSER_ACTION(actScratchRemove, "Remove", "Ctrl+D", SP::SP_TrashIcon, true),
+      BROWSER_ACTION(actScratchManager, "Manager", "", SP::SP_FileDialogDetailedView),
+      BROWSER_ACTION(actOptionsResize, "Resize To Fit", "", SP::SP_TitleBarNormalButton, true),
+      BROWSER_ACTION(actOptionsSlideShow, "Slide Show", "", SP::SP_MediaPlay, true),
+      BROWSER_ACTION(actOptionsSetTimer, "Set Timer Interval", "", SP::SP_BrowserReload),
+      BROWSER_ACTION(actWallCentered, "Set Current - Centered", "Ctrl+F6", SP::SP_DesktopIcon),
+      BROWSER_ACTION(actWallTiled, "Set Current - Tiled", "Ctrl+F7", SP::SP_DesktopIcon),
+      BROWSER_ACTION(actWallStretched, "Set Current - Stretched", "Ctrl+F8", SP::SP_DesktopIcon),
+      BROWSER_ACTION(actWallBestFit, "Set Current - Best Fit", "Ctrl+F9", SP::SP_DesktopIcon),
+      BROWSER_ACTION(actWallFill, "Set Current - Fill Screen", "Ctrl+F10", SP::SP_DesktopIcon),
+      BROWSER_ACTION(actToolsFullScreen, "&View Fullscreen", "F11", SP::SP_TitleBarMaxButton),
+      BROWSER_ACTION(actToolsExternalViewer, "Launch External Viewer", "Ctrl+Shift+O", SP::SP_DirOpenIcon),
+      BROWSER_ACTION(actViewCollection, "Collection", "", SP::SP_FileDialogListView, true),
+      BROWSER_ACTION(actViewFiles, "Files", "", SP::SP_DirIcon, true),
   };
+#undef BROWSER_ACTION
   for (const TActionDef& def : kActions) {
     auto* action = new QAction(style()->standardIcon(def.icon), QString::fromLatin1(def.caption), this);
     action->setObjectName(def.name);
@@ -329,7 +333,7 @@ void TfrmBrowser::BuildMenus() {
 
   // The "Wallpaper" button only drops its menu down; it carries no command of its own.
   auto* wallpaper = new QAction(style()->standardIcon(QStyle::SP_DesktopIcon), QStringLiteral("Wallpaper"), this);
-  wallpaper->setObjectName("actWallpaperMenu");
+  wallpaper->setObjectName("mnuWallpaper");
   const int tab = 0, currentImage = 5;
   QToolButton* button = spkBrowser->AddLargeButton(tab, currentImage, wallpaper, popSetAsWallpaper,
                                                    QToolButton::InstantPopup);
