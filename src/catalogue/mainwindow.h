@@ -205,6 +205,7 @@ class TfrmMain : public QMainWindow {
   void lvContentsClick();
   void lvContentsDblClick();
   void imgPreviewDblClick();
+  void actViewBrowserExecute();
   void imgPreviewMouseDown(Qt::MouseButton button);
   // `ini` in these three: the collection file as the caller holds it, unchanged since its last
   // flush, so that one click parses the file once; none reads the file. They flush what they
