@@ -208,6 +208,7 @@ class TfrmMain : public QMainWindow {
   void lvContentsClick();
   void lvContentsDblClick();
   void imgPreviewDblClick();
+  void actViewBrowserExecute();
   void imgPreviewMouseDown(Qt::MouseButton button);
   void ShowInQuickEditor();
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag

@@ -6,6 +6,7 @@ const TCommandGroup& ViewCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actViewBrowser",
        .caption = "Collection Browser",
+       .handler = &TfrmMain::actViewBrowserExecute,
        .needs = kFile,
        .icon = QStyle::SP_DesktopIcon},
   };

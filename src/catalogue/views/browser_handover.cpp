@@ -1,0 +1,56 @@
+// The browser command: the open collection handed to the picture browser, and the section and
+// row the browser closed on taken back.
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "catalogue/mainwindow.h"
+#include "dialogs/browser/browser.h"
+#include "dialogs/browser/browserhost.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+// The window's side of the browser: its scratch pad and its message title.
+class TMainBrowserHost : public IBrowserHost {
+ public:
+  explicit TMainBrowserHost(TfrmMain& main) : FMain(main) {}
+  QStringList ScratchPad() const override { return FMain.FScratchPad; }
+  void ScratchPadAdd(const QString& fileName) override { FMain.ScratchPadAdd(fileName); }
+  void ScratchPadRemove(const QString& fileName) override { FMain.ScratchPadRemove(fileName); }
+  // The scratch-pad manager dialog is not there yet: the browser keeps its command off.
+  bool HasScratchManager() const override { return false; }
+  void ScratchPadManager() override {}
+  QString MessageTitle() const override { return FMain.variant().Title; }
+
+ private:
+  TfrmMain& FMain;
+};
+
+}  // namespace
+
+void TfrmMain::actViewBrowserExecute() {
+  if (FFileName.isEmpty()) return;
+  QTreeWidgetItem* remembered = tvSections->currentItem();
+  QStringList sections;
+  for (QTreeWidgetItemIterator it(tvSections); *it; ++it) sections << (*it)->text(0);
+
+  TMainBrowserHost host(*this);
+  TfrmBrowser browser(&host, this);
+  browser.OpenCollection(FFileName, sections);
+  browser.exec();
+
+  const QListWidgetItem* chosen = browser.lbSections->currentItem();
+  QTreeWidgetItem* node = chosen ? FindSectionNode(chosen->text()) : nullptr;
+  if (!node) node = remembered;
+  if (node) {
+    tvSections->setCurrentItem(node);
+    tvSectionsClick();
+  }
+  if (browser.FCurrentIndex >= 0 && browser.FCurrentIndex < lvContents->Items().Count())
+    lvContents->SetItemIndex(browser.FCurrentIndex);
+  pcProject->setCurrentIndex(0);
+  nbList->setCurrentIndex(0);
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The picture browser: one picture at a time from a browse list of file paths, chosen from a
+// collection's bookmarks, its scratch pad, its sections or a folder on disk (collection mode),
+// or filled from a list file alone (list-viewer mode, no collection).
+
+#include <QDialog>
+#include <QImage>
+
+#include <memory>
+
+#include "dialogs/browser/browserstate.h"
+
+class IBrowserHost;
+class QAction;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QTimer;
+class QTreeView;
+class TFitImage;
+class TRibbon;
+
+class TfrmBrowser : public QDialog {
+  Q_OBJECT
+ public:
+  // `host` may be nullptr: the scratch-pad commands then stay disabled.
+  explicit TfrmBrowser(IBrowserHost* host, QWidget* parent = nullptr);
+  ~TfrmBrowser() override;
+
+  // --- The creators' hand-over ---
+  // Collection mode: the source rows "<Bookmarks>", "<Scratch Pad>" and the section names,
+  // the collection file, page 0 with its view command checked.
+  void OpenCollection(const QString& collectionFile, const QStringList& sectionNames);
+  // List-viewer mode: the single source row, the list file's rows, row 0 shown, the collection
+  // commands, the ribbon and the left panel off. False (and nothing shown) when the list file
+  // has no rows; the creator warns then.
+  bool OpenListFile(const QString& listFile);
+
+  // --- Central operations ---
+  void ShowEntry(int index);
+  void lbSectionsClick();
+  void ListFolder();
+  void SyncFolderTree(const QString& fileName);
+  void SelectPage(int page);
+
+  // The commands' handlers.
+  void btnNextClick();
+  void btnBackClick();
+  void actBrowseNextFiveExecute();
+  void actBrowseBackFiveExecute();
+  void actNavFirstExecute();
+  void actNavLastExecute();
+  void btnFavAddClick();
+  void btnFavDeleteClick();
+  void actScratchAddExecute();
+  void actScratchRemoveExecute();
+  void actScratchManagerExecute();
+  void actOptionsResizeExecute();
+  void actOptionsSlideShowExecute();
+  void actOptionsSetTimerExecute();
+  void actWallCenteredExecute(int style);
+  void actToolsFullScreenExecute();
+  void actToolsExternalViewerExecute();
+  void tmrSlideShowTimer();
+  void tmrUpdateTimer();
+  void cboDrivesChange();
+
+  // --- State ---
+  QString FCollectionFile;
+  int FCurrentIndex = -1;
+  QString FCurrentFile;
+  bool FFirstShow = true;
+
+  // --- Components ---
+  TRibbon* spkBrowser = nullptr;
+  QWidget* Panel2 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QStackedWidget* nbBrowser = nullptr;
+  QWidget* pgCollectionBrowser = nullptr;
+  QWidget* pgFile = nullptr;
+  QListWidget* lbSections = nullptr;
+  QListWidget* lbContents = nullptr;  // the browse list: never shown
+  QComboBox* cboDrives = nullptr;
+  QTreeView* tvFolders = nullptr;
+  QFileSystemModel* FFolderModel = nullptr;
+  QWidget* pnlBrowser = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  TFitImage* imgBrowser = nullptr;
+  QWidget* pnlNavPanel = nullptr;
+  QLabel* stFilename = nullptr;
+  QProgressBar* pbar = nullptr;
+  QStatusBar* sbar = nullptr;
+  QTimer* tmrSlideShow = nullptr;
+  QTimer* tmrUpdate = nullptr;
+  QMenu* popImage = nullptr;
+  QMenu* popSetAsWallpaper = nullptr;
+  QWidget* pneBookmarks = nullptr;
+
+  QAction* actNext = nullptr;
+  QAction* actBack = nullptr;
+  QAction* actBrowseNextFive = nullptr;
+  QAction* actBrowseBackFive = nullptr;
+  QAction* actNavFirst = nullptr;
+  QAction* actNavLast = nullptr;
+  QAction* actFileClose = nullptr;
+  QAction* actFavAdd = nullptr;
+  QAction* actFavDelete = nullptr;
+  QAction* actScratchAdd = nullptr;
+  QAction* actScratchRemove = nullptr;
+  QAction* actScratchManager = nullptr;
+  QAction* actOptionsResize = nullptr;
+  QAction* actOptionsSlideShow = nullptr;
+  QAction* actOptionsSetTimer = nullptr;
+  QAction* actWallCentered = nullptr;
+  QAction* actWallTiled = nullptr;
+  QAction* actWallStretched = nullptr;
+  QAction* actWallBestFit = nullptr;
+  QAction* actWallFill = nullptr;
+  QAction* actToolsFullScreen = nullptr;
+  QAction* actToolsExternalViewer = nullptr;
+  QAction* actViewCollection = nullptr;
+  QAction* actViewFiles = nullptr;
+
+  // The position kept for the collection file (its write count shows how often it was written).
+  const TBrowserPosition& Position() const { return *FPosition; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildLayout();
+  void BuildRibbon();
+  void BuildMenus();
+  void FillDrives();
+  void RootFolderTree(const QString& root);
+  void FirstShow();
+  void Navigate(int target);
+  // A row that could not be decoded: warn, then show its neighbour in its place.
+  void SkipFailedRow(int row, const QString& path);
+  void StopSlideShow();
+  void SetCurrent(int index);
+  void SetShowing(bool showing);
+  void SetProgress(int index);
+  void ApplyFit();
+  void ClearPicture();
+  // Replaces the browse list; the failure run starts again.
+  void SetBrowseList(const QStringList& paths);
+  bool CollectionMode() const { return !FCollectionFile.isEmpty(); }
+  QString CollectionFolder() const;
+  QString MessageTitle() const;
+  QString CurrentPath() const;
+  void done(int result) override;
+
+  IBrowserHost* FHost;
+  std::unique_ptr<TBrowserPosition> FPosition;
+  bool FShowing = false;      // ShowEntry runs (it lets the message loop run inside)
+  bool FAutomatic = false;    // the show running was asked for by the slide show or a skip
+  int FFailedRun = 0;         // rows in a row that could not be shown since the last success
+};

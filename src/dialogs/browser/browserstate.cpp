@@ -1,0 +1,61 @@
+#include "dialogs/browser/browserstate.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shared/bigini.h"
+
+namespace {
+const QString kTimer = QStringLiteral("Timer");
+const QString kIndex = QStringLiteral("Index");
+const QString kSectionIndex = QStringLiteral("SectionIndex");
+}  // namespace
+
+int ReadSlideShowInterval(const QString& collectionFile) {
+  TBigIniFile ini(collectionFile);
+  return std::clamp(ini.ReadInteger(kBrowserSection, kTimer, kTimerDefault), kTimerMin, kTimerMax);
+}
+
+void WriteSlideShowInterval(const QString& collectionFile, int interval) {
+  TBigIniFile ini(collectionFile);
+  ini.WriteInteger(kBrowserSection, kTimer, interval);
+  ini.UpdateFile();
+}
+
+TSavedPosition ReadSavedPosition(const QString& collectionFile) {
+  TBigIniFile ini(collectionFile);
+  TSavedPosition saved;
+  saved.SectionIndex = ini.ReadInteger(kBrowserSection, kSectionIndex, -1);
+  saved.Index = ini.ReadInteger(kBrowserSection, kIndex, -1);
+  return saved;
+}
+
+TBrowserPosition::TBrowserPosition(QString collectionFile, int intervalMs)
+    : FCollectionFile(std::move(collectionFile)), FIntervalMs(intervalMs) {}
+
+void TBrowserPosition::Note(int index, int sectionIndex) {
+  if (FCollectionFile.isEmpty()) return;
+  FPosition = {sectionIndex, index};
+  FPending = true;
+  Tick();
+}
+
+void TBrowserPosition::Tick() {
+  if (FPending && (!FSinceWrite.isValid() || FSinceWrite.elapsed() >= FIntervalMs)) Write();
+}
+
+void TBrowserPosition::Flush() {
+  if (FPending) Write();
+}
+
+void TBrowserPosition::Write() {
+  // Cleared first: a file that cannot be written raises, and the next tick must not retry it
+  // over and over.
+  FPending = false;
+  FSinceWrite.start();
+  ++FWrites;
+  TBigIniFile ini(FCollectionFile);
+  ini.WriteInteger(kBrowserSection, kIndex, FPosition.Index);
+  ini.WriteInteger(kBrowserSection, kSectionIndex, FPosition.SectionIndex);
+  ini.UpdateFile();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The browser's keys of the collection file's "Browser" section: the slide-show interval and
+// the last position shown. No widgets.
+//
+// The position changes with every picture shown; rewriting a large collection file for each
+// one would make stepping through pictures as slow as saving the collection. The position is
+// kept here and written when the source changes, when the browser closes, and while browsing
+// at most once per interval, so the file holds the last position whenever the browser is closed.
+
+#include <QElapsedTimer>
+#include <QString>
+
+inline const QString kBrowserSection = QStringLiteral("Browser");
+
+constexpr int kTimerDefault = 15000;
+constexpr int kTimerMin = 1000;
+constexpr int kTimerMax = 120000;
+
+// "Timer" of the collection, held to kTimerMin..kTimerMax (a hand-edited or damaged file may
+// hold anything).
+int ReadSlideShowInterval(const QString& collectionFile);
+// Writes "Timer" and flushes.
+void WriteSlideShowInterval(const QString& collectionFile, int interval);
+
+struct TSavedPosition {
+  int SectionIndex = -1;
+  int Index = -1;
+};
+TSavedPosition ReadSavedPosition(const QString& collectionFile);
+
+class TBrowserPosition {
+ public:
+  // An empty file name keeps nothing (the list viewer has no collection).
+  explicit TBrowserPosition(QString collectionFile, int intervalMs = 3000);
+
+  // A picture was shown: `index` in the browse list, `sectionIndex` the selected source row.
+  // Written at once when the last write is older than the interval, else kept for later.
+  void Note(int index, int sectionIndex);
+  // Writes what is kept once the interval has passed since the last write.
+  void Tick();
+  // Writes what is kept now.
+  void Flush();
+
+  bool Pending() const { return FPending; }
+  int Writes() const { return FWrites; }
+
+ private:
+  void Write();
+
+  QString FCollectionFile;
+  int FIntervalMs;
+  TSavedPosition FPosition;
+  bool FPending = false;
+  int FWrites = 0;
+  QElapsedTimer FSinceWrite;
+};

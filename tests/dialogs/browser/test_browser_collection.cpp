@@ -1,0 +1,228 @@
+// The browser on a collection: sources, the kept position, bookmarks, the scratch pad, the
+// slide show and its interval.
+#include "browser_fixture.h"
+#include "support/files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "collection/bookmarks.h"
+#include "dialogs/browser/dlgtimer.h"
+#include "shared/bigini.h"
+#include "widgets/fitimage.h"
+
+namespace {
+
+QStringList Bookmarks(const QString& file) {
+  TBigIniFile ini(file);
+  return ReadBookmarks(ini);
+}
+
+void ClickSource(TfrmBrowser* b, int row) {
+  b->lbSections->setCurrentRow(row);
+  b->lbSectionsClick();
+}
+
+}  // namespace
+
+class BrowserCollection : public BrowserTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"cats/a.png", "cats/b.png", "cats/c.png", "dogs/d.png", "dogs/e.png"}) Picture(name);
+  }
+  QString TwoSections(const QByteArray& extra = {}) {
+    return Collection({{"Cats", {"cats/a.png", "cats/b.png", "cats/c.png"}}, {"Dogs", {"dogs/d.png", "dogs/e.png"}}},
+                      extra);
+  }
+};
+
+TEST_F(BrowserCollection, ANeverBrowsedCollectionOpensOnItsBookmarks) {
+  TWarningWatch warnings;
+  TfrmBrowser* b = OpenCollection(TwoSections("[Bookmarks]\r\nCount=1\r\n1=dogs/e.png\r\n"), {"Cats", "Dogs"});
+  EXPECT_EQ(b->lbSections->currentRow(), 0);
+  EXPECT_EQ(b->lbContents->count(), 1);
+  EXPECT_EQ(b->FCurrentFile, Path("dogs/e.png"));
+  EXPECT_EQ(b->sbar->currentMessage(), "Loaded Bookmarks into Browser");
+  EXPECT_TRUE(warnings.Messages.isEmpty());
+}
+
+TEST_F(BrowserCollection, EmptySourcesWarnAndLeaveNoCurrentRow) {
+  TWarningWatch warnings;
+  TfrmBrowser* b = OpenCollection(Collection({{"Cats", {"cats/a.png"}}, {"Empty", {}}}), {"Cats", "Empty"});
+  EXPECT_EQ(b->sbar->currentMessage(), "Loaded Bookmarks into Browser");
+  ClickSource(b, 2);
+  EXPECT_EQ(b->sbar->currentMessage(), "Loaded [Cats] Section into Browser");
+  ClickSource(b, 1);
+  ClickSource(b, 3);
+  EXPECT_EQ(warnings.Messages,
+            (QStringList{"Bookmark section is empty!", "The Scratch Pad is Empty!", "That Section is Empty!"}));
+  EXPECT_EQ(b->FCurrentIndex, -1);
+  EXPECT_TRUE(b->imgBrowser->Picture().isNull());
+  // With no current row the commands on the picture do nothing.
+  const QByteArray before = testsupport::ReadBytes(Path("c.ini"));
+  b->btnFavAddClick();
+  b->actWallCenteredExecute(0);
+  b->actToolsExternalViewerExecute();
+  EXPECT_EQ(testsupport::ReadBytes(Path("c.ini")), before);
+  EXPECT_EQ(warnings.Messages.size(), 3);
+}
+
+TEST_F(BrowserCollection, SteppingKeepsThePositionInMemoryAndCloseWritesIt) {
+  const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=1\r\nTimer=4000\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  EXPECT_EQ(b->lbSections->currentRow(), 2);
+  EXPECT_EQ(b->FCurrentIndex, 1) << "the saved picture was not restored";
+  EXPECT_EQ(b->FCurrentFile, Path("cats/b.png"));
+  EXPECT_EQ(b->tmrSlideShow->interval(), 4000);
+  const int afterOpening = b->Position().Writes();
+  for (int i = 0; i < 40; ++i) {
+    b->actNavFirst->trigger();
+    b->actNext->trigger();
+    b->actNext->trigger();
+  }
+  EXPECT_LE(b->Position().Writes() - afterOpening, 1) << "120 pictures shown within a second";
+  b->close();
+  TBigIniFile ini(file);
+  EXPECT_EQ(ini.ReadInteger("Browser", "Index", -9), 2);
+  EXPECT_EQ(ini.ReadInteger("Browser", "SectionIndex", -9), 2);
+  EXPECT_EQ(ini.ReadInteger("Browser", "Timer", -9), 4000);
+}
+
+TEST_F(BrowserCollection, ChangingTheSourceWritesThePosition) {
+  TWarningWatch warnings;
+  const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  b->actNext->trigger();
+  ClickSource(b, 3);
+  TBigIniFile ini(file);
+  EXPECT_EQ(ini.ReadInteger("Browser", "SectionIndex", -9), 3);
+  EXPECT_EQ(ini.ReadInteger("Browser", "Index", -9), 0);
+}
+
+TEST_F(BrowserCollection, ASavedSourceRowThatNoLongerExistsOpensOnTheBookmarks) {
+  TWarningWatch warnings;
+  TfrmBrowser* b = OpenCollection(TwoSections("[Browser]\r\nSectionIndex=9\r\nIndex=1\r\n"), {"Cats", "Dogs"});
+  EXPECT_EQ(b->lbSections->currentRow(), 0);
+  EXPECT_EQ(warnings.Messages, QStringList{"Bookmark section is empty!"});
+}
+
+TEST_F(BrowserCollection, BookmarksAreRelativeSortedAndKeptOnce) {
+  Picture("Zebra.png");
+  Picture("b.png");
+  Picture("sibling/x.png");
+  const QString file = Path("home/c.ini");
+  testsupport::WriteBytes(file, "[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
+  const QStringList rows{"../Zebra.png", "../b.png", "../sibling/x.png"};
+  {
+    TBigIniFile ini(file);
+    ini.WriteNumberedList("Pics", {"K0", "K1", "K2"});
+    for (int i = 0; i < 3; ++i) {
+      ini.WriteString(QString("Pics_K%1").arg(i), "Path", QFileInfo(rows[i]).path());
+      ini.WriteString(QString("Pics_K%1").arg(i), "Filename", QFileInfo(rows[i]).fileName());
+    }
+    ini.UpdateFile();
+  }
+  TfrmBrowser* b = OpenCollection(file, {"Pics"});
+  b->btnFavAddClick();
+  EXPECT_EQ(b->sbar->currentMessage(), "Bookmarked [../Zebra.png]");
+  b->btnFavAddClick();
+  b->actNext->trigger();
+  b->btnFavAddClick();
+  b->actNext->trigger();
+  b->btnFavAddClick();
+  EXPECT_EQ(Bookmarks(file), (QStringList{"../b.png", "../sibling/x.png", "../Zebra.png"}));
+  // Removing while the bookmarks are the source reloads them at once.
+  TWarningWatch warnings;
+  ClickSource(b, 0);
+  ASSERT_EQ(b->lbContents->count(), 3);
+  EXPECT_EQ(b->lbContents->item(2)->text(), Path("Zebra.png"));
+  b->btnFavDeleteClick();
+  EXPECT_EQ(Bookmarks(file), (QStringList{"../sibling/x.png", "../Zebra.png"}));
+  EXPECT_EQ(b->lbContents->count(), 2);
+  EXPECT_TRUE(warnings.Messages.isEmpty());
+}
+
+TEST_F(BrowserCollection, AMissingBookmarkCanStillBeRemoved) {
+  TWarningWatch warnings;
+  const QString file = TwoSections("[Bookmarks]\r\nCount=2\r\n1=cats/a.png\r\n2=gone.png\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  b->actNext->trigger();
+  EXPECT_EQ(Caption(), "gone.png  - Missing! - [2/2]");
+  EXPECT_TRUE(b->FCurrentFile.isEmpty()) << "the scratch pad would get the picture shown before";
+  b->actScratchAddExecute();
+  EXPECT_TRUE(FHost.Added.isEmpty());
+  b->btnFavDeleteClick();
+  EXPECT_EQ(Bookmarks(file), QStringList{"cats/a.png"});
+  EXPECT_EQ(warnings.Messages, QStringList{"gone.png\n\nFile Doesn't Exist!"});
+}
+
+TEST_F(BrowserCollection, ScratchPadCommandsGoToTheHostExceptOnTheScratchPadItself) {
+  TWarningWatch warnings;
+  FHost.Pad = {Path("dogs/d.png")};
+  TfrmBrowser* b = OpenCollection(TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n"), {"Cats", "Dogs"});
+  b->actScratchAdd->trigger();
+  EXPECT_EQ(b->sbar->currentMessage(), "Added [a.png] to Scratch Pad!");
+  b->actScratchRemove->trigger();
+  EXPECT_EQ(b->sbar->currentMessage(), "Removed [a.png] to Scratch Pad!");
+  ClickSource(b, 1);
+  EXPECT_EQ(b->sbar->currentMessage(), "Loaded Scratch Pad into Browser");
+  b->actScratchAdd->trigger();
+  b->actScratchRemove->trigger();
+  EXPECT_EQ(FHost.Added, QStringList{Path("cats/a.png")});
+  EXPECT_EQ(FHost.Removed, QStringList{Path("cats/a.png")});
+  b->actScratchManager->trigger();
+  EXPECT_EQ(FHost.Managed, 1);
+}
+
+TEST_F(BrowserCollection, TheSlideShowGoesOnWithTheNextSourceAndWrapsToTheBookmarks) {
+  TWarningWatch warnings;
+  const QString file = TwoSections("[Bookmarks]\r\nCount=1\r\n1=cats/c.png\r\n[Browser]\r\nSectionIndex=3\r\nIndex=1\r\n");
+  FHost.Pad = {Path("dogs/d.png")};
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  b->actOptionsSlideShow->trigger();
+  EXPECT_TRUE(b->tmrSlideShow->isActive());
+  const struct {
+    int source, row;
+  } steps[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
+  for (const auto& s : steps) {
+    b->tmrSlideShowTimer();
+    EXPECT_EQ(b->lbSections->currentRow(), s.source);
+    EXPECT_EQ(b->FCurrentIndex, s.row);
+  }
+  EXPECT_TRUE(b->tmrSlideShow->isActive()) << "a show stopped the slide show for good";
+  b->actOptionsSlideShow->trigger();
+  EXPECT_FALSE(b->tmrSlideShow->isActive());
+  EXPECT_TRUE(warnings.Messages.isEmpty());
+}
+
+TEST_F(BrowserCollection, TheTimerDialogWritesTheIntervalOnOkAndCancel) {
+  const QString file = TwoSections("[Browser]\r\nTimer=500\r\nSectionIndex=2\r\nIndex=0\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  EXPECT_EQ(b->tmrSlideShow->interval(), 1000) << "a damaged interval is held to its range";
+  const auto setTimer = [&](int value, bool ok) {
+    QString shown;
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+      auto* dialog = qobject_cast<TfrmDLGTimer*>(w);
+      ASSERT_TRUE(dialog);
+      shown = dialog->stTimer->text();
+      dialog->sbTimer->setValue(value);
+      testsupport::clickButton(dialog, ok ? "btnOK" : "btnCancel");
+    });
+    b->actOptionsSetTimer->trigger();
+    EXPECT_TRUE(answer.answered());
+    return shown;
+  };
+  EXPECT_EQ(setTimer(42500, true), "Timer: 1 seconds.");
+  EXPECT_EQ(b->tmrSlideShow->interval(), 42500);
+  EXPECT_EQ(setTimer(7000, false), "Timer: 42 seconds.");
+  EXPECT_EQ(b->tmrSlideShow->interval(), 42500);
+  TBigIniFile ini(file);
+  EXPECT_EQ(ini.ReadInteger("Browser", "Timer", -1), 42500);
+}
