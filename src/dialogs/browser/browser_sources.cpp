@@ -25,6 +25,7 @@
 #include "shared/pathutils.h"
 #include "widgets/fitimage.h"
 #include "widgets/ribbon.h"
+#include "shared/listfile.h"
 
 void TfrmBrowser::OpenCollection(const QString& collectionFile, const QStringList& sectionNames) {
   lbSections->clear();
@@ -41,7 +42,9 @@ bool TfrmBrowser::OpenListFile(const QString& listFile) {
   lbContents->clear();
   lbSections->addItem(QLatin1Char('<') + QFileInfo(listFile).completeBaseName() + QLatin1Char('>'));
   QStringList rows;
-  LoadListFile(listFile, rows);
+  // A list that exists but cannot be read is an error the user must hear of, not an empty list.
+  const TListFileRead read = ReadListFile(listFile, rows);
+  if (read.Status == TListFileStatus::Failed) throw EInOutError(read.Message);
   if (rows.isEmpty()) return false;
   FCollectionFile.clear();
   FPosition = std::make_unique<TBrowserPosition>(QString());
