@@ -404,8 +404,6 @@ class TfrmMain : public QMainWindow {
   void LoadSelectedSection();
   void ReadCollectionKeys();
   void WriteCollectionKeys();
-  int SectionPaneWidth() const;
-  void SetSectionPaneWidth(int width);
   void CopyToBlackBox(const QString& fileName);
   QString CollectionFolder() const;  // the open file's folder, with "/"
   void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringBuilder>
 
 #include "collection/listcollector.h"
@@ -87,12 +88,15 @@ bool KeyIsPlainName(const QString& key) {
 
 bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
                   const TEntryReadOptions& options, TListItem& row) {
+  // An empty list item or a key without its entry section is no entry: a damaged or cut-off
+  // list must not give rows (and entry sections) that never were.
+  if (key.isEmpty()) return false;
   const QString entry = section + QLatin1Char('_') + key;
   TStringPool ownPool;
   TStringPool& pool = options.Pool ? *options.Pool : ownPool;
   // Views into the file's text: all are turned into texts before anything is written.
   QByteArrayView values[kEntryValues];
-  ini.ReadRawValues(entry, EntryKeys(), values);
+  if (!ini.ReadRawValues(entry, EntryKeys(), values)) return false;
   auto stored = [&](TEntryValue value, QByteArrayView def) { return values[value].isNull() ? def : values[value]; };
   auto read = [&](TEntryValue value, const QString& def = QString()) {
     return values[value].isNull() ? def : IniText(values[value]);
@@ -146,15 +150,13 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 
   // One shared text for the list key and the row when they are the same.
   QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
-  bool wrote = false;
   if (guid.isEmpty()) {
     guid = CreateGUIDString();
     ini.WriteString(entry, QStringLiteral("GUID"), guid);
-    wrote = true;
   }
   row.SubItems << guid << section;
   row.SubItems.resize(kLoadedCount);
-  return wrote;
+  return true;
 }
 
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
@@ -179,5 +181,26 @@ void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListIt
   write("BackColor", SubItem(row, kBackColor));
   write("GUID", SubItem(row, kGUID));
   ini.WriteInteger(entrySection, QStringLiteral("Index"), row.ImageIndex);
-  ini.WriteInteger(entrySection, QStringLiteral("StateIndex"), row.StateIndex);
+  // The missing mark is worked out from the disk each time a section is shown; it is never
+  // stored over the entry's own state (an unplugged drive would mark its entries for good).
+  if (row.StateIndex != kEntryStateMissing) {
+    ini.WriteInteger(entrySection, QStringLiteral("StateIndex"), row.StateIndex);
+  } else if (ini.ReadString(entrySection, QStringLiteral("StateIndex"), QString()).isEmpty()) {
+    ini.WriteInteger(entrySection, QStringLiteral("StateIndex"), -1);
+  }
+}
+
+void CarryOverEntryKeys(TBigIniFile& ini, const QString& from, const QString& to) {
+  QStringList keys;
+  ini.ReadSection(from, keys);
+  QStringList present;
+  ini.ReadSection(to, present);
+  QSet<QString> have;
+  for (const QString& key : present) have.insert(AsciiUpper(key));
+  for (const QString& key : keys) {
+    if (key.isEmpty() || have.contains(AsciiUpper(key))) continue;
+    have.insert(AsciiUpper(key));
+    ini.WriteString(to, key, ini.ReadString(from, key, QString()));
+  }
+  ini.EraseSection(from);
 }

@@ -44,8 +44,9 @@ struct TCollectionLoadState {
 };
 
 // Builds the row of entry key `key` of section `section` from its entry section. A missing
-// or empty "GUID" is created into the row and written into the file (not flushed); returns
-// true when it wrote. Raises the file's errors (the caller leaves the entry out).
+// or empty "GUID" is created into the row and written into the file (not flushed). Returns
+// false, building and writing nothing, for an empty key or a key whose entry section is
+// missing. Raises the file's errors (the caller leaves the entry out).
 bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
                   const TEntryReadOptions& options, TListItem& row);
 
@@ -55,6 +56,11 @@ struct TEntryWriteOptions {
   bool WriteSection = true;  // the "Section" key (not written by every program, nor by SaveEntry)
 };
 
-// Writes the row's keys into `entrySection` in their fixed order (not flushed).
+// Writes the row's keys into `entrySection` in their fixed order (not flushed). A row marked
+// missing leaves the stored "StateIndex" as it is (-1 when there is none).
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options);
+
+// Moves an entry to another entry section: every key of `from` that `to` lacks is copied
+// unchanged (the keys `to` has already are newer), then `from` is erased (not flushed).
+void CarryOverEntryKeys(TBigIniFile& ini, const QString& from, const QString& to);

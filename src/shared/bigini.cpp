@@ -446,6 +446,7 @@ void TBigIniFile::SetFileName(const QString& fileName) {
 
 void TBigIniFile::ClearSections() {
   FSections.Clear();
+  FPreamble.clear();
   FBuffers.clear();
   ForgetCache();
 }
@@ -499,7 +500,10 @@ void TBigIniFile::LoadFile(const QString& fileName) {
       current = FSections.Append(QByteArray::fromRawData(line + 1, length - 2));
       continue;
     }
-    if (current != nullptr) pending.push_back(QByteArray::fromRawData(line, length));
+    if (current != nullptr)
+      pending.push_back(QByteArray::fromRawData(line, length));
+    else
+      FPreamble.push_back(QByteArray::fromRawData(line, length));
   }
   finishSection();
   FSections.RemoveDuplicateSections();
@@ -530,6 +534,10 @@ void TBigIniFile::UpdateFile() {
       std::memcpy(start + used, data, static_cast<std::size_t>(size));
       used += size;
     };
+    for (const QByteArray& line : FPreamble) {
+      put(line.constData(), line.size());
+      put("\r\n", 2);
+    }
     for (int s = 0; s < FSections.Count(); ++s) {
       const TIniSection* section = FSections.At(s);
       if (section->Lines.isEmpty()) continue;

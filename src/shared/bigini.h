@@ -134,6 +134,9 @@ class TBigIniFile {
   // The text of every load: names and lines read from a file point into it instead of holding
   // copies, so it must outlive the sections.
   std::vector<QByteArray> FBuffers;
+  // Lines before the first section header belong to no section; they are kept, and written
+  // back first, so that a rewrite never loses them.
+  QList<QByteArray> FPreamble;
   TSectionList FSections;
   int FLastSection = 0;
   int FBufferSize = 524287;

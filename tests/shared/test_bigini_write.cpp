@@ -33,6 +33,19 @@ TEST(BigIniWrite, NewKeysAndSectionsGoToTheEndExistingKeepTheirPlace) {
             "[New]\r\nWidth=-40\r\nNSFW=1\r\n\r\n");
 }
 
+TEST(BigIniWrite, LinesBeforeTheFirstHeaderSurviveARewrite) {
+  TempIni ini;
+  ini.write("; made by hand\n\nnote=kept\n[Header]\nA=1\n");
+  {
+    TBigIniFile file(ini.path());
+    file.WriteString("Header", "UniqueCollectionID", "{X}");
+    QStringList names;
+    file.ReadSections(names);
+    EXPECT_EQ(names, QStringList{"Header"});  // they belong to no section
+  }
+  EXPECT_EQ(ini.read(), "; made by hand\r\nnote=kept\r\n[Header]\r\nA=1\r\nUniqueCollectionID={X}\r\n\r\n");
+}
+
 TEST(BigIniWrite, UnchangedValuesNeverRewriteTheFile) {
   TempIni ini;
   // LF endings and a duplicate section: any rewrite would show as CR LF and a dropped copy.

@@ -13,6 +13,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "collection/collectionfilecheck.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
@@ -47,67 +48,89 @@ void TfrmMain::LoadCollection(const QString& name) {
   std::optional<TCollectionLoadState> shared;
 
   if (QFileInfo(fileName).isFile()) {
-    FOptions.DefaultDocDir = FolderOf(fileName);
+    // A file that does not read as a collection is refused before anything is closed or
+    // written: the open collection stays open and the file stays exactly as it was.
+    const QString problem = CollectionFileProblem(fileName);
+    if (!problem.isEmpty()) {
+      ShowWarning(FVariant.Title, problem);
+      return;
+    }
     busy.emplace(*this);
     pcProject->setCurrentIndex(0);
-    FOptions.LastFile = fileName;
     FTagCloud.clear();
 
+    // The offer to save the open collection comes first: a save names its own file as the
+    // last file and its folder as the document folder.
     actFileNewExecute();
+    FOptions.DefaultDocDir = FolderOf(fileName);
+    FOptions.LastFile = fileName;
     FFileName = fileName;
     lvAll->Items().Clear();
     lvFiltered->Items().Clear();
 
-    int lastSection = -1;
-    TCollectionIni* ini = &file.File();
-    if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty())
-      ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+    try {
+      int lastSection = -1;
+      TCollectionIni* ini = &file.File();
+      if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty())
+        ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
 
-    SetStatus(QStringLiteral("Loading Sections..."));
-    QStringList names;
-    ini->ReadNumberedList(QStringLiteral("Sections"), names);
-    ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
-    pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
-    lvAll->Items().Clear();
-    shared.emplace(GlobalListCollectors());
-    for (int i = 0; i < names.size(); ++i) {
-      const QString& section = names[i];
-      SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
-      pbarSec->setValue(i);
-      StepMessageLoop();
-      auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
-      const QString props = section + QStringLiteral("_Properties");
-      SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
-      SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
-      LoadSectionEntries(section, 2, &*shared);
-    }
-    shared->CollectIntoGlobalLists();
-    pbarSec->setValue(0);
-    SetStatus(QStringLiteral("Loading Properties..."));
-    RunMessageLoop();
-
-    ReadCollectionKeys();
-    txtFind->setText(ini->ReadString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString()));
-    // Anything below -1 means "no section" just as -1 does; it must not pick a node.
-    lastSection = qMax(-1, ini->ReadInteger(QStringLiteral("Settings"), QStringLiteral("LastSection"), -1));
-    FCurrentSection = nullptr;
-
-    const bool declined = FProperties.NSFW && Ask(kNsfwQuestion) != 6;
-    if (declined) {
+      SetStatus(QStringLiteral("Loading Sections..."));
+      QStringList names;
+      ini->ReadNumberedList(QStringLiteral("Sections"), names);
+      ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+      pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
       lvAll->Items().Clear();
-      actFileNewExecute();
-    } else {
-      if (!FProperties.NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
-      const int count = tvSections->topLevelItemCount();
-      if (count > 0 && lastSection != -1) {
-        tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
-        LoadSelectedSection();
+      shared.emplace(GlobalListCollectors());
+      for (int i = 0; i < names.size(); ++i) {
+        const QString& section = names[i];
+        SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
+        pbarSec->setValue(i);
+        StepMessageLoop();
+        auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
+        const QString props = section + QStringLiteral("_Properties");
+        SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
+        SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
+        LoadSectionEntries(section, 2, &*shared);
       }
-      FModified = false;
-      AddToRecentFiles(fileName);
-      SetStatus(fileName + QStringLiteral(" - Loaded"));
-      ZipBackup(fileName);
+      shared->CollectIntoGlobalLists();
+      pbarSec->setValue(0);
+      SetStatus(QStringLiteral("Loading Properties..."));
+      RunMessageLoop();
+
+      ReadCollectionKeys();
+      txtFind->setText(ini->ReadString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString()));
+      // Anything below -1 means "no section" just as -1 does; it must not pick a node.
+      lastSection = qMax(-1, ini->ReadInteger(QStringLiteral("Settings"), QStringLiteral("LastSection"), -1));
+      FCurrentSection = nullptr;
+
+      const bool declined = FProperties.NSFW && Ask(kNsfwQuestion) != 6;
+      if (declined) {
+        lvAll->Items().Clear();
+        actFileNewExecute();
+      } else {
+        if (!FProperties.NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
+        const int count = tvSections->topLevelItemCount();
+        if (count > 0 && lastSection != -1) {
+          tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
+          LoadSelectedSection();
+        }
+        FModified = false;
+        AddToRecentFiles(fileName);
+        SetStatus(fileName + QStringLiteral(" - Loaded"));
+        ZipBackup(fileName);
+      }
+    } catch (...) {
+      // What was read so far is not the collection: nothing of it is written, and no
+      // collection stays open that a save could write over the file.
+      file.Holder().Forget();
+      FFileName.clear();
+      FOptions.LastFile.clear();
+      shared.reset();
+      busy.reset();
+      actFileNewExecute();
+      throw;
     }
+    if (FFileName.isEmpty()) FOptions.LastFile.clear();  // declined: no collection is open
   }
 
   const rProjectOptions& options = FProperties.Options;
@@ -164,6 +187,4 @@ void TfrmMain::ReadCollectionKeys() {
   ini.ReadNumberedList(QStringLiteral("Properties_Notes"), FProperties.Notes);
   FProperties.License.clear();
   ini.ReadNumberedList(QStringLiteral("Properties_License"), FProperties.License);
-
-  SetSectionPaneWidth(ini.ReadInteger(QStringLiteral("Settings"), QStringLiteral("SectionWidth"), 260));
 }

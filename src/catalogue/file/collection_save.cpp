@@ -12,6 +12,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "collection/listcollector.h"
+#include "collection/sectionnames.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
@@ -114,7 +115,12 @@ void TfrmMain::WriteCollectionKeys() {
   ini.WriteNumberedList(QStringLiteral("Properties_License"), FProperties.License);
 
   const QString settings = QStringLiteral("Settings");
-  ini.WriteInteger(settings, QStringLiteral("SectionWidth"), SectionPaneWidth());
+  // The section pane is a page of the project pane, whose width is a setting of the program:
+  // the collection's own width is kept as it was stored (260 when it has none), so that a save
+  // with nothing changed leaves the file as it was.
+  const QString sectionWidth = ini.ReadString(settings, QStringLiteral("SectionWidth"), QString());
+  ini.WriteString(settings, QStringLiteral("SectionWidth"),
+                  sectionWidth.isEmpty() ? QStringLiteral("260") : sectionWidth);
   ini.WriteString(settings, QStringLiteral("LastFind"), txtFind->text());
   if (QTreeWidgetItem* node = SelectedSectionNode())
     ini.WriteInteger(settings, QStringLiteral("LastSection"), tvSections->indexOfTopLevelItem(node));
@@ -134,8 +140,11 @@ void TfrmMain::UpdateCollectionHeader() {
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     std::int64_t total = 0;
-    for (int i = 0; i < nodes; ++i)
-      total += ini.ReadInteger(tvSections->topLevelItem(i)->text(0), QStringLiteral("Count"), 0);
+    for (int i = 0; i < nodes; ++i) {
+      const QString name = tvSections->topLevelItem(i)->text(0);
+      // A section named like the collection's own data holds no entries of its own.
+      if (!IsReservedSectionName(name)) total += ini.ReadInteger(name, QStringLiteral("Count"), 0);
+    }
     hdrCollection->SetSectionText(1, FormatThousands(total) + FVariant.CollectionTotalSuffix);
   } catch (const std::exception&) {
     // The counts are a courtesy; the entry total keeps its last text.

@@ -3,12 +3,14 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <optional>
 
 #include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
+#include "collection/sectionnames.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
@@ -45,6 +47,25 @@ bool EnsureRowGuid(TListItem& row) {
   return true;
 }
 
+// The entries listed under a key other than their GUID (a file name, as older collections
+// have them), which the list about to be written names by their GUID: old key by GUID in
+// capitals. Their entry sections must move with them, or the keys the row does not hold
+// ("Keywords", "Comment", ...) stay behind in a section no list names.
+QHash<QString, QString> RenamedEntryKeys(TBigIniFile& ini, const QString& section, const QStringList& guids) {
+  QHash<QString, QString> renamed;
+  QStringList listed;
+  ini.ReadNumberedList(section, listed);
+  if (listed == guids) return renamed;
+  QSet<QString> written;
+  for (const QString& guid : guids) written.insert(AsciiUpper(guid));
+  for (const QString& key : listed) {
+    if (key.isEmpty() || written.contains(AsciiUpper(key))) continue;
+    const QString guid = AsciiUpper(ini.ReadString(section + QLatin1Char('_') + key, QStringLiteral("GUID"), QString()));
+    if (!guid.isEmpty() && written.contains(guid)) renamed.insert(guid, key);
+  }
+  return renamed;
+}
+
 }  // namespace
 
 QString TfrmMain::CollectionFolder() const {
@@ -57,7 +78,9 @@ TGlobalListCollectors TfrmMain::GlobalListCollectors() {
 }
 
 void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared) {
-  if (FFileName.isEmpty()) return;
+  // A section named like the collection's own data ("Sections", "TagCloud", ...) stays in the
+  // tree, but that list is the collection's, not entries.
+  if (FFileName.isEmpty() || IsReservedSectionName(section)) return;
   FCurrentItemIndex = -1;
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
@@ -97,7 +120,7 @@ void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionL
     if (i == 0) EnsureSectionId(ini, section);
     TListItem row;
     try {
-      ReadEntryRow(ini, section, keys[i], options, row);
+      if (!ReadEntryRow(ini, section, keys[i], options, row)) continue;
     } catch (const EHoardexError&) {
       continue;  // an entry that cannot be read is left out; the others still load
     }
@@ -119,7 +142,7 @@ void TfrmMain::SaveSectionEntries(const QString& section) {
 }
 
 void TfrmMain::WriteSectionEntries(const QString& section) {
-  if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
+  if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty() || IsReservedSectionName(section)) return;
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
   TListItems& items = lvContents->Items();
@@ -129,6 +152,7 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     if (EnsureRowGuid(items[i])) items.Changed(i);
     guids << items[i].SubItems[entryrow::kGUID];
   }
+  const QHash<QString, QString> renamed = RenamedEntryKeys(ini, section, guids);
   ini.WriteNumberedList(section, guids);
   SetStatus(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
   RunMessageLoop();
@@ -148,6 +172,12 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     if (i == 0) EnsureSectionId(ini, section);
     const TListItem& row = items[i];
     const QString entry = section + QLatin1Char('_') + row.SubItems[entryrow::kGUID];
+    // A moved entry takes its section along first, so that the row's keys then land on its
+    // keys in place, as they do in an entry section that stays.
+    if (!renamed.isEmpty()) {
+      const auto oldKey = renamed.constFind(AsciiUpper(row.SubItems[entryrow::kGUID]));
+      if (oldKey != renamed.cend()) CarryOverEntryKeys(ini, section + QLatin1Char('_') + *oldKey, entry);
+    }
     WriteEntryKeys(ini, entry, row, options);
     collect.Tags.AddPieces(SubItem(row, entryrow::kTags), true);
     collect.Keywords.AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);

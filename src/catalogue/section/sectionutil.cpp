@@ -55,8 +55,3 @@ QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const {
 }
 
 QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->currentItem(); }
-
-// The section pane is a page of the project pane; its width is kept with the collection.
-int TfrmMain::SectionPaneWidth() const { return pnlSection->width(); }
-
-void TfrmMain::SetSectionPaneWidth(int width) { pnlSection->resize(width, pnlSection->height()); }

@@ -183,6 +183,7 @@ TEST_F(WindowTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
   EXPECT_EQ(ReadBytes(flagged), flaggedText);
   EXPECT_EQ(ReadBytes(FileName), before);
   EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->FOptions.LastFile.isEmpty());  // nothing is open to name
   EXPECT_FALSE(Form->FModified);
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
@@ -198,4 +199,111 @@ TEST_F(WindowTest, AcceptingTheNsfwQuestionLoads) {
   EXPECT_EQ(Form->FFileName, FileName);
   EXPECT_TRUE(Form->FProperties.NSFW);
   EXPECT_EQ(Form->lvAll->Items().Count(), 4);
+}
+
+TEST_F(WindowTest, AFileThatIsNotACollectionIsRefusedAndLeftUntouched) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"picture.Pictavo", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01[Header]\r\n", 22)},
+      {"notes.Pictavo", "just some text\r\nCount=3\r\n"},
+      {"empty.Pictavo", ""},
+  };
+  for (const auto& c : cases) {
+    const QString other = Path(c.name);
+    WriteBytes(other, c.bytes);
+    WarningWatch warnings;
+    Form->LoadCollection(other);
+    ASSERT_EQ(warnings.Messages().size(), 1) << c.name;
+    EXPECT_EQ(warnings.Messages()[0],
+              "\"" + other + "\" is not a collection file; it was not opened and was left as it is.");
+    EXPECT_EQ(ReadBytes(other), c.bytes) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(QDir(Form->FOptions.BackupDir).filePath(QString(c.name) + ".zip")));
+    // The collection that was open stays open.
+    EXPECT_EQ(Form->FFileName, FileName) << c.name;
+    EXPECT_EQ(Form->FOptions.LastFile, FileName) << c.name;
+    EXPECT_EQ(Form->lvAll->Items().Count(), 4) << c.name;
+    EXPECT_EQ(Form->FBusyDepth, 0);
+  }
+}
+
+TEST_F(WindowTest, LinesBeforeTheFirstHeaderAndEightBitTextStayWhenTheIdentifierIsAdded) {
+  const QByteArray preamble = "; kept by hand\r\n\r\n";
+  // "Caf\xE9" is windows-1252 text, not UTF-8.
+  const QByteArray text = preamble + TripCollection(Elsewhere) + "[Properties]\r\nTitle=Caf\xE9\r\n";
+  WriteBytes(FileName, text);
+  PlaceTripFiles(Folder, Elsewhere);
+  Form->LoadCollection(FileName);
+
+  ASSERT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->FProperties.Title, QString::fromUtf8("Caf\xC3\xA9"));
+  const QByteArray after = ReadBytes(FileName);
+  EXPECT_TRUE(after.startsWith("; kept by hand\r\n[Header]\r\n")) << after.left(60).constData();
+  EXPECT_TRUE(after.contains("\r\nTitle=Caf\xE9\r\n"));
+  EXPECT_EQ(IniValue(FileName, "Header", "UniqueCollectionID").size(), 38);
+}
+
+TEST_F(WindowTest, ListItemsThatAreEmptyMissingOrWithoutAnEntryGiveNoRows) {
+  const QByteArray text = Crlf({"[Sections]", "Count=2", "1=Trips", "2=Home", "",
+                                "[Trips]", "Count=3", "1=" + kDuneGuid, "2=", "3=nothere", "",
+                                "[Trips_" + kDuneGuid + "]", "Filename=dune.jpg", "Path=pics/", "GUID=" + kDuneGuid, "",
+                                "[Home]", "Count=200000", "1=" + kCatGuid, "",
+                                "[Home_" + kCatGuid + "]", "Filename=cat.jpg", "GUID=" + kCatGuid, ""});
+  WriteBytes(FileName, text);
+  Form->LoadCollection(FileName);
+  ClickSection("Trips");
+  ClickSection("Home");
+
+  EXPECT_EQ(Captions(Form->lvAll), (QStringList{"dune.jpg", "cat.jpg"}));
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"cat.jpg"});
+  QStringList sections;
+  TBigIniFile(FileName).ReadSections(sections);
+  for (const char* made : {"Trips_", "Trips_nothere", "Home_"})
+    EXPECT_FALSE(sections.contains(made, Qt::CaseInsensitive)) << made;
+  EXPECT_EQ(SectionBlock(ReadBytes(FileName), "Trips"), Crlf({"[Trips]", "Count=1", "1=" + kDuneGuid}) + "\r\n");
+}
+
+TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
+  WriteCollection({"[Properties]", "NSFW=1", "", "[Settings]", "LastSection=0", ""});
+  const QByteArray before = ReadBytes(FileName);
+  // While the question waits, the file gives way to a folder: the rest of the load cannot read it.
+  AnswerChain answers({[&](QWidget* box) {
+    QFile::rename(FileName, Path("moved.Pictavo"));
+    QDir().mkpath(FileName);
+    Yes()(box);
+  }});
+  EXPECT_THROW(Form->LoadCollection(FileName), std::exception);
+
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->FOptions.LastFile.isEmpty());
+  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 0);
+  EXPECT_EQ(Form->lvContents->Items().Count(), 0);
+  EXPECT_EQ(Form->FBusyDepth, 0);
+  // Nothing of the half-read load reached the file beyond what the load wrote before asking.
+  EXPECT_TRUE(QFileInfo(FileName).isDir());
+  EXPECT_EQ(IniValue(Path("moved.Pictavo"), "Header", "UniqueCollectionID").size(), 38);
+  EXPECT_EQ(SectionBlock(ReadBytes(Path("moved.Pictavo")), "Trips"), SectionBlock(before, "Trips"));
+}
+
+TEST_F(WindowTest, LastFileAndDocumentFolderNameTheCollectionOpenAfterTheLoad) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  Form->FModified = true;
+  const QString other = Path("other/second.Pictavo");
+  QDir().mkpath(Path("other"));
+  WriteBytes(other, kTwoSections);
+
+  QuestionAnswers answers({6});  // save the open collection first: yes
+  Form->LoadCollection(other);
+
+  ASSERT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
+  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_EQ(Form->FOptions.LastFile, other);
+  EXPECT_EQ(Form->FOptions.DefaultDocDir, Path("other/"));
 }

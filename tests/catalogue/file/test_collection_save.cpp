@@ -8,6 +8,7 @@
 
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "widgets/headercontrol.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
 
@@ -36,13 +37,15 @@ TEST_F(WindowTest, LeavingASectionWritesItBackInKeyOrder) {
   const QByteArray file = ReadBytes(FileName);
   EXPECT_EQ(SectionBlock(file, "Trips"),
             Crlf({"[Trips]", "Count=3", "1=" + kDuneGuid, "2=" + beachGuid, "3=" + kGoneGuid}) + "\r\n");
-  // The entry read under its file-name key is written under its GUID, every key in order.
+  // The entry read under its file-name key moves to its GUID with every key it had, the
+  // ones the row does not hold included; its old entry section is gone.
   EXPECT_EQ(SectionBlock(file, "Trips_" + beachGuid),
             EntryBlock("Trips", beachGuid,
-                       {"Filename=beach.jpg", "Path=", "Size=0", "Width=0", "Height=0", "MD5=", "Caption=beach",
+                       {"Filename=beach.jpg", "Path=", "Keywords=coast , shore", "Featured=Anna",
+                        "GUID=" + beachGuid, "Size=0", "Width=0", "Height=0", "MD5=", "Caption=beach",
                         "Description=", "Tags=", "Publisher=", "Rating=0", "Section=Trips",
-                        "ForeColor=clWindowText", "BackColor=clWindow", "GUID=" + beachGuid, "Index=1",
-                        "StateIndex=-1"}));
+                        "ForeColor=clWindowText", "BackColor=clWindow", "Index=1", "StateIndex=-1"}));
+  EXPECT_EQ(SectionBlock(file, "Trips_beach.jpg"), QByteArray());
   // An existing entry section keeps its keys in place; new keys follow them.
   EXPECT_EQ(SectionBlock(file, "Trips_" + kDuneGuid),
             EntryBlock("Trips", kDuneGuid,
@@ -50,10 +53,10 @@ TEST_F(WindowTest, LeavingASectionWritesItBackInKeyOrder) {
                         "MD5=0123456789abcdef0123456789abcdef", "Caption=Dune", "Tags=sand,Sun ", "Publisher=Me",
                         "Rating=5", "GUID=" + kDuneGuid, "Index=7", "Description=", "Section=Trips",
                         "ForeColor=clWindowText", "BackColor=clWindow", "StateIndex=-1"}));
-  // The missing file's mark is stored with it, and its folder outside the collection's folder
-  // is stored relative to it.
+  // The missing file's mark is only shown: its stored state stays. Its folder outside the
+  // collection's folder is stored relative to it.
   TBigIniFile ini(FileName);
-  EXPECT_EQ(ini.ReadString("Trips_" + kGoneGuid, "StateIndex", ""), "4");
+  EXPECT_EQ(ini.ReadString("Trips_" + kGoneGuid, "StateIndex", ""), "2");
   EXPECT_EQ(ini.ReadString("Trips_" + kGoneGuid, "Path", ""), "../elsewhere/");
   QStringList widths;
   for (int i = 0; i < 11; ++i) widths << ini.ReadString("Trips_Properties", "Col" + QString::number(i), "");
@@ -105,7 +108,7 @@ TEST_F(WindowTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
   EXPECT_EQ(SectionBlock(file, "Properties_Notes"), Crlf({"[Properties_Notes]", "Count=1", "1=first note"}) + "\r\n");
   EXPECT_EQ(SectionBlock(file, "Properties_License"), Crlf({"[Properties_License]", "Count=0"}) + "\r\n");
   EXPECT_EQ(SectionBlock(file, "Settings"),
-            Crlf({"[Settings]", "SectionWidth=" + QString::number(Form->pnlSection->width()), "LastFind=dune",
+            Crlf({"[Settings]", "SectionWidth=260", "LastFind=dune",
                   "LastSection=1"}) +
                 "\r\n");
   EXPECT_TRUE(SectionBlock(file, "Home_Properties").endsWith("\r\nImageIndex=1\r\nStateIndex=-1\r\n\r\n"));
@@ -181,4 +184,34 @@ TEST_F(WindowTest, AnEmptySectionIsWrittenAsItsListAndColumnWidthsOnly) {
   for (int i = 0; i < 11; ++i)
     widths << "Col" + QString::number(i) + "=" + QString::number(Form->lvContents->columnWidth(i));
   EXPECT_EQ(SectionBlock(file, "Empty_Properties"), Crlf(widths) + "\r\n");
+}
+
+TEST_F(WindowTest, TheStoredSectionWidthIsKeptBySave) {
+  WriteCollection({"[Settings]", "SectionWidth=333", ""});
+  Form->LoadCollection(FileName);
+  Form->SaveCollection(FileName);
+  EXPECT_TRUE(SectionBlock(ReadBytes(FileName), "Settings").startsWith("[Settings]\r\nSectionWidth=333\r\n"));
+}
+
+TEST_F(WindowTest, ASectionNamedLikeTheCollectionsOwnDataHoldsNoEntries) {
+  const QByteArray sections = Crlf({"[Sections]", "Count=3", "1=Alpha", "2=Sections", "3=TagCloud"}) + "\r\n";
+  const QByteArray cloud = Crlf({"[TagCloud]", "Count=1", "1=sea"}) + "\r\n";
+  WriteBytes(FileName, sections + cloud + Crlf({"[Settings]", "LastSection=1"}));
+  Form->LoadCollection(FileName);
+
+  // Both stay visible as sections, but their lists are the collection's, not entries.
+  ASSERT_EQ(Form->tvSections->topLevelItemCount(), 3);
+  EXPECT_EQ(Form->FCurrentSection, Node("Sections"));
+  EXPECT_EQ(Form->lvContents->Items().Count(), 0);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 0);
+  ClickSection("TagCloud");
+  ClickSection("Alpha");
+
+  const QByteArray file = ReadBytes(FileName);
+  EXPECT_EQ(SectionBlock(file, "Sections"), sections);
+  EXPECT_EQ(SectionBlock(file, "TagCloud"), cloud);
+  QStringList names;
+  TBigIniFile(FileName).ReadSections(names);
+  for (const QString& name : names) EXPECT_FALSE(name.startsWith("Sections_") || name.startsWith("TagCloud_")) << name.toStdString();
+  EXPECT_EQ(Form->hdrCollection->SectionText(1), "0" + Form->FVariant.CollectionTotalSuffix);
 }
