@@ -199,6 +199,36 @@ class TfrmMain : public QMainWindow {
   QFileDialog* dlgSave = nullptr;
   void CreateFileDialogs();
 
+  // --- Sections, folder scans and the two property commands ---
+  void actSectionAddExecute();
+  void actSectionDeleteExecute();
+  void actSectionEditExecute();
+  void actSectionMoveUpExecute();
+  void actSectionMoveDownExecute();
+  void actSectionPropertiesExecute();
+  void actSectionRenameExecute();
+  void actSectionSortExecute();
+  void actSectionAddDirAsSectionExecute();
+  void actSectionAddRootExecute();
+  void actSectionAddRootRecurseExecute();
+  void actSectionAddFromQVListExecute();
+  void actSectionRescanExecute();
+  void actSectionScanExecute();
+  void actFilePropertiesExecute();
+  // Fills the section named after `folder` with the files the folder itself holds; true when
+  // it found files or the section existed already.
+  bool AddDirectoryAsSection(const QString& folder);
+  // The section name for a folder name, by the settings' "Tidy_Replace" rules when tidying is on.
+  QString TidySectionName(const QString& name);
+  // The first row of lvAll with this file name, folder and GUID; -1 when none.
+  int FindInAllViewByFile(const QString& fileName, const QString& folder, const QString& guid);
+  // Why `name` cannot be given to a section ("" when it can): a reserved name, one that would
+  // mix with another section's entry sections, or one an INI header cannot hold. A name held
+  // by another section is the caller's own test.
+  QString SectionNameProblem(const QString& name) const;
+  // A new root node for a section, at the end of the tree.
+  QTreeWidgetItem* AppendSectionNode(const QString& name);
+
   // --- Views and quick editor ---
   // Builds the quick-editor pane around the three global-list drop-downs (part of the layout).
   void BuildQuickEditor();

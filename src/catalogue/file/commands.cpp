@@ -40,6 +40,7 @@ const TCommandGroup& FileCommands() {
        .caption = "Properties",
        .hint = "Set Collection Properties",
        .shortcut = "F5",
+       .handler = &TfrmMain::actFilePropertiesExecute,
        .needs = kFile,
        .icon = QStyle::SP_FileDialogInfoView},
       {.name = "actFileEditTagCloud", .caption = "Edit Tag Cloud", .needs = kFile},

@@ -1,0 +1,284 @@
+// Sections made from folders and from list files: one folder, every folder of a tree, every
+// top-level folder with all below it, and one list file.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QThread>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
+#include "catalogue/content/addloop.h"
+#include "catalogue/file/filedialogs.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/section/sectionrows.h"
+#include "collection/messageloop.h"
+#include "collection/timetext.h"
+#include "shared/boxes/boxes.h"
+#include "shared/listfile.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+void SortIgnoringCase(QStringList& list) {
+  std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+}
+
+// A section made by a scan that got no file is taken out again: its node, and what the shown
+// section's write-back or the folder's record put into the file.
+void DropNewSection(TfrmMain& form, QTreeWidgetItem* node) {
+  TCollectionScope file(form);
+  const QString section = node->text(0);
+  file.File().EraseSection(section + QStringLiteral("_Properties"));
+  file.File().EraseSection(section);
+  if (form.FCurrentSection == node) {
+    form.FCurrentSection = nullptr;
+    form.lvContents->Items().Clear();
+  }
+  if (form.FLoadedSection == node) form.FLoadedSection = nullptr;
+  delete node;
+}
+
+void WriteAssociatedDir(TfrmMain& form, const QString& section, const QString& folder) {
+  TCollectionScope file(form);
+  file.File().WriteString(section + QStringLiteral("_Properties"), QStringLiteral("AssociatedDir"),
+                          AppendBackslash(folder));
+}
+
+QString ChosenFolder(QFileDialog* dialog) { return AppendBackslash(dialog->selectedFiles().first()); }
+
+}  // namespace
+
+bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
+  QString name = LastPathComponent(folder);
+  FStopRequested = false;
+  if (name.isEmpty()) return false;
+  name = TidySectionName(name.remove(QLatin1Char('\\')));
+  const bool existed = SectionExists(name);
+  if (!existed) {
+    if (const QString problem = SectionNameProblem(name); !problem.isEmpty()) {
+      ShowWarning(FVariant.Title, problem);
+      return false;
+    }
+  }
+  QTreeWidgetItem* node = existed ? FindSectionNode(name) : AppendSectionNode(name);
+  QStringList files;
+  FindFiles(folder, files, FProperties.Options.FileTypes, false);
+  if (!files.isEmpty()) {
+    tvSections->setCurrentItem(node);
+    tvSectionsClick();
+    WriteAssociatedDir(*this, name, folder);
+    FLastAddTime = 0;
+    RunAddLoop(files, QStringLiteral(") Item ["), false);
+  }
+  bool result = true;
+  if (!files.isEmpty() || existed) {
+    tvSectionsClick();
+  } else {
+    DropNewSection(*this, node);
+    result = false;
+    if (tvSections->topLevelItemCount() > 0) {
+      tvSections->setCurrentItem(tvSections->topLevelItem(0));
+      tvSectionsClick();
+    }
+  }
+  pbarCont->setValue(0);
+  return result;
+}
+
+void TfrmMain::actSectionAddDirAsSectionExecute() {
+  if (FFileName.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename to do this!"));
+    return;
+  }
+  dlgDir->setWindowTitle(QStringLiteral("Add Directory As Section..."));
+  pcProject->setCurrentIndex(0);
+  nbList->setCurrentIndex(0);
+  lvFiltered->Items().Clear();
+  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+    const QString folder = ChosenFolder(dlgDir);
+    FProperties.Options.DirScanFrom = folder;
+    FLastImportDir = folder;
+    TBusyScope busy(*this);
+    AddDirectoryAsSection(folder);
+    SaveSectionList();
+  }
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actSectionAddRootExecute() {
+  if (FFileName.isEmpty()) return;
+  dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
+  FStopRequested = false;
+  int added = 0, failed = 0;
+  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+    const QString root = ChosenFolder(dlgDir);
+    FProperties.Options.DirScanFrom = root;
+    FLastImportDir = root;
+    pcProject->setCurrentIndex(0);
+    nbList->setCurrentIndex(0);
+    lvFiltered->Items().Clear();
+    TBusyScope busy(*this);
+    const bool recurse =
+        Ask(QStringLiteral("Recursively search directory tree?  No will only search the first "
+                           "level of directories.")) == 6;
+    QStringList folders;
+    ListSubFolders(root, folders, recurse);
+    SortIgnoringCase(folders);
+    pbarSec->setMaximum(qMax(0, int(folders.size()) - 1));
+    for (int i = 0; i < folders.size(); ++i) {
+      pbarSec->setValue(i);
+      RunMessageLoop();
+      if (AddDirectoryAsSection(folders[i]))
+        ++added;
+      else
+        ++failed;
+      SetStatus(QStringLiteral("Directory Done [") + FormatThousands(i) + QStringLiteral(" of ") +
+                FormatThousands(folders.size()) + QLatin1Char(']'));
+      UpdateCollectionHeader();
+      RunMessageLoop();
+      pbarCont->setValue(0);
+      SaveSectionList();
+      if (FStopRequested) break;
+    }
+  }
+  actFileSaveExecute();
+  SetStatus(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
+            QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
+  pbarSec->setValue(0);
+  pbarCont->setValue(0);
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actSectionAddRootRecurseExecute() {
+  if (FFileName.isEmpty()) return;
+  dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
+  FStopRequested = false;
+  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+    const QString root = ChosenFolder(dlgDir);
+    FProperties.Options.DirScanFrom = root;
+    FLastImportDir = root;
+    TBusyScope busy(*this);
+    pcProject->setCurrentIndex(0);
+    nbList->setCurrentIndex(0);
+    lvFiltered->Items().Clear();
+    QStringList folders;
+    ListSubFolders(root, folders, false);
+    SortIgnoringCase(folders);
+    const int count = static_cast<int>(folders.size());
+    pbarSec->setMaximum(qMax(0, count - 1));
+    for (int i = 0; i < count && !FStopRequested; ++i) {
+      const QString& folder = folders[i];
+      pbarSec->setValue(i);
+      RunMessageLoop();
+      const QString name = TidySectionName(LastPathComponent(folder));
+      const bool existed = SectionExists(name);
+      if (!existed) {
+        if (const QString problem = SectionNameProblem(name); !problem.isEmpty()) {
+          ShowWarning(FVariant.Title, problem);
+          continue;
+        }
+      }
+      QTreeWidgetItem* node = existed ? FindSectionNode(name) : AppendSectionNode(name);
+      try {
+        tvSections->setCurrentItem(node);
+        tvSectionsClick();
+        RunMessageLoop();
+        WriteAssociatedDir(*this, name, folder);
+        QStringList files;
+        FindFiles(folder, files, FProperties.Options.FileTypes, true);
+        SortIgnoringCase(files);
+        if (!files.isEmpty()) {
+          const int n = static_cast<int>(files.size());
+          pbarCont->setMaximum(n - 1);
+          TAddSession session(*this);
+          TAddTimeRing ring;
+          FLastAddTime = 0;
+          for (int k = 0; k < n; ++k) {
+            pbarCont->setValue(k);
+            try {
+              AddFile(files[k]);
+            } catch (const std::exception&) {
+              // One file that cannot be read must not end the folder.
+            }
+            ring.Record(FLastAddTime);
+            const QFileInfo info(files[k]);
+            SetStatus(QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
+                      LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
+                      FormatHMSms(static_cast<std::uint32_t>(qMax(0, FLastAddTime))) +
+                      QStringLiteral(") - Calculated Time (") +
+                      RemainingTimeText(n - 1 - k, ring.Estimate()) + QStringLiteral(") Item [") +
+                      FormatThousands(k + 1) + QLatin1Char('/') + FormatThousands(n) +
+                      QStringLiteral("] Section [") + FormatThousands(i + 1) + QLatin1Char('/') +
+                      FormatThousands(count) + QLatin1Char(']'));
+            StepMessageLoop();
+            if (FStopRequested) break;
+          }
+        } else if (!existed) {
+          DropNewSection(*this, node);
+          tvSections->setCurrentItem(nullptr);
+        }
+      } catch (const std::exception&) {
+        // This folder is given up; a section it created goes with it, the others follow.
+        if (!existed && FindSectionNode(name) == node) DropNewSection(*this, node);
+      }
+      RunMessageLoop();
+      pbarCont->setValue(0);
+      SaveSectionList();
+      UpdateCollectionHeader();
+      RunMessageLoop();
+    }
+  }
+  actFileSaveExecute();
+  SetStatus(QStringLiteral("Finished Recursive Tree Import"));
+  pbarSec->setValue(0);
+  pbarCont->setValue(0);
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actSectionAddFromQVListExecute() {
+  if (FFileName.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+    return;
+  }
+  tvSectionsClick();
+  if (RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir))) {
+    FStopRequested = false;
+    TBusyScope busy(*this);
+    pcProject->setCurrentIndex(0);
+    nbList->setCurrentIndex(0);
+    lvFiltered->Items().Clear();
+    const QFileInfo listFile(dlgImportQVList->selectedFiles().first());
+    FLastImportDir = AppendBackslash(listFile.path());
+    const QString name = listFile.completeBaseName().trimmed();
+    QStringList lines;
+    if (SectionExists(name)) {
+      ShowWarning(FVariant.Title, QStringLiteral("Can't have two same section names!"));
+    } else if (const QString problem = name.isEmpty() ? QStringLiteral("Must have a name for section!")
+                                                      : SectionNameProblem(name);
+               !problem.isEmpty()) {
+      ShowWarning(FVariant.Title, problem);
+    } else if (const TListFileRead read = ReadListFile(listFile.filePath(), lines); !read.Ok()) {
+      ShowWarning(FVariant.Title, read.Message);
+    } else {
+      tvSections->setCurrentItem(AppendSectionNode(name));
+      tvSectionsClick();
+      FLastAddTime = 0;
+      RunAddLoop(lines, QStringLiteral(")) Item ["), false);
+    }
+    FModified = true;
+  }
+  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  AutoRebuildFilter();
+}

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+#include "catalogue/section/section_answers.h"
+#include "catalogue/section/tidy.h"
+#include "shared/bigini.h"
+
+namespace {
+
+using namespace windowtest;
+
+TEST(TidyName, RulesAppliedInOrderIgnoringCase) {
+  const QStringList rules = {"Vacation|Trip|||", "NoReplacement", "|Empty find|||", "a|aa|||",
+                             "Summer|"};
+  const struct {
+    const char* name;
+    bool enabled;
+    const char* tidied;
+  } cases[] = {
+      {"Summer VACATION", true, "Summer Trip"},
+      {"Summer VACATION", false, "Summer VACATION"},
+      {"Banana", true, "Baanaanaa"},     // a replacement holding its find text is not searched again
+      {"back\\slash", false, "backslash"},
+      {"Summer", true, "Summer"},         // "Summer|" has no replacement part: passed over
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TidyName(c.name, rules, c.enabled), QString(c.tidied)) << c.name;
+  // A rule that blanks the whole name leaves the folder name.
+  EXPECT_EQ(TidyName("Trip", {"trip| |||"}, true), QString("Trip"));
+}
+
+class FolderScans : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(kTwoSections);
+    Form->FOptions.EnableSectionTidy = false;
+    // The filter rebuild writes its own status over the commands' final texts.
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  }
+  QString MakeFolder(const QString& name, int pictures) {
+    const QString folder = Dir + "root/" + name;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    for (int i = 0; i < pictures; ++i) Picture(QString("p%1.png").arg(i), i + 1, folder);
+    return folder + "/";
+  }
+  QStringList Tree() const {
+    QStringList names;
+    for (int i = 0; i < Form->tvSections->topLevelItemCount(); ++i)
+      names << Form->tvSections->topLevelItem(i)->text(0);
+    return names;
+  }
+};
+
+TEST_F(FolderScans, FolderBecomesATidiedSectionOrNoneWhenEmpty) {
+  Form->FOptions.EnableSectionTidy = true;
+  {
+    TBigIniFile settings(Form->FOptions.SettingsFile);
+    settings.WriteNumberedList("Tidy_Replace", {"Vacation|Trip|||"});
+  }
+  const QString folder = MakeFolder("Summer VACATION", 2);
+  EXPECT_TRUE(Form->AddDirectoryAsSection(folder));
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Summer Trip"}));
+  EXPECT_EQ(Form->lvContents->Items().Count(), 2);
+  EXPECT_EQ(Form->FCurrentSection, Node("Summer Trip"));
+
+  EXPECT_FALSE(Form->AddDirectoryAsSection(MakeFolder("empty", 0)));
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Summer Trip"}));
+  TBigIniFile ini(FileName);
+  QStringList sections;
+  ini.ReadSections(sections);
+  EXPECT_FALSE(sections.contains("empty_Properties"));
+  EXPECT_EQ(ini.ReadString("Summer Trip_Properties", "AssociatedDir", ""), folder);
+  EXPECT_EQ(ini.ReadInteger("Summer Trip", "Count", 0), 2);
+}
+
+TEST_F(FolderScans, ExistingSectionGetsOnlyNewFilesAndKeepsItsProperties) {
+  const QString folder = MakeFolder("Alpha", 1);
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Alpha_Properties", "Summary", "kept");
+  }
+  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  Picture("new.png", 9, Dir + "root/Alpha");
+  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta"}));
+  ClickSection("Alpha");
+  EXPECT_EQ(Form->lvContents->Items().Count(), 2);
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadString("Alpha_Properties", "Summary", ""), QString("kept"));
+}
+
+TEST_F(FolderScans, TreeImportCountsEmptyFoldersAsFailedAndSaves) {
+  MakeFolder("one", 2);
+  MakeFolder("two", 1);
+  MakeFolder("two/empty", 0);
+  AnswerChain chain({Choose({Dir + "root"}), Yes(), No()});  // whole tree; no "view added"
+  Form->actSectionAddRootExecute();
+  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
+  EXPECT_EQ(Form->StatusText(), QString("Finished Tree Import: Added [2] Failed To Add [1]"));
+  EXPECT_FALSE(Form->FModified);
+  NewWindow();
+  Form->LoadCollection(FileName);
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
+  EXPECT_EQ(Form->lvAll->Items().Count(), 3);
+}
+
+TEST_F(FolderScans, CancelledTreeImportsStillSaveAndReport) {
+  for (const bool recursive : {false, true}) {
+    AnswerChain chain({Cancel()});
+    if (recursive)
+      Form->actSectionAddRootRecurseExecute();
+    else
+      Form->actSectionAddRootExecute();
+    EXPECT_EQ(Form->StatusText(), recursive ? QString("Finished Recursive Tree Import")
+                                            : QString("Finished Tree Import: Added [0] Failed To Add [0]"));
+  }
+}
+
+TEST_F(FolderScans, RecursiveImportNamesSectionsByTopFolder) {
+  MakeFolder("top/a", 2);
+  MakeFolder("top/b/c", 1);
+  MakeFolder("bare", 0);
+  AnswerChain chain({Choose({Dir + "root"}), No()});
+  Form->actSectionAddRootRecurseExecute();
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "top"}));
+  ClickSection("top");
+  EXPECT_EQ(Form->lvContents->Items().Count(), 3);
+  EXPECT_EQ(Form->StatusText(), QString("top - section loaded!"));
+}
+
+TEST_F(FolderScans, ListFileBecomesASectionNamedAfterIt) {
+  const QString a = Picture("a.png", 1), b = Picture("b.png", 2);
+  const QString list = Dir + "Trip 2020.qvList";
+  WriteBytes(list, (a + "\r\n" + b + "\r\n").toUtf8());
+  AnswerChain chain({Choose({list}), No()});
+  Form->actSectionAddFromQVListExecute();
+  EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Trip 2020"}));
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
+  EXPECT_TRUE(Form->FModified);
+
+  QString text;
+  AnswerChain again({Choose({list}), Warning(&text)});
+  Form->actSectionAddFromQVListExecute();
+  EXPECT_EQ(text, QString("Can't have two same section names!"));
+}
+
+TEST_F(FolderScans, ScanAddsNewFilesWritesTheLastSectionAndWarnsOfSectionsWithoutFolder) {
+  const QString folder = MakeFolder("Beta", 1);
+  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  Picture("new.png", 7, Dir + "root/Beta");
+  QString warning;
+  AnswerChain chain({No(), Warning(&warning), No()});
+  Form->actSectionScanExecute();
+  EXPECT_EQ(Form->StatusText(), QString("Finished Scan Added [1] - Skipped [1] - No Assocated "
+                                        "Directory For Sections [1]"));
+  EXPECT_EQ(warning, QString("Some sections don't have directories associated, if you wish you "
+                             "can set this in section properties."));
+  // Beta was the last section: its new row is in the file, not only in the view.
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadInteger("Beta", "Count", 0), 2);
+}
+
+// Stops the running command after the given number of files were added.
+class StoppingForm : public TfrmMain {
+ public:
+  StoppingForm(const Variant& v, int stopAfter) : TfrmMain(v), FLeft(stopAfter) {}
+  void AddFile(const QString& fileName) override {
+    TfrmMain::AddFile(fileName);
+    if (--FLeft == 0) FStopRequested = true;
+  }
+
+ private:
+  int FLeft;
+};
+
+TEST_F(FolderScans, RescanRefreshesEntriesErasesOldOnesAndAStopKeepsTheRest) {
+  const QString folder = MakeFolder("Alpha", 3);
+  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Alpha_Properties", "Summary", "kept");
+  }
+  for (const int stopAfter : {1, 0}) {
+    Form = std::make_unique<StoppingForm>(TheVariant(), stopAfter);
+    Form->FormCreate();
+    Form->LoadCollection(FileName);
+    Form->FProperties.Options.AutoCaption = true;
+    ClickSection("Alpha");
+    TListItems& rows = Form->lvContents->Items();
+    ASSERT_EQ(rows.Count(), 3);
+    QStringList oldGuids;
+    for (int i = 0; i < 3; ++i) {
+      rows[i].SubItems[5] = "edited";
+      oldGuids << rows[i].SubItems[12];
+    }
+    Form->SaveSectionEntries("Alpha");
+    QuestionAnswers yes({6});
+    Form->actSectionRescanExecute();
+    ASSERT_EQ(rows.Count(), 3) << stopAfter;
+    EXPECT_EQ(Form->lvAll->Items().Count(), 3);
+    TBigIniFile ini(FileName);
+    QStringList sections;
+    ini.ReadSections(sections);
+    const int refreshed = stopAfter == 0 ? 3 : stopAfter;
+    int edited = 0;
+    for (int i = 0; i < 3; ++i) edited += rows[i].SubItems[5] == "edited";
+    EXPECT_EQ(edited, 3 - refreshed);
+    int oldLeft = 0;
+    for (const QString& guid : oldGuids) oldLeft += sections.contains("Alpha_" + guid);
+    EXPECT_EQ(oldLeft, 3 - refreshed) << "old entry sections must go, the unreached ones stay";
+    EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 3);
+    EXPECT_EQ(ini.ReadString("Alpha_Properties", "Summary", ""), QString("kept"));
+  }
+}
+
+TEST_F(FolderScans, FindInAllViewByFileMatchesNameFolderAndGuid) {
+  ASSERT_TRUE(Form->AddDirectoryAsSection(MakeFolder("Alpha", 2)));
+  const TListItem row = Form->lvAll->Items()[1];
+  EXPECT_EQ(Form->FindInAllViewByFile(row.Caption, row.SubItems[0], row.SubItems[12].toLower()), 1);
+  EXPECT_EQ(Form->FindInAllViewByFile(row.Caption, row.SubItems[0], kCatGuid), -1);
+  EXPECT_EQ(Form->FindInAllViewByFile("x.png", row.SubItems[0], row.SubItems[12]), -1);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include "catalogue/window_fixture.h"
+#include "dialogs/dlgfileproperties.h"
+#include "dialogs/dlgsectionproperties.h"
+#include "shared/bigini.h"
+#include "widgets/tagedit.h"
+
+namespace {
+
+using namespace windowtest;
+
+class PropertyCommands : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    WriteCollection({"[Trips_Properties_Notes]", "Count=1", "1=first", "",
+                     "[Home_Properties]", "AssociatedDir=" + Dir + "gone/", "Rating=4", ""});
+    OpenCollection(ReadBytes(FileName));
+    TBigIniFile settings(Form->FOptions.SettingsFile);
+    settings.WriteNumberedList("CategoryMRU", {"Travel"});
+    settings.UpdateFile();
+  }
+  QStringList Settings(const char* list) {
+    TBigIniFile settings(Form->FOptions.SettingsFile);
+    QStringList items;
+    settings.ReadNumberedList(list, items);
+    return items;
+  }
+};
+
+TEST_F(PropertyCommands, SectionPropertiesRoundTrip) {
+  ClickSection("Home");
+  TSectionProperties shown;
+  AnswerChain chain({[&](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGNewSectionProperties*>(w);
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->Values();
+    dialog->lbTags->addItems({"cat", "Dog"});
+    dialog->cboProp_Category->setEditText("  travel ");
+    dialog->cboProp_SubCategory->setEditText(" Cities ");
+    testsupport::setField(dialog, "txtProp_Summary", "A summary");
+    dialog->memProp_Notes->setPlainText("one\ntwo");
+    testsupport::clickButton(dialog, "btnOK");
+  }});
+  Form->actSectionPropertiesExecute();
+  ASSERT_EQ(chain.Answered(), 1);
+  EXPECT_EQ(shown.Title, QString("Home"));
+  EXPECT_EQ(shown.Rating, 4);
+  EXPECT_EQ(shown.AssociatedDir, QString()) << "a folder that is gone shows empty";
+  EXPECT_EQ(shown.CategoryRows, QStringList{"Travel"});
+
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadString("Home_Properties", "Tags", ""), QString("cat,Dog"));
+  EXPECT_EQ(ini.ReadString("Home_Properties", "AssociatedDir", "?"), QString());
+  EXPECT_EQ(ini.ReadString("Home_Properties", "Summary", ""), QString("A summary"));
+  EXPECT_EQ(ini.ReadInteger("Home_Properties", "Rating", 0), 4);
+  QStringList notes, cloud;
+  ini.ReadNumberedList("Home_Properties_Notes", notes);
+  EXPECT_EQ(notes, (QStringList{"one", "two"}));
+  ini.ReadNumberedList("TagCloud", cloud);
+  EXPECT_TRUE(cloud.contains("CAT") && cloud.contains("DOG"));
+  EXPECT_TRUE(Form->FGlobalTags.contains("CAT") && Form->FGlobalTags.contains("DOG"));
+  EXPECT_EQ(Settings("CategoryMRU"), (QStringList{"Travel", "Cities"}));
+  EXPECT_FALSE(Form->FModified);
+}
+
+TEST_F(PropertyCommands, SectionPropertiesCancelledWritesNothing) {
+  ClickSection("Trips");
+  const QByteArray before = ReadBytes(FileName);
+  TSectionProperties shown;
+  AnswerChain chain({[&](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGNewSectionProperties*>(w);
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->Values();
+    dialog->reject();
+  }});
+  Form->actSectionPropertiesExecute();
+  EXPECT_EQ(shown.Notes, QStringList{"first"});
+  EXPECT_EQ(ReadBytes(FileName), before);
+}
+
+TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
+  const QString licence = Dir + "licence.txt", gone = Dir + "gone.txt";
+  WriteBytes(licence, "MIT");
+  {
+    TBigIniFile settings(Form->FOptions.SettingsFile);
+    settings.WriteNumberedList("LicenseMRU", {licence, gone});
+    settings.UpdateFile();
+  }
+  Form->FProperties.Title.clear();
+  Form->FProperties.Author.clear();
+  const struct {
+    const char* typed;
+    const char* stored;
+  } filters[] = {{"*.png;*.jpg", " .png .jpg "}, {"   ", nullptr}};
+  for (const auto& f : filters) {
+    TFileProperties shown;
+    AnswerChain chain({[&](QWidget* w) {
+      auto* dialog = qobject_cast<TfrmDLGNewFileProperties*>(w);
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->Values();
+      dialog->txtScanFilter->setText(f.typed);
+      dialog->cboCategory->setEditText(" travel ");
+      testsupport::clickButton(dialog, "btnOK");
+    }});
+    Form->FModified = false;
+    Form->actFilePropertiesExecute();
+    ASSERT_EQ(chain.Answered(), 1);
+    EXPECT_EQ(shown.Title, QString("trip"));
+    EXPECT_FALSE(shown.Author.isEmpty());
+    EXPECT_EQ(Form->FProperties.Title, QString("trip"));
+    EXPECT_EQ(Form->FProperties.Options.FileTypes,
+              f.stored ? QString(f.stored) : TheVariant().FileTypes);
+    EXPECT_TRUE(Form->FModified);
+  }
+  EXPECT_EQ(Settings("CategoryMRU"), QStringList{"Travel"});
+  EXPECT_EQ(Settings("LicenseMRU"), QStringList{licence});
+}
+
+TEST_F(PropertyCommands, FilePropertiesNeedAnOpenCollection) {
+  Form->actFileNewExecute();
+  QString text;
+  AnswerChain chain({Warning(&text)});
+  Form->actFilePropertiesExecute();
+  EXPECT_EQ(text, QString("Must have an active filename!"));
+}
+
+}  // namespace
