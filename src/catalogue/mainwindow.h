@@ -373,6 +373,8 @@ class TfrmMain : public QMainWindow {
   void actScanAutoTagExecute();
   void actScanPropertiesExecute();
   void actToolsViewBlackBoxExecute();
+  // About box and settings dialog (help/about.cpp, application/settings_command.cpp).
+  void actHelpAboutExecute();
   bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
   int FCommandDepth = 0;    // running commands and busy stretches; Stop leaves it alone

@@ -12,6 +12,7 @@ const TCommandGroup& HelpCommands() {
       {.name = "actHelpAbout",
        .caption = "About",
        .shortcut = "Ctrl+F1",
+       .handler = &TfrmMain::actHelpAboutExecute,
        .icon = QStyle::SP_MessageBoxInformation},
   };
   static const TCommandGroup kGroup{"actHelp", "Help", kCommands};
