@@ -24,8 +24,9 @@
 namespace {
 
 // Walks the rows of `view` with the progress bar, handing the path of each selected row to
-// `use`, until the last row or until Stop. The pad is read once before and written once after.
-void ForSelectedPaths(TfrmMain& form, TEntryListView* view,
+// `use`, until the last row or, when `stoppable`, until Stop. The pad is read once before and
+// written once after.
+void ForSelectedPaths(TfrmMain& form, TEntryListView* view, bool stoppable,
                       const std::function<bool(QStringList&, const QString&)>& use) {
   const int count = view->Items().Count();
   form.pbarCont->setMaximum(std::max(count - 1, 0));
@@ -35,7 +36,7 @@ void ForSelectedPaths(TfrmMain& form, TEntryListView* view,
       form.pbarCont->setValue(i);
       StepMessageLoop();
       if (view->Selected(i) && use(pad, EntryFilePath(view->Items()[i]))) changed = true;
-      if (form.FStopRequested) break;
+      if (stoppable && form.FStopRequested) break;
     }
     return changed;
   });
@@ -48,11 +49,11 @@ void TfrmMain::actScratchPadAddToExecute() {
   TEntryListView* view = CurrentListView();
   TBusyScope busy(*this);
   FStopRequested = false;
-  ForSelectedPaths(*this, view, AddScratchPath);
+  ForSelectedPaths(*this, view, true, AddScratchPath);
 }
 
 void TfrmMain::actScratchPadRemoveExecute() {
-  ForSelectedPaths(*this, lvContents, [](QStringList& pad, const QString& path) {
+  ForSelectedPaths(*this, lvContents, false, [](QStringList& pad, const QString& path) {
     const qsizetype index = pad.indexOf(path);
     if (index < 0) return false;
     pad.removeAt(index);

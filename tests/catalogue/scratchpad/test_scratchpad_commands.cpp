@@ -93,6 +93,7 @@ TEST_F(ScratchPad, AddAndRemoveSelectedWorkOnTheFileAsItStandsNow) {
 
   for (int i = 0; i < view->Items().Count(); ++i)
     view->SetSelected(i, view->Items()[i].Caption != "beach.jpg");
+  Form->FStopRequested = true;  // left over from an earlier command: removing is not stoppable
   Form->actScratchPadRemoveExecute();
   EXPECT_EQ(OnDisk(), (QStringList{Cat(), Beach()}));
   EXPECT_EQ(Form->FScratchPad, OnDisk());
