@@ -375,6 +375,38 @@ class TfrmMain : public QMainWindow {
   void actToolsViewBlackBoxExecute();
   // About box and settings dialog (help/about.cpp, application/settings_command.cpp).
   void actHelpAboutExecute();
+
+  // --- Scratch pad, favourites, tag lists and the list managers ---
+  // Reads FScratchPad again from its file (a missing file is an empty pad). False, after telling
+  // the user, when the file is there but cannot be read: it must not be overwritten then.
+  bool ReloadScratchPad();
+  // Reads the pad afresh, lets `change` work on FScratchPad and writes the file when `change`
+  // returns true; another program of the suite may have changed the file meanwhile.
+  bool ChangeScratchPad(const std::function<bool(QStringList&)>& change);
+  // Puts `fileName` first in a numbered path list of the settings file, drops the entries whose
+  // file is gone and keeps at most 31 ("PictavoMRU", "PictavoFavMRU").
+  void AddToPathList(const QString& listName, const QString& fileName);
+  void AddToFavourites(const QString& fileName);
+  // The quick editor's drop-downs shown again from the three global lists.
+  void RefillListCombos();
+  void actScratchPadAddToExecute();
+  void actScratchPadRemoveExecute();
+  void actScratchPadClearExecute();
+  void actScratchPadAssignToContentExecute();
+  void actScratchPadLoadIntoExecute();
+  void actScratchPadSaveToExecute();
+  void actScratchPadZipFilesExecute();
+  void actScratchPadCopyToExecute();
+  void actScratchPadManagerExecute();
+  void actFavAddExecute();
+  void actFavDeleteExecute();
+  void actFavManagerExecute();
+  void actApplicationTagsExecute();
+  void actFileEditTagCloudExecute();
+  void actToolsFeaturedManagerExecute();
+  void actToolsKeywordsManagerExecute();
+  void actToolsPublisherManagerExecute();
+
   bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
   int FCommandDepth = 0;    // running commands and busy stretches; Stop leaves it alone

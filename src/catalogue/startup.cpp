@@ -73,13 +73,6 @@ std::array<TGlobalList, 4> GlobalLists(TfrmMain& form) {
            {&form.FPublishersList, &form.FOptions.PublishersFile, false}}};
 }
 
-// The quick editor's drop-downs show copies of three of the lists.
-void RefillListCombos(TfrmMain& form) {
-  RefillCombo(form.txtSubject, form.FFeaturedList);
-  RefillCombo(form.txtKeywords, form.FKeywordsList);
-  RefillCombo(form.txtPublisher, form.FPublishersList);
-}
-
 }  // namespace
 
 void TfrmMain::FormCreate() {
@@ -192,10 +185,12 @@ bool TfrmMain::CutRecentList(QStringList& list) {
   return true;
 }
 
-void TfrmMain::AddToRecentFiles(const QString& fileName) {
+void TfrmMain::AddToRecentFiles(const QString& fileName) { AddToPathList(FVariant.MRUList, fileName); }
+
+void TfrmMain::AddToPathList(const QString& listName, const QString& fileName) {
   TBigIniFile ini(FOptions.SettingsFile);
   QStringList list;
-  ini.ReadNumberedList(FVariant.MRUList, list);
+  ini.ReadNumberedList(listName, list);
   // File names compare exactly: on this system two spellings are two files.
   const qsizetype at = list.indexOf(fileName);
   if (at >= 0)
@@ -204,7 +199,7 @@ void TfrmMain::AddToRecentFiles(const QString& fileName) {
     list.insert(0, fileName);
   RemoveMissingFiles(list);
   CutRecentList(list);
-  ini.WriteNumberedList(FVariant.MRUList, list);
+  ini.WriteNumberedList(listName, list);
   ini.UpdateFile();
 }
 
@@ -216,7 +211,14 @@ void TfrmMain::LoadGlobalLists() {
         read.Status == TListFileStatus::Failed)
       ShowWarning(FVariant.Title, read.Message);
   }
-  RefillListCombos(*this);
+  RefillListCombos();
+}
+
+// The quick editor's drop-downs show copies of three of the lists.
+void TfrmMain::RefillListCombos() {
+  RefillCombo(txtSubject, FFeaturedList);
+  RefillCombo(txtKeywords, FKeywordsList);
+  RefillCombo(txtPublisher, FPublishersList);
 }
 
 void TfrmMain::SaveGlobalLists() {
@@ -224,5 +226,5 @@ void TfrmMain::SaveGlobalLists() {
     *entry.list = NormalisedList(*entry.list, entry.upperCase);
     SaveListFile(*entry.file, *entry.list);
   }
-  RefillListCombos(*this);
+  RefillListCombos();
 }

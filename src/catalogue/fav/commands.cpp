@@ -4,11 +4,20 @@
 
 const TCommandGroup& FavCommands() {
   static const TCommandDef kCommands[] = {
-      {.name = "actFavAdd", .caption = "Add", .shortcut = "Ctrl+F", .needs = kFile},
-      {.name = "actFavDelete", .caption = "Delete", .shortcut = "Ctrl+Alt+F", .needs = kFile},
+      {.name = "actFavAdd",
+       .caption = "Add",
+       .shortcut = "Ctrl+F",
+       .handler = &TfrmMain::actFavAddExecute,
+       .needs = kFile},
+      {.name = "actFavDelete",
+       .caption = "Delete",
+       .shortcut = "Ctrl+Alt+F",
+       .handler = &TfrmMain::actFavDeleteExecute,
+       .needs = kFile},
       {.name = "actFavManager",
        .caption = "Manager",
        .shortcut = "Ctrl+Shift+F",
+       .handler = &TfrmMain::actFavManagerExecute,
        .icon = QStyle::SP_DirHomeIcon},
   };
   static const TCommandGroup kGroup{"actFav", "Fav", kCommands};

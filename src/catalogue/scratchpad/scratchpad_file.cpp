@@ -1,37 +1,49 @@
-// The scratch pad as other windows change it: always against the file's present content, as
-// another program may have changed it since it was read.
+// The scratch pad file, always worked on as it stands on disk now: another program of the suite
+// may have changed it since the window last read it.
+#include "catalogue/scratchpad/scratchpad_file.h"
+
 #include "catalogue/mainwindow.h"
 #include "shared/boxes/boxes.h"
 #include "shared/listfile.h"
 
-namespace {
+bool AddScratchPath(QStringList& pad, const QString& path) {
+  // The pad holds one path a line: a name with a line break would come back as other paths.
+  if (path.isEmpty() || path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')))
+    return false;
+  if (pad.contains(path)) return false;
+  pad << path;
+  return true;
+}
 
-// The pad as its file holds it now. A missing file is an empty pad; a file that is there but
-// cannot be read is reported and must not be overwritten, so the caller then stops.
-bool ReadPad(const QString& fileName, QStringList& pad, const QString& title) {
-  const TListFileRead read = ReadListFile(fileName, pad);
+bool ClearScratchPad(QStringList& pad) {
+  pad.clear();
+  return true;
+}
+
+bool TfrmMain::ReloadScratchPad() {
+  FScratchPad.clear();
+  const TListFileRead read = ReadListFile(FOptions.ScratchPadFile, FScratchPad);
   if (read.Status != TListFileStatus::Failed) return true;
-  ShowWarning(title, read.Message);
+  ShowWarning(FVariant.Title, read.Message);
   return false;
 }
 
-}  // namespace
+bool TfrmMain::ChangeScratchPad(const std::function<bool(QStringList&)>& change) {
+  if (!ReloadScratchPad()) return false;
+  if (!change(FScratchPad)) return false;
+  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+  return true;
+}
 
 void TfrmMain::ScratchPadAdd(const QString& fileName) {
-  FScratchPad.clear();
-  if (!ReadPad(FOptions.ScratchPadFile, FScratchPad, FVariant.Title)) return;
-  // The pad holds one path a line: a name with a line break would come back as other paths.
-  if (fileName.contains(QLatin1Char('\r')) || fileName.contains(QLatin1Char('\n'))) return;
-  if (FScratchPad.contains(fileName)) return;
-  FScratchPad << fileName;
-  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+  ChangeScratchPad([&](QStringList& pad) { return AddScratchPath(pad, fileName); });
 }
 
 void TfrmMain::ScratchPadRemove(const QString& fileName) {
-  FScratchPad.clear();
-  if (!ReadPad(FOptions.ScratchPadFile, FScratchPad, FVariant.Title)) return;
-  const qsizetype index = FScratchPad.indexOf(fileName);
-  if (index < 0) return;
-  FScratchPad.removeAt(index);
-  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+  ChangeScratchPad([&](QStringList& pad) {
+    const qsizetype index = pad.indexOf(fileName);
+    if (index < 0) return false;
+    pad.removeAt(index);
+    return true;
+  });
 }

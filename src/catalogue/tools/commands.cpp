@@ -4,9 +4,15 @@
 
 const TCommandGroup& ToolsCommands() {
   static const TCommandDef kCommands[] = {
-      {.name = "actToolsFeaturedManager", .caption = "Featured Manager"},
-      {.name = "actToolsKeywordsManager", .caption = "Keywords Manager"},
-      {.name = "actToolsPublisherManager", .caption = "Publisher Manager"},
+      {.name = "actToolsFeaturedManager",
+       .caption = "Featured Manager",
+       .handler = &TfrmMain::actToolsFeaturedManagerExecute},
+      {.name = "actToolsKeywordsManager",
+       .caption = "Keywords Manager",
+       .handler = &TfrmMain::actToolsKeywordsManagerExecute},
+      {.name = "actToolsPublisherManager",
+       .caption = "Publisher Manager",
+       .handler = &TfrmMain::actToolsPublisherManagerExecute},
       {.name = "actToolsViewBlackBox",
        .caption = "View BlackBox",
        .handler = &TfrmMain::actToolsViewBlackBoxExecute},

@@ -20,9 +20,8 @@ class TMainBrowserHost : public IBrowserHost {
   QStringList ScratchPad() const override { return FMain.FScratchPad; }
   void ScratchPadAdd(const QString& fileName) override { FMain.ScratchPadAdd(fileName); }
   void ScratchPadRemove(const QString& fileName) override { FMain.ScratchPadRemove(fileName); }
-  // The scratch-pad manager dialog is not there yet: the browser keeps its command off.
-  bool HasScratchManager() const override { return false; }
-  void ScratchPadManager() override {}
+  bool HasScratchManager() const override { return true; }
+  void ScratchPadManager() override { FMain.actScratchPadManagerExecute(); }
   QString MessageTitle() const override { return FMain.variant().Title; }
 
  private:

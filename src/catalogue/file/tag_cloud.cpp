@@ -1,0 +1,20 @@
+// The open collection's tag cloud, edited in the tag list editor and written into the
+// collection file at once; the collection does not count as modified by it.
+#include <memory>
+
+#include "catalogue/collectionfile.h"
+#include "catalogue/mainwindow.h"
+#include "dialogs/dlgedittags.h"
+#include "shared/textutils.h"
+
+void TfrmMain::actFileEditTagCloudExecute() {
+  if (FFileName.isEmpty()) return;
+  auto dialog = std::make_unique<TfrmDLGEditTags>(this);
+  for (QString& tag : FTagCloud) tag = AsciiUpper(tag);
+  dialog->SetTags(FTagCloud);
+  if (dialog->exec() != QDialog::Accepted) return;
+  FTagCloud = dialog->Tags();
+  TCollectionScope file(*this);
+  file.File().WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+  file.Holder().Flush();
+}

@@ -1,0 +1,113 @@
+// The scratch pad commands that hand its files on: adding them to the selected section, zipping
+// them and copying them to a folder.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <memory>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/file/filedialogs.h"
+#include "catalogue/mainwindow.h"
+#include "catalogue/scratchpad/scratchpad_file.h"
+#include "collection/messageloop.h"
+#include "dialogs/listfiles.h"
+#include "shared/boxes/boxes.h"
+#include "shared/fileutils.h"
+#include "shared/pathutils.h"
+#include "shared/ziputils.h"
+
+namespace {
+
+// True when both names lead to one file (the same name, a link, a folder reached twice).
+bool SameFile(const QString& a, const QString& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                     QFile::encodeName(b).toStdString(), error) &&
+         !error;
+}
+
+}  // namespace
+
+void TfrmMain::actScratchPadAssignToContentExecute() {
+  nbList->setCurrentIndex(0);
+  pcProject->setCurrentIndex(0);
+  if (FFileName.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("There is no collection currently loaded to assign to!"));
+    return;
+  }
+  QTreeWidgetItem* node = SelectedSectionNode();
+  if (!node || Ask(QStringLiteral("Are you sure?")) == 7) return;
+  // The files go into the section view and are written back under the selected node's name.
+  if (FCurrentSection != node) tvSectionsClick();
+  {
+    TBusyScope busy(*this);
+    if (!ReloadScratchPad()) return;
+    FLastAddTime = 0;
+    FStopRequested = false;
+    const QStringList files = FScratchPad;
+    RunAddLoop(files, QStringLiteral(") Item ["), false);
+    SetStatus(QString::number(files.size()) + QStringLiteral(" - files added."));
+    if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
+        ChangeScratchPad(ClearScratchPad))
+      SetStatus(QStringLiteral("Scratch Pad Cleared!"));
+    SaveSectionEntries(node->text(0));
+  }
+  FModified = true;
+  pbarCont->setValue(0);
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actScratchPadZipFilesExecute() {
+  TBusyScope busy(*this);
+  if (!ReloadScratchPad()) return;
+  if (FScratchPad.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Scratch Pad is empty!"));
+    return;
+  }
+  if (FScratchPad.size() >= FVariant.ScratchZipAskFrom && Ask(FVariant.ScratchZipQuestion) == 7)
+    return;
+  std::unique_ptr<QFileDialog> dlgExport(
+      MakeFileDialog(this, "dlgExport", QStringLiteral("Create Zip File Of Scratch Pad..."),
+                     QStringLiteral("Zip Files (*.zip)"), QFileDialog::AnyFile, QStringLiteral(".zip")));
+  if (RunFileDialog(dlgExport.get(), QString())) {
+    const QString zipFile = dlgExport->selectedFiles().first();
+    SetStatus(QStringLiteral("Creating Output Zip [") + zipFile + QStringLiteral("]...."));
+    // An existing archive of that name is replaced only by a complete new one, so a failed
+    // write leaves it as it was.
+    ZipFiles(zipFile, QFileInfo(zipFile).path(), FScratchPad);
+    if (QFileInfo::exists(zipFile))
+      SetStatus(QStringLiteral("Scratch Pad zipped to [") + zipFile + QStringLiteral("]"));
+  }
+  if (Ask(QStringLiteral("Would you like to now clear the list?")) == 6) ChangeScratchPad(ClearScratchPad);
+}
+
+void TfrmMain::actScratchPadCopyToExecute() {
+  if (RunFileDialog(dlgDir, QString()) && ReloadScratchPad()) {
+    const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
+    const QStringList files = FScratchPad;
+    pbarCont->setMaximum(std::max<int>(files.size() - 1, 0));
+    FStopRequested = false;
+    for (int k = 0; k < files.size(); ++k) {
+      pbarCont->setValue(k);
+      StepMessageLoop();
+      const QString& source = files[k];
+      const QString target = folder + QFileInfo(source).fileName();
+      // A file already in the target folder is there: copying it onto itself could only
+      // destroy it. Any other copy goes through a temporary file beside the target.
+      const bool copied = SameFile(source, target) || CopyFileKeepingTime(source, target).isEmpty();
+      SetStatus((copied ? QStringLiteral("Copied [") : QStringLiteral("Failed to Copy [")) + source +
+                QStringLiteral("] to [") + target + QStringLiteral("]"));
+      if (FStopRequested) break;
+    }
+  }
+  pbarCont->setValue(0);
+  SetStatus(QStringLiteral("Completed Copy Scratch Pad Task"));
+  if (Ask(QStringLiteral("Would you like to now clear the Scratch Pad?")) == 6 &&
+      ChangeScratchPad(ClearScratchPad))
+    ShowWarning(FVariant.Title, QStringLiteral("Scratch Pad is now empty!"));
+}

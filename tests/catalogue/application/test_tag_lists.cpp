@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/window_fixture.h"
+#include "dialogs/dlgedittags.h"
+#include "shared/bigini.h"
+#include "shared/listfile.h"
+
+namespace {
+
+using namespace windowtest;
+
+class TagLists : public WindowTest {};
+
+// Answers the tag editor: records what it was given, puts `tags` in and closes it with OK or
+// Cancel.
+Answer EditTags(QStringList* given, const QStringList& tags, bool ok) {
+  return [=](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGEditTags*>(w);
+    ASSERT_NE(dialog, nullptr);
+    *given = dialog->Tags();
+    dialog->SetTags(tags);
+    testsupport::clickButton(dialog, ok ? "btnOK" : "btnCancel");
+  };
+}
+
+TEST_F(TagLists, GlobalTagsAreUpperCasedEditedAndSaved) {
+  Form->FGlobalTags = {"sky", "Sea"};
+  QStringList given;
+  {
+    AnswerChain cancel({EditTags(&given, {"GONE"}, false)});
+    Form->actApplicationTagsExecute();
+  }
+  EXPECT_EQ(given, (QStringList{"SKY", "SEA"}));
+  EXPECT_EQ(Form->FGlobalTags, (QStringList{"SKY", "SEA"}));
+
+  AnswerChain ok({EditTags(&given, {"SKY", "CITY"}, true)});
+  Form->actApplicationTagsExecute();
+  EXPECT_EQ(Form->FGlobalTags, (QStringList{"SKY", "CITY"}));
+  EXPECT_EQ(testsupport::ReadBytes(Form->FOptions.GlobalTagsFile), "SKY\r\nCITY\r\n");
+}
+
+TEST_F(TagLists, TheTagCloudGoesIntoTheCollectionAtOnceWithoutMarkingItModified) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  ASSERT_FALSE(Form->FModified);
+  QStringList given;
+  AnswerChain ok({EditTags(&given, {"SEA", "DUNES"}, true)});
+  Form->actFileEditTagCloudExecute();
+  EXPECT_EQ(given, QStringList{"SEA"});
+  EXPECT_EQ(Form->FTagCloud, (QStringList{"SEA", "DUNES"}));
+  EXPECT_EQ(SectionBlock(ReadBytes(FileName), "TagCloud"), "[TagCloud]\r\nCount=2\r\n1=SEA\r\n2=DUNES\r\n\r\n");
+  EXPECT_FALSE(Form->FModified);
+}
+
+}  // namespace
