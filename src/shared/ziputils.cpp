@@ -108,7 +108,9 @@ QString SafeRelativeName(const char* stored) {
   for (const QString& part : name.split(QLatin1Char('/')))
     if (part == QLatin1String("..")) return QString();
   const QString clean = QDir::cleanPath(name);
-  if (clean.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(clean)) return QString();
+  // "..x" is a name like any other; only a step up leaves the folder.
+  if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(clean))
+    return QString();
   return name;
 }
 
