@@ -306,6 +306,17 @@ class TfrmMain : public QMainWindow {
   void txtFindButtonClick();
   void txtFindKeyPress(QChar key);
 
+  // --- Archives, ZIP export and reports ---
+  void actFileExportToZIPExecute();
+  void actFileExportArchiveExecute();
+  void actFileExtractExecute();
+  void actReportSectionCountExecute();
+  void actReportSectionSizeBytesExecute();
+  void actReportsMissingReportExecute();
+  void actReportsMissingWrongExecute();
+  QFileDialog* dlgArchive = nullptr;   // made when first needed
+  QFileDialog* dlgSaveText = nullptr;  // made when first needed
+
   // --- State other areas share ---
   const Variant& FVariant;
   rOptions FOptions;

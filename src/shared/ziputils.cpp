@@ -8,18 +8,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
+
+template <class T>
+bool Insert(QSet<T>& set, const T& value) {
+  const qsizetype before = set.size();
+  set.insert(value);
+  return set.size() != before;
+}
 
 [[noreturn]] void RaiseZipError(const QString& zipFile, const QString& what) {
   throw EInOutError(QStringLiteral("ZIP file \"%1\": %2").arg(zipFile, what));
@@ -93,7 +108,9 @@ QString SafeRelativeName(const char* stored) {
   for (const QString& part : name.split(QLatin1Char('/')))
     if (part == QLatin1String("..")) return QString();
   const QString clean = QDir::cleanPath(name);
-  if (clean.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(clean)) return QString();
+  // "..x" is a name like any other; only a step up leaves the folder.
+  if (clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(clean))
+    return QString();
   return name;
 }
 
@@ -119,29 +136,127 @@ bool PassesThroughLink(const QString& prefix, const QString& path) {
   return false;
 }
 
-void ExtractMember(zip_t* archive, zip_uint64_t index, const QString& zipFile,
-                   const QString& target) {
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) RaiseZipError(zipFile, out.errorString());
+// Unpacks one member into `target`, refusing one whose data runs past or stops short of the
+// size it declares: the size is what the space and ratio checks were made on.
+void ExtractMember(zip_t* archive, zip_uint64_t index, const QString& zipFile, const QString& name,
+                   zip_uint64_t declared, const QString& target) {
+  QFile out(target);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    RaiseZipError(zipFile, QStringLiteral("%1: %2").arg(target, out.errorString()));
   zip_file_t* member = zip_fopen_index(archive, index, 0);
   if (!member) RaiseZipError(zipFile, ArchiveError(archive));
   std::vector<char> block(1 << 16);
+  zip_uint64_t written = 0;
+  QString error;
   for (;;) {
     const zip_int64_t got = zip_fread(member, block.data(), block.size());
     if (got < 0) {
-      const QString error = QString::fromLocal8Bit(zip_file_strerror(member));
-      zip_fclose(member);
-      RaiseZipError(zipFile, error);
+      error = QString::fromLocal8Bit(zip_file_strerror(member));
+      break;
     }
     if (got == 0) break;
-    if (out.write(block.data(), got) != got) {
-      zip_fclose(member);
-      RaiseZipError(zipFile, out.errorString());
+    if (written + static_cast<zip_uint64_t>(got) > declared) {
+      error = QStringLiteral("member \"%1\" holds more than the %2 bytes it declares").arg(name).arg(declared);
+      break;
     }
+    if (out.write(block.data(), got) != got) {
+      error = QStringLiteral("%1: %2").arg(target, out.errorString());
+      break;
+    }
+    written += static_cast<zip_uint64_t>(got);
   }
   zip_fclose(member);
-  if (!out.commit()) RaiseZipError(zipFile, out.errorString());
+  if (error.isEmpty() && written != declared)
+    error = QStringLiteral("member \"%1\" holds less than the %2 bytes it declares").arg(name).arg(declared);
+  if (error.isEmpty() && !out.flush()) error = QStringLiteral("%1: %2").arg(target, out.errorString());
+  out.close();
+  if (error.isEmpty() && out.error() != QFileDevice::NoError)
+    error = QStringLiteral("%1: %2").arg(target, out.errorString());
+  if (!error.isEmpty()) RaiseZipError(zipFile, error);
 }
+
+// Members that would unpack to more than this many times the archive's size are no collection:
+// pictures and movies hardly compress, and even a collection file alone stays far below it.
+constexpr zip_uint64_t kMaxRatio = 100;
+// Below this much the ratio says nothing: a small collection file compresses well.
+constexpr zip_uint64_t kRatioFloor = zip_uint64_t(1) << 20;
+
+// What an archive holds, checked before anything is written.
+struct TMemberPlan {
+  QString Name;  // relative, "/"-separated
+  bool Folder = false;
+  zip_uint64_t Size = 0;
+};
+
+std::vector<TMemberPlan> PlanExtraction(zip_t* archive, const QString& zipFile, const QString& root) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  std::vector<TMemberPlan> plan(static_cast<std::size_t>(count));
+  QSet<QString> seen;
+  zip_uint64_t total = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* stored = zip_get_name(archive, index, 0);
+    if (!stored) RaiseZipError(zipFile, ArchiveError(archive));
+    const QString name = SafeRelativeName(stored);
+    if (name.isEmpty())
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" lies outside the target folder")
+                                 .arg(QString::fromUtf8(stored)));
+    if (IsLinkMember(archive, index))
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" is a link").arg(name));
+    TMemberPlan& member = plan[static_cast<std::size_t>(i)];
+    member.Name = name;
+    member.Folder = name.endsWith(QLatin1Char('/'));
+    if (member.Folder) continue;
+    // Two members of one name would overwrite each other; which one wins is anybody's guess.
+    if (!Insert(seen, QDir::cleanPath(name)))
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" occurs more than once").arg(name));
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+      RaiseZipError(zipFile, ArchiveError(archive));
+    member.Size = stat.size;
+    if (total + stat.size < total) RaiseZipError(zipFile, QStringLiteral("its members are too large"));
+    total += stat.size;
+  }
+  const zip_uint64_t archiveSize = static_cast<zip_uint64_t>(std::max<qint64>(QFileInfo(zipFile).size(), 1));
+  if (total > kRatioFloor && total / kMaxRatio > archiveSize)
+    RaiseZipError(zipFile, QStringLiteral("it would unpack to %1 bytes, more than %2 times its own size")
+                               .arg(total).arg(kMaxRatio));
+  const QStorageInfo storage(root);
+  if (storage.isValid() && storage.bytesAvailable() >= 0 &&
+      total > static_cast<zip_uint64_t>(storage.bytesAvailable()))
+    RaiseZipError(zipFile, QStringLiteral("%1: No space left on device (%2 bytes needed, %3 free)")
+                               .arg(root).arg(total).arg(storage.bytesAvailable()));
+  return plan;
+}
+
+// Moves one unpacked file over its place in the target folder (a file there is replaced).
+void MoveIntoPlace(const QString& from, const QString& to) {
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    throw EInOutError(QStringLiteral("Cannot move \"%1\" into place: %2")
+                          .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+// Formats that compress no further: storing them saves the time without costing space.
+bool CompressedAlready(const QString& file) {
+  static const QSet<QString> kStored = {
+      "jpg", "jpeg", "jpe", "jfif", "png", "gif", "webp", "avif", "heic", "heif", "jxl",
+      "zip", "gz", "bz2", "xz", "7z", "rar", "mp3", "ogg", "m4a", "aac", "flac", "mp4",
+      "m4v", "mkv", "webm", "avi", "mov", "wmv", "flv", "mpg", "mpeg", "3gp", "ts"};
+  return kStored.contains(QFileInfo(file).suffix().toLower());
+}
+
+struct TZipCallbacks {
+  const TZipProgress* Progress = nullptr;
+  bool Abandoned = false;
+};
+
+void ZipProgressThunk(zip_t*, double share, void* state) {
+  auto* callbacks = static_cast<TZipCallbacks*>(state);
+  if (!callbacks->Abandoned && !(*callbacks->Progress)(share)) callbacks->Abandoned = true;
+}
+
+int ZipCancelThunk(zip_t*, void* state) { return static_cast<TZipCallbacks*>(state)->Abandoned ? 1 : 0; }
 
 }  // namespace
 
@@ -235,32 +350,91 @@ void UnzipToFolder(const QString& zipFile, const QString& folder) {
   const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
   Archive archive = OpenArchive(zipFile, ZIP_RDONLY);
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
 
-  // Every name is checked before anything is written, so a hostile archive leaves no trace.
-  std::vector<QString> names(static_cast<std::size_t>(count));
+  // Every member is checked before anything is written, so a hostile archive leaves no trace.
+  const std::vector<TMemberPlan> plan = PlanExtraction(archive.get(), zipFile, root);
+
+  // Unpacked inside the target folder, so that moving into place is a rename on one device.
+  QTemporaryDir staging(prefix + QStringLiteral(".extract-XXXXXX"));
+  if (!staging.isValid())
+    throw EInOutError(QStringLiteral("Cannot create a folder in \"%1\": %2").arg(root, staging.errorString()));
+  const QString stage = staging.path() + QLatin1Char('/');
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    const TMemberPlan& member = plan[i];
+    const QString target = QDir::cleanPath(stage + member.Name);
+    if (!target.startsWith(stage)) continue;  // the target folder itself
+    const QString parent = member.Folder ? target : QFileInfo(target).path();
+    if (!QDir().mkpath(parent))
+      throw EInOutError(QStringLiteral("Cannot create folder \"%1\"").arg(parent));
+    if (!member.Folder)
+      ExtractMember(archive.get(), static_cast<zip_uint64_t>(i), zipFile, member.Name, member.Size, target);
+  }
+
+  for (const TMemberPlan& member : plan) {
+    const QString target = QDir::cleanPath(prefix + member.Name);
+    if (target == root && member.Folder) continue;
+    if (!target.startsWith(prefix) || PassesThroughLink(prefix, target))
+      RaiseZipError(zipFile, QStringLiteral("member \"%1\" lies outside the target folder").arg(member.Name));
+    const QString parent = member.Folder ? target : QFileInfo(target).path();
+    if (!QDir().mkpath(parent))
+      throw EInOutError(QStringLiteral("Cannot create folder \"%1\"").arg(parent));
+    if (!member.Folder) MoveIntoPlace(QDir::cleanPath(stage + member.Name), target);
+  }
+}
+
+QStringList ZipMemberNames(const QString& zipFile) {
+  Archive archive = OpenArchive(zipFile, ZIP_RDONLY);
+  QStringList names;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* stored = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
     if (!stored) RaiseZipError(zipFile, ArchiveError(archive.get()));
-    const QString name = SafeRelativeName(stored);
-    if (name.isEmpty())
-      RaiseZipError(zipFile, QStringLiteral("member \"%1\" lies outside the target folder")
-                                 .arg(QString::fromUtf8(stored)));
-    if (IsLinkMember(archive.get(), static_cast<zip_uint64_t>(i)))
-      RaiseZipError(zipFile, QStringLiteral("member \"%1\" is a link").arg(name));
-    names[static_cast<std::size_t>(i)] = name;
+    names << QString::fromUtf8(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
   }
+  return names;
+}
 
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const QString& name = names[static_cast<std::size_t>(i)];
-    const bool isFolder = name.endsWith(QLatin1Char('/'));
-    const QString target = QDir::cleanPath(prefix + name);
-    if (target == root && isFolder) continue;
-    if (!target.startsWith(prefix) || PassesThroughLink(prefix, target))
-      RaiseZipError(zipFile, QStringLiteral("member \"%1\" lies outside the target folder").arg(name));
-    const QString parent = isFolder ? target : QFileInfo(target).path();
-    if (!QDir().mkpath(parent))
-      throw EInOutError(QStringLiteral("Cannot create folder \"%1\"").arg(parent));
-    if (!isFolder) ExtractMember(archive.get(), static_cast<zip_uint64_t>(i), zipFile, target);
+bool ZipMembers(const QString& zipFile, const QList<TZipMember>& members, const TZipProgress& progress) {
+  const QString archivePath = QFileInfo(zipFile).absoluteFilePath();
+  QSet<QString> names;
+  for (const TZipMember& member : members) {
+    if (member.Name.isEmpty() || SafeRelativeName(member.Name.toUtf8().constData()) != member.Name ||
+        QDir::cleanPath(member.Name) != member.Name || member.Name.contains(QLatin1Char('\\')))
+      RaiseZipError(archivePath, QStringLiteral("\"%1\" is no member name").arg(member.Name));
+    if (!Insert(names, member.Name.toLower()))
+      RaiseZipError(archivePath, QStringLiteral("member \"%1\" occurs more than once").arg(member.Name));
   }
+  if (members.isEmpty()) {
+    WriteEmptyArchive(archivePath);
+    return true;
+  }
+  // libzip writes into a temporary file beside the archive and renames it at close, so an
+  // existing archive is replaced only by a complete one.
+  Archive archive = OpenArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE);
+  for (const TZipMember& member : members) {
+    zip_source_t* source =
+        zip_source_file(archive.get(), QFile::encodeName(member.Source).constData(), 0, -1);
+    if (!source) RaiseZipError(archivePath, QStringLiteral("%1: %2").arg(member.Source, ArchiveError(archive.get())));
+    const QByteArray name = member.Name.toUtf8();
+    const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(source);
+      RaiseZipError(archivePath, ArchiveError(archive.get()));
+    }
+    const bool store = CompressedAlready(member.Source);
+    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index),
+                                 store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : 1) != 0)
+      RaiseZipError(archivePath, ArchiveError(archive.get()));
+  }
+  TZipCallbacks callbacks{&progress};
+  if (progress) {
+    zip_register_progress_callback_with_state(archive.get(), 0.001, ZipProgressThunk, nullptr, &callbacks);
+    zip_register_cancel_callback_with_state(archive.get(), ZipCancelThunk, nullptr, &callbacks);
+  }
+  if (zip_close(archive.get()) != 0) {
+    if (callbacks.Abandoned) return false;  // zip_discard (the closer) removes the temporary file
+    RaiseZipError(archivePath, ArchiveError(archive.get()));
+  }
+  archive.release();
+  return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // ZIP archives: member names always relative and "/"-separated.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Raises EInOutError when the archive cannot be written.
 void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files);
@@ -17,5 +20,29 @@ bool ZipHoldsExactly(const QString& zipFile, const QString& baseFolder, const QS
 // removed any. Only the writer of that archive calls it, just before writing it again.
 bool RemoveZipLeftovers(const QString& zipFile);
 // Raises EInOutError on a damaged archive, a member that would land outside `folder`, or a
-// folder that cannot be created.
+// folder that cannot be created. The archive is refused before anything is written when two
+// members share a name, when what it holds exceeds the free space of `folder`, or when it
+// would unpack to far more than any collection of pictures could compress to; a member that
+// yields more or fewer bytes than it declares fails the whole extraction. Everything is
+// unpacked into a hidden folder inside `folder` first and moved into place only once complete,
+// so a failure leaves `folder` as it was.
 void UnzipToFolder(const QString& zipFile, const QString& folder);
+
+// The member names of an archive as UnzipToFolder would place them ("\" read as "/"), in
+// order. Raises EInOutError when the archive cannot be read.
+QStringList ZipMemberNames(const QString& zipFile);
+
+// One file of an archive written by ZipMembers, stored under `Name` ("/"-separated, relative).
+struct TZipMember {
+  QString Source;
+  QString Name;
+};
+// Called while an archive is written with the share done (0 to 1); returning false abandons it.
+using TZipProgress = std::function<bool(double)>;
+// Writes `zipFile` from the files where they are, each under its own member name. Files whose
+// format compresses already (JPEG, PNG, GIF, WebP, ...) are stored as they are, the others
+// deflated. The archive is written beside `zipFile` and renamed over it only when complete.
+// Returns false when `progress` abandoned it (nothing is left behind); raises EInOutError on a
+// member name that is not a plain relative path, on a duplicate name, or when writing fails.
+bool ZipMembers(const QString& zipFile, const QList<TZipMember>& members,
+                const TZipProgress& progress = {});

@@ -49,17 +49,24 @@ const TCommandGroup& FileCommands() {
        .needs = kFile},
       {.name = "actFileExportToZIP",
        .caption = "Export to ZIP File (Images Only)",
+       .handler = &TfrmMain::actFileExportToZIPExecute,
        .flags = kKeptWhileBusy,
        .icon = QStyle::SP_DriveHDIcon},
       {.name = "actFileExportArchive",
        .caption = "Create Archive",
+       .handler = &TfrmMain::actFileExportArchiveExecute,
        .needs = kFile,
        .icon = QStyle::SP_DriveHDIcon},
       {.name = "actFileExtract",
        .caption = "Extract Collection Archive",
        .hint = "Extract an Image Collection Archive File",
+       .handler = &TfrmMain::actFileExtractExecute,
        .icon = QStyle::SP_DirOpenIcon},
-      {.name = "actFileExportHTML", .caption = "Create HTML File", .needs = kFile},
+      // No HTML export exists: without a handler the command never comes on.
+      {.name = "actFileExportHTML",
+       .caption = "Create HTML File",
+       .hint = "Export Collection to a HTML File",
+       .needs = kFile},
   };
   static const TCommandGroup kGroup{"actFile", "File", kCommands};
   return kGroup;

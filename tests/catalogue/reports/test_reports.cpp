@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include "catalogue/window_fixture.h"
+#include "dialogs/dlgchartreport.h"
+#include "dialogs/dlgmisswrong.h"
+#include "shared/fileutils.h"
+
+namespace {
+
+using namespace windowtest;
+
+// Entry lines of one section: its numbered list and one entry section per (file, key lines).
+QStringList Section(const QString& name, const QList<QPair<QString, QStringList>>& entries) {
+  QStringList lines = {"[" + name + "]", QStringLiteral("Count=%1").arg(entries.size())};
+  for (int i = 0; i < entries.size(); ++i) lines << QStringLiteral("%1={%2-%3}").arg(i + 1).arg(name).arg(i);
+  lines << "";
+  for (int i = 0; i < entries.size(); ++i) {
+    lines << QStringLiteral("[%1_{%1-%2}]").arg(name).arg(i) << "Filename=" + entries[i].first
+          << QStringLiteral("GUID={%1-%2}").arg(name).arg(i);
+    lines += entries[i].second;
+    lines << "";
+  }
+  return lines;
+}
+
+struct ChartSeen {
+  QStringList marks;
+  QString total;
+};
+
+Answer ReadChart(ChartSeen* seen) {
+  return [seen](QWidget* w) {
+    auto* chart = qobject_cast<TfrmDLGChartReport*>(w);
+    ASSERT_NE(chart, nullptr) << w->metaObject()->className();
+    seen->marks = chart->Marks();
+    seen->total = chart->stTotal->text();
+    chart->accept();
+  };
+}
+
+using Reports = WindowTest;
+
+TEST_F(Reports, SizeChartCountsKilobytesAndTotalsBeyondFourGigabytes) {
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=3", "1=Alpha", "2=Big", "3=Odd", ""} +
+                      Section("Alpha", {{"a", {"Size=1500"}}, {"b", {"Size=2500"}}, {"c", {"Size=999"}}}) +
+                      Section("Big", {{"d", {"Size=3000000000"}}, {"e", {"Size=2000000000"}}}) +
+                      Section("Odd", {{"f", {"Size=12kb"}}, {"g", {}}})));
+  ChartSeen seen;
+  AnswerChain answers({ReadChart(&seen)});
+  Form->actReportSectionSizeBytesExecute();
+  EXPECT_EQ(seen.marks, QStringList({"Alpha 4kb", "Big 5,000,000kb", "Odd 0kb"}));
+  EXPECT_EQ(seen.total, "Total Bytes In Collection: 5,000,004 KB in 3 sections.");
+}
+
+TEST_F(Reports, CountChartLabelsEachSectionWithItsGroupedCount) {
+  QStringList many = {"[Many]", "Count=1234"};
+  for (int i = 1; i <= 1234; ++i) many << QStringLiteral("%1=k%1").arg(i);
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=2", "1=Many", "2=Empty", "", "[Empty]", "Count=0", ""} + many));
+  ChartSeen seen;
+  AnswerChain answers({ReadChart(&seen)});
+  Form->actReportSectionCountExecute();
+  EXPECT_EQ(seen.marks, QStringList({"Many 1,234 items", "Empty 0 items"}));
+  EXPECT_EQ(seen.total, "Total Items In Collection: 1,234 in 2 sections.");
+}
+
+TEST_F(Reports, ChartsWithoutSectionsHaveNothingToReport) {
+  OpenCollection("[Sections]\r\nCount=0\r\n");
+  WarningWatch warnings;
+  Form->actReportSectionCountExecute();
+  Form->actReportSectionSizeBytesExecute();
+  EXPECT_EQ(warnings.Messages(), QStringList(2, "Nothing to report on."));
+}
+
+TEST_F(Reports, MissingReportIsHtmlOrPlainTextByExtensionAndOpened) {
+  WriteBytes(Folder + "here.jpg", "x");
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=2", "1=a&b", "2=S", ""} +
+                      Section("a&b", {{"<b>.jpg", {"Path=" + Dir + "gone/", "Width=10", "Height=20", "MD5=ff"}}}) +
+                      Section("S", {{"here.jpg", {}}, {"lost.jpg", {"Path=sub"}}})));
+  for (const char* name : {"report.HTM", "report.log"}) {
+    const QString target = Dir + name;
+    OpenCatcher opened;
+    AnswerChain answers({Choose({target})});
+    Form->actReportsMissingReportExecute();
+    ASSERT_EQ(opened.opened.size(), 1) << name;
+    EXPECT_EQ(opened.opened.first().toLocalFile(), target);
+    const QStringList lines = QString::fromUtf8(ReadBytes(target)).split("\r\n");
+    if (QByteArray(name).endsWith("HTM")) {
+      ASSERT_EQ(lines.size(), 14);  // thirteen lines, each ended by CR LF
+      EXPECT_EQ(lines[1], "<body>");
+      EXPECT_EQ(lines[4], "<h2>Files Needed: 2</h2>");
+      EXPECT_EQ(lines[8], "         <li>[a&amp;b] - &lt;b&gt;.jpg - (10 x 20) - MD5: ff</li>");
+      EXPECT_EQ(lines[9], "         <li>[S] - lost.jpg - ( x ) - MD5: Unknown</li>");
+      EXPECT_EQ(lines[12], "</html>");
+    } else {
+      EXPECT_EQ(lines[0], "Missing Report for (trip" + TheVariant().CollectionExt + ")");
+      EXPECT_EQ(lines[7], "[a&b] - <b>.jpg - (10 x 20) - MD5: ff");
+      EXPECT_EQ(lines[8], "[S] - lost.jpg - ( x ) - MD5: Unknown");
+      EXPECT_EQ(lines[10], "Report Ends");
+    }
+  }
+}
+
+TEST_F(Reports, MissingReportWithoutMissingFilesSaysSo) {
+  WriteBytes(Folder + "here.jpg", "x");
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=1", "1=S", ""} + Section("S", {{"here.jpg", {}}})));
+  WarningWatch warnings;
+  Form->actReportsMissingReportExecute();
+  EXPECT_EQ(warnings.Messages(), QStringList({"No missing files to generate a report with!"}));
+}
+
+class MissingWrong : public WindowTest {
+ protected:
+  // An entry whose stored facts are those of the picture, with `override` lines replacing some.
+  QPair<QString, QStringList> Entry(const QString& name, int seed, const QStringList& changes = {}) {
+    const QString file = Picture(name, seed, Folder);
+    QStringList keys = {QStringLiteral("Size=%1").arg(QFileInfo(file).size()), QStringLiteral("Width=%1").arg(8 + seed),
+                        "Height=6", "MD5=" + MD5OfFile(file)};
+    for (const QString& change : changes)
+      keys.replace(keys.indexOf(QRegularExpression("^" + change.section('=', 0, 0) + "=.*")), change);
+    return {name, keys};
+  }
+  // Runs the check, answering its question Yes; returns the rows the window listed, or the
+  // message when it showed none.
+  TListItems* Run(QString* message) {
+    Form->FProperties.Options.ScanProperties = true;
+    AnswerChain answers({Yes(), [this, message](QWidget* w) {
+                           if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                             *message = box->text();
+                             box->accept();
+                             return;
+                           }
+                           auto* dialog = qobject_cast<TfrmDLGMissWrong*>(w);
+                           ASSERT_NE(dialog, nullptr);
+                           for (int i = 0; i < dialog->lvContents->Items().Count(); ++i)
+                             FRows.Add() = dialog->lvContents->Items()[i];
+                           dialog->accept();
+                         }});
+    Form->actReportsMissingWrongExecute();
+    EXPECT_EQ(answers.Answered(), 2);
+    return &FRows;
+  }
+  TListItems FRows;
+};
+
+TEST_F(MissingWrong, OnlyTheFirstDifferenceCountsAndEveryEntryIsListed) {
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=2", "1=S", "2=T", ""} +
+                      Section("S", {Entry("right.png", 1), Entry("sizewidth.png", 2, {"Size=1", "Width=1,000"}),
+                                    Entry("height.png", 3, {"Height=99"})}) +
+                      Section("T", {{"lost.png", {"Path=" + Dir + "gone/"}}})));
+  QString message;
+  TListItems& rows = *Run(&message);
+  ASSERT_EQ(rows.Count(), 4);
+  EXPECT_EQ(rows[0].ImageIndex, 5);
+  EXPECT_EQ(rows[0].SubItems[0], Folder);
+  EXPECT_EQ(rows[0].SubItems[6], "");
+
+  EXPECT_EQ(rows[1].ImageIndex, 1);
+  EXPECT_EQ(rows[1].SubItems[1], "1 Actual " + QString::number(QFileInfo(Folder + "sizewidth.png").size()));
+  EXPECT_EQ(rows[1].SubItems[2], "10");
+  EXPECT_EQ(rows[1].SubItems[6], " - Size Wrong");
+
+  EXPECT_EQ(rows[2].ImageIndex, 3);
+  EXPECT_EQ(rows[2].SubItems[3], "99 Actual 6");
+  EXPECT_EQ(rows[2].SubItems[4], MD5OfFile(Folder + "height.png"));
+  EXPECT_EQ(rows[2].SubItems[5], "S");
+  EXPECT_EQ(rows[2].SubItems[6], " - Height Wrong");
+
+  EXPECT_EQ(rows[3].Caption, "lost.png - Missing");
+  EXPECT_EQ(rows[3].ImageIndex, 0);
+  EXPECT_EQ(rows[3].SubItems, QStringList({"Missing FIle", "Missing File", "Missing File", "Missing File",
+                                           "Missing File", "T", "File Missing"}));
+}
+
+TEST_F(MissingWrong, AllRightShowsOnlyTheMessage) {
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=1", "1=S", ""} + Section("S", {Entry("right.png", 1)})));
+  QString message;
+  EXPECT_EQ(Run(&message)->Count(), 0);
+  EXPECT_EQ(message, "Report came back with all results okay!");
+}
+
+}  // namespace

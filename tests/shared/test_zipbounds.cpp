@@ -1,0 +1,163 @@
+// Bounded extraction of crafted archives, and archives written from members where they lie.
+#include "platform/errors.h"
+#include "shared/ziputils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class ZipBounds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path() + "/";
+  }
+  QString Write(const QString& rel, const QByteArray& bytes) {
+    const QString path = root_ + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  static QMap<QString, QByteArray> Tree(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      QFile f(path);
+      f.open(QIODevice::ReadOnly);
+      out.insert(QDir(folder).relativeFilePath(path), f.readAll());
+    }
+    return out;
+  }
+  // An archive written with libzip holding the members (deflated), as bytes.
+  QByteArray Craft(const QList<QPair<QByteArray, QByteArray>>& members) {
+    const QString path = root_ + "craft.tmp.zip";
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    EXPECT_NE(z, nullptr);
+    std::vector<std::unique_ptr<QByteArray>> keep;
+    for (const auto& [member, data] : members) {
+      keep.emplace_back(new QByteArray(data));
+      zip_source_t* src = zip_source_buffer(z, keep.back()->constData(), keep.back()->size(), 0);
+      EXPECT_GE(zip_file_add(z, member.constData(), src, 0), 0);
+    }
+    EXPECT_EQ(zip_close(z), 0);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    f.remove();
+    return bytes;
+  }
+  // Sets the uncompressed size that the local and central headers declare for every member.
+  static QByteArray DeclareSize(QByteArray zip, quint32 size) {
+    const auto put = [&](qsizetype at) {
+      for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    };
+    for (qsizetype at = 0; (at = zip.indexOf("PK\x03\x04", at)) >= 0; at += 4) put(at + 22);
+    for (qsizetype at = 0; (at = zip.indexOf("PK\x01\x02", at)) >= 0; at += 4) put(at + 24);
+    return zip;
+  }
+  static QStringList Stored(const QString& zipFile, QList<int>* methods = nullptr) {
+    QStringList names;
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &code);
+    EXPECT_NE(z, nullptr);
+    if (!z) return names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+      zip_stat_t st;
+      zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+      names << QString::fromUtf8(st.name);
+      if (methods) *methods << st.comp_method;
+    }
+    zip_discard(z);
+    return names;
+  }
+
+  QTemporaryDir dir_;
+  QString root_;
+};
+
+TEST_F(ZipBounds, CraftedArchivesAreRefusedAndLeaveTheTargetAsItWas) {
+  const QByteArray zeros(50 << 20, '\0');
+  const struct {
+    const char* what;
+    QByteArray zip;
+  } cases[] = {
+      // Two members of one name: made as a.txt and b.txt, then renamed in the headers.
+      {"duplicate", Craft({{"a.txt", "first"}, {"b.txt", "other"}}).replace("b.txt", "a.txt")},
+      // A member that unpacks to far more than it declares.
+      {"larger than declared", DeclareSize(Craft({{"good.txt", "x"}, {"big.bin", QByteArray(1 << 20, '\0')}}), 1)},
+      // One that declares more than it holds.
+      {"shorter than declared", DeclareSize(Craft({{"small.txt", "abc"}}), 1000)},
+      // 50 MB of zeros compress to about 50 KB: no collection compresses a thousand to one.
+      {"compression ratio", Craft({{"good.txt", "x"}, {"zeros.bin", zeros}})},
+  };
+  for (const auto& c : cases) {
+    const QString target = root_ + "target/";
+    Write("target/keep.txt", "kept");
+    Write("target/good.txt", "old");
+    const QString zip = Write("crafted.zip", c.zip);
+    EXPECT_THROW(UnzipToFolder(zip, target), EInOutError) << c.what;
+    const QMap<QString, QByteArray> expected{{"keep.txt", "kept"}, {"good.txt", "old"}};
+    EXPECT_EQ(Tree(target), expected) << c.what;
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2) << c.what;
+  }
+}
+
+TEST_F(ZipBounds, ExtractionReplacesFilesAndKeepsTheRest) {
+  const QString zip = Write("ok.zip", Craft({{"c.Pictavo", "new"}, {"S/pic.jpg", "jpg"}}));
+  Write("target/c.Pictavo", "old");
+  Write("target/other.txt", "other");
+  UnzipToFolder(zip, root_ + "target");
+  const QMap<QString, QByteArray> expected{{"c.Pictavo", "new"}, {"S/pic.jpg", "jpg"}, {"other.txt", "other"}};
+  EXPECT_EQ(Tree(root_ + "target"), expected);
+  EXPECT_EQ(ZipMemberNames(zip), QStringList({"c.Pictavo", "S/pic.jpg"}));
+}
+
+TEST_F(ZipBounds, MembersAreWrittenUnderTheirNamesPicturesStored) {
+  const QString jpg = Write("far/away/p.JPG", QByteArray(5000, 'j'));
+  const QString txt = Write("elsewhere/c.Pictavo", QByteArray(5000, 't'));
+  const QString zip = root_ + "out.zip";
+  double last = -1;
+  ASSERT_TRUE(ZipMembers(zip, {{jpg, "Sect/p.JPG"}, {txt, "c.Pictavo"}}, [&](double share) {
+    last = share;
+    return true;
+  }));
+  QList<int> methods;
+  EXPECT_EQ(Stored(zip, &methods), QStringList({"Sect/p.JPG", "c.Pictavo"}));
+  EXPECT_EQ(methods, QList<int>({ZIP_CM_STORE, ZIP_CM_DEFLATE}));
+  EXPECT_DOUBLE_EQ(last, 1.0);
+  UnzipToFolder(zip, root_ + "back");
+  EXPECT_EQ(Tree(root_ + "back").value("Sect/p.JPG"), QByteArray(5000, 'j'));
+}
+
+TEST_F(ZipBounds, BadMemberNamesAreRefusedAndAnAbandonedArchiveLeavesNothing) {
+  const QString file = Write("f.txt", "f");
+  const QString zip = root_ + "out/a.zip";
+  QDir().mkpath(root_ + "out");
+  for (const char* name : {"../f.txt", "/f.txt", "a\\f.txt", "a/../f.txt", "a//f.txt", "", "a/"})
+    EXPECT_THROW(ZipMembers(zip, {{file, name}}), EInOutError) << name;
+  EXPECT_THROW(ZipMembers(zip, {{file, "S/f.txt"}, {file, "s/F.txt"}}), EInOutError);
+
+  Write("out/a.zip", "previous");
+  EXPECT_FALSE(ZipMembers(zip, {{file, "f.txt"}}, [](double) { return false; }));
+  EXPECT_EQ(QDir(root_ + "out").entryList(QDir::Files | QDir::Hidden), QStringList({"a.zip"}));
+  QFile previous(zip);
+  previous.open(QIODevice::ReadOnly);
+  EXPECT_EQ(previous.readAll(), "previous");
+}
+
+}  // namespace
