@@ -317,6 +317,28 @@ class TfrmMain : public QMainWindow {
   QFileDialog* dlgArchive = nullptr;   // made when first needed
   QFileDialog* dlgSaveText = nullptr;  // made when first needed
 
+  // --- Entry commands, entry file commands and token masks (content/) ---
+  // Brings the changed row `index` of `view` into the collection file (SaveEntry) and onto its
+  // twins in the all-entries view and, when its section is the one shown, the section view.
+  // Every command that changes a row calls it; inside a command the file is written once, at
+  // its end.
+  void PropagateRow(TEntryListView* view, int index);
+  void actContentSetFieldsExecute();
+  void actContentSetStyleExecute();
+  void actContentClearStyleExecute();
+  void actContentSetTagsExecute();
+  void actContentFavExecute();
+  void actContentScanPropertiesExecute();
+  void actContentRenameToExecute();
+  void actContentSetCaptionExecute();
+  void actContentDeleteExecute();
+  void actContentClearExecute();
+  void actContentCopyFilenameExecute();
+  void actContentCopyToExecute();
+  void actContentMoveToExecute();
+  void actContentZipToExecute();
+  void actContentSaveAsQVListExecute();
+
   // --- State other areas share ---
   const Variant& FVariant;
   rOptions FOptions;

@@ -86,10 +86,6 @@ TEST_F(QuickEditorWindow, PickerOffersEveryTagWithTheEntrysCheckedAndOnlyAdds) {
 TEST_F(QuickEditorWindow, FavouriteButtonRunsTheCommandAndShowsTheRowsMark) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
-  BindGuarded(Form->action("actContentFav"), "test", [this] {
-    TListItem& row = Form->lvContents->Items()[Form->lvContents->ItemIndex()];
-    row.ImageIndex = row.ImageIndex == kEntryImageFavourite ? kEntryImageNormal : kEntryImageFavourite;
-  });
   const int dune = Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid);
   Form->lvContents->SetItemIndex(dune);
   Form->lvContentsClick();

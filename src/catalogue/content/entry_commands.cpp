@@ -1,0 +1,185 @@
+// The group edits of the selected entries (fields, style, tags, favourite mark) and the scan
+// that reads their file facts again. They change rows and entry keys, never files.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
+#include "catalogue/mainwindow.h"
+#include "collection/imageinfo.h"
+#include "collection/messageloop.h"
+#include "dialogs/colorbutton.h"
+#include "dialogs/dlgsetfields.h"
+#include "dialogs/dlgstyle.h"
+#include "dialogs/dlgtags.h"
+#include "shared/boxes/boxes.h"
+#include "shared/colors.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+void SetSubItem(TListItem& row, int index, const QString& value) {
+  while (row.SubItems.size() <= index) row.SubItems << QString();
+  row.SubItems[index] = value;
+}
+
+// The progress bar runs over every row of the list, selected or not.
+void StartProgress(QProgressBar* bar, int rows) { bar->setMaximum(qMax(0, rows - 1)); }
+
+// The tags of a merge: the ticked ones, then the row's own, upper-cased and trimmed, each once.
+QString MergedTags(QStringList tags, const QString& own) {
+  for (const QString& piece : own.split(QLatin1Char(','))) {
+    const QString tag = AsciiUpper(piece).trimmed();
+    if (!tag.isEmpty() && !tags.contains(tag)) tags << tag;
+  }
+  return tags.join(QLatin1Char(',')).trimmed();
+}
+
+}  // namespace
+
+void TfrmMain::actContentSetFieldsExecute() {
+  TfrmDLGSetFields dialog(this);
+  if (dialog.exec() == QDialog::Accepted) {
+    TEntryListView* view = CurrentListView();
+    TListItems& items = view->Items();
+    TCollectionScope file(*this);
+    StartProgress(pbarCont, items.Count());
+    const struct {
+      QCheckBox* ticked;
+      const char* key;
+      QString value;
+    } fields[] = {
+        {dialog.chkSubject, "Featured", dialog.txtSubject->text()},
+        {dialog.chkKeywords, "Keywords", dialog.txtKeywords->text()},
+        {dialog.chkColorKey, "ColorKey", dialog.cboColorKey->currentText()},
+    };
+    for (int i = 0; i < items.Count(); ++i) {
+      pbarCont->setValue(i);
+      StepMessageLoop();
+      if (view->Selected(i) && dialog.chkPublisher->isChecked())
+        SetSubItem(items[i], entryrow::kPublisher, dialog.txtPublisher->text());
+      // The row is written first: that gives a GUID-less row the GUID that names its section.
+      PropagateRow(view, i);
+      if (view->Selected(i) && !FFileName.isEmpty()) {
+        const QString entry = EntrySectionName(items[i]);
+        for (const auto& field : fields)
+          if (field.ticked->isChecked())
+            file.File().WriteString(entry, QLatin1String(field.key), field.value);
+      }
+      file.Holder().Tick();
+    }
+    FCurrentItemIndex = -1;
+    pbarCont->setValue(0);
+  }
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actContentSetStyleExecute() {
+  TfrmDLGStyle dialog(this);
+  dialog.cbFGColor->SetButtonColor(clWindowText);
+  dialog.cbBGColor->SetButtonColor(clWindow);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString fore = ColorToString(dialog.cbFGColor->ButtonColor());
+  const QString back = ColorToString(dialog.cbBGColor->ButtonColor());
+  TEntryListView* view = CurrentListView();
+  TCollectionScope file(*this);
+  for (int i = 0; i < view->Items().Count(); ++i) {
+    if (view->Selected(i)) {
+      SetSubItem(view->Items()[i], entryrow::kForeColor, fore);
+      SetSubItem(view->Items()[i], entryrow::kBackColor, back);
+    }
+    PropagateRow(view, i);
+    file.Holder().Tick();
+  }
+}
+
+void TfrmMain::actContentClearStyleExecute() {
+  if (Ask(QStringLiteral("This will clear the set style(s), are you sure?")) == 7) return;
+  TEntryListView* view = CurrentListView();
+  TCollectionScope file(*this);
+  for (int i : view->SelectedRows()) {
+    SetSubItem(view->Items()[i], entryrow::kForeColor, QStringLiteral("clWindowText"));
+    SetSubItem(view->Items()[i], entryrow::kBackColor, QStringLiteral("clWindow"));
+    PropagateRow(view, i);
+    file.Holder().Tick();
+  }
+}
+
+void TfrmMain::actContentSetTagsExecute() {
+  TfrmDLGTags dialog(this);
+  dialog.FormCreate(FTagCloud, FGlobalTags);
+  if (dialog.exec() == QDialog::Accepted) {
+    const bool overwrite =
+        Ask(QStringLiteral("Would you like to overwrite tags, or merge?\r\nYes for Overwrite, No "
+                           "for Merge Tags.")) == 6;
+    const QStringList ticked = dialog.CheckedTags();
+    TEntryListView* view = CurrentListView();
+    TListItems& items = view->Items();
+    TCollectionScope file(*this);
+    StartProgress(pbarCont, items.Count());
+    for (int i = 0; i < items.Count(); ++i) {
+      pbarCont->setValue(i);
+      StepMessageLoop();
+      if (!view->Selected(i)) continue;
+      // Each row gets the ticked tags and, in a merge, its own: never those of the rows before.
+      const QString tags = overwrite ? ticked.join(QLatin1Char(',')).trimmed()
+                                     : MergedTags(ticked, SubItem(items[i], entryrow::kTags));
+      SetSubItem(items[i], entryrow::kTags, tags);
+      PropagateRow(view, i);
+      file.Holder().Tick();
+    }
+    FModified = true;
+    pbarCont->setValue(0);
+    FCurrentItemIndex = -1;
+  }
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actContentFavExecute() {
+  TEntryListView* view = CurrentListView();
+  const int index = SelectedRow(view);
+  if (index < 0) return;
+  TListItem& row = view->Items()[index];
+  row.ImageIndex = row.ImageIndex == kEntryImageFavourite ? kEntryImageNormal : kEntryImageFavourite;
+  PropagateRow(view, index);
+}
+
+void TfrmMain::actContentScanPropertiesExecute() {
+  TEntryListView* view = CurrentListView();
+  const int selected = view->SelCount();
+  if (selected == 0) return;
+  TListItems& items = view->Items();
+  TCollectionScope file(*this);
+  StartProgress(pbarCont, items.Count());
+  FStopRequested = false;
+  {
+    TBusyScope busy(*this);
+    for (int i = 0; i < items.Count(); ++i) {
+      if (!view->Selected(i)) continue;
+      pbarCont->setValue(i);
+      const QString path = EntryFilePath(items[i]);
+      SetStatus(QStringLiteral("Reading File... [") + path + QStringLiteral("] for it's properties"));
+      if (FStopRequested) break;
+      StepMessageLoop();
+      if (!IsExistingFile(path)) continue;
+      FImageProperty facts;
+      GetImageInfo(path, facts);
+      // A file that could not be read leaves its row as it was.
+      if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!") ||
+          facts.Width < 0 || facts.Height < 0)
+        continue;
+      TListItem& row = items[i];
+      SetSubItem(row, entryrow::kSize, FormatThousands(facts.FileSize) + QStringLiteral(" bytes"));
+      SetSubItem(row, entryrow::kWidth, FormatThousands(facts.Width) + QStringLiteral("px"));
+      SetSubItem(row, entryrow::kHeight, FormatThousands(facts.Height) + QStringLiteral("px"));
+      SetSubItem(row, entryrow::kMD5, facts.MD5);
+      PropagateRow(view, i);
+      file.Holder().Tick();
+    }
+  }
+  SetStatus(QStringLiteral("Finished reading properties for [") + FormatThousands(selected) +
+            QStringLiteral("] selected items."));
+}

@@ -1,0 +1,244 @@
+// The commands that remove entries or work on their files: Delete, Clear, Copy Filename, Copy
+// To, Move To, Zip To and the export of the selected entries as a list file.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <optional>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
+#include "catalogue/content/fileplace.h"
+#include "catalogue/file/filedialogs.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "platform/errors.h"
+#include "shared/boxes/boxes.h"
+#include "shared/fileutils.h"
+#include "shared/listfile.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+#include "shared/ziputils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+struct TRemoveTexts {
+  const char* notHere;
+  const char* question;   // before the count
+  const char* diskQuestion;
+};
+
+const TRemoveTexts kDeleteTexts = {"Cannot Delete from Here!\n\rCan only delete browsing a section.",
+                                   "This will remove [",
+                                   "Remove from disk as well?\n\rFiles are deleted to recycle bin."};
+const TRemoveTexts kClearTexts = {"This action can only be executed while browsing a section!",
+                                  "This will clear [", "Remove from disk as well?"};
+
+void RemoveTwins(TEntryListView* view, const QString& section, const QString& guid) {
+  for (int i; (i = TfrmMain::FindEntryRow(view, section, guid)) >= 0;) view->Items().Delete(i);
+}
+
+// Delete (the selected rows) and Clear (every row) of the section view.
+void RemoveEntries(TfrmMain& form, bool all) {
+  const TRemoveTexts& texts = all ? kClearTexts : kDeleteTexts;
+  const QString& title = form.FVariant.Title;
+  if (form.nbList->currentIndex() != 0) return ShowWarning(title, QString::fromUtf8(texts.notHere));
+  if (form.FFileName.isEmpty())
+    return ShowWarning(title, QStringLiteral("Must have an active filename!"));
+  // The rows in the section view are those of the section loaded last, whatever the tree's
+  // selection says now: that section is the one whose entries are removed and written back.
+  if (!form.SelectedSectionNode() || !form.FCurrentSection)
+    return ShowWarning(title, QStringLiteral("No active section selected!"));
+  form.pcProject->setCurrentIndex(0);
+  TEntryListView* view = form.lvContents;
+  TListItems& rows = view->Items();
+  const int count = all ? rows.Count() : view->SelCount();
+  if (Ask(QString::fromUtf8(texts.question) + FormatThousands(count) +
+          QStringLiteral("] items, are you sure?")) != 6)
+    return;
+  const bool fromDisk = Ask(QString::fromUtf8(texts.diskQuestion)) == 6;
+  std::optional<TBusyScope> busy;
+  if (all) busy.emplace(form);
+  const QString section = form.FCurrentSection->text(0);
+  int kept = 0;
+  {
+    TCollectionScope file(form);
+    form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+    for (int i = rows.Count() - 1; i >= 0; --i) {
+      form.pbarCont->setValue(i);
+      StepMessageLoop();
+      if (!all && !view->Selected(i)) continue;
+      const TListItem& row = rows[i];
+      const QString path = EntryFilePath(row);
+      form.SetStatus(all ? QStringLiteral("Deleting [") + row.Caption + QStringLiteral("] ") +
+                               FormatThousands(i) + QStringLiteral(" of ") +
+                               FormatThousands(rows.Count() - 1)
+                         : QStringLiteral("Deleting [") + row.Caption + QLatin1Char(']'));
+      const QString guid = SubItem(row, entryrow::kGUID);
+      file.File().EraseSection(EntrySectionName(row));
+      RemoveTwins(form.lvAll, section, guid);
+      // A filtered row of an erased entry would let the quick editor write it back.
+      RemoveTwins(form.lvFiltered, section, guid);
+      rows.Delete(i);
+      // The trash only: a file that cannot go there stays where it is.
+      if (fromDisk && IsExistingFile(path) && !RecycleFile(path, true, false)) ++kept;
+      file.Holder().Tick();
+    }
+  }
+  form.FCurrentItemIndex = -1;
+  form.SaveSectionEntries(section);
+  form.pbarCont->setValue(0);
+  form.AutoRebuildFilter();
+  if (kept > 0)
+    form.SetStatus(FormatThousands(kept) +
+                   QStringLiteral(" file(s) could not be moved to the recycle bin and stay on disk."));
+}
+
+// Copy To and Move To: the folder chosen, then each selected row's file copied or moved there.
+void CopyOrMoveSelected(TfrmMain& form, bool move) {
+  form.CreateFileDialogs();
+  form.dlgDir->setWindowTitle(QStringLiteral("Select Destination Directory"));
+  const QString start = form.FFileName.isEmpty()
+                            ? form.FLastImportDir
+                            : AppendBackslash(QFileInfo(form.FFileName).absolutePath());
+  if (!RunFileDialog(form.dlgDir, start)) return;
+  const QString folder = AppendBackslash(form.dlgDir->selectedFiles().first());
+  form.FLastImportDir = folder;
+  form.FStopRequested = false;
+  TEntryListView* view = form.CurrentListView();
+  TListItems& rows = view->Items();
+  TCollectionScope file(form);
+  form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+  for (int i = 0; i < rows.Count(); ++i) {
+    form.pbarCont->setValue(i);
+    StepMessageLoop();
+    if (view->Selected(i)) {
+      TListItem& row = rows[i];
+      const QString from = EntryFilePath(row);
+      const QString to = folder + row.Caption;
+      // A file already in the chosen folder is not copied onto itself, nor then removed.
+      if (!SameFileOnDisk(from, to)) {
+        if (!move) {
+          CopyFileVerified(from, to);
+        } else if (MoveFileVerified(from, to)) {
+          row.SubItems[entryrow::kFolder] = folder;
+        }
+      }
+    }
+    if (move) form.PropagateRow(view, i);
+    file.Holder().Tick();
+    if (form.FStopRequested) break;
+  }
+  form.pbarCont->setValue(0);
+  if (!move) return;
+  form.FModified = true;
+  form.tvSectionsClick();
+}
+
+}  // namespace
+
+void TfrmMain::actContentDeleteExecute() { RemoveEntries(*this, false); }
+
+void TfrmMain::actContentClearExecute() { RemoveEntries(*this, true); }
+
+void TfrmMain::actContentCopyFilenameExecute() {
+  TEntryListView* view = CurrentListView();
+  const int index = SelectedRow(view);
+  if (index < 0) return;
+  const QString path = EntryFilePath(view->Items()[index]);
+  QApplication::clipboard()->setText(path);
+  SetStatus(path + QStringLiteral(" - Copied to clipboard!"));
+}
+
+void TfrmMain::actContentCopyToExecute() { CopyOrMoveSelected(*this, false); }
+
+void TfrmMain::actContentMoveToExecute() { CopyOrMoveSelected(*this, true); }
+
+void TfrmMain::actContentZipToExecute() {
+  TBusyScope busy(*this);
+  QStringList files;
+  FStopRequested = false;
+  TEntryListView* view = CurrentListView();
+  const TListItems& rows = view->Items();
+  pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+  for (int i = 0; i < rows.Count(); ++i) {
+    if (view->Selected(i)) {
+      pbarCont->setValue(i);
+      StepMessageLoop();
+      files << EntryFilePath(rows[i]);
+    }
+    if (FStopRequested) break;
+  }
+  pbarCont->setValue(0);
+  if (FStopRequested) return;
+
+  QFileDialog dlgExport(this, QStringLiteral("Export selected to a ZIP file..."));
+  dlgExport.setObjectName(QStringLiteral("dlgExport"));
+  dlgExport.setOption(QFileDialog::DontUseNativeDialog);
+  dlgExport.setAcceptMode(QFileDialog::AcceptSave);
+  dlgExport.setFileMode(QFileDialog::AnyFile);
+  dlgExport.setDefaultSuffix(QStringLiteral("zip"));
+  dlgExport.setNameFilter(QStringLiteral("Zip Files (*.zip)"));
+  if (const QTreeWidgetItem* shown = SelectedSectionNode())
+    dlgExport.selectFile(shown->text(0) + QStringLiteral(".zip"));
+  const QString base = FFileName.isEmpty() ? FLastImportDir : CollectionFolder();
+  if (!RunFileDialog(&dlgExport, base)) return;
+  const QString zipName = dlgExport.selectedFiles().first();
+
+  bool created = false;
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TRestoreCursor {
+      ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    SetStatus(QStringLiteral("Zipping files... Please wait, this could take awhile..."));
+    RunMessageLoop();
+    // The archive is written beside its name and put in place only when complete, so a failed
+    // write leaves an older archive of that name as it was; it is reported as not created.
+    try {
+      ZipFiles(zipName, base, files);
+      created = IsExistingFile(zipName);
+    } catch (const EHoardexError&) {
+      created = false;
+    }
+  }
+  if (created) {
+    const QString text = QStringLiteral("Zip File Created @ ") + zipName;
+    SetStatus(text);
+    QMessageBox::information(this, FVariant.FormCaption, text);
+    RunMessageLoop();
+  } else {
+    ShowWarning(FVariant.Title, zipName + QStringLiteral(" -  was not created!"));
+  }
+}
+
+void TfrmMain::actContentSaveAsQVListExecute() {
+  TEntryListView* view = CurrentListView();
+  if (view->SelCount() == 0) return;
+  if (FFileName.isEmpty()) return ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+  if (!SelectedSectionNode())
+    return ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
+  CheckModifiedSave();
+  QFileDialog dlgExportQVList(this, FVariant.ExportListTitle);
+  dlgExportQVList.setObjectName(QStringLiteral("dlgExportQVList"));
+  dlgExportQVList.setOption(QFileDialog::DontUseNativeDialog);
+  dlgExportQVList.setAcceptMode(QFileDialog::AcceptSave);
+  dlgExportQVList.setFileMode(QFileDialog::AnyFile);
+  dlgExportQVList.setNameFilter(FVariant.ExportListFilter);
+  QString suffix = FVariant.ExportListDefaultExt;
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  dlgExportQVList.setDefaultSuffix(suffix);
+  if (!RunFileDialog(&dlgExportQVList, QString())) return;
+  const QString listFile = dlgExportQVList.selectedFiles().first();
+  QStringList paths;
+  for (int i : view->SelectedRows()) paths << EntryFilePath(view->Items()[i]);
+  SaveListFile(listFile, paths);
+  SetStatus(FVariant.ListExportStatus + listFile + QLatin1Char(')'));
+}

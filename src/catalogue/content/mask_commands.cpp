@@ -1,0 +1,149 @@
+// Rename Selected Files To and Set Caption with Mask: a token mask expanded for each selected
+// entry, with the masks used kept in the settings file's history "MaskMRU".
+#include <QComboBox>
+#include <QDateTime>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+#include <optional>
+
+#include "catalogue/collectionfile.h"
+#include "catalogue/content/fileplace.h"
+#include "catalogue/content/token_masks.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "dialogs/dlgrename.h"
+#include "shared/bigini.h"
+#include "shared/boxes/boxes.h"
+#include "shared/pathutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+const QString kMaskHistory = QStringLiteral("MaskMRU");
+constexpr int kMaskHistoryLimit = 51;  // more than this and only the oldest 50 stay
+
+QStringList ReadMaskHistory(const QString& settingsFile) {
+  QStringList history;
+  if (settingsFile.isEmpty()) return history;
+  TBigIniFile ini(settingsFile);
+  ini.ReadNumberedList(kMaskHistory, history);
+  return history;
+}
+
+void WriteMaskHistory(const QString& settingsFile, QStringList history, const QString& mask) {
+  if (!mask.isEmpty() && !history.contains(mask, Qt::CaseInsensitive)) history << mask;
+  if (history.size() > kMaskHistoryLimit) history = history.mid(0, kMaskHistoryLimit - 1);
+  if (settingsFile.isEmpty()) return;
+  TBigIniFile ini(settingsFile);
+  ini.WriteNumberedList(kMaskHistory, history);
+  ini.UpdateFile();
+}
+
+// The mask dialog filled with the history; the mask typed, or nothing after Cancel.
+std::optional<QString> AskForMask(QWidget* owner, const QStringList& history, const QString& caption) {
+  TfrmDLGRename dialog(owner);
+  if (!caption.isEmpty()) dialog.setWindowTitle(caption);
+  dialog.txtMask->clear();
+  dialog.txtMask->addItems(history);
+  dialog.txtMask->setEditText(QString());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.txtMask->currentText();
+}
+
+// A name that would leave the row's folder, or name no file, cannot be a rename's target.
+bool UsableFileName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+}  // namespace
+
+// The facts a mask needs besides the row, read at the moment the row is expanded.
+static TMaskContext MaskContextFor(const TfrmMain& form, int index) {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QTreeWidgetItem* shown = form.SelectedSectionNode();
+  return TMaskContext{index + 1, shown ? shown->text(0) : QStringLiteral("Unknown"),
+                      MaskTimeText(now.time()), MaskDateText(now.date())};
+}
+
+void TfrmMain::actContentRenameToExecute() {
+  const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
+  const std::optional<QString> mask = AskForMask(this, history, QString());
+  if (mask && mask->isEmpty()) {
+    // Every file would be named by its extension alone, a hidden file: nothing is renamed.
+    ShowWarning(FVariant.Title, QStringLiteral("The file mask is empty, no file was renamed."));
+  } else if (mask) {
+    TEntryListView* view = CurrentListView();
+    TListItems& items = view->Items();
+    TCollectionScope file(*this);
+    pbarCont->setMaximum(qMax(0, items.Count() - 1));
+    FStopRequested = false;
+    for (int i = 0; i < items.Count(); ++i) {
+      if (view->Selected(i)) {
+        TListItem& row = items[i];
+        QString name = ExpandTokenMask(*mask, row, MaskContextFor(*this, i));
+        const QString oldPath = EntryFilePath(row);
+        StepMessageLoop();
+        if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.Caption);
+        const QString newPath = AppendBackslash(SubItem(row, entryrow::kFolder)) + name;
+        const bool renamed = UsableFileName(name) && IsExistingFile(oldPath) &&
+                             (newPath == oldPath || RenameNoReplace(oldPath, newPath));
+        if (renamed) {
+          const QString oldName = row.Caption;
+          row.Caption = name;
+          SetStatus(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
+                    QLatin1Char(']'));
+          StepMessageLoop();
+          PropagateRow(view, i);
+        } else {
+          SetStatus(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
+        }
+        pbarCont->setValue(i);
+        StepMessageLoop();
+        file.Holder().Tick();
+      }
+      if (FStopRequested) break;
+    }
+    WriteMaskHistory(FOptions.SettingsFile, history, *mask);
+    FModified = true;
+    pbarCont->setValue(0);
+    tvSectionsClick();
+    SetStatus(QString());
+  }
+  pbarCont->setValue(0);
+  AutoRebuildFilter();
+}
+
+void TfrmMain::actContentSetCaptionExecute() {
+  const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
+  const std::optional<QString> mask =
+      AskForMask(this, history, QStringLiteral("Change Caption with Mask"));
+  if (mask) {
+    TEntryListView* view = CurrentListView();
+    TListItems& items = view->Items();
+    TCollectionScope file(*this);
+    pbarCont->setMaximum(qMax(0, items.Count() - 1));
+    for (int i : view->SelectedRows()) {
+      TListItem& row = items[i];
+      const QString caption = ExpandTokenMask(*mask, row, MaskContextFor(*this, i));
+      while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
+      row.SubItems[entryrow::kCaption] = caption;
+      // The row's own section and GUID name its entry, whichever view it is in.
+      PropagateRow(view, i);
+      pbarCont->setValue(i);
+      StepMessageLoop();
+      file.Holder().Tick();
+    }
+    WriteMaskHistory(FOptions.SettingsFile, history, *mask);
+    FModified = true;
+    pbarCont->setValue(0);
+    FCurrentItemIndex = -1;
+    // The section view's rows are those of the section loaded, which the tree's selection need
+    // not name any more.
+    if (FCurrentSection) SaveSectionEntries(FCurrentSection->text(0));
+    SetStatus(QString());
+  }
+  pbarCont->setValue(0);
+  AutoRebuildFilter();
+}

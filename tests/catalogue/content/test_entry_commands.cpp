@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QStackedWidget>
+
+#include "catalogue/window_fixture.h"
+#include "dialogs/dlgtags.h"
+#include "shared/bigini.h"
+#include "shared/fileutils.h"
+#include "shared/textutils.h"
+
+namespace {
+
+using namespace windowtest;
+using testsupport::clickButton;
+using testsupport::ModalAnswer;
+using testsupport::setField;
+
+class EntryCommands : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    WriteCollection();
+    Form->LoadCollection(FileName);
+    ClickSection("Trips");
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  }
+  // Shows the view of `page` (0 section, 1 filtered, 2 all) with only these entries selected.
+  TEntryListView* Select(int page, const QStringList& guids) {
+    Form->nbList->setCurrentIndex(page);
+    TEntryListView* view = Form->CurrentListView();
+    view->ClearSelection();
+    for (const QString& guid : guids)
+      view->SetSelected(TfrmMain::FindEntryRow(view, guid == kCatGuid ? "Home" : "Trips", guid), true);
+    return view;
+  }
+  QString Key(const QString& section, const QString& guid, const char* key) {
+    TBigIniFile ini(FileName);
+    return ini.ReadString(section + "_" + guid, key, "<none>");
+  }
+};
+
+TEST_F(EntryCommands, SetFieldsWritesOnlyTheTickedFieldsOfTheSelectedEntries) {
+  Select(0, {kDuneGuid});
+  const QString featured = Key("Trips", kDuneGuid, "Featured");
+  ModalAnswer answer([](QWidget* dialog) {
+    for (const char* box : {"chkPublisher", "chkColorKey", "chkSubject"}) setField(dialog, box, false);
+    setField(dialog, "chkKeywords", true);
+    setField(dialog, "txtKeywords", "kw");
+    clickButton(dialog, "btnOK");
+  });
+  Form->actContentSetFieldsExecute();
+  ASSERT_TRUE(answer.answered());
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Keywords"), QString("kw"));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Publisher"), QString("Me"));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Featured"), featured);
+  // The unselected entries are written back unchanged.
+  EXPECT_EQ(Key("Trips", kGoneGuid, "Keywords"), QString("<none>"));
+}
+
+TEST_F(EntryCommands, SetFieldsFromTheAllViewWritesEachEntryIntoItsOwnSection) {
+  Select(2, {kDuneGuid, kCatGuid});
+  ModalAnswer answer([](QWidget* dialog) {
+    setField(dialog, "chkKeywords", false);
+    setField(dialog, "chkColorKey", false);
+    setField(dialog, "chkPublisher", true);
+    setField(dialog, "txtPublisher", "Pub");
+    setField(dialog, "chkSubject", true);
+    setField(dialog, "txtSubject", "Star");
+    clickButton(dialog, "btnOK");
+  });
+  Form->actContentSetFieldsExecute();
+  for (const auto& [section, guid] : {std::pair{"Trips", kDuneGuid}, std::pair{"Home", kCatGuid}}) {
+    EXPECT_EQ(Key(section, guid, "Publisher"), QString("Pub")) << section;
+    EXPECT_EQ(Key(section, guid, "Featured"), QString("Star")) << section;
+  }
+  EXPECT_EQ(Key("Trips", kCatGuid, "Publisher"), QString("<none>"));
+  // The section view shows Trips: its twin of the edited row follows.
+  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[8], QString("Pub"));
+  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems[8], QString("Pub"));
+}
+
+TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
+  const struct {
+    bool overwrite;
+    QStringList ticked;
+    const char* dune;
+    const char* gone;
+  } cases[] = {
+      {true, {}, "", ""},
+      {true, {"X", "Y"}, "X,Y", "X,Y"},
+      // Merging keeps each row's own tags (upper-cased) and never hands one row's to another.
+      {false, {"X"}, "X,SAND,SUN", "X"},
+  };
+  for (const auto& c : cases) {
+    Form->FModified = false;
+    WriteCollection();
+    Form->LoadCollection(FileName);
+    ClickSection("Trips");
+    Select(0, {kDuneGuid, kGoneGuid});
+    AnswerChain answers({[&c](QWidget* dialog) {
+                           auto* tags = qobject_cast<TfrmDLGTags*>(dialog);
+                           ASSERT_NE(tags, nullptr);
+                           for (const QString& tag : c.ticked) tags->CheckTag(tag);
+                           clickButton(dialog, "btnOK");
+                         },
+                         c.overwrite ? Yes() : No()});
+    Form->FModified = false;
+    Form->actContentSetTagsExecute();
+    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(Key("Trips", kDuneGuid, "Tags"), QString(c.dune)) << c.overwrite;
+    EXPECT_EQ(Key("Trips", kGoneGuid, "Tags"), QString(c.gone)) << c.overwrite;
+    EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems[7], QString(c.dune));
+    EXPECT_TRUE(Form->FModified);
+  }
+}
+
+TEST_F(EntryCommands, SetTagsFromTheFilteredViewReachesTheSectionViewTwin) {
+  Form->AddToFilteredView(Row(Form->lvAll, kDuneGuid));
+  Form->AddToFilteredView(Row(Form->lvAll, kCatGuid));
+  Select(1, {kDuneGuid, kCatGuid});
+  AnswerChain answers({[](QWidget* dialog) {
+                         qobject_cast<TfrmDLGTags*>(dialog)->CheckTag("z");
+                         clickButton(dialog, "btnOK");
+                       },
+                       Yes()});
+  Form->actContentSetTagsExecute();
+  for (TEntryListView* view : {Form->lvFiltered, Form->lvAll, Form->lvContents})
+    EXPECT_EQ(Row(view, kDuneGuid).SubItems[7], QString("Z"));
+  EXPECT_EQ(Row(Form->lvAll, kCatGuid).SubItems[7], QString("Z"));
+  EXPECT_EQ(Key("Home", kCatGuid, "Tags"), QString("Z"));
+}
+
+TEST_F(EntryCommands, CancelChangesNoRow) {
+  Select(0, {kDuneGuid});
+  const QByteArray before = ReadBytes(FileName);
+  for (auto run : {&TfrmMain::actContentSetFieldsExecute, &TfrmMain::actContentSetTagsExecute,
+                   &TfrmMain::actContentSetStyleExecute}) {
+    ModalAnswer cancel([](QWidget* dialog) { clickButton(dialog, "btnCancel"); });
+    (Form.get()->*run)();
+    EXPECT_TRUE(cancel.answered());
+  }
+  EXPECT_EQ(ReadBytes(FileName), before);
+  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[7], QString("sand,Sun "));
+}
+
+TEST_F(EntryCommands, StyleIsSetAndClearedOnTheSelectedRows) {
+  Select(0, {kDuneGuid});
+  ModalAnswer ok([](QWidget* dialog) { clickButton(dialog, "btnOK"); });
+  Form->actContentSetStyleExecute();
+  ASSERT_TRUE(ok.answered());
+  EXPECT_EQ(Key("Trips", kDuneGuid, "ForeColor"), QString("clWindowText"));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "BackColor"), QString("clWindow"));
+
+  TListItem& row = Form->lvContents->Items()[Form->lvContents->FirstSelected()];
+  row.SubItems[10] = "clRed";
+  row.SubItems[11] = "clBlue";
+  for (int reply : {7, 6}) {
+    QuestionAnswers answers({reply});
+    Form->actContentClearStyleExecute();
+    EXPECT_EQ(answers.Questions(), QStringList{"This will clear the set style(s), are you sure?"});
+    EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[10], QString(reply == 7 ? "clRed" : "clWindowText"));
+  }
+  EXPECT_EQ(Key("Trips", kDuneGuid, "BackColor"), QString("clWindow"));
+  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems[11], QString("clWindow"));
+}
+
+TEST_F(EntryCommands, FavouriteTogglesBetweenTheTwoMarks) {
+  Select(0, {kGoneGuid});
+  TListItem& row = Form->lvContents->Items()[Form->lvContents->FirstSelected()];
+  row.ImageIndex = 3;  // neither mark
+  Form->actContentFavExecute();
+  EXPECT_EQ(Key("Trips", kGoneGuid, "Index"), QString("7"));
+  Form->actContentFavExecute();
+  EXPECT_EQ(Key("Trips", kGoneGuid, "Index"), QString("1"));
+  EXPECT_EQ(Row(Form->lvAll, kGoneGuid).ImageIndex, 1);
+}
+
+TEST_F(EntryCommands, ScanPropertiesReadsExistingFilesAndSkipsMissingOnes) {
+  const QString picture = Picture("p.png", 2);
+  Select(0, {kDuneGuid, kGoneGuid});
+  TListItems& items = Form->lvContents->Items();
+  TListItem& dune = items[TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid)];
+  dune.Caption = "p.png";
+  dune.SubItems[0] = Pics + "/";
+  const TListItem goneBefore = Row(Form->lvContents, kGoneGuid);
+  Form->actContentScanPropertiesExecute();
+  const TListItem& scanned = Row(Form->lvContents, kDuneGuid);
+  EXPECT_EQ(scanned.SubItems.mid(1, 4),
+            (QStringList{FormatThousands(QFileInfo(picture).size()) + " bytes", "10px", "6px",
+                         MD5OfFile(picture)}));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Width"), QString("10"));
+  EXPECT_EQ(Row(Form->lvContents, kGoneGuid).SubItems, goneBefore.SubItems);
+  EXPECT_EQ(Form->StatusText(), QString("Finished reading properties for [2] selected items."));
+  EXPECT_TRUE(Form->Idle());
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QStackedWidget>
+
+#include "catalogue/window_fixture.h"
+#include "shared/bigini.h"
+#include "shared/ziputils.h"
+
+namespace {
+
+using namespace windowtest;
+
+class EntryFileCommands : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    WriteCollection();
+    Form->LoadCollection(FileName);
+    ClickSection("Trips");
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  }
+  void Select(const QStringList& captions) {
+    TEntryListView* view = Form->CurrentListView();
+    view->ClearSelection();
+    for (int i = 0; i < view->Items().Count(); ++i)
+      if (captions.contains(view->Items()[i].Caption)) view->SetSelected(i, true);
+  }
+  QStringList TripGuids() {
+    QStringList list;
+    TBigIniFile ini(FileName);
+    ini.ReadNumberedList("Trips", list);
+    return list;
+  }
+  bool EntryExists(const QString& guid) {
+    TBigIniFile ini(FileName);
+    return !ini.ReadString("Trips_" + guid, "Filename", "").isEmpty();
+  }
+  QString Dune() const { return Folder + "pics/dune.jpg"; }
+};
+
+TEST_F(EntryFileCommands, DeleteRemovesTheSelectedEntriesAndKeepsTheirFiles) {
+  Select({"dune.jpg", "gone.jpg"});
+  const QString beachGuid = RowNamed(Form->lvContents, "beach.jpg").SubItems[12];
+  QuestionAnswers answers({6, 7});
+  Form->actContentDeleteExecute();
+  ASSERT_EQ(answers.Questions().size(), 2);
+  EXPECT_EQ(answers.Questions()[0], QString("This will remove [2] items, are you sure?"));
+  EXPECT_TRUE(answers.Questions()[1].startsWith("Remove from disk as well?"));
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"beach.jpg"});
+  EXPECT_EQ(TripGuids(), QStringList{beachGuid});
+  EXPECT_FALSE(EntryExists(kDuneGuid));
+  EXPECT_FALSE(EntryExists(kGoneGuid));
+  EXPECT_EQ(Form->FindInAllView("Trips", kDuneGuid), -1);
+  EXPECT_GE(Form->FindInAllView("Home", kCatGuid), 0);
+  EXPECT_TRUE(QFile::exists(Dune()));
+}
+
+TEST_F(EntryFileCommands, DeleteToDiskUsesTheTrash) {
+  Select({"dune.jpg"});
+  QuestionAnswers answers({6, 6});
+  Form->actContentDeleteExecute();
+  EXPECT_FALSE(QFile::exists(Dune()));
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"beach.jpg", "gone.jpg"}));
+  // The trash holds it: the user can take it back.
+  const QString trash = QDir::homePath() + "/.local/share/Trash/files/dune.jpg";
+  const QString xdgTrash = qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/dune.jpg";
+  EXPECT_TRUE(QFile::exists(trash) || QFile::exists(xdgTrash));
+}
+
+TEST_F(EntryFileCommands, RemovingOnlyFromTheSectionViewWithAllItsPreconditions) {
+  Form->nbList->setCurrentIndex(2);
+  Select({"dune.jpg"});
+  for (auto run : {&TfrmMain::actContentDeleteExecute, &TfrmMain::actContentClearExecute}) {
+    WarningWatch warnings;
+    (Form.get()->*run)();
+    EXPECT_EQ(warnings.Messages().size(), 1);
+  }
+  EXPECT_EQ(Form->lvAll->Items().Count(), 4);
+  Form->nbList->setCurrentIndex(0);
+  QuestionAnswers answers({6, 7});
+  Form->actContentClearExecute();
+  EXPECT_EQ(answers.Questions(),
+            (QStringList{"This will clear [3] items, are you sure?", "Remove from disk as well?"}));
+  EXPECT_EQ(Form->lvContents->Items().Count(), 0);
+  EXPECT_EQ(TripGuids(), QStringList{});
+  EXPECT_FALSE(EntryExists(kDuneGuid));
+  EXPECT_EQ(Form->lvAll->Items().Count(), 1);
+  EXPECT_TRUE(QFile::exists(Dune()));
+  EXPECT_TRUE(Form->Idle());
+}
+
+TEST_F(EntryFileCommands, CopyFilenamePutsTheFullPathOnTheClipboard) {
+  Select({"gone.jpg"});
+  TListItem& row = Form->lvContents->Items()[Form->lvContents->FirstSelected()];
+  row.SubItems[0] = "/some/folder";  // no trailing separator
+  Form->actContentCopyFilenameExecute();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("/some/folder/gone.jpg"));
+  EXPECT_EQ(Form->StatusText(), QString("/some/folder/gone.jpg - Copied to clipboard!"));
+}
+
+TEST_F(EntryFileCommands, CopyToOverwritesTheTargetAndNeverCopiesAFileOntoItself) {
+  WriteBytes(Elsewhere + "beach.jpg", "older");
+  Select({"beach.jpg", "gone.jpg"});
+  const QByteArray before = ReadBytes(FileName);
+  AnswerChain answers({Choose({Elsewhere})});
+  Form->actContentCopyToExecute();
+  EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray("beach"));
+  EXPECT_EQ(ReadBytes(FileName), before);
+  EXPECT_EQ(Form->FLastImportDir, Elsewhere);
+
+  AnswerChain again({Choose({Folder})});
+  Form->actContentCopyToExecute();
+  EXPECT_EQ(ReadBytes(Folder + "beach.jpg"), QByteArray("beach"));
+}
+
+TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {
+  Select({"dune.jpg", "gone.jpg"});
+  AnswerChain answers({Choose({Elsewhere})});
+  Form->actContentMoveToExecute();
+  EXPECT_FALSE(QFile::exists(Dune()));
+  EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray("dune"));
+  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[0], Elsewhere);
+  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems[0], Elsewhere);
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadString("Trips_" + kDuneGuid, "Path", ""), QString("../elsewhere/"));
+  // The missing file's row keeps its folder.
+  EXPECT_EQ(Row(Form->lvContents, kGoneGuid).SubItems[0], Elsewhere);
+  EXPECT_TRUE(Form->FModified);
+
+  // Moving into the folder the file already lives in keeps it.
+  Select({"dune.jpg"});
+  AnswerChain again({Choose({Elsewhere})});
+  Form->actContentMoveToExecute();
+  EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray("dune"));
+  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[0], Elsewhere);
+}
+
+TEST_F(EntryFileCommands, ZipToStoresTheSelectedFilesRelativeToTheCollection) {
+  Select({"dune.jpg", "beach.jpg"});
+  const QString zip = Dir + "out.zip";
+  AnswerChain answers({Choose({zip}), [](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); }});
+  Form->actContentZipToExecute();
+  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(Form->StatusText(), "Zip File Created @ " + zip);
+  UnzipToFolder(zip, Dir + "unzipped");
+  EXPECT_EQ(ReadBytes(Dir + "unzipped/pics/dune.jpg"), QByteArray("dune"));
+  EXPECT_EQ(ReadBytes(Dir + "unzipped/beach.jpg"), QByteArray("beach"));
+  EXPECT_TRUE(Form->Idle());
+}
+
+TEST_F(EntryFileCommands, ListExportWritesTheSelectedPathsInListOrder) {
+  Form->lvContents->ClearSelection();
+  Form->lvContents->SetSelected(2, true);
+  Form->lvContents->SetSelected(0, true);
+  const QString list = Dir + "out.qvList";
+  AnswerChain answers({Choose({list})});
+  Form->actContentSaveAsQVListExecute();
+  const TListItems& rows = Form->lvContents->Items();
+  EXPECT_EQ(ReadBytes(list), (EntryFilePath(rows[0]) + "\r\n" + EntryFilePath(rows[2]) + "\r\n").toUtf8());
+  EXPECT_EQ(Form->StatusText(), "Output contents to QVList (" + list + ")");
+}
+
+}  // namespace

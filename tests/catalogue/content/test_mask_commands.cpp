@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStackedWidget>
+
+#include "catalogue/window_fixture.h"
+#include "shared/bigini.h"
+
+namespace {
+
+using namespace windowtest;
+using testsupport::clickButton;
+using testsupport::ModalAnswer;
+using testsupport::setField;
+
+class MaskCommands : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(kTwoSections);
+    ClickSection("Alpha");
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+    int seed = 0;
+    for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.png", "e.png"}) Files << Picture(name, ++seed);
+    Form->RunAddLoop(Files, QStringLiteral(") Item ["), false);
+    ASSERT_EQ(Form->lvContents->Items().Count(), 5);
+  }
+  void SelectRows(std::initializer_list<int> rows) {
+    Form->lvContents->ClearSelection();
+    for (int i : rows) Form->lvContents->SetSelected(i, true);
+  }
+  // Runs the command with `mask` typed into the mask dialog and OK.
+  void Run(void (TfrmMain::*command)(), const QString& mask, QString* title = nullptr) {
+    ModalAnswer answer([mask, title](QWidget* dialog) {
+      if (title) *title = dialog->windowTitle();
+      setField(dialog, "txtMask", mask);
+      clickButton(dialog, "btnOK");
+    });
+    (Form.get()->*command)();
+    EXPECT_TRUE(answer.answered());
+  }
+  QStringList History() {
+    QStringList list;
+    TBigIniFile ini(Form->FOptions.SettingsFile);
+    ini.ReadNumberedList("MaskMRU", list);
+    return list;
+  }
+  QStringList Files;
+};
+
+TEST_F(MaskCommands, RenameGivesTheSelectedFilesTheirNewNames) {
+  SelectRows({1, 4});
+  Run(&TfrmMain::actContentRenameToExecute, "#COUNT#-#FILEBODY#");
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.jpg", "2-b.jpg", "c.png", "d.png", "5-e.png"}));
+  EXPECT_TRUE(QFile::exists(Pics + "/2-b.jpg"));
+  EXPECT_TRUE(QFile::exists(Pics + "/5-e.png"));
+  EXPECT_FALSE(QFile::exists(Files[1]));
+  TBigIniFile ini(FileName);
+  const TListItem& row = RowNamed(Form->lvContents, "2-b.jpg");
+  EXPECT_EQ(ini.ReadString("Alpha_" + row.SubItems[12], "Filename", ""), QString("2-b.jpg"));
+  EXPECT_EQ(RowNamed(Form->lvAll, "5-e.png").SubItems[12], RowNamed(Form->lvContents, "5-e.png").SubItems[12]);
+  EXPECT_EQ(History(), QStringList{"#COUNT#-#FILEBODY#"});
+  EXPECT_TRUE(Form->FModified);
+}
+
+TEST_F(MaskCommands, ARenameThatWouldReplaceOrLeaveTheFolderFailsAndKeepsBothFiles) {
+  QDir().mkpath(Pics + "/sub");
+  const struct {
+    const char* mask;
+  } cases[] = {
+      {"a"},              // a.jpg exists: never replaced
+      {"sub/#FILENAME#"},  // would move it into another folder
+      {".."},
+      {"."},
+  };
+  const QByteArray aBytes = ReadBytes(Files[0]);
+  for (const auto& c : cases) {
+    SelectRows({1});
+    Run(&TfrmMain::actContentRenameToExecute, c.mask);
+    EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.jpg", "b.jpg", "c.png", "d.png", "e.png"})) << c.mask;
+    EXPECT_TRUE(QFile::exists(Files[1])) << c.mask;
+    EXPECT_EQ(ReadBytes(Files[0]), aBytes) << c.mask;
+    EXPECT_FALSE(QFile::exists(Pics + "/sub/b.jpg")) << c.mask;
+  }
+}
+
+TEST_F(MaskCommands, AnEmptyMaskRenamesNothingAndSaysSo) {
+  SelectRows({0});
+  QString warning;
+  AnswerChain answers({[](QWidget* dialog) {
+                         setField(dialog, "txtMask", "");
+                         clickButton(dialog, "btnOK");
+                       },
+                       Warning(&warning)});
+  Form->actContentRenameToExecute();
+  EXPECT_EQ(warning, QString("The file mask is empty, no file was renamed."));
+  EXPECT_TRUE(QFile::exists(Files[0]));
+  EXPECT_FALSE(QFile::exists(Pics + "/.jpg"));
+  EXPECT_EQ(Captions(Form->lvContents)[0], QString("a.jpg"));
+}
+
+TEST_F(MaskCommands, SetCaptionWritesEachCaptionAndEmptyClearsThem) {
+  SelectRows({0, 2});
+  QString title;
+  Run(&TfrmMain::actContentSetCaptionExecute, "#Lead100# #FILEBODY#", &title);
+  EXPECT_EQ(title, QString("Change Caption with Mask"));
+  EXPECT_EQ(Form->lvContents->Items()[0].SubItems[5], QString("001 a"));
+  EXPECT_EQ(Form->lvContents->Items()[2].SubItems[5], QString("003 c"));
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadString("Alpha_" + Form->lvContents->Items()[2].SubItems[12], "Caption", ""), QString("003 c"));
+  EXPECT_EQ(RowNamed(Form->lvAll, "c.png").SubItems[5], QString("003 c"));
+
+  Run(&TfrmMain::actContentSetCaptionExecute, "");
+  EXPECT_EQ(Form->lvContents->Items()[0].SubItems[5], QString());
+  EXPECT_EQ(History(), QStringList{"#Lead100# #FILEBODY#"});  // an empty mask is not kept
+}
+
+TEST_F(MaskCommands, SetCaptionFromTheAllViewWritesIntoEachEntrysOwnSection) {
+  ClickSection("Beta");
+  Form->RunAddLoop({Picture("z.png", 9)}, QStringLiteral(") Item ["), false);
+  Form->nbList->setCurrentIndex(2);
+  Form->lvAll->SelectAll();
+  Run(&TfrmMain::actContentSetCaptionExecute, "#SECTION#:#FILENAME#");
+  TBigIniFile ini(FileName);
+  const TListItem& z = RowNamed(Form->lvAll, "z.png");
+  const TListItem& a = RowNamed(Form->lvAll, "a.jpg");
+  EXPECT_EQ(ini.ReadString("Beta_" + z.SubItems[12], "Caption", ""), QString("Beta:z.png"));
+  EXPECT_EQ(ini.ReadString("Alpha_" + a.SubItems[12], "Caption", ""), QString("Beta:a.jpg"));
+  EXPECT_EQ(ini.ReadString("Beta_" + a.SubItems[12], "Caption", "<none>"), QString("<none>"));
+}
+
+TEST_F(MaskCommands, HistoryKeepsTheOldestFiftyAndNoCaseTwins) {
+  QStringList history;
+  for (int i = 1; i <= 51; ++i) history << QString("m%1").arg(i);
+  {
+    TBigIniFile ini(Form->FOptions.SettingsFile);
+    ini.WriteNumberedList("MaskMRU", history);
+    ini.UpdateFile();
+  }
+  SelectRows({0});
+  Run(&TfrmMain::actContentSetCaptionExecute, "M3");  // held already, in another case
+  EXPECT_EQ(History(), history);
+  Run(&TfrmMain::actContentSetCaptionExecute, "new");
+  EXPECT_EQ(History(), history.mid(0, 50));
+
+  ModalAnswer cancel([](QWidget* dialog) {
+    setField(dialog, "txtMask", "cancelled");
+    clickButton(dialog, "btnCancel");
+  });
+  Form->actContentSetCaptionExecute();
+  EXPECT_EQ(History(), history.mid(0, 50));
+}
+
+}  // namespace
