@@ -12,36 +12,15 @@
 
 #include <zip.h>
 
+#include "shared/zip_fixture.h"
+
 #include <memory>
 #include <vector>
 
 namespace {
 
-class ZipBounds : public ::testing::Test {
+class ZipBounds : public ZipFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    root_ = dir_.path() + "/";
-  }
-  QString Write(const QString& rel, const QByteArray& bytes) {
-    const QString path = root_ + rel;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-  static QMap<QString, QByteArray> Tree(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      QFile f(path);
-      f.open(QIODevice::ReadOnly);
-      out.insert(QDir(folder).relativeFilePath(path), f.readAll());
-    }
-    return out;
-  }
   // An archive written with libzip holding the members (deflated), as bytes.
   QByteArray Craft(const QList<QPair<QByteArray, QByteArray>>& members) {
     const QString path = root_ + "craft.tmp.zip";
@@ -85,9 +64,6 @@ class ZipBounds : public ::testing::Test {
     zip_discard(z);
     return names;
   }
-
-  QTemporaryDir dir_;
-  QString root_;
 };
 
 TEST_F(ZipBounds, CraftedArchivesAreRefusedAndLeaveTheTargetAsItWas) {

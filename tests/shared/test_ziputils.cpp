@@ -12,6 +12,8 @@
 
 #include <zip.h>
 
+#include "shared/zip_fixture.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,32 +21,8 @@
 
 namespace {
 
-class ZipUtils : public ::testing::Test {
+class ZipUtils : public ZipFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    root_ = dir_.path() + "/";
-  }
-  QString Write(const QString& rel, const QByteArray& bytes) {
-    const QString path = root_ + rel;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-  // Every file below `folder`, relative name -> contents.
-  static QMap<QString, QByteArray> Tree(const QString& folder) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      QFile f(path);
-      f.open(QIODevice::ReadOnly);
-      out.insert(QDir(folder).relativeFilePath(path), f.readAll());
-    }
-    return out;
-  }
   static QStringList Members(const QString& zipFile) {
     QStringList names;
     int code = 0;
@@ -71,8 +49,6 @@ class ZipUtils : public ::testing::Test {
     EXPECT_EQ(zip_close(z), 0);
     return path;
   }
-  QTemporaryDir dir_;
-  QString root_;
   std::vector<std::unique_ptr<QByteArray>> keep_;
 };
 
