@@ -43,8 +43,9 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
   // save can reach it.
   if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
-  // The shown section is written back (with a pending quick-editor edit) and shown again, as a
-  // section click does, into the file FFileName names at this moment.
+  // The shown section is written back (with a pending quick-editor edit) into the file FFileName
+  // names at this moment, and shown again as a section click does; a save in the background
+  // leaves it and the quick editor as they are.
   if (view == TSaveView::Keep)
     WriteShownSection();
   else if (!FFileName.isEmpty() && SelectedSectionNode())
