@@ -45,8 +45,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   // A collection that could not be saved keeps the window open, so nothing the user chose to
-  // save is thrown away unseen.
-  if (!RunGuarded(FVariant.Title, [this] { CheckModifiedSave(); })) {
+  // save is thrown away unseen; so does Cancel on the question.
+  bool goOn = false;
+  if (!RunGuarded(FVariant.Title, [this, &goOn] { goOn = CheckModifiedSave(); }) || !goOn) {
     event->ignore();
     return;
   }

@@ -147,9 +147,18 @@ class TfrmMain : public QMainWindow {
 
   // --- Collection file, load and save ---
   void actFileNewExecute();
-  void CheckModifiedSave();
+  // False when the user cancelled: whatever was about to replace or close the collection stops.
+  bool CheckModifiedSave();
+  // Loads `fileName` in place of the open collection, whose changes CheckModifiedSave has just
+  // seen saved or given up: the load does not ask a second time.
+  void LoadReplacing(const QString& fileName);
   void LoadCollection(const QString& fileName);
-  void SaveCollection(const QString& fileName);
+  // A save the user chose writes the shown section back and shows it again; an automatic one
+  // (Keep) writes it back and leaves the views, the quick editor and the focus as they are.
+  enum class TSaveView { Reload, Keep };
+  void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload);
+  // The shown section and a pending quick-editor edit written back; nothing is shown again.
+  void WriteShownSection();
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
   // across them; nullptr: the section collects into the global lists on its own.
   void LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
@@ -174,7 +183,8 @@ class TfrmMain : public QMainWindow {
   virtual void AddFile(const QString& fileName);
   void AddToFilteredView(const TListItem& row);
   // The adding loop over `files` with progress, status texts and the time estimate.
-  void RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach);
+  // The number of rows it added to the shown section.
+  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach);
   void ShowItemCount();
   // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
   static QString LastPathComponent(const QString& path);
@@ -248,6 +258,8 @@ class TfrmMain : public QMainWindow {
   // Writes the quick editor back into the entry it shows, wherever that entry's row is now;
   // nothing when no entry is shown or the entry is gone.
   void WriteBackQuickEditor();
+  // True when the quick editor shows the selected row of `view`, or no row is selected there.
+  bool ShowsSelectedRow(const TEntryListView* view) const;
   void btnQSaveClick();
   void btnFavToggleClick();
   void btnGetGUIDClick();
@@ -503,6 +515,9 @@ class TfrmMain : public QMainWindow {
   void WriteCollectionKeys();
   void CopyToBlackBox(const QString& fileName);
   QString CollectionFolder() const;  // the open file's folder, with "/"
+  // Where file dialogs start when their own folder is not set: the open collection's folder,
+  // else that of the last one opened; empty when there was none.
+  QString LastCollectionFolder() const;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

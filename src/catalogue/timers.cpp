@@ -16,6 +16,7 @@
 #include <climits>
 
 #include "catalogue/actions.h"
+#include "catalogue/collectionfile.h"
 #include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
@@ -141,14 +142,25 @@ void TfrmMain::tmrAutoSaveTimer() {
   if (!FOptions.EnableAutoSave || !Idle()) return;
   if (!tvSections->isEnabled() || !lvContents->isEnabled()) return;
   if (!FModified || FFileName.isEmpty()) return;
-  // A save writes the shown section back and reloads its view: it must not happen under a
-  // command that is still running (also after Stop) or a dialog that holds one of its rows.
+  // A save writes the shown section back: it must not happen under a command that is still
+  // running (also after Stop) or a dialog that holds one of its rows.
   if (CommandRunning() || QApplication::activeModalWidget()) return;
   {
     TLongCommand running(*this);
-    SaveCollection(FFileName);
+    // The user may be typing into the quick editor: the save takes what is there so far and
+    // leaves the editor, the views and the focus alone, so typing simply goes on.
+    SaveCollection(FFileName, TSaveView::Keep);
   }
   SetStatus(QStringLiteral("Auto Saved [ ") +
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) +
             QStringLiteral(" ]"));
+}
+
+void TfrmMain::WriteShownSection() {
+  if (FFileName.isEmpty()) return;
+  TCollectionScope file(*this);
+  WriteBackQuickEditor();
+  if (!FCurrentSection) return;
+  WriteSectionEntries(FCurrentSection->text(0));
+  SaveGlobalLists();
 }

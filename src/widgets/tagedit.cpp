@@ -12,6 +12,8 @@ TTagEdit::TTagEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, &TTagEdit::UpperCaseTyped);
 }
 
+QString TTagEdit::Tag() const { return TrimControl(text()); }
+
 // Tags compare ignoring ASCII case only, so the box upper-cases exactly those letters.
 void TTagEdit::UpperCaseTyped(const QString& text) {
   const QString upper = AsciiUpper(text);

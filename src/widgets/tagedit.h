@@ -13,6 +13,8 @@ class TTagEdit : public QLineEdit {
 
   // The button inside the box.
   QAction* Button() const { return FButton; }
+  // The typed tag: blanks and control characters around it are no part of a tag.
+  QString Tag() const;
 
  signals:
   void ButtonClick();

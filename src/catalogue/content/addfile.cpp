@@ -79,14 +79,15 @@ void TfrmMain::AddFile(const QString& name) {
   const QString fileName =
       name.isEmpty() || QDir::isAbsolutePath(name) ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
   if (!IsAddableFile(fileName)) return;
+  // The digest is most of the work for a file: the time the estimate rests on includes it.
+  QElapsedTimer tick;
+  tick.start();
   const QString md5 = MD5OfFile(fileName);
   if (IsFileInSection(fileName, md5)) return;
   if (!IsAddableFile(fileName)) return;
   if (FileInUse(fileName)) return;
 
   FLastAddTime = 0;
-  QElapsedTimer tick;
-  tick.start();
   const QFileInfo info(fileName);
   const QString folder = AppendBackslash(info.path());
 

@@ -66,20 +66,23 @@ void TfrmMain::actContentAddExecute() {
   }
   nbList->setCurrentIndex(0);
   ShowSelectedSection(*this);
-  if (RunFileDialog(dlgAdd, AppendBackslash(FLastImportDir))) {
+  int added = 0;
+  if (RunFileDialog(dlgAdd, AppendBackslash(FLastImportDir), LastCollectionFolder())) {
     const QStringList files = dlgAdd->selectedFiles();
     pcProject->setCurrentIndex(0);
     TBusyScope busy(*this);
     {
       TLockPanels lock(*this);
       lvFiltered->Items().Clear();
-      RunAddLoop(files, QStringLiteral(") Item ["), true);
-      SetStatus(QString::number(files.size()) + QStringLiteral(" - files added."));
-      FModified = true;
+      added = RunAddLoop(files, QStringLiteral(") Item ["), true);
+      SetStatus(QString::number(added) + QStringLiteral(" - files added."));
+      if (added > 0) FModified = true;
       pbarCont->setValue(0);
     }
   }
-  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  // Only this command's rows are new: after a cancelled dialog the filtered view still holds
+  // the last filter's hits, which are not.
+  if (added > 0) ShowRecentlyAdded();
   AutoRebuildFilter();
 }
 
@@ -97,7 +100,8 @@ void TfrmMain::actContentAddDirectoryExecute() {
   ShowSelectedSection(*this);
   FStopRequested = false;
   tvSections->setEnabled(false);
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  int added = 0;
+  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom), LastCollectionFolder())) {
     const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
     FProperties.Options.DirScanFrom = folder;
     FLastImportDir = folder;
@@ -109,15 +113,16 @@ void TfrmMain::actContentAddDirectoryExecute() {
     FindFiles(folder, files, FProperties.Options.FileTypes, recurse);
     {
       TLockPanels lock(*this);
-      RunAddLoop(files, QStringLiteral(")) Item ["), false);
+      added = RunAddLoop(files, QStringLiteral(")) Item ["), false);
     }
-    SetStatus(FormatThousands(files.size()) + FVariant.StatusFolderAdded);
+    // What was added: a stop or files already in the section make it fewer than were found.
+    SetStatus(FormatThousands(added) + FVariant.StatusFolderAdded);
     // The new rows must reach the file on the next save like those of Add.
-    FModified = true;
+    if (added > 0) FModified = true;
   }
   tvSections->setEnabled(true);
   pbarCont->setValue(0);
-  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
+  if (added > 0) ShowRecentlyAdded();
   AutoRebuildFilter();
 }
 
@@ -133,7 +138,7 @@ void TfrmMain::actContentImportFromQVListExecute() {
   nbList->setCurrentIndex(0);
   ShowSelectedSection(*this);
   TBusyScope busy(*this);
-  if (!RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir))) return;
+  if (!RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir), LastCollectionFolder())) return;
   FStopRequested = false;
   const QString listFile = dlgImportQVList->selectedFiles().first();
   FLastImportDir = AppendBackslash(QFileInfo(listFile).path());
@@ -142,11 +147,11 @@ void TfrmMain::actContentImportFromQVListExecute() {
     ShowWarning(FVariant.Title, read.Message);
     return;
   }
-  RunAddLoop(lines, QStringLiteral(") Item ["), false);
-  SetStatus(QStringLiteral("Imported [") + FormatThousands(lines.size()) +
+  const int added = RunAddLoop(lines, QStringLiteral(") Item ["), false);
+  SetStatus(QStringLiteral("Imported [") + FormatThousands(added) +
             QStringLiteral("] Entries from (") + listFile + QStringLiteral(")"));
   SaveSectionEntries(node->text(0));
-  FModified = true;
+  if (added > 0) FModified = true;
 }
 
 void TfrmMain::actContentCheckExistsExecute() {
@@ -159,6 +164,8 @@ void TfrmMain::actContentCheckExistsExecute() {
   // Only a plain Yes erases entries; closing the question is no consent.
   if (Ask(QStringLiteral("Are You Sure?")) != 6) return;
   ShowSelectedSection(*this);
+  // An edit waiting in the quick editor reaches its entry before the rows move under it.
+  WriteBackQuickEditor();
   const QString section = node->text(0);
   TListItems& rows = lvContents->Items();
   pbarCont->setMaximum(rows.Count() > 0 ? rows.Count() - 1 : 0);
@@ -191,7 +198,10 @@ void TfrmMain::actContentCheckExistsExecute() {
     }
   }
   if (removed > 0) {
-    FCurrentItemIndex = -1;
+    // The quick editor follows its entry to the row it moved to; an entry that is gone leaves
+    // nothing to edit.
+    FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
+    if (FCurrentItemIndex < 0) ClearQuickEditor();
     // The entry list must no longer name the erased entries.
     SaveSectionEntries(section);
     ShowWarning(FVariant.Title,

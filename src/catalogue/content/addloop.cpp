@@ -109,8 +109,9 @@ void TAddSession::RowAdded(const QString& md5, const QString& rowFolder) {
 
 // --- The loop ---
 
-void TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach) {
+int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach) {
   const int n = static_cast<int>(files.size());
+  const int before = lvContents->Items().Count();
   TAddSession session(*this);
   TAddTimeRing ring;
   pbarCont->setMaximum(n > 0 ? n - 1 : 0);
@@ -130,6 +131,7 @@ void TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, b
     if (FStopRequested) break;
   }
   RunMessageLoop();
+  return lvContents->Items().Count() - before;
 }
 
 QString TfrmMain::LastPathComponent(const QString& path) {

@@ -1,21 +1,59 @@
 // Resetting the working copy to an empty, unnamed collection, and the offer to save first.
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "catalogue/mainwindow.h"
-#include "shared/boxes/boxes.h"
+#include "shared/boxes/askbox.h"
 #include "widgets/entrylist.h"
 
-void TfrmMain::CheckModifiedSave() {
-  if (!FModified || FFileName.isEmpty()) return;
-  if (Ask(QStringLiteral("File has been modified, save first?")) == 6) SaveCollection(FFileName);
+namespace {
+
+// The save question with a way back: Yes, No, and Cancel (also the close icon), which leaves
+// everything as it is.
+int AskSaveFirst(QWidget* owner) {
+  TfrmAsk box(owner);
+  box.SetQuestion(QStringLiteral("File has been modified, save first?"));
+  auto* cancel = new QPushButton(box.style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                 QStringLiteral("Cancel"), box.Panel1);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  QObject::connect(cancel, &QPushButton::clicked, &box, [&box] { box.done(TfrmAsk::AskCancel); });
+  box.Panel1->layout()->addWidget(cancel);
+  return box.exec();
+}
+
+}  // namespace
+
+bool TfrmMain::CheckModifiedSave() {
+  // Whatever is about to replace or close the collection, an edit waiting in the quick editor
+  // belongs to its entry first, as when the user moves to another row.
+  if (!FFileName.isEmpty()) WriteBackQuickEditor();
+  if (!FModified || FFileName.isEmpty()) return true;
+  switch (AskSaveFirst(this)) {
+    case TfrmAsk::AskYes:
+      SaveCollection(FFileName);
+      return true;
+    case TfrmAsk::AskNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TfrmMain::LoadReplacing(const QString& fileName) {
+  // Only a file that is there replaces the collection; otherwise it stays, changes and all.
+  if (QFileInfo(fileName).isFile()) FModified = false;
+  LoadCollection(fileName);
 }
 
 void TfrmMain::actFileNewExecute() {
-  CheckModifiedSave();
+  if (!CheckModifiedSave()) return;
 
   FCurrentSection = nullptr;
   FLoadedSection = nullptr;

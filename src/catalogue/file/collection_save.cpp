@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "collection/listcollector.h"
@@ -31,7 +33,7 @@ QStringList NodeNames(QTreeWidget* tree) {
 
 }  // namespace
 
-void TfrmMain::SaveCollection(const QString& name) {
+void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   // Held as an absolute path: the routines below change the current folder.
   const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
   // One parse and one replace of the file: the quick-editor edit, the shown section and the
@@ -42,9 +44,13 @@ void TfrmMain::SaveCollection(const QString& name) {
   // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
   // save can reach it.
   if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
-  // The shown section is written back (with a pending quick-editor edit) and shown again, as a
-  // section click does, into the file FFileName names at this moment.
-  if (!FFileName.isEmpty() && SelectedSectionNode()) tvSectionsClick();
+  // The shown section is written back (with a pending quick-editor edit) into the file FFileName
+  // names at this moment, and shown again as a section click does; a save in the background
+  // leaves it and the quick editor as they are.
+  if (view == TSaveView::Keep)
+    WriteShownSection();
+  else if (!FFileName.isEmpty() && SelectedSectionNode())
+    tvSectionsClick();
 
   FFileName = fileName;
   AddToRecentFiles(fileName);
@@ -54,7 +60,10 @@ void TfrmMain::SaveCollection(const QString& name) {
     if (FBusyDepth == 0) tmrUpdate->start();
   });
   {
-    TBusyScope busy(*this);
+    // A save in the background leaves the window usable: the busy state would disable the
+    // controls, and with them the one the user is typing into.
+    std::optional<TBusyScope> busy;
+    if (view == TSaveView::Reload) busy.emplace(*this);
     FOptions.LastFile = fileName;
     FOptions.DefaultDocDir = CollectionFolder();
 

@@ -40,10 +40,10 @@ void TfrmMain::actFileExternalNewExecute() {
 }
 
 void TfrmMain::actFileOpenExecute() {
-  CheckModifiedSave();
+  if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
-  if (RunFileDialog(dlgOpen, AppendBackslash(FOptions.DefaultDocDir)))
-    LoadCollection(dlgOpen->selectedFiles().first());
+  if (RunFileDialog(dlgOpen, AppendBackslash(FOptions.DefaultDocDir), LastCollectionFolder()))
+    LoadReplacing(dlgOpen->selectedFiles().first());
 }
 
 void TfrmMain::actFileSaveExecute() {
@@ -56,9 +56,9 @@ void TfrmMain::actFileSaveExecute() {
 }
 
 void TfrmMain::actFileSaveAsExecute() {
-  CheckModifiedSave();
+  if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
-  if (!RunFileDialog(dlgSave, AppendBackslash(FOptions.DefaultDocDir))) return;
+  if (!RunFileDialog(dlgSave, AppendBackslash(FOptions.DefaultDocDir), LastCollectionFolder())) return;
   const QString target = dlgSave->selectedFiles().first();
   TBusyScope busy(*this);
   // The sections that are not shown live only in the open file, so it is copied first; onto

@@ -1,11 +1,18 @@
 #include "catalogue/file/filedialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include "catalogue/mainwindow.h"
+#include "shared/pathutils.h"
 
 namespace {
+
+bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 QFileDialog* MakeDialog(QWidget* owner, const char* name, const QString& title,
                         const QString& filter, QFileDialog::FileMode mode) {
@@ -19,12 +26,25 @@ QFileDialog* MakeDialog(QWidget* owner, const char* name, const QString& title,
 
 }  // namespace
 
-bool RunFileDialog(QFileDialog* dialog, const QString& folder) {
-  if (!folder.isEmpty()) {
-    dialog->setDirectory(folder);
-    QDir::setCurrent(folder);
+bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback) {
+  const QString& start = IsFolder(folder) ? folder : fallback;
+  if (IsFolder(start)) {
+    dialog->setDirectory(start);
+    QDir::setCurrent(start);
   }
-  return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  // The dialog is reused: the name typed or chosen the last time would be taken again, or
+  // have the next typed path run on behind it.
+  QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (name) name->clear();
+  const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (name && name->completer() && name->completer()->popup()) name->completer()->popup()->hide();
+  return chosen;
+}
+
+QString TfrmMain::LastCollectionFolder() const {
+  if (!FFileName.isEmpty()) return CollectionFolder();
+  if (FOptions.LastFile.isEmpty()) return QString();
+  return AppendBackslash(QFileInfo(FOptions.LastFile).path());
 }
 
 void TfrmMain::CreateFileDialogs() {

@@ -6,6 +6,8 @@
 
 class QFileDialog;
 
-// Opens `dialog` in `folder` (when not empty), which also becomes the current folder; true
-// when the dialog was accepted with a choice.
-bool RunFileDialog(QFileDialog* dialog, const QString& folder);
+// Opens `dialog` in `folder`, or in `fallback` when `folder` is empty or no folder (and in the
+// dialog's last folder when neither is one); that folder also becomes the current folder. The
+// name field starts empty, whatever was chosen the last time. True when the dialog was
+// accepted with a choice.
+bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback = QString());

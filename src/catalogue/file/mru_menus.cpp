@@ -50,7 +50,7 @@ void TfrmMain::popMRUPopup() {
 }
 
 void TfrmMain::mnuMRUItemClick(const QString& fileName) {
-  if (IsExistingFile(fileName)) LoadCollection(fileName);
+  if (IsExistingFile(fileName) && CheckModifiedSave()) LoadReplacing(fileName);
 }
 
 void TfrmMain::popFavsPopup() {
@@ -71,4 +71,6 @@ void TfrmMain::popFavsPopup() {
 }
 
 // A favourite whose file is gone is left to LoadCollection, which opens nothing then.
-void TfrmMain::mnuFavItemClick(const QString& fileName) { LoadCollection(fileName); }
+void TfrmMain::mnuFavItemClick(const QString& fileName) {
+  if (CheckModifiedSave()) LoadReplacing(fileName);
+}

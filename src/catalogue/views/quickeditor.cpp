@@ -303,7 +303,11 @@ TQuickEditData TQuickEditor::Read() const {
 
 QStringList TQuickEditor::TagRows() const {
   QStringList rows;
-  for (int i = 0; i < lbTags->count(); ++i) rows << lbTags->item(i)->text();
+  // A row may come from anywhere (an old file, a picker); blanks around it are never part of it.
+  for (int i = 0; i < lbTags->count(); ++i) {
+    const QString tag = TrimControl(lbTags->item(i)->text());
+    if (!tag.isEmpty()) rows << tag;
+  }
   return rows;
 }
 
@@ -318,9 +322,9 @@ bool HoldsTag(const QListWidget* list, const QString& tag) {
 }  // namespace
 
 bool TQuickEditor::AddTypedTag() {
-  const QString tag = txtTag->text();
+  const QString tag = txtTag->Tag();
   // An empty row would become an empty piece of the entry's tag list.
-  if (tag.trimmed().isEmpty() || HoldsTag(lbTags, tag)) return false;
+  if (tag.isEmpty() || HoldsTag(lbTags, tag)) return false;
   lbTags->addItem(tag);
   txtTag->clear();
   return true;
@@ -333,7 +337,8 @@ void TQuickEditor::DeleteSelectedTags() {
 
 void TQuickEditor::EditSelectedTag() {
   QListWidgetItem* item = lbTags->currentItem();
-  if (item && item->isSelected()) item->setText(txtTag->text());
+  const QString tag = txtTag->Tag();
+  if (item && item->isSelected() && !tag.isEmpty()) item->setText(tag);
 }
 
 void TQuickEditor::MergeTags(const QStringList& tags) {

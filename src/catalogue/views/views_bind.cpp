@@ -51,7 +51,43 @@ class TSectionMouseFilter : public QObject {
   TfrmMain& FForm;
 };
 
+// Keys that move the current row of an entry view: once the view has moved, the quick editor
+// follows, as after a click on the new row (the edit of the old one is written back first).
+class TRowKeyFilter : public QObject {
+ public:
+  explicit TRowKeyFilter(TfrmMain& form) : QObject(&form), FForm(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) {
+      auto* view = static_cast<TEntryListView*>(watched);
+      if (FForm.CurrentListView() == view && !FForm.ShowsSelectedRow(view)) {
+        RunGuarded(FForm.variant().Title,
+                   [this] { FForm.RunCommand([this] { FForm.lvContentsClick(); }); });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TfrmMain& FForm;
+};
+
+// A button that only hands over to a command's action can be used exactly when that command
+// is built; the action is bound later by its own group, so the button follows it.
+void FollowBinding(QToolButton* button, QAction* act) {
+  const auto follow = [button, act] { button->setEnabled(act && IsBound(act)); };
+  follow();
+  if (act) QObject::connect(act, &QAction::changed, button, follow);
+}
+
 }  // namespace
+
+bool TfrmMain::ShowsSelectedRow(const TEntryListView* view) const {
+  const int selected = SelectedRow(view);
+  if (selected < 0) return true;  // nothing to show
+  return FQEditView == view && FindEntryRow(FQEditView, FQEditSection, FQEditGuid) == selected;
+}
 
 void TfrmMain::BuildQuickEditor() {
   FQuickEditor = new TQuickEditor(txtPublisher, txtSubject, txtKeywords);
@@ -78,8 +114,11 @@ void TfrmMain::BindViewHandlers() {
     };
   };
 
-  for (TEntryListView* view : {lvContents, lvFiltered, lvAll})
+  auto* keys = new TRowKeyFilter(*this);
+  for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) {
     connect(view, &TEntryListView::Clicked, this, command(&TfrmMain::lvContentsClick));
+    view->installEventFilter(keys);
+  }
   connect(lvContents, &TEntryListView::DoubleClicked, this,
           forward(&TfrmMain::lvContentsDblClick));
 
@@ -109,6 +148,9 @@ void TfrmMain::BindViewHandlers() {
         forwards ? std::function<void()>(forward(handler)) : command(handler);
     connect(button, &QToolButton::clicked, this, run);
   }
+  FollowBinding(q->btnFavToggle, action(QStringLiteral("actContentFav")));
+  FollowBinding(q->btnEditTags, action(QStringLiteral("actFileEditTagCloud")));
+  FollowBinding(q->btEditGlobalTags, action(QStringLiteral("actApplicationTags")));
   connect(q->txtTagButton, &QAction::triggered, this, command(&TfrmMain::txtTagButtonClick));
   connect(q->imgPreview, &TPreviewImage::DoubleClicked, this,
           command(&TfrmMain::imgPreviewDblClick));

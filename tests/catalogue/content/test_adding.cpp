@@ -5,6 +5,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 #include "catalogue/window_fixture.h"
@@ -207,6 +209,78 @@ TEST_F(Adding, AddDirectoryRecursesOnYesAndSetsModified) {
     EXPECT_EQ(Form->FLastImportDir, root + "/");
     EXPECT_TRUE(Form->tvSections->isEnabled());
   }
+}
+
+TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
+  const QString root = Path("scan");
+  ASSERT_TRUE(QDir().mkpath(root));
+  for (int i = 0; i < 3; ++i) Picture(QString("p%1.png").arg(i), i + 1, root);
+  Form->FProperties.Options.FileTypes = " .png ";
+  Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  ClickSection("Alpha");
+  const QString added = Form->variant().StatusFolderAdded;
+  const Answer stopThenNo = [this](QWidget* w) {
+    Form->FStopRequested = true;  // Stop chosen while the first file is added
+    No()(w);
+  };
+  const struct {
+    const char* name;
+    Answer recurse;
+    int rows;
+    QString status;
+    bool modified;
+  } runs[] = {
+      {"stopped after one file", stopThenNo, 1, "1" + added, true},
+      {"the rest", No(), 3, "2" + added, true},
+      {"all there already", No(), 3, "0" + added, false},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.name);
+    Form->FModified = false;
+    // The offer to show the new rows is answered No when it comes, and counted.
+    AnswerChain answers({Choose({root}), run.recurse, No()}, {10000, 10000, 1000});
+    Form->actContentAddDirectoryExecute();
+    EXPECT_EQ(Form->lvContents->Items().Count(), run.rows);
+    EXPECT_EQ(Form->StatusText(), run.status);
+    EXPECT_EQ(Form->FModified, run.modified);
+    EXPECT_EQ(answers.Answered(), run.modified ? 3 : 2);
+  }
+}
+
+TEST_F(Adding, NewlyAddedIsOfferedOnlyForWhatTheCommandAdded) {
+  ClickSection("Alpha");
+  const QString present = Picture("present.png", 1);
+  AddAll({present});  // also the only row of the filtered view, as a filter's hit would be
+  ASSERT_EQ(Form->lvFiltered->Items().Count(), 1);
+  Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    Answer dialog;
+  } cases[] = {
+      {"Add cancelled", [this] { Form->actContentAddExecute(); }, Cancel()},
+      {"Add Directory cancelled", [this] { Form->actContentAddDirectoryExecute(); }, Cancel()},
+      {"Add of a file already there", [this] { Form->actContentAddExecute(); },
+       Choose({present})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnswerChain answers({c.dialog, No()}, {10000, 1000});
+    c.command();
+    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(Form->nbList->currentIndex(), 0);
+  }
+}
+
+TEST_F(Adding, TheTimeOfAFileIncludesItsDigest) {
+  ClickSection("Alpha");
+  // Large enough that its digest alone takes milliseconds; nothing after the digest does.
+  const QString big = Path("big.png");
+  WriteBytes(big, QByteArray(64 << 20, 'x'));
+  Form->FLastAddTime = 0;
+  AddAll({big});
+  ASSERT_EQ(Captions(Form->lvContents), QStringList{"big.png"});
+  EXPECT_GT(Form->FLastAddTime, 0);
 }
 
 TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {

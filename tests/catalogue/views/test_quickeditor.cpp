@@ -178,6 +178,29 @@ TEST_F(QuickEditorPane, DeleteRemovesEverySelectedRowAndEditRenamesTheSelectedOn
   EXPECT_EQ(Pane.txtTag->text(), "B");
 }
 
+TEST_F(QuickEditorPane, BlanksAroundATagAreNeverPartOfIt) {
+  // Typed with blanks: added trimmed, and a blank-padded twin of a row is that row.
+  SetRows({"RED"});
+  Pane.txtTag->setText(" SKY\t ");
+  EXPECT_TRUE(Pane.AddTypedTag());
+  Pane.txtTag->setText("RED ");
+  EXPECT_FALSE(Pane.AddTypedTag());
+  EXPECT_EQ(Rows(), QStringList({"RED", "SKY"}));
+
+  // Edit takes the typed text trimmed; a blank one renames nothing.
+  Pane.lbTags->setCurrentRow(0);
+  Pane.txtTag->setText("  SUN ");
+  Pane.EditSelectedTag();
+  Pane.txtTag->setText("   ");
+  Pane.EditSelectedTag();
+  EXPECT_EQ(Rows(), QStringList({"SUN", "SKY"}));
+
+  // Rows put there by other means are read trimmed, blank ones not at all.
+  SetRows({" SEA ", " ", "CITY\t"});
+  EXPECT_EQ(Rows(), QStringList({"SEA", "CITY"}));
+  EXPECT_EQ(Pane.Read().Tags, QStringList({"SEA", "CITY"}));
+}
+
 TEST_F(QuickEditorPane, PickedTagsAreAddedUpperCasedAndTrimmedOnce) {
   SetRows({"Sand", "KEEP"});
   Pane.MergeTags({" sea ", "SAND", "sun", "Sea", ""});

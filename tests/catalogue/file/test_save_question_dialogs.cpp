@@ -1,0 +1,131 @@
+// The offer to save before the collection is replaced or closed, with its way back; and where
+// the reused file dialogs start and what their name field holds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "catalogue/window_fixture.h"
+
+namespace {
+
+using namespace windowtest;
+
+Answer CancelQuestion() {
+  return [](QWidget* box) { testsupport::clickButton(box, QStringLiteral("btnCancel")); };
+}
+
+class SaveQuestion : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenCollection(kTwoSections);
+    Form->FModified = true;
+  }
+};
+
+TEST_F(SaveQuestion, CancelLeavesTheModifiedCollectionOpen) {
+  const QString other = Path("other" + TheVariant().CollectionDefaultExt);
+  WriteBytes(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
+  const QByteArray before = ReadBytes(FileName);
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } roads[] = {
+      {"New", [this] { Form->actFileNewExecute(); }},
+      {"Open", [this] { Form->actFileOpenExecute(); }},  // no dialog after Cancel
+      {"recent list", [&] { Form->mnuMRUItemClick(other); }},
+      {"closing", [this] { EXPECT_FALSE(Form->close()); }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    // A second box (the file dialog, another question) would be answered here and counted.
+    AnswerChain answers({CancelQuestion(), Cancel()}, {10000, 1000});
+    road.leave();
+    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(Form->FFileName, FileName);
+    EXPECT_TRUE(Form->FModified);
+    EXPECT_NE(Form->FindSectionNode("Alpha"), nullptr);
+    EXPECT_EQ(ReadBytes(FileName), before);
+  }
+}
+
+TEST_F(SaveQuestion, DecliningIsAskedOnceAndTheOtherCollectionOpens) {
+  const QString other = Path("other" + TheVariant().CollectionDefaultExt);
+  WriteBytes(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
+  QuestionAnswers answers({7, 0});
+  Form->mnuMRUItemClick(other);
+  EXPECT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
+  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_NE(Form->FindSectionNode("Gamma"), nullptr);
+}
+
+// What a file dialog shows when it opens: its folder and its name field.
+struct Opening {
+  QString folder;
+  QString name;
+};
+
+Answer Look(Opening* seen, Answer then) {
+  return [seen, then](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    seen->folder = QDir(dialog->directory()).absolutePath() + "/";
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    seen->name = name ? name->text() : "<no name field>";
+    then(w);
+  };
+}
+
+TEST_F(WindowTest, FileDialogsStartInTheirFolderOrTheCollectionsWithAnEmptyName) {
+  OpenCollection(kTwoSections);
+  ClickSection("Alpha");
+  const QString picture = Picture("a.png", 1);
+  QDir().mkpath(Elsewhere);
+  QDir::setCurrent(Elsewhere);  // the working folder is no collection's
+  Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+
+  // No folder of its own: the dialog opens in the collection's folder.
+  Form->FLastImportDir.clear();
+  Opening first, second;
+  {
+    AnswerChain answers({Look(&first, Choose({picture})), No()});
+    Form->actContentAddExecute();
+  }
+  EXPECT_EQ(first.folder, Folder);
+  EXPECT_EQ(first.name, "");
+  // Reused: neither the last folder nor the last name is carried over.
+  {
+    AnswerChain answers({Look(&second, Cancel())});
+    Form->actContentAddExecute();
+  }
+  EXPECT_EQ(second.folder, Folder);
+  EXPECT_EQ(second.name, "");
+
+  // A folder of its own wins.
+  Form->FLastImportDir = Pics;
+  {
+    AnswerChain answers({Look(&second, Cancel())});
+    Form->actContentAddExecute();
+  }
+  EXPECT_EQ(second.folder, Pics + "/");
+
+  // Without an open collection the last one's folder is taken.
+  Form->FOptions.DefaultDocDir.clear();
+  Form->FOptions.LastFile = FileName;
+  Form->FModified = false;  // no offer to save in between
+  Form->actFileNewExecute();
+  QDir::setCurrent(Elsewhere);
+  {
+    AnswerChain answers({Look(&second, Cancel())});
+    Form->actFileOpenExecute();
+  }
+  EXPECT_EQ(second.folder, Folder);
+  EXPECT_EQ(second.name, "");
+}
+
+}  // namespace

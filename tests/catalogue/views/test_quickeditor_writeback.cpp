@@ -1,0 +1,182 @@
+// The quick editor's edit on every road away from its entry: the automatic save, the keyboard,
+// a command that removes entries, and the commands that replace or close the collection. And
+// the buttons that hand over to commands which may not be built.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+#include "catalogue/views/quickeditor.h"
+#include "catalogue/window_fixture.h"
+#include "collection/entryrow.h"
+#include "shared/bigini.h"
+#include "widgets/guard.h"
+
+using namespace windowtest;
+
+namespace {
+
+class EditorWriteBack : public WindowTest {
+ protected:
+  // The trip collection with its "Trips" section shown: dune, beach, gone in that order.
+  void Open() {
+    WriteCollection({"[Settings]", "LastSection=0", ""});
+    Form->LoadCollection(FileName);
+    ASSERT_EQ(Form->FFileName, FileName);
+    Q = Form->FQuickEditor;
+  }
+  void ClickRow(const QString& guid) {
+    Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", guid));
+    Form->lvContentsClick();
+  }
+  QString Stored(const QString& guid, const QString& key) const {
+    TBigIniFile ini(FileName);
+    return ini.ReadString("Trips_" + guid, key, "<none>");
+  }
+  QString Caption(const QString& guid) const {
+    return Row(Form->lvContents, guid).SubItems.value(entryrow::kCaption);
+  }
+  void ShowActive() {
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+
+  TQuickEditor* Q = nullptr;
+};
+
+TEST_F(EditorWriteBack, AutoSaveTakesWhatIsTypedAndTypingGoesOn) {
+  Open();
+  ShowActive();
+  ClickRow(kDuneGuid);
+  Q->pcQEdit->setCurrentIndex(1);
+  Q->txtCaption->clear();
+  Q->txtCaption->setFocus();
+  QTest::keyClicks(Q->txtCaption, "Dune at");
+  Form->FOptions.EnableAutoSave = true;
+  Form->FModified = true;
+
+  Form->tmrAutoSaveTimer();
+  ASSERT_TRUE(Form->StatusText().startsWith("Auto Saved")) << Form->StatusText().toStdString();
+  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Dune at");
+  // The editor still shows the entry, can still be typed into, and has kept the focus.
+  EXPECT_EQ(Q->txtCaption->text(), "Dune at");
+  EXPECT_TRUE(Q->txtCaption->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), Q->txtCaption);
+
+  QTest::keyClicks(Q->txtCaption, " noon");
+  ClickRow(kGoneGuid);
+  EXPECT_EQ(Caption(kDuneGuid), "Dune at noon");
+  EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Dune at noon");
+}
+
+TEST_F(EditorWriteBack, KeyboardMovesTheEditorWithTheCurrentRow) {
+  Open();
+  ShowActive();
+  ClickRow(kDuneGuid);
+  Q->txtComment->setText("left by keys");
+  Form->lvContents->setFocus();
+  const int dune = Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid);
+  ASSERT_LT(dune + 1, Form->lvContents->Items().Count());
+
+  QTest::keyClick(Form->lvContents, Qt::Key_Down);
+  const int now = Form->SelectedRow(Form->lvContents);
+  ASSERT_EQ(now, dune + 1);
+  EXPECT_EQ(Form->FQEditGuid, Form->lvContents->Items()[now].SubItems.value(entryrow::kGUID));
+  EXPECT_EQ(Form->FCurrentItemIndex, now);
+  EXPECT_TRUE(Q->pcQEdit->isEnabled());
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "left by keys");
+
+  // A key that does not move the row leaves the editor and what is typed in it alone.
+  Q->txtComment->setText("still typing");
+  QTest::keyClick(Form->lvContents, Qt::Key_Shift);
+  EXPECT_EQ(Q->txtComment->text(), "still typing");
+}
+
+TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeTheCollectionIsReplacedOrClosed) {
+  const QString other = Path("other" + TheVariant().CollectionDefaultExt);
+  WriteBytes(other, kTwoSections);
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } roads[] = {
+      {"New", [this] { Form->actFileNewExecute(); }},
+      {"Open", [&] {
+         AnswerChain answers({Choose({other})});
+         Form->actFileOpenExecute();
+       }},
+      {"recent list", [&] { Form->mnuMRUItemClick(other); }},
+      {"favourites", [&] { Form->mnuFavItemClick(other); }},
+      {"closing", [this] { Form->close(); }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    NewWindow();
+    Open();
+    ClickRow(kDuneGuid);
+    Q->txtComment->setText(road.name);
+    road.leave();
+    EXPECT_EQ(Stored(kDuneGuid, "Comment"), road.name);
+  }
+}
+
+TEST_F(EditorWriteBack, CheckContentExistsKeepsAnEditAndEmptiesTheEditorOfAnEntryThatWent) {
+  Open();
+  ClickRow(kDuneGuid);
+  Q->txtComment->setText("kept");
+  QString text;
+  {
+    AnswerChain answers({Yes(), Warning(&text)});
+    Form->actContentCheckExistsExecute();
+  }
+  ASSERT_EQ(Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid), -1);  // gone.jpg is missing
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "kept");
+  // The editor still shows dune, and a later edit still reaches it.
+  EXPECT_TRUE(Q->pcQEdit->isEnabled());
+  Q->txtComment->setText("kept twice");
+  Form->lvContents->SetItemIndex(Form->lvContents->Items().Count() - 1);
+  Form->lvContentsClick();
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "kept twice");
+
+  NewWindow();
+  Open();
+  ClickRow(kGoneGuid);
+  Q->txtComment->setText("nowhere to go");
+  {
+    AnswerChain answers({Yes(), Warning(&text)});
+    Form->actContentCheckExistsExecute();
+  }
+  EXPECT_TRUE(Q->txtComment->text().isEmpty());
+  EXPECT_FALSE(Q->pcQEdit->isEnabled());
+  EXPECT_EQ(Form->FCurrentItemIndex, -1);
+}
+
+TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {
+  TQuickEditor* q = Form->FQuickEditor;
+  const struct {
+    QToolButton* button;
+    const char* command;
+  } buttons[] = {{q->btnFavToggle, "actContentFav"},
+                 {q->btnEditTags, "actFileEditTagCloud"},
+                 {q->btEditGlobalTags, "actApplicationTags"}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.command);
+    QAction* command = Form->action(b.command);
+    ASSERT_NE(command, nullptr);
+    // Only the button's own state counts: the pane around it is off while no row is shown.
+    QWidget* around = b.button->parentWidget();
+    if (!IsBound(command)) {
+      EXPECT_FALSE(b.button->isEnabledTo(around));
+      BindGuarded(command, "test", [] {});
+    }
+    EXPECT_TRUE(b.button->isEnabledTo(around));
+  }
+}
+
+}  // namespace
