@@ -55,12 +55,14 @@ void TfrmMain::LoadCollection(const QString& name) {
       ShowWarning(FVariant.Title, problem);
       return;
     }
+    // The offer to save the open collection comes first, while it is still whole: a save
+    // then writes what is open (its tag cloud too) and names its own file as the last file;
+    // Cancel leaves it open.
+    if (!CheckModifiedSave()) return;
+    FModified = false;  // answered: the reset below must not ask again
     busy.emplace(*this);
     pcProject->setCurrentIndex(0);
     FTagCloud.clear();
-
-    // The offer to save the open collection comes first: a save names its own file as the
-    // last file and its folder as the document folder.
     actFileNewExecute();
     FOptions.DefaultDocDir = FolderOf(fileName);
     FOptions.LastFile = fileName;

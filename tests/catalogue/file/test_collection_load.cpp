@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include "catalogue/window_fixture.h"
+#include "support/files.h"
+#include "support/modal.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
 #include "widgets/headercontrol.h"
@@ -145,6 +147,33 @@ TEST_F(WindowTest, LastSectionPicksTheNodeToShow) {
       EXPECT_EQ(Form->lvContents->Items().Count(), 0) << c.stored;
     }
   }
+}
+
+// The question before loading another file comes while the open collection is still whole, so
+// Yes saves it as it is and Cancel keeps it open.
+TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  const QString other = Path("other.Pictavo");
+  testsupport::WriteBytes(other, "[Header]\r\nTitle=Other\r\n");
+  Form->FModified = true;
+  {
+    AnswerChain answers({Yes()});
+    Form->LoadCollection(other);
+    EXPECT_EQ(answers.Answered(), 1);
+  }
+  EXPECT_EQ(Form->FFileName, other);
+  TBigIniFile saved(FileName);
+  QStringList cloud;
+  saved.ReadNumberedList("TagCloud", cloud);
+  EXPECT_EQ(cloud, QStringList{"sea"});
+
+  Form->FModified = true;
+  AnswerChain cancel({[](QWidget* box) { testsupport::clickButton(box, "btnCancel"); }});
+  Form->LoadCollection(FileName);
+  EXPECT_EQ(cancel.Answered(), 1);
+  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_TRUE(Form->FModified);
 }
 
 TEST_F(WindowTest, MissingFileLoadsNothingAndKeepsTheOpenCollection) {
