@@ -36,6 +36,10 @@ void TfrmMain::actViewBrowserExecute() {
   QStringList sections;
   for (QTreeWidgetItemIterator it(tvSections); *it; ++it) sections << (*it)->text(0);
 
+  // The browser reads the collection file itself: it must find what the window shows, also the
+  // rows added or edited since the section was last written back.
+  WriteShownSection();
+
   TMainBrowserHost host(*this);
   TfrmBrowser browser(&host, this);
   browser.OpenCollection(FFileName, sections);

@@ -59,4 +59,26 @@ TEST_F(BrowserHandOver, TheBrowserGetsTheSectionsAndTheWindowTheSectionItClosedO
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
 }
 
+// The browser reads the file, so what the window shows must be in it when the browser opens.
+TEST_F(BrowserHandOver, RowsAddedSinceTheLastWriteBackAreInTheBrowser) {
+  for (const QString& file : {Folder + "beach.jpg", Folder + "pics/dune.jpg", Elsewhere + "cat.jpg"}) {
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(file));
+  }
+  WriteCollection({"[Browser]", "SectionIndex=3", "Index=0", ""});
+  Form->LoadCollection(FileName);
+  ClickSection("Home");
+  const int shown = Form->lvContents->Items().Count();
+  Form->AddFile(Picture("new.png", 7, Elsewhere));
+  ASSERT_EQ(Form->lvContents->Items().Count(), shown + 1);
+  int browsed = -1;
+  RunBrowser([&](TfrmBrowser* b) {
+    b->lbSections->setCurrentRow(3);  // Home
+    b->lbSectionsClick();
+    browsed = b->lbContents->count();
+  });
+  EXPECT_EQ(browsed, shown + 1);
+}
+
 }  // namespace
