@@ -420,6 +420,7 @@ class TfrmMain : public QMainWindow {
   void actToolsViewBlackBoxExecute();
   // About box and settings dialog (help/about.cpp, application/settings_command.cpp).
   void actHelpAboutExecute();
+  void actApplicationSettingsExecute();
 
   // --- Scratch pad, favourites, tag lists and the list managers ---
   // Reads FScratchPad again from its file (a missing file is an empty pad). False, after telling
@@ -528,6 +529,8 @@ class TfrmMain : public QMainWindow {
   void BindBuiltActions();   // the handlers that exist
   void BindCommand(const TCommandDef& def);
   void ReadSettings(TBigIniFile& ini);
+  // The check marks of the switches and the auto-save timer follow the settings held.
+  void FollowSettings();
   void WriteSettings(TBigIniFile& ini);
   void SaveSettingsAtClose();  // closing, after the collection was offered for saving
 

@@ -132,8 +132,10 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::ReadSettings(TBigIniFile& ini) {
   ReadSettingRows(ini, CatalogueSettings(FVariant), *this);
+  FollowSettings();
+}
 
-  // The check marks of the switches and the timer follow what was read.
+void TfrmMain::FollowSettings() {
   action(QStringLiteral("actSettingsToggleRelative"))->setChecked(FOptions.SaveRelative);
   action(QStringLiteral("actSettingsTogglePreview"))->setChecked(FOptions.LoadPreview);
   action(QStringLiteral("actScanProperties"))->setChecked(FOptions.ScanProperties);

@@ -8,6 +8,7 @@ const TCommandGroup& ApplicationCommands() {
        .caption = "Settings",
        .hint = "Edit Application Settings",
        .shortcut = "F10",
+       .handler = &TfrmMain::actApplicationSettingsExecute,
        .icon = QStyle::SP_ComputerIcon},
       {.name = "actApplicationTags",
        .caption = "Global Tags",
