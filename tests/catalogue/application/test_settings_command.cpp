@@ -2,6 +2,8 @@
 // writes them and the window follows at once, Cancel writes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "catalogue/settings/settings_table.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgoptions.h"
 #include "shared/bigini.h"
@@ -150,6 +153,17 @@ TEST_P(SettingsCommand, TheWindowsListsAgreeWithWhatTheListEditorWrote) {
   EXPECT_EQ(Form->FKeywordsList, QStringList{"blue"});
   Form->SaveGlobalLists();
   EXPECT_EQ(ReadBytes(Form->FOptions.KeywordsFile), "blue\r\n");
+}
+
+// A dialog field whose key the window's table lacks would be shown but never filled nor stored.
+TEST_P(SettingsCommand, EveryFieldOfTheDialogIsARowTheWindowReadsAndWrites) {
+  const auto rows = CatalogueSettings(V());
+  for (const TOptionsField& field : OptionsFields()) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+      return r.Key == field.Key && r.Flow == TSettingFlow::ReadAndWrite;
+    });
+    EXPECT_NE(row, rows.end()) << field.Key.toStdString();
+  }
 }
 
 INSTANTIATE_FOR_EACH_VARIANT(SettingsCommand);
