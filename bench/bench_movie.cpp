@@ -123,8 +123,12 @@ int main(int argc, char** argv) {
   report.Add("movie-add", adding, md5sum, 1.1, double(kMovies * kMovieBytes) / 1e6);
   const double small1k = TimeAdding(form, smallFiles.mid(0, kSmallFiles / 10), false, rows1k);
   const double small10k = TimeAdding(form, smallFiles, false, rows10k);
-  report.Add("movie-add-scale", small10k, small1k, 12, 0);
   int status = report.Print();
+  // Ten times the files in one section should cost about ten times the time.
+  const double scale = small10k / small1k;
+  std::printf("ratio movie-add-scale: %.2f (target <= 12)  measured %.1f ms for %d files, baseline %.1f ms for %d files\n",
+              scale, small10k * 1000, kSmallFiles, small1k * 1000, kSmallFiles / 10);
+  if (scale > 12) status = 1;
   if (movieRows != kMovies || rows1k != kSmallFiles / 10 || rows10k != kSmallFiles) {
     std::fprintf(stderr, "rows added: %d of %d movies, %d of %d and %d of %d small files\n",
                  movieRows, kMovies, rows1k, kSmallFiles / 10, rows10k, kSmallFiles);
