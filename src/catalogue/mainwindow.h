@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "collection/variant.h"
 
@@ -44,6 +45,7 @@ class TAddSession;
 struct FImageProperty;
 class TQuickEditor;
 class QToolButton;
+class QElapsedTimer;
 
 // The catalogue programs' settings and the paths derived from them.
 struct rOptions {
@@ -177,8 +179,20 @@ class TfrmMain : public QMainWindow {
   // `knownMD5` is the digest the caller has just computed, so the file is hashed only once.
   virtual void GetImageInfo(const QString& fileName, FImageProperty& prop,
                             const QString* knownMD5 = nullptr);
-  // True when the shown section already holds this file (same digest, same folder).
-  virtual bool IsFileInSection(const QString& fileName, const QString& md5);
+  // True when the shown section already holds this file: the same digest in the same folder
+  // (computed here); the movie window compares file names and folders instead.
+  virtual bool IsFileInSection(const QString& fileName);
+  // The image test with the digest the caller has already computed.
+  bool IsDigestInSection(const QString& fileName, const QString& md5);
+  // The duplicate test's key of a row of the section view; a file is a duplicate when a row
+  // has its key. SectionHoldsKey asks the adding command's set when one runs.
+  using TDuplicateKey = std::pair<QString, QString>;
+  virtual TDuplicateKey DuplicateKey(const TListItem& row) const;
+  bool SectionHoldsKey(const TDuplicateKey& key);
+  // The new entry row of `fileName` in the section view and its twins; `facts` is null when
+  // property scanning is off, `md5` goes into the row, `started` timed the whole add.
+  void AppendAddedRow(QTreeWidgetItem* node, const QString& fileName, const FImageProperty* facts,
+                      const QString& md5, const QElapsedTimer& started);
   // Adds one file to the shown section, or does nothing.
   virtual void AddFile(const QString& fileName);
   void AddToFilteredView(const TListItem& row);
@@ -349,7 +363,11 @@ class TfrmMain : public QMainWindow {
   void actContentCopyToExecute();
   void actContentMoveToExecute();
   void actContentZipToExecute();
-  void actContentSaveAsQVListExecute();
+  // The movie window's playlist export adds its own steps around ExportSelectedList.
+  virtual void actContentSaveAsQVListExecute();
+  // Writes the full paths of the selected rows to a list file chosen in dlgExportQVList, which
+  // opens in `folder` (else where it was); the file written, "" when nothing was.
+  QString ExportSelectedList(const QString& folder);
 
   // --- State other areas share ---
   const Variant& FVariant;

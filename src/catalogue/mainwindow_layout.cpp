@@ -160,6 +160,7 @@ void TfrmMain::BuildControls() {
   nbList = Named(new QStackedWidget, "nbList");
   listColumn->addWidget(nbList, 1);
   lvContents = EntryView("lvContents");
+  lvContents->Items().SetEqualColorsUseDefaults(FVariant.EqualColorsUseDefaults);
   nbList->addWidget(lvContents);
   auto* filteredPage = Named(new QWidget, "pgFiltered");
   auto* filteredColumn = Column(filteredPage);

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 
 #include "platform/errors.h"
-#include "shared/listfile.h"
+#include "shared/playlist.h"
 
 QStringList ReadListLines(const QString& fileName) {
   QStringList lines;
-  const TListFileRead read = ReadListFile(fileName, lines);
+  const TListFileRead read = ReadPlaylistFile(fileName, lines);
   if (!read.Ok()) throw EInOutError(read.Message);
   lines.removeAll(QString());
   return lines;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// The lines of a plain list file, empty lines left out. Raises EInOutError, naming the file
+// The lines of a plain list file, or the file paths of a playlist, empty lines left out. Raises EInOutError, naming the file
 // and the reason, when it cannot be read (also when it is not a regular file).
 QStringList ReadListLines(const QString& fileName);
 

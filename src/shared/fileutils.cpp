@@ -45,16 +45,25 @@ std::int64_t FileSizeOf(const QString& fileName) {
 }
 
 QString MD5OfFile(const QString& fileName) {
+  QString md5;
+  MD5OfFileStoppable(fileName, md5, nullptr);
+  return md5;
+}
+
+bool MD5OfFileStoppable(const QString& fileName, QString& md5, const TReadProgress& progress) {
+  md5.clear();
   const QByteArray path = QFile::encodeName(fileName);
   struct stat st;
-  if (fileName.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return QString();
+  if (fileName.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
   // Non-blocking, so that a FIFO swapped in after the test above cannot hang the open; fstat
   // then confirms that what was opened is the regular file.
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) RaiseFileError(fileName, errno);
   FdCloser closer{fd};
   if (::fstat(fd, &st) != 0) RaiseFileError(fileName, errno);
-  if (!S_ISREG(st.st_mode)) return QString();
+  if (!S_ISREG(st.st_mode)) return true;
+  const std::int64_t total = static_cast<std::int64_t>(st.st_size);
+  std::int64_t done = 0;
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
   std::unique_ptr<EVP_MD_CTX, DigestDeleter> ctx(EVP_MD_CTX_new());
@@ -69,12 +78,15 @@ QString MD5OfFile(const QString& fileName) {
     }
     if (got == 0) break;
     EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(got));
+    done += got;
+    if (progress && !progress(done, total)) return false;
   }
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_DigestFinal_ex(ctx.get(), digest, &size);
-  return QString::fromLatin1(
+  md5 = QString::fromLatin1(
       QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(size)).toHex());
+  return true;
 }
 
 QString CopyFileKeepingTime(const QString& from, const QString& to) {

@@ -236,6 +236,15 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: {
       // A row draws in its own colours only when both names are colours.
       if (item.SubItems.size() <= entryrow::kBackColor) return {};
+      if (FEqualColorsUseDefaults &&
+          item.SubItems[entryrow::kForeColor] == item.SubItems[entryrow::kBackColor]) {
+        // The row lives in FRows, which is not const: only this accessor is. The two names are
+        // not shown in any column, so no view needs telling.
+        auto& names = const_cast<TListItem&>(item).SubItems;
+        names[entryrow::kForeColor] = QStringLiteral("clWindowText");
+        names[entryrow::kBackColor] = QStringLiteral("clWindow");
+        return {};
+      }
       const QColor* fore = EntryColor(item.SubItems[entryrow::kForeColor]);
       const QColor* back = EntryColor(item.SubItems[entryrow::kBackColor]);
       if (!fore || !back) return {};

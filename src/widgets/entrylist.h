@@ -51,6 +51,11 @@ class TListItems : public QAbstractTableModel {
   QString ColumnCaption(int column) const;
   bool ColumnNumeric(int column) const;
 
+  // Rows whose fore and back colour names are equal (a row that could not be read) are drawn
+  // in the default colours, and the row takes the names "clWindowText" and "clWindow" when it
+  // is drawn, so they reach the file when it is next written back. Off by default.
+  void SetEqualColorsUseDefaults(bool on) { FEqualColorsUseDefaults = on; }
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -73,6 +78,7 @@ class TListItems : public QAbstractTableModel {
   // this count and reach the views in one batch at EndUpdate.
   int FPublished = 0;
   int FUpdateDepth = 0;
+  bool FEqualColorsUseDefaults = false;
 };
 
 class TEntryListView : public QTreeView {

@@ -154,7 +154,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::NewWindow() {
-  Form = std::make_unique<TfrmMain>(TheVariant());
+  Form = MakeForm();
   Form->FormCreate();
 }
 

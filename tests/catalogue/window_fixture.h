@@ -119,6 +119,8 @@ class WindowTest : public ::testing::Test {
   // The program the window is made for.
   virtual const Variant& TheVariant() const { return kImageVariant; }
 
+  // The window class of that program (the movie program's tests make its own window).
+  virtual std::unique_ptr<TfrmMain> MakeForm() const { return std::make_unique<TfrmMain>(TheVariant()); }
   // Replaces the window by a freshly created one.
   void NewWindow();
   // Writes the trip collection, with `extra` lines after its own, as FileName.

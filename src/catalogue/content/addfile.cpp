@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "collection/autofields.h"
@@ -20,16 +22,6 @@
 
 namespace {
 
-// Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
-// and a name with a line break could not be stored in the collection file.
-bool IsAddableFile(const QString& fileName) {
-  if (fileName.isEmpty() || fileName.contains(QLatin1Char('\r')) ||
-      fileName.contains(QLatin1Char('\n')))
-    return false;
-  struct stat st;
-  return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The folder of a file as the duplicate test compares it: trimmed, with "/".
 QString FileFolderKey(const QString& fileName) {
   return AppendBackslash(TrimControl(QFileInfo(fileName).path()));
@@ -39,20 +31,42 @@ const int kAddedEmptySubItems = 20;
 
 }  // namespace
 
+bool IsAddableFile(const QString& fileName) {
+  if (fileName.isEmpty() || fileName.contains(QLatin1Char('\r')) ||
+      fileName.contains(QLatin1Char('\n')))
+    return false;
+  struct stat st;
+  return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QString AddedFilePath(const QString& name) {
+  return name.isEmpty() || QDir::isAbsolutePath(name)
+             ? name
+             : QDir::cleanPath(QDir::current().absoluteFilePath(name));
+}
+
 void TfrmMain::GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) {
   ::GetImageInfo(fileName, prop, knownMD5);
 }
 
-bool TfrmMain::IsFileInSection(const QString& fileName, const QString& md5) {
-  const QString folder = FileFolderKey(fileName);
-  if (FAddSession) return FAddSession->HasDuplicate(md5, folder);
+TfrmMain::TDuplicateKey TfrmMain::DuplicateKey(const TListItem& row) const {
+  return {row.SubItems.value(4), TAddSession::RowFolderKey(row.SubItems.value(0))};
+}
+
+bool TfrmMain::SectionHoldsKey(const TDuplicateKey& key) {
+  if (FAddSession) return FAddSession->HasDuplicate(key);
   const TListItems& items = lvContents->Items();
-  for (int i = 0; i < items.Count(); ++i) {
-    const TListItem& row = items[i];
-    if (row.SubItems.value(4) == md5 && TAddSession::RowFolderKey(row.SubItems.value(0)) == folder)
-      return true;
-  }
+  for (int i = 0; i < items.Count(); ++i)
+    if (DuplicateKey(items[i]) == key) return true;
   return false;
+}
+
+bool TfrmMain::IsDigestInSection(const QString& fileName, const QString& md5) {
+  return SectionHoldsKey({md5, FileFolderKey(fileName)});
+}
+
+bool TfrmMain::IsFileInSection(const QString& fileName) {
+  return IsDigestInSection(fileName, MD5OfFile(fileName));
 }
 
 void TfrmMain::AddToFilteredView(const TListItem& row) {
@@ -76,17 +90,31 @@ void TfrmMain::AddFile(const QString& name) {
   if (!node) return;
   // A relative line of a list file names a file in the current folder; the row holds its
   // absolute folder, which stays right when the current folder changes.
-  const QString fileName =
-      name.isEmpty() || QDir::isAbsolutePath(name) ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
+  const QString fileName = AddedFilePath(name);
   if (!IsAddableFile(fileName)) return;
   // The digest is most of the work for a file: the time the estimate rests on includes it.
   QElapsedTimer tick;
   tick.start();
   const QString md5 = MD5OfFile(fileName);
-  if (IsFileInSection(fileName, md5)) return;
+  if (IsDigestInSection(fileName, md5)) return;
   if (!IsAddableFile(fileName)) return;
   if (FileInUse(fileName)) return;
 
+  std::optional<FImageProperty> facts;
+  if (FProperties.Options.ScanProperties) {
+    facts.emplace();
+    try {
+      GetImageInfo(fileName, *facts, &md5);
+    } catch (const std::exception&) {
+      // the record keeps what it got so far
+    }
+  }
+  AppendAddedRow(node, fileName, facts ? &*facts : nullptr, md5, tick);
+}
+
+void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
+                              const FImageProperty* facts, const QString& md5,
+                              const QElapsedTimer& started) {
   FLastAddTime = 0;
   const QFileInfo info(fileName);
   const QString folder = AppendBackslash(info.path());
@@ -103,16 +131,10 @@ void TfrmMain::AddFile(const QString& name) {
     QStringList sub;
     sub.reserve(14 + kAddedEmptySubItems);
     sub << folder;
-    if (options.ScanProperties) {
-      FImageProperty prop;
-      try {
-        GetImageInfo(fileName, prop, &md5);
-      } catch (const std::exception&) {
-        // the record keeps what it got so far
-      }
-      sub << FormatThousands(prop.FileSize) + QStringLiteral(" bytes")
-          << FormatThousands(prop.Width) + QStringLiteral("px")
-          << FormatThousands(prop.Height) + QStringLiteral("px");
+    if (facts) {
+      sub << FormatThousands(facts->FileSize) + QStringLiteral(" bytes")
+          << FormatThousands(facts->Width) + QStringLiteral("px")
+          << FormatThousands(facts->Height) + QStringLiteral("px");
     } else {
       sub << QStringLiteral("0 bytes") << QStringLiteral("0px") << QStringLiteral("0px");
     }
@@ -139,7 +161,7 @@ void TfrmMain::AddFile(const QString& name) {
     row.ImageIndex = mark.ImageIndex;
     row.StateIndex = -1;
     contents.Changed(rowIndex);
-    if (FAddSession) FAddSession->RowAdded(md5, folder);
+    if (FAddSession) FAddSession->RowAdded(row);
 
     AddToFilteredView(row);
     TListItems& all = lvAll->Items();
@@ -147,7 +169,7 @@ void TfrmMain::AddFile(const QString& name) {
     twin = row;
     all.Changed(all.Count() - 1);
 
-    FLastAddTime = static_cast<std::int32_t>(tick.elapsed());
+    FLastAddTime = static_cast<std::int32_t>(started.elapsed());
   } catch (const std::exception&) {
     if (rowIndex < contents.Count()) contents.Delete(rowIndex);
   }

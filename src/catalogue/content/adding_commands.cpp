@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
@@ -143,7 +144,7 @@ void TfrmMain::actContentImportFromQVListExecute() {
   const QString listFile = dlgImportQVList->selectedFiles().first();
   FLastImportDir = AppendBackslash(QFileInfo(listFile).path());
   QStringList lines;
-  if (const TListFileRead read = ReadListFile(listFile, lines); !read.Ok()) {
+  if (const TListFileRead read = ReadPlaylistFile(listFile, lines); !read.Ok()) {
     ShowWarning(FVariant.Title, read.Message);
     return;
   }

@@ -87,23 +87,22 @@ void TAddSession::Rebuild() {
   const int count = items.Count();
   FRows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    const TListItem& row = items[i];
-    FRows.insert({row.SubItems.value(4), RowFolderKey(row.SubItems.value(0))});
+    FRows.insert(FForm.DuplicateKey(items[i]));
   }
   FSetSection = FForm.SelectedSectionNode();
   FSetCount = count;
 }
 
-bool TAddSession::HasDuplicate(const QString& md5, const QString& folder) {
+bool TAddSession::HasDuplicate(const std::pair<QString, QString>& key) {
   // The section view changes only through AddFile while a command runs; a different section or
   // row count means someone else changed it, so the set is built again.
   if (FSetSection != FForm.SelectedSectionNode() || FSetCount != FForm.lvContents->Items().Count())
     Rebuild();
-  return FRows.contains({md5, folder});
+  return FRows.contains(key);
 }
 
-void TAddSession::RowAdded(const QString& md5, const QString& rowFolder) {
-  FRows.insert({md5, RowFolderKey(rowFolder)});
+void TAddSession::RowAdded(const TListItem& row) {
+  FRows.insert(FForm.DuplicateKey(row));
   FSetCount = FForm.lvContents->Items().Count();
 }
 

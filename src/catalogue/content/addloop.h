@@ -12,7 +12,14 @@
 #include "catalogue/collectionfile.h"
 
 class TfrmMain;
+class TListItem;
 class QTreeWidgetItem;
+
+// Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
+// and a name with a line break could not be stored in the collection file.
+bool IsAddableFile(const QString& fileName);
+// A relative line of a list file names a file in the current folder; absolute names stay.
+QString AddedFilePath(const QString& name);
 
 // The last eleven per-file times. Once all eleven slots are written, the estimate is their sum
 // divided by ten (not eleven) and the ring starts over; in between it is the last file's time.
@@ -39,8 +46,8 @@ QString RemainingTimeText(std::int64_t remaining, std::uint32_t estimate);
 QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::uint32_t estimate,
                         int k, int n, const QString& marker);
 
-// State that one adding command keeps across its files: the (MD5, folder) pairs of the shown
-// section for the duplicate test, and the collection file, so that the featured values written
+// State that one adding command keeps across its files: the duplicate-test keys of the shown
+// section's rows (TfrmMain::DuplicateKey), so a file is tested against a set, not every row, and the collection file, so that the featured values written
 // for new entries go into one parse and are written at the end (and every two seconds in
 // between).
 class TAddSession {
@@ -52,11 +59,10 @@ class TAddSession {
   TAddSession(const TAddSession&) = delete;
   TAddSession& operator=(const TAddSession&) = delete;
 
-  // True when the shown section holds a row with this digest in this folder (the folder as
-  // the file's folder part, trimmed, with "/").
-  bool HasDuplicate(const QString& md5, const QString& folder);
+  // True when the shown section holds a row with this key.
+  bool HasDuplicate(const std::pair<QString, QString>& key);
   // Keeps the duplicate set in step after AddFile appended a row to the section view.
-  void RowAdded(const QString& md5, const QString& rowFolder);
+  void RowAdded(const TListItem& row);
 
   // The key a row's folder has in the duplicate set: sub-item 0 with "/", trimmed.
   static QString RowFolderKey(const QString& subItem0);

@@ -219,12 +219,19 @@ void TfrmMain::actContentZipToExecute() {
   }
 }
 
-void TfrmMain::actContentSaveAsQVListExecute() {
+void TfrmMain::actContentSaveAsQVListExecute() { ExportSelectedList(QString()); }
+
+QString TfrmMain::ExportSelectedList(const QString& folder) {
   TEntryListView* view = CurrentListView();
-  if (view->SelCount() == 0) return;
-  if (FFileName.isEmpty()) return ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
-  if (!SelectedSectionNode())
-    return ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
+  if (view->SelCount() == 0) return QString();
+  if (FFileName.isEmpty()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+    return QString();
+  }
+  if (!SelectedSectionNode()) {
+    ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
+    return QString();
+  }
   CheckModifiedSave();
   QFileDialog dlgExportQVList(this, FVariant.ExportListTitle);
   dlgExportQVList.setObjectName(QStringLiteral("dlgExportQVList"));
@@ -235,10 +242,11 @@ void TfrmMain::actContentSaveAsQVListExecute() {
   QString suffix = FVariant.ExportListDefaultExt;
   if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
   dlgExportQVList.setDefaultSuffix(suffix);
-  if (!RunFileDialog(&dlgExportQVList, QString())) return;
+  if (!RunFileDialog(&dlgExportQVList, folder)) return QString();
   const QString listFile = dlgExportQVList.selectedFiles().first();
   QStringList paths;
   for (int i : view->SelectedRows()) paths << EntryFilePath(view->Items()[i]);
   SaveListFile(listFile, paths);
   SetStatus(FVariant.ListExportStatus + listFile + QLatin1Char(')'));
+  return listFile;
 }

@@ -59,7 +59,7 @@ void TfrmMain::actFilePropertiesExecute() {
   v.Subject = p.Subject;
   v.Category = p.Category;
   v.SubCategory = p.SubCategory;
-  if (p.Copyright.isEmpty()) p.Copyright = QStringLiteral("Copyright © 2023, <Your name here>");
+  if (p.Copyright.isEmpty()) p.Copyright = FVariant.PropertiesDefaultCopyright;
   v.Copyright = p.Copyright;
   v.EMail = p.EMail;
   v.Website = p.Website;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
@@ -74,7 +75,7 @@ void TfrmMain::actScratchPadLoadIntoExecute() {
   if (!RunFileDialog(dlgImport.get(), AppendBackslash(FLastImportDir))) return;
   const QString listFile = dlgImport->selectedFiles().first();
   QStringList lines;
-  if (const TListFileRead read = ReadListFile(listFile, lines); !read.Ok()) {
+  if (const TListFileRead read = ReadPlaylistFile(listFile, lines); !read.Ok()) {
     ShowWarning(FVariant.Title, read.Message);
     return;
   }

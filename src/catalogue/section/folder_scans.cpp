@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
@@ -269,7 +270,7 @@ void TfrmMain::actSectionAddFromQVListExecute() {
                                                       : SectionNameProblem(name);
                !problem.isEmpty()) {
       ShowWarning(FVariant.Title, problem);
-    } else if (const TListFileRead read = ReadListFile(listFile.filePath(), lines); !read.Ok()) {
+    } else if (const TListFileRead read = ReadPlaylistFile(listFile.filePath(), lines); !read.Ok()) {
       ShowWarning(FVariant.Title, read.Message);
     } else {
       tvSections->setCurrentItem(AppendSectionNode(name));

@@ -57,7 +57,7 @@ void TfrmMain::actSectionScanExecute() {
         StepMessageLoop();
         if (FStopRequested) break;
         const QString& name = files[k];
-        if (IsFileInSection(name, MD5OfFile(name))) {
+        if (IsFileInSection(name)) {
           ++skipped;
         } else {
           try {

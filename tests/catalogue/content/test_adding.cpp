@@ -53,7 +53,7 @@ TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
     std::unique_ptr<TAddSession> session;
     if (withSession) session = std::make_unique<TAddSession>(*Form);
     for (const auto& c : cases)
-      EXPECT_EQ(Form->IsFileInSection(c.file, c.md5), c.duplicate)
+      EXPECT_EQ(Form->IsDigestInSection(c.file, c.md5), c.duplicate)
           << c.file << " " << c.md5 << (withSession ? " (hash set)" : " (rows)");
   }
 }

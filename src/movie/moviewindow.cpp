@@ -1,0 +1,92 @@
+#include "movie/moviewindow.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+#include <optional>
+
+#include "catalogue/content/addloop.h"
+#include "collection/entryrow.h"
+#include "collection/messageloop.h"
+#include "movie/moviefacts.h"
+#include "platform/shellopen.h"
+#include "shared/boxes/boxes.h"
+#include "shared/fileutils.h"
+#include "shared/pathutils.h"
+#include "shared/textutils.h"
+
+namespace {
+
+// Files smaller than this are hashed in a few blocks: no progress is worth showing.
+constexpr std::int64_t kShowProgressFrom = 64LL << 20;
+
+}  // namespace
+
+TfrmMovie::TfrmMovie(QWidget* parent) : TfrmMain(kMovieVariant, parent) {}
+
+void TfrmMovie::GetMovieInfo(const QString& fileName, FImageProperty& prop) {
+  const QString shown = QFileInfo(fileName).fileName();
+  const QString before = StatusText();
+  bool shownProgress = false;
+  const bool finished = GetMovieFacts(fileName, prop, [&](std::int64_t done, std::int64_t total) {
+    if (total < kShowProgressFrom || !MessageLoopDue()) return !FStopRequested;
+    shownProgress = true;
+    SetStatus(QStringLiteral("Reading ") + shown + QStringLiteral(" ... ") +
+              FormatThousands(done * 100 / total) + QStringLiteral("%"));
+    RunMessageLoop();
+    return !FStopRequested;
+  });
+  if (shownProgress) SetStatus(before);
+  if (!finished) prop.MD5.clear();
+}
+
+void TfrmMovie::GetImageInfo(const QString& fileName, FImageProperty& prop,
+                             const QString* knownMD5) {
+  if (!knownMD5) return GetMovieInfo(fileName, prop);
+  prop.FileName = fileName;
+  prop.MD5 = *knownMD5;
+  prop.FileSize = FileSizeOf(fileName);
+  prop.Width = 0;
+  prop.Height = 0;
+}
+
+TfrmMain::TDuplicateKey TfrmMovie::DuplicateKey(const TListItem& row) const {
+  return MovieRowKey(row.Caption, row.SubItems.value(entryrow::kFolder));
+}
+
+bool TfrmMovie::IsFileInSection(const QString& fileName) {
+  return SectionHoldsKey(MovieFileKey(fileName));
+}
+
+void TfrmMovie::AddFile(const QString& name) {
+  if (FFileName.isEmpty()) return;
+  QTreeWidgetItem* node = SelectedSectionNode();
+  if (!node) return;
+  const QString fileName = AddedFilePath(name);
+  QElapsedTimer tick;
+  tick.start();
+  if (IsFileInSection(fileName)) return;
+  if (!IsAddableFile(fileName)) return;
+  if (FileInUse(fileName)) return;
+
+  std::optional<FImageProperty> facts;
+  QString md5;
+  if (FProperties.Options.ScanProperties) {
+    facts.emplace();
+    GetMovieInfo(fileName, *facts);
+    // Stopped half-way through the file: it is not added.
+    if (facts->MD5.isEmpty() && FStopRequested) return;
+    md5 = facts->MD5;
+  }
+  AppendAddedRow(node, fileName, facts ? &*facts : nullptr, md5, tick);
+}
+
+void TfrmMovie::actContentSaveAsQVListExecute() {
+  const QString written = ExportSelectedList(AppendBackslash(FLastImportDir));
+  if (written.isEmpty()) return;
+  FLastImportDir = AppendBackslash(QFileInfo(written).path());
+  if (QFileInfo::exists(written) && Ask(QStringLiteral("Launch File?")) == 6)
+    platform::ShellOpenFile(written);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "catalogue/content/addloop.h"
+#include "movie/movie_fixture.h"
+#include "collection/entryrow.h"
+#include "shared/bigini.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+using namespace windowtest;
+using movietest::MovieWindow;
+
+class MovieAdding : public MovieWindow {
+ protected:
+  void SetUp() override {
+    MovieWindow::SetUp();
+    OpenCollection(kTwoSections);
+    ClickSection("Alpha");
+    Films = Dir + "films/";
+    ASSERT_TRUE(QDir().mkpath(Films));
+  }
+  QString Film(const QString& name, const QByteArray& bytes = "movie bytes") {
+    const QString path = Films + name;
+    QDir().mkpath(QFileInfo(path).path());
+    WriteBytes(path, bytes);
+    return path;
+  }
+  void AddAll(const QStringList& files) { Form->RunAddLoop(files, ") Item [", false); }
+  QStringList Facts(int row) { return Form->lvContents->Items()[row].SubItems.mid(1, 4); }
+  QString Films;
+};
+
+TEST_F(MovieAdding, ScanningOffStoresNoFactsAndScanningOnSizeAndDigestOnly) {
+  const QByteArray bytes(12345, 'x');
+  const QString md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+  Form->FProperties.Options.ScanProperties = false;
+  AddAll({Film("off.mp4", bytes)});
+  Form->FProperties.Options.ScanProperties = true;
+  AddAll({Film("on.mp4", bytes), Film("notes.txt", "a text file is catalogued like any other")});
+  ASSERT_EQ(Captions(Form->lvContents), (QStringList{"off.mp4", "on.mp4", "notes.txt"}));
+  EXPECT_EQ(Facts(0), (QStringList{"0 bytes", "0px", "0px", ""}));
+  EXPECT_EQ(Facts(1), (QStringList{"12,345 bytes", "0px", "0px", md5}));
+  EXPECT_EQ(Facts(2).mid(0, 3), (QStringList{"40 bytes", "0px", "0px"}));
+  EXPECT_EQ(Form->lvAll->Items().Count(), 3);
+}
+
+TEST_F(MovieAdding, DuplicatesAreSameNameAndFolderIgnoringCaseNotSameContent) {
+  const QString a = Film("a.mp4");
+  for (bool oneCommand : {true, false}) {
+    SCOPED_TRACE(oneCommand ? "one adding command" : "file by file");
+    Form->lvContents->Items().Clear();
+    const QStringList files = {a, Film("A.MP4", "other bytes"), Film("copy.mp4"),
+                               Film("old/a.mp4"), Film("COPY.mp4", "x")};
+    if (oneCommand) {
+      AddAll(files);
+    } else {
+      for (const QString& f : files) Form->AddFile(f);
+    }
+    EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.mp4", "copy.mp4", "a.mp4"}));
+  }
+  // A row stored in other letters, with blanks around, holds the file as well.
+  TListItem& row = Form->lvContents->Items()[0];
+  row.Caption = " A.Mp4 ";
+  row.SubItems[entryrow::kFolder] = Films.toUpper().chopped(1);
+  EXPECT_TRUE(Form->IsFileInSection(a));
+  EXPECT_FALSE(Form->IsFileInSection(Films + "b.mp4"));
+}
+
+TEST_F(MovieAdding, StopDuringOneLargeFileLeavesItOut) {
+  const QString big = Films + "big.mkv";
+  {
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(96LL << 20));
+  }
+  Form->FProperties.Options.ScanProperties = true;
+  Form->FStopRequested = false;
+  QTimer::singleShot(0, Form.get(), [this] { Form->FStopRequested = true; });
+  Form->AddFile(big);
+  EXPECT_EQ(Form->lvContents->Items().Count(), 0);
+
+  Form->FStopRequested = false;
+  Form->AddFile(big);
+  ASSERT_EQ(Form->lvContents->Items().Count(), 1);
+  EXPECT_EQ(Facts(0), (QStringList{"100,663,296 bytes", "0px", "0px",
+                                   "c13d611ce737cc731e8fae3f8d864052"}));
+}
+
+TEST_F(MovieAdding, PropertyScanGivesSizeDigestAndZeroPictureSize) {
+  const QString film = Film("a.mp4", "0123456789");
+  Form->FProperties.Options.ScanProperties = false;
+  AddAll({film});
+  Form->lvContents->Items()[0].SubItems[entryrow::kWidth] = "640px";
+  Form->lvContents->SelectAll();
+  Form->actContentScanPropertiesExecute();
+  EXPECT_EQ(Facts(0), (QStringList{"10 bytes", "0px", "0px", "781e5e245d69b566979b86e28d23f2c7"}));
+}
+
+TEST_F(MovieAdding, PlaylistFromAnotherProgramAddsTheFilesItNames) {
+  const QString a = Film("a.mp4");
+  const QString b = Film("sub/b.mkv", "b");
+  const QString list = Films + "list.m3u";
+  WriteBytes(list, "#EXTM3U\n#EXTINF:10,A\n" + a.toUtf8() + "\n#EXTINF:5,B\nsub/b.mkv\r\n"
+                   "missing.mp4\nhttp://example.com/c.mp4\n");
+  AnswerChain answers({Choose({list})});
+  Form->actContentImportFromQVListExecute();
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.mp4", "b.mkv"}));
+  EXPECT_EQ(Form->lvContents->Items()[1].SubItems.value(entryrow::kFolder), Films + "sub/");
+}
+
+TEST_F(MovieAdding, PlaylistExportWritesThePathsAndOffersToOpenIt) {
+  const QStringList films = {Film("a.mp4"), Film("b.mp4", "b"), Film("c.mp4", "c"), Film("d.mp4", "d")};
+  AddAll(films);
+  for (int row : {0, 1, 3}) Form->lvContents->SetSelected(row, true);
+  const QString out = Dir + "out/";
+  ASSERT_TRUE(QDir().mkpath(out));
+  Form->FLastImportDir = Films;
+  OpenCatcher opens;
+  for (bool launch : {false, true}) {
+    QString asked;
+    AnswerChain answers({Choose({out + (launch ? "opened" : "list")}), [&asked, launch](QWidget* box) {
+                           for (const QTextEdit* memo : box->findChildren<QTextEdit*>()) asked += memo->toPlainText();
+                           (launch ? Yes() : No())(box);
+                         }});
+    Form->actContentSaveAsQVListExecute();
+    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_TRUE(asked.contains("Launch File?")) << asked.toStdString();
+  }
+  EXPECT_EQ(ReadBytes(out + "list.M3U"),
+            (films[0] + "\r\n" + films[1] + "\r\n" + films[3] + "\r\n").toUtf8());
+  EXPECT_EQ(Form->FLastImportDir, out);
+  ASSERT_EQ(opens.opened.size(), 1);  // only after Yes
+  EXPECT_EQ(opens.opened[0].toLocalFile(), out + "opened.M3U");
+}
+
+TEST_F(MovieAdding, RowsWithEqualColourNamesAreDrawnAndKeptInTheDefaultColours) {
+  AddAll({Film("a.mp4"), Film("b.mp4")});
+  TListItems& rows = Form->lvContents->Items();
+  rows[0].SubItems[entryrow::kForeColor] = "clRed";
+  rows[0].SubItems[entryrow::kBackColor] = "clRed";
+  rows[1].SubItems[entryrow::kForeColor] = "clRed";
+  rows[1].SubItems[entryrow::kBackColor] = "clBlue";
+  // Drawn in the view's own colours, the names then those of the window's colours.
+  EXPECT_FALSE(rows.data(rows.index(0, 0), Qt::ForegroundRole).isValid());
+  EXPECT_EQ(rows[0].SubItems.value(entryrow::kForeColor), "clWindowText");
+  EXPECT_EQ(rows[0].SubItems.value(entryrow::kBackColor), "clWindow");
+  EXPECT_EQ(rows.data(rows.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+  EXPECT_EQ(rows[1].SubItems.value(entryrow::kForeColor), "clRed");
+
+  // The names reach the file with the section's write-back.
+  Form->SaveSectionEntries("Alpha");
+  TBigIniFile ini(FileName);
+  const QString entry = "Alpha_" + rows[0].SubItems.value(entryrow::kGUID);
+  EXPECT_EQ(ini.ReadString(entry, "BackColor", "?"), "clWindow");
+  EXPECT_EQ(ini.ReadString(entry, "ForeColor", "?"), "clWindowText");
+}
+
+}  // namespace
