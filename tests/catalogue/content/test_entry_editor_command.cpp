@@ -15,6 +15,7 @@
 
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "dialogs/dlgedittags.h"
 #include "dialogs/dlgneweditor.h"
 #include "dialogs/linememo.h"
 #include "shared/bigini.h"
@@ -186,6 +187,32 @@ TEST_P(EntryEditorCommand, AMissingFileIsReportedAndTheOrientationIsStoredAsShow
   if (V().PicturePreview) want.prepend(V().Title + ": That file is missing!");
   EXPECT_EQ(warnings, want);
   EXPECT_EQ(Key(kGoneGuid, "Orientation"), "0");
+}
+
+TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntry) {
+  Select(kDuneGuid);
+  std::vector<Answer> answers;
+  QStringList warnings;
+  if (!V().PicturePreview) answers = Warnings(1, &warnings);
+  answers.push_back(Editor(
+      [&](TfrmDLGNewEditor* editor) {
+        testsupport::ModalAnswer tags([](QWidget* w) {
+          auto* list = qobject_cast<TfrmDLGEditTags*>(w);
+          ASSERT_NE(list, nullptr) << w->metaObject()->className();
+          list->txtTag->setText("GLOBAL ONE");
+          list->btnAdd->click();
+          list->btnOK->click();
+        });
+        editor->ToolButton9->click();
+        EXPECT_TRUE(tags.answered());
+        EXPECT_EQ(editor->Values().Tags, QStringList({"sand", "Sun"}));
+        EXPECT_TRUE(editor->Values().GlobalTags.contains("GLOBAL ONE")) << "the picker offers it";
+      },
+      false));
+  AnswerChain chain(answers);
+  Form->actContentEditExecute();
+  ASSERT_EQ(chain.Answered(), int(answers.size()));
+  EXPECT_TRUE(Form->FGlobalTags.contains("GLOBAL ONE"));
 }
 
 TEST_P(EntryEditorCommand, NothingOpensWithoutASelectedRow) {
