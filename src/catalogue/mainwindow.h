@@ -349,6 +349,7 @@ class TfrmMain : public QMainWindow {
   // Every command that changes a row calls it; inside a command the file is written once, at
   // its end.
   void PropagateRow(TEntryListView* view, int index);
+  void actContentEditExecute();
   void actContentSetFieldsExecute();
   void actContentSetStyleExecute();
   void actContentClearStyleExecute();

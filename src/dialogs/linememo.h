@@ -9,6 +9,18 @@ class TLineMemo : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
+  // Typing and pasting stop at `characters` (0: no limit). A longer text the memo is filled
+  // with stays whole: a limit on input must not cut what is already stored.
+  void SetMaxLength(int characters) { FMaxLength = characters; }
+  int MaxLength() const { return FMaxLength; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  // How many more characters fit, counting the selection an insertion would replace.
+  int Room() const;
+
+  int FMaxLength = 0;
 };

@@ -5,9 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <functional>
 
 #include "catalogue/window_fixture.h"
@@ -18,37 +15,13 @@
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
+#include "support/replacecounter.h"
 
 using namespace windowtest;
 
 namespace {
 
-// Counts the times a file of this name in `folder` is put in place by a rename or created,
-// which is how every whole-file write ends.
-class TReplaceCounter {
- public:
-  TReplaceCounter(const QString& folder, const QString& name) : FName(name.toUtf8()) {
-    FFd = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(FFd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CREATE);
-  }
-  ~TReplaceCounter() { ::close(FFd); }
-  int Count() {
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t n; (n = ::read(FFd, buffer, sizeof buffer)) > 0;) {
-      for (char* p = buffer; p < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(p);
-        if (event->len > 0 && FName == event->name) ++FCount;
-        p += sizeof(inotify_event) + event->len;
-      }
-    }
-    return FCount;
-  }
-
- private:
-  QByteArray FName;
-  int FFd = -1;
-  int FCount = 0;
-};
+using testsupport::TReplaceCounter;
 
 class CollectionFileTest : public WindowTest {
  protected:

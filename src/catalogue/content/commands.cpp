@@ -35,6 +35,7 @@ const TCommandGroup& ContentCommands() {
       {.name = "actContentEdit",
        .caption = "Edit",
        .hint = "Edit currently selected item",
+       .handler = &TfrmMain::actContentEditExecute,
        .needs = kFile | kSelected,
        .icon = QStyle::SP_FileDialogDetailedView},
       {.name = "actContentSetFields",

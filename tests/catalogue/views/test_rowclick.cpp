@@ -3,6 +3,7 @@
 // the file, and no other entry.
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "widgets/guard.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
 #include "widgets/fitimage.h"
@@ -298,13 +298,18 @@ TEST_F(RowClickTest, DoubleClickOpensOnlyExistingFilesOrTheEntryEditor) {
   emit Form->lvContents->DoubleClicked(0);
   EXPECT_EQ(catcher.opened.size(), 2);
 
-  QAction* edit = Form->action("actContentEdit");
-  int edits = 0;
-  BindGuarded(edit, "test", [&edits] { ++edits; });
+  // With the quick editor hidden the double click opens the entry editor instead; the row now
+  // names a folder, so the editor first reports the file missing and no picture to measure.
   Form->actSettingsToggleQEditExecute();
   ASSERT_TRUE(Form->pnlQEdit->isHidden());
+  QString editor;
+  AnswerChain chain({Warning(nullptr), Warning(nullptr), [&editor](QWidget* w) {
+                       editor = w->metaObject()->className();
+                       qobject_cast<QDialog*>(w)->reject();
+                     }});
   emit Form->lvContents->DoubleClicked(0);
-  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(editor, "TfrmDLGNewEditor");
   EXPECT_EQ(catcher.opened.size(), 2);
 }
 

@@ -1,0 +1,159 @@
+// The entry editor command: one entry's row and entry keys handed to the editor, and what it
+// hands back after OK written into the row, the entry section and the tag lists.
+#include <QFileInfo>
+
+#include "catalogue/collectionfile.h"
+#include "catalogue/mainwindow.h"
+#include "collection/entryrow.h"
+#include "collection/imageinfo.h"
+#include "collection/listcollector.h"
+#include "collection/variant.h"
+#include "dialogs/dlgneweditor.h"
+#include "platform/errors.h"
+#include "shared/boxes/boxes.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+namespace {
+
+void SetSubItem(TListItem& row, int index, const QString& value) {
+  while (row.SubItems.size() <= index) row.SubItems << QString();
+  row.SubItems[index] = value;
+}
+
+// The pieces of a comma list, each trimmed, empty pieces left out, in their order.
+QStringList TagPieces(const QString& text) {
+  QStringList tags;
+  for (const QString& piece : text.split(QLatin1Char(','))) {
+    const QString tag = TrimControl(piece);
+    if (!tag.isEmpty()) tags << tag;
+  }
+  return tags;
+}
+
+// The editor's caption: the file's name, its width and height texts and its MD5.
+QString EditorCaption(const Variant& variant, const TListItem& row) {
+  return variant.EditCaptionPrefix + QFileInfo(EntryFilePath(row)).fileName() + QStringLiteral(" - ") +
+         SubItem(row, entryrow::kWidth) + QLatin1Char('x') + SubItem(row, entryrow::kHeight) +
+         QStringLiteral(" - ") + SubItem(row, entryrow::kMD5);
+}
+
+}  // namespace
+
+void TfrmMain::actContentEditExecute() {
+  TEntryListView* view = CurrentListView();
+  int index = SelectedRow(view);
+  if (index < 0) return;
+  // One parse serves the reads before the editor and the writes after it; the holder writes
+  // before the editor shows and reads the file again afterwards when it was replaced meanwhile.
+  TCollectionScope file(*this);
+  {
+    TListItem& row = view->Items()[index];
+    // The entry is named by its section and GUID: a row without one gets it now, so that the
+    // keys read and written below and the row's own save land in the same entry section.
+    if (SubItem(row, entryrow::kGUID).isEmpty()) SetSubItem(row, entryrow::kGUID, CreateGUIDString());
+  }
+  const TListItem before = view->Items()[index];
+  const QString section = SubItem(before, entryrow::kSection);
+  const QString guid = SubItem(before, entryrow::kGUID);
+  const QString entry = EntrySectionName(before);
+  const QString path = EntryFilePath(before);
+
+  TfrmDLGNewEditor editor(FVariant, this);
+  editor.setWindowTitle(EditorCaption(FVariant, before));
+  editor.FEntryFile = path;
+  if (FVariant.PicturePreview) {
+    if (IsExistingFile(path)) {
+      QImage bitmap;
+      // A file that cannot be decoded opens the editor without a picture; its values stay
+      // editable.
+      try {
+        LoadPictureToBitmap(path, bitmap);
+      } catch (const EHoardexError&) {
+        bitmap = QImage();
+      }
+      editor.SetPicture(bitmap);
+    } else {
+      ShowWarning(FVariant.Title, QStringLiteral("That file is missing!"));
+    }
+  }
+
+  TEntryEditorValues values;
+  values.Caption = SubItem(before, entryrow::kCaption);
+  values.Publisher = SubItem(before, entryrow::kPublisher);
+  values.Description = SubItem(before, entryrow::kDescription);
+  const QString rating = SubItem(before, entryrow::kRating).trimmed();
+  values.Rating = rating.toInt();  // empty or not a whole number: 0
+  values.Tags = TagPieces(SubItem(before, entryrow::kTags));
+  values.TagCloud = FTagCloud;
+  values.GlobalTags = FGlobalTags;
+  int orientation = -1;
+  if (!FFileName.isEmpty()) {
+    TCollectionIni& ini = file.File();
+    values.GUID = ini.ReadString(entry, QStringLiteral("GUID"), QString());
+    if (values.GUID.isEmpty()) {
+      // The entry's identity is the GUID its section is named by; a fresh one would disagree
+      // with the name and be overwritten by the next save of the row.
+      ini.WriteString(entry, QStringLiteral("GUID"), guid);
+      values.GUID = guid;
+    }
+    values.Featured = ini.ReadString(entry, QStringLiteral("Featured"), QString());
+    values.ColorKey = ini.ReadString(entry, QStringLiteral("ColorKey"), QString());
+    values.Keywords = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
+    values.Comment = ini.ReadString(entry, QStringLiteral("Comment"), QString());
+    orientation = ini.ReadInteger(entry, QStringLiteral("Orientation"), -1);
+    values.StyleOveride = ini.ReadBool(entry, QStringLiteral("Muravo_Overide"), false);
+    values.ForceMode = ini.ReadInteger(entry, QStringLiteral("Muravo_Style"), 0);
+  }
+  values.Orientation = orientation == -1 ? 0 : orientation;
+  editor.SetValues(values);
+  if (orientation == -1) editor.btnGetOrientationClick();
+  editor.SetGlobalTagsCommand([this, &editor] {
+    actApplicationTagsExecute();
+    editor.SetGlobalTags(FGlobalTags);
+  });
+
+  const bool accepted = editor.exec() == QDialog::Accepted;
+  // The timers ran while the editor was open: find the row again by its entry.
+  index = FindEntryRow(view, section, guid);
+  if (index < 0) return;
+  TListItem& row = view->Items()[index];
+  if (accepted) {
+    const TEntryEditorValues edited = editor.Values();
+    SetSubItem(row, entryrow::kCaption, edited.Caption);
+    SetSubItem(row, entryrow::kPublisher, edited.Publisher);
+    SetSubItem(row, entryrow::kDescription, edited.Description);
+    SetSubItem(row, entryrow::kRating, QString::number(edited.Rating));
+    // The stored tags text ends with "," whenever there is a tag.
+    QString tags;
+    TListCollector cloud(FTagCloud);
+    for (const QString& tag : edited.Tags) {
+      cloud.Add(tag, true);
+      tags += tag + QLatin1Char(',');
+    }
+    SetSubItem(row, entryrow::kTags, tags);
+    if (!FFileName.isEmpty()) {
+      TCollectionIni& ini = file.File();
+      ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+      ini.WriteString(entry, QStringLiteral("Featured"), edited.Featured);
+      ini.WriteString(entry, QStringLiteral("ColorKey"), edited.ColorKey);
+      ini.WriteString(entry, QStringLiteral("Keywords"), edited.Keywords);
+      ini.WriteString(entry, QStringLiteral("Comment"), edited.Comment);
+      ini.WriteInteger(entry, QStringLiteral("Orientation"), edited.Orientation);
+      ini.WriteBool(entry, QStringLiteral("Muravo_Overide"), edited.StyleOveride);
+      ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), edited.ForceMode);
+    }
+    TListCollector global(FGlobalTags);
+    for (const QString& tag : FTagCloud)
+      if (!TrimControl(tag).isEmpty()) global.Add(tag, true);
+    // The row reaches its entry section and its twins in the other views.
+    PropagateRow(view, index);
+    FCurrentItemIndex = -1;
+    ShowInQuickEditor();
+  } else {
+    // Cancel changes nothing, yet the row is written once as it stands.
+    SaveEntry(section, row);
+  }
+  FCurrentItemIndex = -1;
+  AutoRebuildFilter();
+}
