@@ -1,8 +1,10 @@
 // The first showing of the window: the command line, or the start without a file.
 #include "catalogue/commandline.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -26,6 +28,24 @@ void ShowListViewer(TfrmMain& form, const QString& listFile) {
     return;
   }
   browser.exec();
+}
+
+// The test hook's stand-in for a person: every box or dialog that comes up is printed ("box: "
+// title ": " its texts) and closed with Cancel.
+void CloseEveryBox() {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    QStringList texts;
+    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>()) texts << edit->toPlainText();
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts << label->text();
+    std::printf("box: %s: %s\n", qPrintable(dialog->windowTitle()), qPrintable(texts.join(QStringLiteral(" | "))));
+    std::fflush(stdout);
+    dialog->reject();
+  });
+  timer->start(50);
 }
 
 }  // namespace
@@ -132,11 +152,13 @@ void TfrmMain::StartWithoutFile() {
 }
 
 void StartMainWindow(TfrmMain* frmMain, const QStringList& params) {
+  const bool quitWhenIdle = !qEnvironmentVariableIsEmpty("HOARDEX_QUIT_WHEN_IDLE");
+  if (quitWhenIdle) CloseEveryBox();
   RunGuarded(frmMain->FVariant.Title, [frmMain] { frmMain->FormCreate(); });
   frmMain->show();
-  QTimer::singleShot(0, frmMain, [frmMain, params] {
+  QTimer::singleShot(0, frmMain, [frmMain, params, quitWhenIdle] {
     frmMain->FormShow(params);
-    if (qEnvironmentVariableIsEmpty("HOARDEX_QUIT_WHEN_IDLE")) return;
+    if (!quitWhenIdle) return;
     QTimer::singleShot(0, frmMain, [frmMain] {
       frmMain->tmrUpdateTimer();
       std::printf("%s\n", frmMain->windowTitle().toUtf8().constData());

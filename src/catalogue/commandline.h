@@ -19,6 +19,8 @@ QString CommandLineFileProblem(const QString& fileName);
 // Reads the settings, shows `frmMain` and queues its first-show handling of `params` (the
 // program's arguments without its own name). With HOARDEX_QUIT_WHEN_IDLE set in the
 // environment, once that handling is done and the events it left are handled, the window's
-// caption is printed on a line of its own on standard output and the window closes as at Exit:
-// tests and benchmarks use it to run the real program to the point where a person could work.
+// caption is printed on a line of its own on standard output and the window closes as at Exit;
+// meanwhile every box or dialog that comes up is printed ("box: <title>: <texts>") and closed
+// with Cancel. Tests and benchmarks use it to run the real program, headless, to the point
+// where a person could start to work.
 void StartMainWindow(TfrmMain* frmMain, const QStringList& params);
