@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   {
     auto form = std::make_unique<TfrmMain>(kImageVariant);
     form->FormCreate();
-    form->LoadCollection(work);
+    // The first load of a process works on a fresh heap, as a start does; shown for comparison.
+    const double first = BestOf(1, [&] { form->LoadCollection(work); });
     if (form->lvAll->Items().Count() != 100000) {
       std::fprintf(stderr, "loaded %d rows, expected 100000\n", form->lvAll->Items().Count());
       return 2;
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
       form->actFileNewExecute();
       load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
     }
+    std::printf("first load in this process %.0f ms, later loads (best) %.0f ms\n", first * 1000, load * 1000);
   }
 
   double start = 1e9;
