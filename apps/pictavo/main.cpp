@@ -1,7 +1,7 @@
 // Pictavo: the image catalogue program.
 #include <QApplication>
 
-#include "widgets/guard.h"
+#include "catalogue/commandline.h"
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
 
@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
   auto* frmMain = new TfrmMain(kImageVariant);
   // Closing the window frees it, which ends the program.
   frmMain->setAttribute(Qt::WA_DeleteOnClose);
-  RunGuarded(kImageVariant.Title, [frmMain] { frmMain->FormCreate(); });
-  frmMain->show();
+  StartMainWindow(frmMain, QApplication::arguments().mid(1));
   return app.exec();
 }

@@ -116,6 +116,10 @@ class TfrmMain : public QMainWindow {
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
+  // The first showing: the file named first in `params` (archive, collection or list file), or
+  // the start without a file. Only the first call acts.
+  void FormShow(const QStringList& params);
+  void StartWithoutFile();
   void FormClose();
   void AddToRecentFiles(const QString& fileName);
   void LoadGlobalLists();
@@ -209,6 +213,7 @@ class TfrmMain : public QMainWindow {
   void actContentImportFromQVListExecute();
   void actContentCheckExistsExecute();
   void actFileExternalNewExecute();
+  void actFileNewWizardExecute();
   void actFileOpenExecute();
   void actFileSaveExecute();
   void actFileSaveAsExecute();

@@ -312,17 +312,8 @@ TFileProperties TfrmDLGNewFileProperties::Values() const {
 void TfrmDLGNewFileProperties::tvSelectorClick() { pcProjectOptions->setCurrentIndex(0); }
 
 void TfrmDLGNewFileProperties::txtTagsButtonClick() {
-  TfrmDLGTags picker(this);
-  picker.FormCreate(FTagCloud, FGlobalTags);
-  // An empty piece (",," or a trailing comma) is no tag: checking it would store an empty tag.
-  for (const QString& piece : txtTags->text().split(QLatin1Char(',')))
-    if (!piece.trimmed().isEmpty()) picker.CheckTag(piece);
-  // The pieces the picker did not know went in at the end; this puts them into sorted place.
-  picker.FormCreate({}, {});
-  if (picker.exec() != QDialog::Accepted) return;
-  QStringList tags;
-  for (const QString& tag : picker.CheckedTags()) tags.append(AsciiUpper(tag.trimmed()));
-  txtTags->setText(tags.join(QLatin1Char(',')));
+  QString tags = txtTags->text();
+  if (PickTags(this, FTagCloud, FGlobalTags, tags)) txtTags->setText(tags);
 }
 
 void TfrmDLGNewFileProperties::AddLicenseFile(const QString& fileName) {

@@ -82,3 +82,19 @@ int TfrmDLGTags::AddRow(const QString& tag) {
   row->setCheckState(Qt::Unchecked);
   return lbTags->count() - 1;
 }
+
+bool PickTags(QWidget* owner, const QStringList& tagCloud, const QStringList& globalTags,
+              QString& tags) {
+  TfrmDLGTags picker(owner);
+  picker.FormCreate(tagCloud, globalTags);
+  // An empty piece (",," or a trailing comma) is no tag: checking it would store an empty tag.
+  for (const QString& piece : tags.split(QLatin1Char(',')))
+    if (!piece.trimmed().isEmpty()) picker.CheckTag(piece);
+  // The pieces the picker did not know went in at the end; this puts them into sorted place.
+  picker.FormCreate({}, {});
+  if (picker.exec() != QDialog::Accepted) return false;
+  QStringList checked;
+  for (const QString& tag : picker.CheckedTags()) checked.append(AsciiUpper(tag.trimmed()));
+  tags = checked.join(QLatin1Char(','));
+  return true;
+}

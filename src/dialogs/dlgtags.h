@@ -36,3 +36,10 @@ class TfrmDLGTags : public QDialog {
   // Appends an unchecked row; returns its row.
   int AddRow(const QString& tag);
 };
+
+// The picker run over a comma list of tags, as the tag boxes with a picker button use it: the
+// known tags listed, each piece of `tags` (upper-cased, trimmed, empty pieces skipped) checked
+// and added when unknown; after OK `tags` becomes the checked rows joined with ",". False, and
+// `tags` unchanged, on Cancel.
+bool PickTags(QWidget* owner, const QStringList& tagCloud, const QStringList& globalTags,
+              QString& tags);

@@ -33,12 +33,21 @@ void TPathEdit::Browse() {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
   } else {
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (FKind == Kind::SaveFile) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      // The box only names the file; what becomes of a file of that name is its owner's call.
+      dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     if (!FFilter.isEmpty()) dialog.setNameFilter(FFilter);
+    if (!FDefaultExt.isEmpty()) dialog.setDefaultSuffix(FDefaultExt.mid(FDefaultExt.startsWith('.') ? 1 : 0));
   }
+  if (!FTitle.isEmpty()) dialog.setWindowTitle(FTitle);
   const QString folder = StartFolder();
   if (!folder.isEmpty()) dialog.setDirectory(folder);
-  if (FKind == Kind::File && QFileInfo(text()).isFile()) dialog.selectFile(text());
+  if (FKind != Kind::Folder && QFileInfo(text()).isFile()) dialog.selectFile(text());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
 }

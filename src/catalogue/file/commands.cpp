@@ -17,6 +17,7 @@ const TCommandGroup& FileCommands() {
       {.name = "actFileNewWizard",
        .caption = "New with Wizard",
        .shortcut = "Ctrl+Alt+N",
+       .handler = &TfrmMain::actFileNewWizardExecute,
        .icon = QStyle::SP_FileDialogStart},
       {.name = "actFileOpen",
        .caption = "Open",

@@ -8,6 +8,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/file/newcollection.h"
 #include "catalogue/mainwindow.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
@@ -26,17 +27,33 @@ bool SameFile(const QString& a, const QString& b) {
 }  // namespace
 
 void TfrmMain::actFileExternalNewExecute() {
-  pcProject->setCurrentIndex(0);
-  actFileNewExecute();
+  if (!ResetForNewCollection(*this)) return;
   actFileSaveExecute();
   if (FFileName.isEmpty()) return;
-  TCollectionScope file(*this);
-  TCollectionIni& ini = file.File();
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedDate"),
+  {
+    TCollectionScope file(*this);
+    WriteCreationKeys(*this, file.File());
+  }
+  actFilePropertiesExecute();
+}
+
+bool ResetForNewCollection(TfrmMain& form) {
+  form.pcProject->setCurrentIndex(0);
+  // Cancel keeps the open collection open; once answered, the reset must not ask again.
+  if (!form.CheckModifiedSave()) return false;
+  form.FModified = false;
+  form.actFileNewExecute();
+  return true;
+}
+
+void WriteCreationKeys(TfrmMain& form, TCollectionIni& ini, const QStringList* sections) {
+  const QString header = QStringLiteral("Header");
+  ini.WriteString(header, QStringLiteral("CreatedDate"),
                   QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedBy"), FOptions.Username);
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedOn"), GetMachineName());
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+  ini.WriteString(header, QStringLiteral("CreatedBy"), form.FOptions.Username);
+  ini.WriteString(header, QStringLiteral("CreatedOn"), GetMachineName());
+  if (sections) ini.WriteNumberedList(QStringLiteral("Sections"), *sections);
+  ini.WriteString(header, QStringLiteral("UniqueCollectionID"), CreateGUIDString());
 }
 
 void TfrmMain::actFileOpenExecute() {

@@ -89,6 +89,7 @@ TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
   // The last answer closes the properties dialog that follows a new collection.
   AnswerChain answers({Choose({target}), Cancel()});
   Form->actFileExternalNewExecute();
+  EXPECT_EQ(answers.Answered(), 2);
   EXPECT_EQ(Form->FFileName, target);
   TBigIniFile ini(target);
   for (const char* key : {"CreatedDate", "CreatedBy", "CreatedOn"})

@@ -1,0 +1,99 @@
+// New With Wizard: the wizard gathers the file name, the properties and the first sections; the
+// collection is created from them, saved, and its properties dialog follows.
+#include <QDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+#include "catalogue/busyscope.h"
+#include "catalogue/collectionfile.h"
+#include "catalogue/file/newcollection.h"
+#include "catalogue/mainwindow.h"
+#include "collection/messageloop.h"
+#include "dialogs/wiznew.h"
+#include "shared/boxes/boxes.h"
+
+namespace {
+
+// Why the new collection cannot be written to `fileName`; empty when it can. A file that is
+// there already is never built over: the new sections would replace the entry lists of
+// sections of the same name, and its other sections would stay mixed into the new collection.
+QString NewFileProblem(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (info.exists())
+    return QStringLiteral("The file \"%1\" already exists. Choose another name for the new collection.")
+        .arg(fileName);
+  if (!QFileInfo(info.absolutePath()).isDir())
+    return QStringLiteral("The folder \"%1\" does not exist.").arg(info.absolutePath());
+  return QString();
+}
+
+}  // namespace
+
+void TfrmMain::actFileNewWizardExecute() {
+  if (!ResetForNewCollection(*this)) return;
+  TBusyScope busy(*this);
+  TWizardValues values;
+  {
+    TfrmWizNew wizard(FVariant, this);
+    wizard.SetAuthorDetails(FOptions.Username, FOptions.DefaultEMail, FOptions.DefaultWebsite);
+    wizard.SetKnownTags(FTagCloud, FGlobalTags);
+    if (wizard.exec() != QDialog::Accepted) return;
+    values = wizard.Values();
+  }
+  if (values.FileName.isEmpty()) return;
+  const QString fileName = QFileInfo(values.FileName).absoluteFilePath();
+  if (const QString problem = NewFileProblem(fileName); !problem.isEmpty()) {
+    ShowWarning(FVariant.Title, problem);
+    return;
+  }
+
+  // Each name once, and none that cannot be a section: such a name is left out and named.
+  QStringList sections, refused;
+  {
+    QStringList seen;
+    for (const QString& name : values.Sections) {
+      const bool repeated = seen.contains(name, Qt::CaseInsensitive);
+      seen << name;
+      if (repeated || !SectionNameProblem(name).isEmpty() || FindSectionNode(name))
+        refused << name;
+      else
+        sections << name;
+    }
+  }
+
+  FFileName = fileName;
+  {
+    TCollectionScope file(*this);
+    WriteCreationKeys(*this, file.File(), &sections);
+  }
+  rProperties& p = FProperties;
+  p.Title = values.Title;
+  p.Author = values.Author;
+  p.EMail = values.EMail;
+  p.Subject = values.Subject;
+  p.Category = values.Category;
+  p.Website = values.Website;
+  p.Tags = values.Tags;
+  p.Copyright = values.Copyright;
+
+  pbarSec->setMaximum(std::max(0, int(sections.size()) - 1));
+  FCurrentSection = nullptr;
+  FLoadedSection = nullptr;
+  for (int i = 0; i < sections.size(); ++i) {
+    QTreeWidgetItem* node = AppendSectionNode(sections[i]);
+    tvSections->setCurrentItem(node);
+    tvSectionsClick();
+    pbarSec->setValue(i);
+    StepMessageLoop();
+  }
+  actFileSaveExecute();
+  FModified = false;
+  SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") + QFileInfo(FFileName).fileName() +
+            QLatin1Char(']'));
+  if (!refused.isEmpty())
+    ShowWarning(FVariant.Title, QStringLiteral("These sections were left out, as a section cannot have "
+                                               "their names:\n") +
+                                    refused.join(QLatin1Char('\n')));
+  actFilePropertiesExecute();
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "catalogue/window_fixture.h"
+#include "dialogs/dlgfileproperties.h"
+#include "dialogs/pathedit.h"
+#include "dialogs/wiznew.h"
+#include "shared/bigini.h"
+#include "widgets/tagedit.h"
+
+namespace {
+
+using namespace windowtest;
+
+// Fills the wizard as a person would and presses Finish.
+Answer FillWizard(const QString& fileName, const QStringList& sections, QString* author = nullptr) {
+  return [=](QWidget* w) {
+    auto* wiz = qobject_cast<TfrmWizNew*>(w);
+    ASSERT_NE(wiz, nullptr) << "expected the wizard, got " << w->metaObject()->className();
+    if (author) *author = wiz->txtAuthor->text();
+    wiz->feFilename->setText(fileName);
+    wiz->txtTitle->setText("Trip");
+    wiz->txtSubject->setText("Holidays");
+    wiz->cboCategory->setEditText("Travel");
+    wiz->txtTags->setText("SEA,SUN");
+    for (const QString& name : sections) wiz->lbSections->addItem(name);
+    wiz->BitBtn4->click();
+  };
+}
+
+// Keeps the title the properties dialog was filled with and closes it.
+Answer PropertiesShown(QString* title) {
+  return [title](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGNewFileProperties*>(w);
+    ASSERT_NE(dialog, nullptr) << "expected the properties dialog, got " << w->metaObject()->className();
+    *title = dialog->txtTitle->text();
+    dialog->reject();
+  };
+}
+
+QStringList NodeTexts(QTreeWidget* tree) {
+  QStringList texts;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
+  return texts;
+}
+
+class CollectionWizard : public EachVariant<> {};
+
+TEST_P(CollectionWizard, FinishCreatesTheCollectionWithItsSectionsAndOpensItsProperties) {
+  Form->FOptions.Username = "ann";
+  const QString target = Path("new" + V().CollectionExt);
+  QString author, shownTitle, warning;
+  AnswerChain answers({FillWizard(target, {"Zeta", "Alpha", "alpha", "Bookmarks"}, &author),
+                       Warning(&warning), PropertiesShown(&shownTitle)});
+  Form->action("actFileNewWizard")->trigger();
+  EXPECT_EQ(answers.Answered(), 3);
+  EXPECT_EQ(author, "ann");
+  EXPECT_EQ(shownTitle, "Trip");
+  EXPECT_TRUE(warning.contains("alpha\nBookmarks")) << warning.toStdString();
+
+  EXPECT_EQ(Form->FFileName, target);
+  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(NodeTexts(Form->tvSections), (QStringList{"Zeta", "Alpha"}));
+  EXPECT_EQ(Form->StatusText(), "New Wizard Collection Creation Completed For [new" + V().CollectionExt + "]");
+  TBigIniFile ini(target);
+  QStringList sections;
+  ini.ReadNumberedList("Sections", sections);
+  EXPECT_EQ(sections, (QStringList{"Zeta", "Alpha"}));
+  EXPECT_EQ(ini.ReadString("Header", "CreatedBy", ""), "ann");
+  EXPECT_FALSE(ini.ReadString("Header", "CreatedOn", "").isEmpty());
+  EXPECT_FALSE(ini.ReadString("Header", "CreatedDate", "").isEmpty());
+  EXPECT_EQ(ini.ReadString("Header", "UniqueCollectionID", "").size(), 38);
+  EXPECT_EQ(ini.ReadString("Zeta", "Count", "?"), "0");
+  // The properties reach the file with the save.
+  const QByteArray bytes = ReadBytes(target);
+  for (const char* text : {"Trip", "Holidays", "Travel", "SEA,SUN"}) EXPECT_TRUE(bytes.contains(text)) << text;
+}
+
+TEST_P(CollectionWizard, WithoutSectionsTheFileHasItsHeaderAndAnEmptyList) {
+  const QString target = Path("bare" + V().CollectionExt);
+  QString shownTitle;
+  AnswerChain answers({FillWizard(target, {}), PropertiesShown(&shownTitle)});
+  Form->actFileNewWizardExecute();
+  EXPECT_EQ(answers.Answered(), 2);
+  TBigIniFile ini(target);
+  EXPECT_EQ(ini.ReadString("Sections", "Count", "?"), "0");
+  EXPECT_EQ(ini.ReadString("Header", "UniqueCollectionID", "").size(), 38);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+}
+
+INSTANTIATE_FOR_EACH_VARIANT(CollectionWizard);
+
+TEST_F(WindowTest, WizardCancelledLeavesAnEmptyUnnamedCollectionAndNoFile) {
+  OpenCollection(kTwoSections);
+  AnswerChain answers({Cancel()}, {3000});
+  Form->actFileNewWizardExecute();
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+}
+
+TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {
+  const QByteArray other = "[Sections]\r\nCount=1\r\n1=Zeta\r\n[Zeta]\r\nCount=1\r\n1={KEEP}\r\n";
+  const QString target = Path("other.Pictavo");
+  WriteBytes(target, other);
+  QString warning;
+  AnswerChain answers({FillWizard(target, {"Zeta"}), Warning(&warning)});
+  Form->actFileNewWizardExecute();
+  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_TRUE(warning.contains("already exists")) << warning.toStdString();
+  EXPECT_EQ(ReadBytes(target), other);
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+}
+
+TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
+  OpenCollection(kTwoSections);
+  Form->FModified = true;
+  AnswerChain answers({[](QWidget* w) { testsupport::clickButton(w, "btnCancel"); }}, {3000});
+  Form->actFileNewWizardExecute();
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);
+}
+
+}  // namespace

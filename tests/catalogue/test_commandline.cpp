@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "catalogue/commandline.h"
+#include "catalogue/window_fixture.h"
+#include "dialogs/browser/browser.h"
+#include "dialogs/dlgextract.h"
+#include "dialogs/dlgwelcome.h"
+#include "dialogs/pathedit.h"
+#include "shared/bigini.h"
+#include "shared/boxes/askbox.h"
+
+namespace {
+
+using namespace windowtest;
+
+TEST(StartMode, TheExtensionDecidesIgnoringCaseAndOnlyTheFirstParameterCounts) {
+  const struct {
+    QStringList params;
+    TStartMode image, movie;
+  } cases[] = {
+      {{}, TStartMode::NoFile, TStartMode::NoFile},
+      {{"/a/trip.PICTAVO", "/a/x.txt"}, TStartMode::Collection, TStartMode::Unrecognized},
+      {{"/a/trip.filmavo"}, TStartMode::Unrecognized, TStartMode::Collection},
+      {{"/a/pack.PVArchive"}, TStartMode::Archive, TStartMode::Unrecognized},
+      {{"/a/pack.fvarchive"}, TStartMode::Unrecognized, TStartMode::Archive},
+      {{"/a/shots.QVLIST"}, TStartMode::ListFile, TStartMode::Unrecognized},
+      {{"/a/shots.txt"}, TStartMode::Unrecognized, TStartMode::Unrecognized},
+      {{"/a/shots.lst"}, TStartMode::Unrecognized, TStartMode::Unrecognized},
+      {{"/a/pictavo"}, TStartMode::Unrecognized, TStartMode::Unrecognized},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StartModeOf(kImageVariant, c.params), c.image) << c.params.join(' ').toStdString();
+    EXPECT_EQ(StartModeOf(kMovieVariant, c.params), c.movie) << c.params.join(' ').toStdString();
+  }
+}
+
+class CommandLine : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Form->show();
+  }
+  void WriteSetting(const QString& key, const QString& value) {
+    TBigIniFile ini(Form->FOptions.SettingsFile);
+    ini.WriteString("pvOptions", key, value);
+    ini.UpdateFile();
+  }
+  QString Setting(const QString& key) {
+    return TBigIniFile(Form->FOptions.SettingsFile).ReadString("pvOptions", key, "?");
+  }
+};
+
+TEST_F(CommandLine, AListFileIsShownInTheBrowserAloneAndTheProgramEnds) {
+  const QString list = Path("shots.qvList");
+  WriteBytes(list, (Picture("a.png", 1) + "\r\n").toUtf8());
+  QString caption;
+  AnswerChain answers({[&](QWidget* w) {
+    auto* browser = qobject_cast<TfrmBrowser*>(w);
+    ASSERT_NE(browser, nullptr) << w->metaObject()->className();
+    caption = browser->windowTitle();
+    EXPECT_EQ(browser->lbSections->item(0)->text(), "<shots>");
+    browser->reject();
+  }});
+  Form->FormShow({list});
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(caption, "Hoardex :: Pictavo :: qvList Viewer - [" + list + "]");
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+}
+
+TEST_F(CommandLine, AnEmptyListFileIsReportedAndTheProgramEnds) {
+  const QString list = Path("empty.qvList");
+  WriteBytes(list, "");
+  QString warning;
+  AnswerChain answers({Warning(&warning)});
+  Form->FormShow({list});
+  EXPECT_EQ(warning, "That image list is empty!");
+  EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(CommandLine, AnArchiveIsOfferedForExtractionAndTheProgramEnds) {
+  const QString archive = Path("pack.pvArchive");
+  WriteBytes(archive, "PK");
+  QString offered;
+  AnswerChain answers({[&](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGExtract*>(w);
+    ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+    offered = dialog->feInput->text();
+    dialog->reject();
+  }});
+  Form->FormShow({archive});
+  EXPECT_EQ(offered, archive);
+  EXPECT_TRUE(Form->FCommandLineArchive.isEmpty());
+  EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(CommandLine, OnlyTheFirstShowingActs) {
+  WriteCollection();
+  Form->FormShow({FileName});
+  EXPECT_EQ(Form->FFileName, FileName);
+  Form->actFileNewExecute();
+  Form->FormShow({FileName});
+  EXPECT_TRUE(Form->FFileName.isEmpty());
+}
+
+TEST_F(CommandLine, TheWelcomeScreenOpensARecentFileAndKeepsItsAnswerAfterTheLoadsOwnWrites) {
+  WriteCollection();
+  Form->AddToRecentFiles(FileName);
+  AnswerChain answers({[&](QWidget* w) {
+    auto* welcome = qobject_cast<TfrmDLGWelcomeScreen*>(w);
+    ASSERT_NE(welcome, nullptr) << w->metaObject()->className();
+    welcome->chkShowOnStartUp->click();
+    welcome->lbRecent->setCurrentRow(0);
+    welcome->lbRecentClick();
+    welcome->btnOK->click();
+  }});
+  Form->FormShow({});
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Setting("WelcomeScreen"), "0");
+  QStringList recent;
+  TBigIniFile(Form->FOptions.SettingsFile).ReadNumberedList("PictavoMRU", recent);
+  EXPECT_EQ(recent.value(0), FileName);
+}
+
+TEST_F(CommandLine, WithoutTheWelcomeScreenTheLastCollectionIsOfferedWhenItExists) {
+  WriteCollection();
+  const struct {
+    const char* what;
+    QString lastFile;
+    Answer answer;  // nullptr: no question expected
+    bool loaded;
+  } cases[] = {
+      {"yes", FileName, Yes(), true},
+      {"no", FileName, No(), false},
+      {"gone", Path("gone.Pictavo"), nullptr, false},
+  };
+  for (const auto& c : cases) {
+    NewWindow();
+    Form->show();
+    WriteSetting("WelcomeScreen", "0");
+    Form->FOptions.LastFile = c.lastFile;
+    QString question;
+    // No question expected: one that comes is recorded and closed.
+    const Answer answer = c.answer ? c.answer : Cancel();
+    AnswerChain chain({[&](QWidget* w) {
+                        if (auto* box = qobject_cast<TfrmAsk*>(w)) question = box->Memo1->toPlainText();
+                        answer(w);
+                      }},
+                      {c.answer ? 10000 : 500});
+    Form->FormShow({});
+    EXPECT_EQ(chain.Answered(), c.answer ? 1 : 0) << c.what;
+    EXPECT_EQ(question, c.answer ? "Load Last Collection?" : "") << c.what;
+    EXPECT_EQ(Form->FFileName.isEmpty(), !c.loaded) << c.what;
+  }
+}
+
+}  // namespace

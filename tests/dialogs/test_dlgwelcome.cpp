@@ -1,0 +1,93 @@
+#include "collection/variant.h"
+#include "dialogs/dlgwelcome.h"
+#include "support/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+// A point of the list below its last row.
+QPoint EmptyArea(QListWidget* list) {
+  return QPoint(5, list->viewport()->height() - 3);
+}
+
+}  // namespace
+
+TEST(DLGWelcomeScreen, ListsTheRecentFilesAsStoredAndTheVariantsTexts) {
+  for (const Variant* v : {&kImageVariant, &kMovieVariant}) {
+    TfrmDLGWelcomeScreen dlg(*v, {"/gone/old.Pictavo", "/home/a.Pictavo"});
+    EXPECT_EQ(dlg.windowTitle(), v->WelcomeCaption);
+    EXPECT_EQ(dlg.Label1->text(), v->WelcomeHeading);
+    ASSERT_EQ(dlg.lbRecent->count(), 2);
+    EXPECT_EQ(dlg.lbRecent->item(0)->text(), "/gone/old.Pictavo");
+    EXPECT_EQ(dlg.lvNewFile->count(), 2);
+    EXPECT_EQ(dlg.lvNewFile->item(0)->text(), "New Blank");
+    EXPECT_EQ(dlg.lvNewFile->item(1)->text(), "New With Wizard");
+    EXPECT_TRUE(dlg.ShowOnStartUp());
+    EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NoChoice);
+    EXPECT_FALSE(dlg.btnOK->isEnabled());
+  }
+}
+
+TEST(DLGWelcomeScreen, OkFollowsTheLastClickOnAListAndTheCheckBoxTakesItBack) {
+  TfrmDLGWelcomeScreen dlg(kImageVariant, {"/a.Pictavo", "/b.Pictavo"});
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+  // A click on the empty area chooses nothing selectable: OK stays off.
+  QTest::mouseClick(dlg.lbRecent->viewport(), Qt::LeftButton, {}, EmptyArea(dlg.lbRecent));
+  EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::RecentFile);
+  EXPECT_FALSE(dlg.btnOK->isEnabled());
+
+  QTest::mouseClick(dlg.lbRecent->viewport(), Qt::LeftButton, {}, RowCentre(dlg.lbRecent, 1));
+  EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::RecentFile);
+  EXPECT_TRUE(dlg.btnOK->isEnabled());
+  EXPECT_EQ(dlg.SelectedRecentFile(), "/b.Pictavo");
+
+  dlg.chkShowOnStartUp->click();
+  EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NoChoice);
+  EXPECT_FALSE(dlg.btnOK->isEnabled());
+  EXPECT_FALSE(dlg.ShowOnStartUp());
+
+  QTest::mouseClick(dlg.lvNewFile->viewport(), Qt::LeftButton, {}, RowCentre(dlg.lvNewFile, 1));
+  EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NewFile);
+  EXPECT_EQ(dlg.SelectedNewFileKind(), "wizard");
+  EXPECT_TRUE(dlg.btnOK->isEnabled());
+}
+
+TEST(DLGWelcomeScreen, DoubleClickClosesWithOkOnlyOnARow) {
+  const struct {
+    const char* what;
+    bool icons;
+    bool onRow;
+    int choice;
+    bool closed;
+  } cases[] = {
+      {"recent row", false, true, TfrmDLGWelcomeScreen::RecentFile, true},
+      {"recent empty area", false, false, TfrmDLGWelcomeScreen::RecentFile, false},
+      {"icon", true, true, TfrmDLGWelcomeScreen::NewFile, true},
+  };
+  for (const auto& c : cases) {
+    TfrmDLGWelcomeScreen dlg(kImageVariant, {"/a.Pictavo"});
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QListWidget* list = c.icons ? dlg.lvNewFile : dlg.lbRecent;
+    const QPoint at = c.onRow ? RowCentre(list, 0) : EmptyArea(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.Choice(), c.choice) << c.what;
+    EXPECT_EQ(dlg.isVisible(), !c.closed) << c.what;
+    if (c.closed) {
+      EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.what;
+    }
+  }
+}

@@ -1,0 +1,199 @@
+#include "collection/variant.h"
+#include "dialogs/dlgtags.h"
+#include "dialogs/pathedit.h"
+#include "dialogs/wiznew.h"
+#include "dialog_answers.h"
+#include "widgets/tagedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+using namespace dlgtest;
+
+namespace {
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+void AddSection(TfrmWizNew& wiz, const QString& name, QString* warning = nullptr) {
+  std::vector<Answer> answers = {Typed(name)};
+  if (warning) answers.push_back(Warning(warning));
+  Answering(answers, [&] { wiz.btnAdd->click(); });
+}
+
+}  // namespace
+
+TEST(WizNew, PagesFollowNextAndBackAndNextNeedsAFileNameFirst) {
+  TfrmWizNew wiz(kImageVariant);
+  EXPECT_EQ(wiz.windowTitle(), "Pictavo :: New File Wizard");
+  ASSERT_EQ(wiz.nbWiz->count(), 4);
+  EXPECT_EQ(wiz.nbWiz->currentWidget(), wiz.pgIntro);
+  EXPECT_FALSE(wiz.btnNext->isEnabled()) << "no file name yet";
+  EXPECT_FALSE(wiz.btnBack->isEnabled());
+
+  wiz.feFilename->setText("  ");
+  wiz.tmrUpdateTimer();
+  EXPECT_FALSE(wiz.btnNext->isEnabled()) << "blanks are no file name";
+  wiz.feFilename->setText("/tmp/new.Pictavo");
+  wiz.tmrUpdateTimer();
+  EXPECT_TRUE(wiz.btnNext->isEnabled());
+
+  const QWidget* expected[] = {wiz.pgProperties, wiz.pgSections, wiz.pgCompleted, wiz.pgCompleted};
+  for (const QWidget* page : expected) {
+    wiz.btnNextClick();
+    wiz.tmrUpdateTimer();
+    EXPECT_EQ(wiz.nbWiz->currentWidget(), page);
+    EXPECT_EQ(wiz.pbar->maximum(), 3);
+    EXPECT_EQ(wiz.pbar->value(), wiz.nbWiz->currentIndex());
+  }
+  EXPECT_FALSE(wiz.btnNext->isEnabled()) << "last page";
+  EXPECT_TRUE(wiz.btnBack->isEnabled());
+  for (int i = 0; i < 4; ++i) wiz.btnBackClick();
+  wiz.tmrUpdateTimer();
+  EXPECT_EQ(wiz.nbWiz->currentWidget(), wiz.pgIntro);
+  EXPECT_FALSE(wiz.btnBack->isEnabled());
+}
+
+TEST(WizNew, FinishHandsBackWhatWasTypedAndTheSectionsInOrder) {
+  TfrmWizNew wiz(kImageVariant);
+  EXPECT_EQ(wiz.cboCategory->currentText(), "General");
+  EXPECT_EQ(wiz.cboCategory->count(), 7);
+  EXPECT_EQ(wiz.txtWebsite->text(), "http://");
+  EXPECT_EQ(wiz.txtCopyright->text(), "Copyright © 2023, <Your name here>");
+
+  wiz.SetAuthorDetails("Ann", "ann@example.org", "https://ann.example.org");
+  wiz.feFilename->setText("/tmp/trip.Pictavo");
+  wiz.txtTitle->setText("Trip");
+  wiz.txtSubject->setText("Holidays");
+  wiz.cboCategory->setEditText("Travel");
+  wiz.txtTags->setText("SEA,SUN");
+  AddSection(wiz, "Zeta");
+  AddSection(wiz, "Alpha");
+  wiz.BitBtn4->click();
+  EXPECT_EQ(wiz.result(), QDialog::Accepted);
+  const TWizardValues v = wiz.Values();
+  EXPECT_EQ(v.FileName, "/tmp/trip.Pictavo");
+  EXPECT_EQ(v.Title, "Trip");
+  EXPECT_EQ(v.Author, "Ann");
+  EXPECT_EQ(v.EMail, "ann@example.org");
+  EXPECT_EQ(v.Website, "https://ann.example.org");
+  EXPECT_EQ(v.Subject, "Holidays");
+  EXPECT_EQ(v.Category, "Travel");
+  EXPECT_EQ(v.Copyright, "Copyright © 2023, <Your name here>");
+  EXPECT_EQ(v.Tags, "SEA,SUN");
+  EXPECT_EQ(v.Sections, (QStringList{"Zeta", "Alpha"}));
+}
+
+TEST(WizNew, CancelEndsWithTheCancelResult) {
+  TfrmWizNew wiz(kImageVariant);
+  wiz.BitBtn4->click();
+  wiz.BitBtn1->click();
+  EXPECT_EQ(wiz.result(), QDialog::Rejected);
+}
+
+TEST(WizNew, AddRefusesANameHeldInAnyLetterCaseAndEditDoesNot) {
+  TfrmWizNew wiz(kImageVariant);
+  QString prompt, title;
+  Answering({[&](QWidget* w) {
+              title = w->windowTitle();
+              Typed("Beach", &prompt)(w);
+            }},
+            [&] { wiz.btnAdd->click(); });
+  EXPECT_EQ(title, "Pictavo");
+  EXPECT_EQ(prompt, "Enter a name for your section:");
+  QString warning;
+  AddSection(wiz, "BEACH", &warning);
+  EXPECT_EQ(warning, "Cannot have two sections with the same name!");
+  AddSection(wiz, "");
+  AddSection(wiz, "Dunes");
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Beach", "Dunes"}));
+
+  wiz.lbSections->setCurrentRow(1);
+  QString preset;
+  Answering({Typed("beach", nullptr, &preset)}, [&] { wiz.btnEdit->click(); });
+  EXPECT_EQ(preset, "Dunes");
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Beach", "beach"})) << "an edit is not tested for doubles";
+  Answering({Typed("", nullptr, nullptr)}, [&] { wiz.btnEdit->click(); });
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Beach", "beach"})) << "an empty answer changes nothing";
+}
+
+TEST(WizNew, SortKeepsTheListSortedUntilAnEdit) {
+  TfrmWizNew wiz(kImageVariant);
+  for (const char* name : {"pines", "Cliffs", "beach"}) AddSection(wiz, name);
+  Answering({Asked("No")}, [&] { wiz.btnSort->click(); });
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"pines", "Cliffs", "beach"}));
+  QString question;
+  Answering({Asked("Yes", &question)}, [&] { wiz.btnSort->click(); });
+  EXPECT_EQ(question, "Are you sure?");
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"beach", "Cliffs", "pines"}));
+  AddSection(wiz, "Dunes");
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"beach", "Cliffs", "Dunes", "pines"}));
+
+  wiz.lbSections->setCurrentRow(0);
+  Answering({Typed("Zeta")}, [&] { wiz.btnEdit->click(); });
+  AddSection(wiz, "Alps");
+  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Zeta", "Cliffs", "Dunes", "pines", "Alps"}));
+}
+
+TEST(WizNew, DeleteRemovesTheSelectedRowsUnlessTheAnswerIsNo) {
+  const struct {
+    const char* answer;
+    QStringList after;
+  } cases[] = {{"No", {"a", "b", "c", "d"}}, {"Yes", {"b", "d"}}, {"close", {"b", "d"}}};
+  for (const auto& c : cases) {
+    TfrmWizNew wiz(kImageVariant);
+    for (const char* name : {"a", "b", "c", "d"}) AddSection(wiz, name);
+    wiz.lbSections->item(0)->setSelected(true);
+    wiz.lbSections->item(2)->setSelected(true);
+    Answering({Asked(c.answer)}, [&] { wiz.btnDelete->click(); });
+    EXPECT_EQ(Rows(wiz.lbSections), c.after) << c.answer;
+  }
+}
+
+TEST(WizNew, TagButtonTicksTheTypedTagsAndPutsTheTickedOnesBackInCapitals) {
+  TfrmWizNew wiz(kImageVariant);
+  wiz.SetKnownTags({"blue"}, {"SKY"});
+  wiz.txtTags->setText("red, Blue ,,green");
+  QStringList checked;
+  Answering({[&](QWidget* w) {
+              auto* picker = qobject_cast<TfrmDLGTags*>(w);
+              ASSERT_NE(picker, nullptr);
+              checked = picker->CheckedTags();
+              picker->CheckTag("sky");
+              picker->btnOK->click();
+            }},
+            [&] { wiz.txtTags->Button()->trigger(); });
+  EXPECT_EQ(checked, (QStringList{"BLUE", "GREEN", "RED"}));
+  EXPECT_EQ(wiz.txtTags->text(), "BLUE,GREEN,RED,SKY");
+}
+
+TEST(WizNew, FileButtonAsksForANewCollectionFile) {
+  for (const Variant* v : {&kImageVariant, &kMovieVariant}) {
+    QTemporaryDir dir;
+    TfrmWizNew wiz(*v);
+    QString title;
+    QStringList filters;
+    Answering({[&](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+                filters = dialog->nameFilters();
+                Choose(QStringList{dir.filePath("trip")}, &title)(w);
+              }},
+              [&] { wiz.feFilename->Button()->trigger(); });
+    EXPECT_EQ(title, "Create New Collection File");
+    EXPECT_EQ(filters, (QStringList{"Pictavo Files (*.Pictavo)"}));
+    EXPECT_EQ(wiz.feFilename->text(), dir.filePath("trip.Pictavo")) << "the default extension";
+  }
+}
