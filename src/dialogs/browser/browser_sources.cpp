@@ -15,6 +15,7 @@
 
 #include "collection/bookmarks.h"
 #include "collection/messageloop.h"
+#include "collection/pictureahead.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/browser/browserhost.h"
 #include "dialogs/browser/browsesource.h"
@@ -71,6 +72,8 @@ QString TfrmBrowser::CurrentPath() const {
 void TfrmBrowser::SetBrowseList(const QStringList& paths) {
   lbContents->clear();
   lbContents->addItems(paths);
+  // A copy decoded for the old list may not be shown for the new one.
+  FAhead->Drop();
   FCurrentIndex = -1;
   FFailedRun = 0;
 }
