@@ -62,7 +62,13 @@ bool TPictureAhead::Take(const QString& fileName, QImage& picture) {
   std::unique_lock guard(FLock);
   if (FWanted.isEmpty() || fileName != FWanted) return false;
   // The decode under way is the same work the caller would do: finishing it is quicker than
-  // starting over.
+  // starting over. One the worker has not begun yet (it is still on an older request) would
+  // only add that older decode to the wait.
+  if (!FStarted) {
+    FWanted.clear();
+    ++FGeneration;
+    return false;
+  }
   FWake.wait(guard, [this] { return FDone; });
   const bool decoded = FDecoded;
   const TFileStamp stamp = FStamp;

@@ -28,8 +28,8 @@ class TPictureAhead {
   // again for the file already asked for keeps its decode.
   void Request(const QString& fileName);
   // Hands over the decoded copy of `fileName` when it was the file asked for, it decoded and the
-  // file is unchanged since; waits for its decode when that is still running. False otherwise:
-  // the caller decodes the file itself.
+  // file is unchanged since; waits for its decode when that is running. False otherwise (also
+  // when the worker has not begun it yet): the caller decodes the file itself.
   bool Take(const QString& fileName, QImage& picture);
   // Forgets what was asked for; a decode running now is thrown away when it ends.
   void Drop();
