@@ -153,6 +153,9 @@ class TfrmBrowser : public QDialog {
   void StopSlideShow();
   void SetCurrent(int index);
   void SetShowing(bool showing);
+  // The enabling of the commands by the current row (the refresh tick's work besides the
+  // position).
+  void UpdateCommandStates();
   void SetProgress(int index);
   void ApplyFit();
   void ClearPicture();

@@ -135,7 +135,7 @@ void TfrmBrowser::SetShowing(bool showing) {
   // The list viewer's ribbon stays off.
   spkBrowser->setEnabled(!showing && CollectionMode());
   for (QAction* a : {actNext, actBack, actNavFirst, actNavLast}) a->setEnabled(!showing);
-  if (!showing) tmrUpdateTimer();
+  if (!showing) UpdateCommandStates();
 }
 
 void TfrmBrowser::SetProgress(int index) {
@@ -221,7 +221,13 @@ void TfrmBrowser::tmrSlideShowTimer() {
 // --- Command states ---
 
 void TfrmBrowser::tmrUpdateTimer() {
-  FPosition->Tick();
+  // The tick runs inside a show too (its message loop): a write of the position waits for a
+  // tick between shows, so that stepping never waits for the file.
+  if (!FShowing) FPosition->Tick();
+  UpdateCommandStates();
+}
+
+void TfrmBrowser::UpdateCommandStates() {
   const int n = lbContents->count();
   const int c = FCurrentIndex;
   const bool filePage = nbBrowser->currentIndex() == 1;
