@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <optional>
+
 #include "collection/imageinfo.h"
 #include "platform/errors.h"
 #include "platform/wallpaper.h"
@@ -62,11 +64,12 @@ QString TChangeEngine::ConvertPicture(const QString& fileName) {
   return target;
 }
 
-int TChangeEngine::ChooseStyle(const QString& target, const QString& entrySection) {
+int TChangeEngine::ChooseStyle(const QString& target, const QString& entrySection, TBigIniFile* collection) {
   int style = kAutomaticStyle;
   bool overridden = false;
-  if (!entrySection.isEmpty() && QFileInfo(FCurrentCollection).isFile()) {
-    TBigIniFile ini(FCurrentCollection);
+  if (!entrySection.isEmpty() && (collection || QFileInfo(FCurrentCollection).isFile())) {
+    std::optional<TBigIniFile> own;
+    TBigIniFile& ini = collection ? *collection : own.emplace(FCurrentCollection);
     if (ini.ReadBool(entrySection, QStringLiteral("Muravo_Overide"), false)) {
       style = StyleForMode(ini.ReadInteger(entrySection, QStringLiteral("Muravo_Style"), 0), 6);
       overridden = true;
@@ -83,7 +86,8 @@ int TChangeEngine::ChooseStyle(const QString& target, const QString& entrySectio
   return AutomaticStyle(size, PrimaryScreenSize());
 }
 
-bool TChangeEngine::ApplyWallpaper(const QString& fileName, const QString& entrySection) {
+bool TChangeEngine::ApplyWallpaper(const QString& fileName, const QString& entrySection,
+                                   TBigIniFile* collection) {
   TBusy busy(*this);
   const bool convert = NeedsConversion(fileName);
   const QString target = convert ? ConvertPicture(fileName) : fileName;
@@ -93,7 +97,7 @@ bool TChangeEngine::ApplyWallpaper(const QString& fileName, const QString& entry
                QStringLiteral(") as wallpaper!\n\rMissing file!"));
     return false;
   }
-  const int style = ChooseStyle(target, entrySection);
+  const int style = ChooseStyle(target, entrySection, collection);
   try {
     platform::SetWallpaper(target, style);
   } catch (const EHoardexError& e) {

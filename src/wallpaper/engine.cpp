@@ -111,7 +111,8 @@ TChangeEngine::TOutcome TChangeEngine::ChangeOnce() {
   if (pick.Path == FLastImage) return pick.Path.isEmpty() ? TOutcome::Done : TOutcome::PickAgain;
 
   if (QFileInfo(pick.Path).isFile()) {
-    if (ApplyWallpaper(pick.Path, pick.EntrySection)) {
+    // The file was parsed once for the pick; the entry's style is read from that parse.
+    if (ApplyWallpaper(pick.Path, pick.EntrySection, &ini)) {
       ShowNotification(QStringLiteral("Muravo"),
                        pick.Path + QStringLiteral("\n\r") +
                            (pick.FromBookmarks ? QStringLiteral("Set as wallpaper (From Bookmarks).")

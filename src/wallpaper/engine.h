@@ -54,8 +54,11 @@ class TChangeEngine {
   // One change of the wallpaper. Does nothing while a change or a check runs.
   void ChangeNow();
   // Makes `fileName` the wallpaper; `entrySection` names the collection entry it came from
-  // ("" for none), whose own style comes first. True when the desktop shows it.
-  bool ApplyWallpaper(const QString& fileName, const QString& entrySection);
+  // ("" for none), whose own style comes first. `collection`, when given, is the collection
+  // file already parsed, read for that style instead of parsing the file again. True when the
+  // desktop shows it.
+  bool ApplyWallpaper(const QString& fileName, const QString& entrySection,
+                      TBigIniFile* collection = nullptr);
   // Puts our wallpaper back, or adopts the other one, when another program has changed it.
   void CheckWallpaper();
   // A balloon when balloons are on.
@@ -92,7 +95,7 @@ class TChangeEngine {
   bool PickFromSections(TBigIniFile& ini, const QString& folder, TPick& pick);
   int Random(int count);
   QString ConvertPicture(const QString& fileName);
-  int ChooseStyle(const QString& target, const QString& entrySection);
+  int ChooseStyle(const QString& target, const QString& entrySection, TBigIniFile* collection);
 
   TEngineHost& FHost;
   int FBusy = 0;

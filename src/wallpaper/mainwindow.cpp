@@ -38,7 +38,7 @@ struct TCommandRow {
   bool separatorBefore;
 };
 
-// The pop-up menu in its order; the about box is not built yet, so its command stays disabled.
+// The pop-up menu in its order.
 const TCommandRow kCommands[] = {
     {"actChangerToggle", "Enable / Disable", &TfrmMain::actChangerToggleExecute, false},
     {"actChangerChangeNow", "Change Now", &TfrmMain::actChangerChangeNowExecute, true},
@@ -47,7 +47,7 @@ const TCommandRow kCommands[] = {
     {"actFavDelete", "Remove Current Image", &TfrmMain::actFavDeleteExecute, false},
     {"actScratchPadAdd", "Add To Scratch Pad", &TfrmMain::actScratchPadAddExecute, true},
     {"actScratchPadDelete", "Delete From Scratch Pad", &TfrmMain::actScratchPadDeleteExecute, false},
-    {"actHelpAbout", "About", nullptr, true},
+    {"actHelpAbout", "About", &TfrmMain::actHelpAboutExecute, true},
     {"actApplicationsSettings", "Settings", &TfrmMain::actApplicationsSettingsExecute, true},
     {"actApplicationExit", "Exit", &TfrmMain::actApplicationExitExecute, true},
 };

@@ -59,6 +59,7 @@ class TfrmMain : public QWidget, public TEngineHost {
   void actFavDeleteExecute();
   void actScratchPadAddExecute();
   void actScratchPadDeleteExecute();
+  void actHelpAboutExecute();
   void actApplicationsSettingsExecute();
   void actApplicationExitExecute();
   void sysTrayClick();

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "platform/desktopstore.h"
+#include "platform/wallpaper.h"
 #include "wallpaper/styles.h"
 
 namespace muravo::test {
@@ -123,6 +124,14 @@ TEST_F(EngineTest, TheEntrysOwnStyleComesBeforeTheForcedMode) {
     Shown(&style);
     EXPECT_EQ(style, c.style);
   }
+  // A change takes the entry's style from the same reading of the file as its pick.
+  platform::SetWallpaper(QString(), 6);
+  setOverride("1", "1");
+  engine_.FOptions.ForceType = 5;
+  engine_.ChangeNow();
+  int style = -1;
+  EXPECT_EQ(Shown(&style), picture);
+  EXPECT_EQ(style, 0);
 }
 
 TEST_F(EngineTest, TheReinforceCheckDealsWithEachForeignWallpaperOnce) {

@@ -13,11 +13,16 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
+#include "dialogs/dlgabout.h"
 #include "platform/desktopstore.h"
 #include "shared/bigini.h"
 #include "support/files.h"
@@ -135,7 +140,41 @@ TEST_F(ShellTest, TogglingWritesAtOnceAndEnablingChanges) {
   EXPECT_EQ(Shown(), "");
   form.FEngine.CheckWallpaper();
   EXPECT_EQ(Shown(), "");
-  EXPECT_FALSE(form.action("actHelpAbout")->isEnabled());
+}
+
+TEST_F(ShellTest, AboutShowsMuravosNamesAndVersionAndAsksTheConfiguredServer) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  QByteArray request;
+  QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    QTcpSocket* socket = server.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, [&request, socket] { request += socket->readAll(); });
+  });
+  Settings({"Enabled=0", "Notifiers=0"});
+  {
+    TBigIniFile ini(settings_);
+    ini.WriteString("Options", "UpdateServer", QString("http://127.0.0.1:%1").arg(server.serverPort()));
+    ini.UpdateFile();
+  }
+  TfrmMain form;
+  form.FormCreate({});
+  QString heading, node, caption;
+  ModalAnswer answer([&](QWidget* w) {
+    auto* about = qobject_cast<TfrmDLGAbout*>(w);
+    ASSERT_NE(about, nullptr);
+    heading = about->stTitle->text();
+    node = about->tvAbout->topLevelItem(0)->text(0);
+    caption = about->windowTitle();
+    QTRY_VERIFY_WITH_TIMEOUT(request.contains("\r\n\r\n"), 10000);
+    testsupport::clickButton(w, "btnOK");
+  });
+  ASSERT_TRUE(form.action("actHelpAbout")->isEnabled());
+  form.action("actHelpAbout")->trigger();
+  ASSERT_TRUE(answer.answered());
+  EXPECT_EQ(heading, "About Hoardex - Muravo Module");
+  EXPECT_EQ(node, "About Muravo");
+  EXPECT_TRUE(caption.startsWith("About Hoardex ")) << caption.toStdString();
+  EXPECT_TRUE(request.startsWith("GET /files/Hoardex.corvaneUDF HTTP/1.1")) << request.data();
 }
 
 TEST_F(ShellTest, BookmarkAndScratchPadCommandsActOnTheCurrentPicture) {

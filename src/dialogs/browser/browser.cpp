@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "collection/pictureahead.h"
 #include "dialogs/browser/browserhost.h"
 #include "dialogs/browser/browserlists.h"
 #include "shared/sysutils.h"
@@ -66,7 +67,9 @@ QPushButton* NavButton(QWidget* parent, const char* name, QAction* action) {
 
 TfrmBrowser::TfrmBrowser(IBrowserHost* host, QWidget* parent)
     // A window of its own so that it gets its own taskbar button.
-    : QDialog(parent, Qt::Window), FHost(host), FPosition(std::make_unique<TBrowserPosition>(QString())) {
+    : QDialog(parent, Qt::Window), FHost(host),
+      FPosition(std::make_unique<TBrowserPosition>(QString())),
+      FAhead(std::make_unique<TPictureAhead>()) {
   setObjectName("frmBrowser");
   setWindowTitle(QStringLiteral("Pictavo Browser"));
   BuildActions();

@@ -11,6 +11,7 @@
 #include "dialogs/browser/browserstate.h"
 
 class IBrowserHost;
+class TPictureAhead;
 class QAction;
 class QComboBox;
 class QFileSystemModel;
@@ -130,6 +131,8 @@ class TfrmBrowser : public QDialog {
 
   // The position kept for the collection file (its write count shows how often it was written).
   const TBrowserPosition& Position() const { return *FPosition; }
+  // The picture decoded ahead of the one shown.
+  const TPictureAhead& Ahead() const { return *FAhead; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -150,9 +153,14 @@ class TfrmBrowser : public QDialog {
   void StopSlideShow();
   void SetCurrent(int index);
   void SetShowing(bool showing);
+  // The enabling of the commands by the current row (the refresh tick's work besides the
+  // position).
+  void UpdateCommandStates();
   void SetProgress(int index);
   void ApplyFit();
   void ClearPicture();
+  // Decodes the picture of the row after `index` on the worker while this one is looked at.
+  void DecodeAhead(int index);
   // Replaces the browse list; the failure run starts again.
   void SetBrowseList(const QStringList& paths);
   bool CollectionMode() const { return !FCollectionFile.isEmpty(); }
@@ -163,6 +171,7 @@ class TfrmBrowser : public QDialog {
 
   IBrowserHost* FHost;
   std::unique_ptr<TBrowserPosition> FPosition;
+  std::unique_ptr<TPictureAhead> FAhead;
   bool FShowing = false;      // ShowEntry runs (it lets the message loop run inside)
   bool FAutomatic = false;    // the show running was asked for by the slide show or a skip
   int FFailedRun = 0;         // rows in a row that could not be shown since the last success

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "collection/bookmarks.h"
+#include "collection/pictureahead.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/browser/browserhost.h"
 #include "dialogs/browser/dlgtimer.h"
@@ -120,6 +121,7 @@ void TfrmBrowser::resizeEvent(QResizeEvent* event) {
 
 void TfrmBrowser::done(int result) {
   StopSlideShow();
+  FAhead->Drop();
   // Whatever way the window closes, the file gets the last position shown.
   RunGuarded(MessageTitle(), [this] { FPosition->Flush(); });
   QDialog::done(result);

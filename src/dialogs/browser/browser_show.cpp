@@ -11,6 +11,7 @@
 
 #include "collection/imageinfo.h"
 #include "collection/messageloop.h"
+#include "collection/pictureahead.h"
 #include "dialogs/browser/browser.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
@@ -59,7 +60,7 @@ void TfrmBrowser::ShowEntry(int index) {
       QImage picture;
       bool loaded = true;
       try {
-        LoadPictureToBitmap(path, picture);
+        if (!FAhead->Take(path, picture)) LoadPictureToBitmap(path, picture);
       } catch (const std::exception&) {
         loaded = false;
       }
@@ -79,6 +80,7 @@ void TfrmBrowser::ShowEntry(int index) {
         FCurrentFile.clear();
         failedPath = path;
       }
+      DecodeAhead(index);
       actOptionsSlideShow->setChecked(sliding);
       if (sliding) tmrSlideShow->start();
       RunMessageLoop();
@@ -88,6 +90,7 @@ void TfrmBrowser::ShowEntry(int index) {
       stFilename->setText(name + QStringLiteral("  - Missing!") + position);
       SetProgress(index);
       ++FFailedRun;
+      DecodeAhead(index);
       RunMessageLoop();
       // A slide show over missing files says so once, not once per file.
       if (!FAutomatic || FFailedRun == 1)
@@ -113,6 +116,15 @@ void TfrmBrowser::SkipFailedRow(int row, const QString& path) {
   ShowEntry(row < count - 1 ? row + 1 : row - 1);
 }
 
+void TfrmBrowser::DecodeAhead(int index) {
+  // Stepping on is what a person browsing does next; a jump elsewhere decodes as it always did.
+  const int next = index + 1;
+  if (next < lbContents->count() && IsRegularFile(lbContents->item(next)->text()))
+    FAhead->Request(lbContents->item(next)->text());
+  else
+    FAhead->Drop();
+}
+
 void TfrmBrowser::SetCurrent(int index) {
   FCurrentIndex = index;
   lbContents->setCurrentRow(index);
@@ -123,7 +135,7 @@ void TfrmBrowser::SetShowing(bool showing) {
   // The list viewer's ribbon stays off.
   spkBrowser->setEnabled(!showing && CollectionMode());
   for (QAction* a : {actNext, actBack, actNavFirst, actNavLast}) a->setEnabled(!showing);
-  if (!showing) tmrUpdateTimer();
+  if (!showing) UpdateCommandStates();
 }
 
 void TfrmBrowser::SetProgress(int index) {
@@ -209,7 +221,13 @@ void TfrmBrowser::tmrSlideShowTimer() {
 // --- Command states ---
 
 void TfrmBrowser::tmrUpdateTimer() {
-  FPosition->Tick();
+  // The tick runs inside a show too (its message loop): a write of the position waits for a
+  // tick between shows, so that stepping never waits for the file.
+  if (!FShowing) FPosition->Tick();
+  UpdateCommandStates();
+}
+
+void TfrmBrowser::UpdateCommandStates() {
   const int n = lbContents->count();
   const int c = FCurrentIndex;
   const bool filePage = nbBrowser->currentIndex() == 1;

@@ -1,6 +1,7 @@
 // Filling the browse list: the creators' hand-over, the sources of a collection, the folder
 // page, and the first showing that restores the last position.
 #include <QAction>
+#include <QFile>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -13,8 +14,12 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <filesystem>
+#include <optional>
+
 #include "collection/bookmarks.h"
 #include "collection/messageloop.h"
+#include "collection/pictureahead.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/browser/browserhost.h"
 #include "dialogs/browser/browsesource.h"
@@ -71,39 +76,65 @@ QString TfrmBrowser::CurrentPath() const {
 void TfrmBrowser::SetBrowseList(const QStringList& paths) {
   lbContents->clear();
   lbContents->addItems(paths);
+  // A copy decoded for the old list may not be shown for the new one.
+  FAhead->Drop();
   FCurrentIndex = -1;
   FFailedRun = 0;
 }
+
+namespace {
+
+// What tells whether a file was written since it was read.
+struct TFileStamp {
+  std::int64_t Size = -1;
+  std::filesystem::file_time_type Modified;
+  bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp StampOf(const QString& file) {
+  std::error_code error;
+  const std::filesystem::path path(QFile::encodeName(file).toStdString());
+  TFileStamp stamp;
+  stamp.Modified = std::filesystem::last_write_time(path, error);
+  if (error) return {};
+  stamp.Size = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
+  return error ? TFileStamp{} : stamp;
+}
+
+}  // namespace
 
 void TfrmBrowser::lbSectionsClick() {
   const int row = lbSections->currentRow();
   if (!CollectionMode() || row < 0) return;
   const QString text = lbSections->item(row)->text();
+  const TBrowseSource source = SourceOf(row, text);
+  if (source == TBrowseSource::Bracketed || source == TBrowseSource::None) return;
+  // The one parse of a large collection file that loading a source costs: the position is
+  // written through it afterwards as long as nothing has written the file meanwhile.
+  std::optional<TBigIniFile> collection;
+  TFileStamp read;
+  if (source != TBrowseSource::ScratchPad) {
+    read = StampOf(FCollectionFile);
+    collection.emplace(FCollectionFile);
+  }
   QStringList paths;
   QString loaded, empty;
-  switch (SourceOf(row, text)) {
-    case TBrowseSource::Bookmarks: {
-      TBigIniFile collection(FCollectionFile);
-      paths = ReadBookmarkPaths(collection, CollectionFolder());
+  switch (source) {
+    case TBrowseSource::Bookmarks:
+      paths = ReadBookmarkPaths(*collection, CollectionFolder());
       loaded = QStringLiteral("Loaded Bookmarks into Browser");
       empty = QStringLiteral("Bookmark section is empty!");
       break;
-    }
     case TBrowseSource::ScratchPad:
       if (FHost) paths = FHost->ScratchPad();
       loaded = QStringLiteral("Loaded Scratch Pad into Browser");
       empty = QStringLiteral("The Scratch Pad is Empty!");
       break;
-    case TBrowseSource::Section: {
-      TBigIniFile collection(FCollectionFile);
-      paths = SectionPaths(collection, text, CollectionFolder());
+    default:
+      paths = SectionPaths(*collection, text, CollectionFolder());
       loaded = QStringLiteral("Loaded [") + text + QStringLiteral("] Section into Browser");
       empty = QStringLiteral("That Section is Empty!");
       break;
-    }
-    case TBrowseSource::Bracketed:
-    case TBrowseSource::None:
-      return;
   }
   SetBrowseList(paths);
   FCurrentFile.clear();
@@ -112,11 +143,14 @@ void TfrmBrowser::lbSectionsClick() {
     sbar->showMessage(loaded);
   } else {
     ClearPicture();
-    if (SourceOf(row, text) == TBrowseSource::Bookmarks) sbar->showMessage(loaded);
+    if (source == TBrowseSource::Bookmarks) sbar->showMessage(loaded);
     ShowWarning(QStringLiteral("Pictavo"), empty);
   }
   // A change of source is a moment worth keeping: the file gets the position now.
-  FPosition->Flush();
+  if (collection && read.Size >= 0 && StampOf(FCollectionFile) == read)
+    FPosition->Flush(*collection);
+  else
+    FPosition->Flush();
 }
 
 // --- The folder page ---

@@ -1,6 +1,7 @@
 #include "dialogs/browser/browserstate.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "shared/bigini.h"
@@ -37,24 +38,28 @@ void TBrowserPosition::Note(int index, int sectionIndex) {
   if (FCollectionFile.isEmpty()) return;
   FPosition = {sectionIndex, index};
   FPending = true;
-  Tick();
 }
 
 void TBrowserPosition::Tick() {
-  if (FPending && (!FSinceWrite.isValid() || FSinceWrite.elapsed() >= FIntervalMs)) Write();
+  if (FPending && (!FSinceWrite.isValid() || FSinceWrite.elapsed() >= FIntervalMs)) Write(nullptr);
 }
 
 void TBrowserPosition::Flush() {
-  if (FPending) Write();
+  if (FPending) Write(nullptr);
 }
 
-void TBrowserPosition::Write() {
+void TBrowserPosition::Flush(TBigIniFile& collection) {
+  if (FPending) Write(&collection);
+}
+
+void TBrowserPosition::Write(TBigIniFile* parsed) {
   // Cleared first: a file that cannot be written raises, and the next tick must not retry it
   // over and over.
   FPending = false;
   FSinceWrite.start();
   ++FWrites;
-  TBigIniFile ini(FCollectionFile);
+  std::optional<TBigIniFile> own;
+  TBigIniFile& ini = parsed ? *parsed : own.emplace(FCollectionFile);
   ini.WriteInteger(kBrowserSection, kIndex, FPosition.Index);
   ini.WriteInteger(kBrowserSection, kSectionIndex, FPosition.SectionIndex);
   ini.UpdateFile();

@@ -5,10 +5,13 @@
 // The position changes with every picture shown; rewriting a large collection file for each
 // one would make stepping through pictures as slow as saving the collection. The position is
 // kept here and written when the source changes, when the browser closes, and while browsing
-// at most once per interval, so the file holds the last position whenever the browser is closed.
+// at most once per interval from the idle tick (never inside the show of a picture, which must
+// stay quick), so the file holds the last position whenever the browser is closed.
 
 #include <QElapsedTimer>
 #include <QString>
+
+class TBigIniFile;
 
 inline const QString kBrowserSection = QStringLiteral("Browser");
 
@@ -34,18 +37,21 @@ class TBrowserPosition {
   explicit TBrowserPosition(QString collectionFile, int intervalMs = 3000);
 
   // A picture was shown: `index` in the browse list, `sectionIndex` the selected source row.
-  // Written at once when the last write is older than the interval, else kept for later.
+  // Kept for the next tick or flush.
   void Note(int index, int sectionIndex);
   // Writes what is kept once the interval has passed since the last write.
   void Tick();
   // Writes what is kept now.
   void Flush();
+  // The same through `collection`, the file already parsed and still as it stands on disk,
+  // so that a large file is not parsed a second time.
+  void Flush(TBigIniFile& collection);
 
   bool Pending() const { return FPending; }
   int Writes() const { return FWrites; }
 
  private:
-  void Write();
+  void Write(TBigIniFile* parsed);
 
   QString FCollectionFile;
   int FIntervalMs;

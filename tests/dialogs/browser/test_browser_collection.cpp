@@ -87,7 +87,8 @@ TEST_F(BrowserCollection, SteppingKeepsThePositionInMemoryAndCloseWritesIt) {
     b->actNext->trigger();
     b->actNext->trigger();
   }
-  EXPECT_LE(b->Position().Writes() - afterOpening, 1) << "120 pictures shown within a second";
+  EXPECT_EQ(b->Position().Writes() - afterOpening, 0) << "showing a picture wrote the file";
+  EXPECT_TRUE(b->Position().Pending());
   b->close();
   TBigIniFile ini(file);
   EXPECT_EQ(ini.ReadInteger("Browser", "Index", -9), 2);

@@ -27,9 +27,12 @@ TEST(BrowserState, SteppingWritesTheFileBoundedTimesAndFlushLeavesTheLastPositio
   testsupport::WriteBytes(file, before);
   TBrowserPosition position(file, 200);
   for (int i = 0; i < 50; ++i) position.Note(i, 3);
-  // The first show is written at once, the other 49 are kept.
-  EXPECT_EQ(position.Writes(), 1);
+  // Showing writes nothing; the first tick writes, the next ones wait for the interval.
+  EXPECT_EQ(position.Writes(), 0);
   EXPECT_TRUE(position.Pending());
+  position.Tick();
+  EXPECT_EQ(position.Writes(), 1);
+  position.Note(49, 3);
   position.Tick();
   EXPECT_EQ(position.Writes(), 1) << "written again before its interval passed";
   QTest::qWait(250);
