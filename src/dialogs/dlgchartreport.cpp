@@ -3,14 +3,15 @@
 #include "dialogs/formrows.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -22,11 +23,8 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
   setWindowTitle(QStringLiteral("Report"));
 
   auto* chart = new QChart;
-  chtReportBars = new QBarSet(QString());
-  chtReportBars->setColor(Qt::red);
-  chtReportBarSeries1 = new QBarSeries;
+  chtReportBarSeries1 = new QStackedBarSeries;
   chtReportBarSeries1->setObjectName("chtReportBarSeries1");
-  chtReportBarSeries1->append(chtReportBars);
   chart->addSeries(chtReportBarSeries1);
 
   chtReportLabelAxis = new QBarCategoryAxis;
@@ -37,6 +35,7 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
   chtReportBarSeries1->attachAxis(chtReportLabelAxis);
   chtReportBarSeries1->attachAxis(chtReportValueAxis);
   chart->legend()->setVisible(true);
+  chart->legend()->setAlignment(Qt::AlignRight);
   connect(chart, &QChart::plotAreaChanged, this, &TfrmDLGChartReport::PlaceMarks);
 
   chtReport = new QChartView(chart, this);
@@ -63,15 +62,22 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
 
 QChart* TfrmDLGChartReport::Chart() const { return chtReport->chart(); }
 
-void TfrmDLGChartReport::AddBar(double value, const QString& label) {
-  chtReportBars->append(value);
+void TfrmDLGChartReport::AddBar(double value, const QString& label, const QColor& color) {
+  auto* bar = new QBarSet(label);
+  bar->setColor(color);
+  bar->setBorderColor(color);
+  QList<qreal> values(FBars.size(), 0.0);
+  values.append(value);
+  bar->append(values);
+  FBars.append(bar);
+  chtReportBarSeries1->append(bar);
   // Two sections may carry the same label text; the category axis would merge them.
   QString category = label;
   while (chtReportLabelAxis->categories().contains(category)) category += QLatin1Char(' ');
   chtReportLabelAxis->append(category);
 
   double top = 0;
-  for (int i = 0; i < chtReportBars->count(); ++i) top = std::max(top, chtReportBars->at(i));
+  for (int i = 0; i < FBars.size(); ++i) top = std::max(top, BarValue(i));
   // Room above the highest bar for its mark.
   chtReportValueAxis->setRange(0, top > 0 ? top * 1.15 : 1);
 
@@ -80,7 +86,11 @@ void TfrmDLGChartReport::AddBar(double value, const QString& label) {
   PlaceMarks();
 }
 
-int TfrmDLGChartReport::BarCount() const { return chtReportBars->count(); }
+int TfrmDLGChartReport::BarCount() const { return static_cast<int>(FBars.size()); }
+
+double TfrmDLGChartReport::BarValue(int index) const { return FBars.at(index)->at(index); }
+
+QColor TfrmDLGChartReport::BarColor(int index) const { return FBars.at(index)->color(); }
 
 void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& valueTitle,
                                    const QString& labelTitle) {
@@ -98,7 +108,7 @@ QStringList TfrmDLGChartReport::Marks() const {
 void TfrmDLGChartReport::PlaceMarks() {
   for (int i = 0; i < FMarks.size(); ++i) {
     QGraphicsSimpleTextItem* mark = FMarks[i];
-    const QPointF top = Chart()->mapToPosition(QPointF(i, chtReportBars->at(i)), chtReportBarSeries1);
+    const QPointF top = Chart()->mapToPosition(QPointF(i, BarValue(i)), chtReportBarSeries1);
     const QRectF box = mark->boundingRect();
     mark->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
   }

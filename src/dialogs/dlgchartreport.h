@@ -1,14 +1,17 @@
 #pragma once
-// The report chart: one red bar per value, each marked with its label above it, the labels also
-// along the bottom axis, and a bold total line below. The creator adds the bars, sets the titles
-// and the total line, and shows it modally; it has only an OK button.
+// The report chart: one bar per value in its own colour (red unless the creator gives one), each
+// marked with its label above it, the labels also along the bottom axis and, with their colours,
+// in the legend, and a bold total line below. The creator adds the bars, sets the titles and the
+// total line, and shows it modally; it has only an OK button.
 
 #include <QDialog>
 #include <QList>
 
+#include <QColor>
+
 class QBarCategoryAxis;
-class QBarSeries;
 class QBarSet;
+class QStackedBarSeries;
 class QChart;
 class QChartView;
 class QGraphicsSimpleTextItem;
@@ -22,8 +25,10 @@ class TfrmDLGChartReport : public QDialog {
   explicit TfrmDLGChartReport(QWidget* parent = nullptr);
 
   // Appends a bar of height `value` to the right of the others.
-  void AddBar(double value, const QString& label);
+  void AddBar(double value, const QString& label, const QColor& color = QColor(Qt::red));
   int BarCount() const;
+  double BarValue(int index) const;
+  QColor BarColor(int index) const;
   // The chart's title and the titles of its left (values) and bottom (labels) axes.
   void SetTitles(const QString& chartTitle, const QString& valueTitle,
                  const QString& labelTitle = QString());
@@ -33,8 +38,9 @@ class TfrmDLGChartReport : public QDialog {
   QChart* Chart() const;
 
   QChartView* chtReport = nullptr;
-  QBarSeries* chtReportBarSeries1 = nullptr;
-  QBarSet* chtReportBars = nullptr;
+  // Each bar is a set of its own, zero below the bars before it, so that it can take its own
+  // colour and legend entry while standing alone at full width in its place.
+  QStackedBarSeries* chtReportBarSeries1 = nullptr;
   QBarCategoryAxis* chtReportLabelAxis = nullptr;
   QValueAxis* chtReportValueAxis = nullptr;
   QLabel* stTotal = nullptr;
@@ -44,5 +50,6 @@ class TfrmDLGChartReport : public QDialog {
   // Puts each mark centred above its bar; runs whenever the plot area moves.
   void PlaceMarks();
 
+  QList<QBarSet*> FBars;
   QList<QGraphicsSimpleTextItem*> FMarks;
 };
