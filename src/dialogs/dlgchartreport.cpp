@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -63,34 +64,52 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
 QChart* TfrmDLGChartReport::Chart() const { return chtReport->chart(); }
 
 void TfrmDLGChartReport::AddBar(double value, const QString& label, const QColor& color) {
-  auto* bar = new QBarSet(label);
-  bar->setColor(color);
-  bar->setBorderColor(color);
-  QList<qreal> values(FBars.size(), 0.0);
-  values.append(value);
-  bar->append(values);
-  FBars.append(bar);
-  chtReportBarSeries1->append(bar);
-  // Two sections may carry the same label text; the category axis would merge them.
-  QString category = label;
-  while (chtReportLabelAxis->categories().contains(category)) category += QLatin1Char(' ');
-  chtReportLabelAxis->append(category);
+  FPending.append(TBar{value, label, color});
+}
 
+void TfrmDLGChartReport::showEvent(QShowEvent* event) {
+  TakeBars();
+  QDialog::showEvent(event);
+}
+
+void TfrmDLGChartReport::TakeBars() {
+  if (FPending.isEmpty()) return;
+  QList<QBarSet*> sets;
+  QStringList categories = chtReportLabelAxis->categories();
+  for (const TBar& pending : FPending) {
+    auto* bar = new QBarSet(pending.Label);
+    bar->setColor(pending.Color);
+    bar->setBorderColor(pending.Color);
+    QList<qreal> values(FBars.size() + sets.size(), 0.0);
+    values.append(pending.Value);
+    bar->append(values);
+    sets.append(bar);
+    // Two sections may carry the same label text; the category axis would merge them.
+    QString category = pending.Label;
+    while (categories.contains(category)) category += QLatin1Char(' ');
+    categories.append(category);
+    FMarks.append(new QGraphicsSimpleTextItem(pending.Label, Chart()));
+  }
+  FPending.clear();
+  FBars.append(sets);
+  chtReportBarSeries1->append(sets);
   double top = 0;
   for (int i = 0; i < FBars.size(); ++i) top = std::max(top, BarValue(i));
+  chtReportLabelAxis->append(categories.mid(chtReportLabelAxis->count()));
   // Room above the highest bar for its mark.
   chtReportValueAxis->setRange(0, top > 0 ? top * 1.15 : 1);
-
-  auto* mark = new QGraphicsSimpleTextItem(label, Chart());
-  FMarks.append(mark);
   PlaceMarks();
 }
 
-int TfrmDLGChartReport::BarCount() const { return static_cast<int>(FBars.size()); }
+int TfrmDLGChartReport::BarCount() const { return static_cast<int>(FBars.size() + FPending.size()); }
 
-double TfrmDLGChartReport::BarValue(int index) const { return FBars.at(index)->at(index); }
+double TfrmDLGChartReport::BarValue(int index) const {
+  return index < FBars.size() ? FBars.at(index)->at(index) : FPending.at(index - FBars.size()).Value;
+}
 
-QColor TfrmDLGChartReport::BarColor(int index) const { return FBars.at(index)->color(); }
+QColor TfrmDLGChartReport::BarColor(int index) const {
+  return index < FBars.size() ? FBars.at(index)->color() : FPending.at(index - FBars.size()).Color;
+}
 
 void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& valueTitle,
                                    const QString& labelTitle) {
@@ -102,6 +121,7 @@ void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& val
 QStringList TfrmDLGChartReport::Marks() const {
   QStringList texts;
   for (const QGraphicsSimpleTextItem* mark : FMarks) texts.append(mark->text());
+  for (const TBar& pending : FPending) texts.append(pending.Label);
   return texts;
 }
 

@@ -24,7 +24,8 @@ class TfrmDLGChartReport : public QDialog {
  public:
   explicit TfrmDLGChartReport(QWidget* parent = nullptr);
 
-  // Appends a bar of height `value` to the right of the others.
+  // Appends a bar of height `value` to the right of the others. The chart takes the bars when it
+  // is first shown: built one by one, its layout would be redone for every bar.
   void AddBar(double value, const QString& label, const QColor& color = QColor(Qt::red));
   int BarCount() const;
   double BarValue(int index) const;
@@ -46,10 +47,21 @@ class TfrmDLGChartReport : public QDialog {
   QLabel* stTotal = nullptr;
   QPushButton* btnOK = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Hands the bars added since the last time to the chart, all at once.
+  void TakeBars();
   // Puts each mark centred above its bar; runs whenever the plot area moves.
   void PlaceMarks();
 
+  struct TBar {
+    double Value;
+    QString Label;
+    QColor Color;
+  };
+  QList<TBar> FPending;
   QList<QBarSet*> FBars;
   QList<QGraphicsSimpleTextItem*> FMarks;
 };

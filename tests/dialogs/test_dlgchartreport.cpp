@@ -31,6 +31,7 @@ TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
   dlg.AddBar(1234, "Sea 1,234 items");
   dlg.AddBar(0, "Empty 0 items", QColor(10, 200, 30));
   dlg.SetTitles("Section Sizes", "Items");
+  dlg.show();  // the chart takes the bars when it is first shown
 
   EXPECT_EQ(dlg.windowTitle(), "Report");
   ASSERT_EQ(dlg.BarCount(), 3);

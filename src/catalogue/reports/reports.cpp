@@ -50,9 +50,12 @@ QStringList StartReport(TfrmMain& form, TBigIniFile& ini) {
   return sections;
 }
 
+// Throttled like every long loop: a repaint per section would cost more than the sections' work.
 void ShowSectionProgress(TfrmMain& form, qsizetype index) {
-  form.pbarSec->setValue(static_cast<int>(index));
-  RunMessageLoop();
+  if (MessageLoopDue()) {
+    form.pbarSec->setValue(static_cast<int>(index));
+    RunMessageLoop();
+  }
 }
 
 void ResetBars(TfrmMain& form) {
