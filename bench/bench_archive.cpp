@@ -1,7 +1,8 @@
 // Archives of a 1,000-picture collection (1 MB each): writing the archive with its files
-// straight from where they lie, and extracting it, each against copying the same files once
-// with cp into a fresh folder. All files are in the page cache before anything is timed.
-#include <QCoreApplication>
+// straight from where they lie, extracting it, and the main window's Export to ZIP of the
+// collection (headless), each against copying the same files once with cp into a fresh folder.
+// All files are in the page cache before anything is timed.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,8 +12,12 @@
 #include <random>
 #include <vector>
 
+#include "catalogue/mainwindow.h"
+#include "collection/variant.h"
 #include "shared/fileutils.h"
 #include "shared/ziputils.h"
+#include "support/answers.h"
+#include "support/bench_env.h"
 #include "support/ratio.h"
 
 namespace {
@@ -36,6 +41,24 @@ bool WritePictures(const QString& folder, QList<TZipMember>& members) {
   return true;
 }
 
+// A collection of the pictures: one section per folder, each entry naming its file.
+bool WriteCollection(const QString& file, const QList<TZipMember>& members, const QString& pictures) {
+  QStringList lines = {QStringLiteral("[Sections]"), QStringLiteral("Count=10")};
+  for (int s = 0; s < 10; ++s) lines << QStringLiteral("%1=Section %2").arg(s + 1).arg(s);
+  for (int s = 0; s < 10; ++s) {
+    lines << QString() << QStringLiteral("[Section %1]").arg(s) << QStringLiteral("Count=100");
+    for (int e = 0; e < 100; ++e) lines << QStringLiteral("%1={%2}").arg(e + 1).arg(s * 100 + e);
+  }
+  for (int i = 0; i < members.size(); ++i) {
+    const QString section = members[i].Name.section(QLatin1Char('/'), 0, 0);
+    lines << QString() << QStringLiteral("[%1_{%2}]").arg(section).arg(i)
+          << QStringLiteral("Filename=") + members[i].Name.section(QLatin1Char('/'), 1)
+          << QStringLiteral("Path=%1/%2/").arg(pictures, section) << QStringLiteral("GUID={%1}").arg(i);
+  }
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) > 0;
+}
+
 bool Copy(const QString& from, const QString& to) {
   QDir(to).removeRecursively();
   return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) == 0;
@@ -44,7 +67,9 @@ bool Copy(const QString& from, const QString& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  QTemporaryDir home;
+  IsolateFromUserSettings(home.path());
+  QApplication app(argc, argv);
   const int repetitions = RepetitionsFromArgs(argc, argv, 3);
   QTemporaryDir dir;
   const QString pictures = dir.filePath(QStringLiteral("pictures"));
@@ -59,7 +84,10 @@ int main(int argc, char** argv) {
   bool ok = true;
 
   const double baseline = BestOf(repetitions, [&] { ok = Copy(pictures, copy) && ok; });
-  const double written = BestOf(repetitions, [&] { ok = ZipMembers(archive, members) && ok; });
+  const double written = BestOf(repetitions, [&] {
+    QFile::remove(archive);  // as cp's copy is removed before each copy
+    ok = ZipMembers(archive, members) && ok;
+  });
   const double extracted = BestOf(repetitions, [&] {
     QDir(out).removeRecursively();
     UnzipToFolder(archive, out);
@@ -68,9 +96,30 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the archive or its copy did not come out whole\n");
     return 1;
   }
+  QFile::remove(archive);
+
+  const QString collection = dir.filePath(QStringLiteral("pictures.Pictavo"));
+  const QString exported = dir.filePath(QStringLiteral("exported.zip"));
+  if (!WriteCollection(collection, members, pictures)) {
+    std::fprintf(stderr, "cannot write the collection\n");
+    return 1;
+  }
+  TfrmMain form(kImageVariant);
+  form.FormCreate();
+  form.LoadCollection(collection);
+  const double exportZip = BestOf(repetitions, [&] {
+    QFile::remove(exported);  // as cp's copy is removed before each copy
+    TBenchAnswers answers(exported);
+    form.actFileExportToZIPExecute();
+  });
+  if (ZipMemberNames(exported).size() != kPictures) {
+    std::fprintf(stderr, "the export did not hold every picture\n");
+    return 1;
+  }
   const double megabytes = double(kPictures) * double(kPictureSize) / 1e6;
   RatioReport report;
   report.Add("archive-images", written, baseline, 1.5, megabytes);
   report.Add("extract", extracted, baseline, 1.5, megabytes);
+  report.Add("export-zip", exportZip, baseline, 1.5, megabytes);
   return report.Print();
 }

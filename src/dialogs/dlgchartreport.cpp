@@ -3,14 +3,16 @@
 #include "dialogs/formrows.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -22,11 +24,8 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
   setWindowTitle(QStringLiteral("Report"));
 
   auto* chart = new QChart;
-  chtReportBars = new QBarSet(QString());
-  chtReportBars->setColor(Qt::red);
-  chtReportBarSeries1 = new QBarSeries;
+  chtReportBarSeries1 = new QStackedBarSeries;
   chtReportBarSeries1->setObjectName("chtReportBarSeries1");
-  chtReportBarSeries1->append(chtReportBars);
   chart->addSeries(chtReportBarSeries1);
 
   chtReportLabelAxis = new QBarCategoryAxis;
@@ -37,6 +36,7 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
   chtReportBarSeries1->attachAxis(chtReportLabelAxis);
   chtReportBarSeries1->attachAxis(chtReportValueAxis);
   chart->legend()->setVisible(true);
+  chart->legend()->setAlignment(Qt::AlignRight);
   connect(chart, &QChart::plotAreaChanged, this, &TfrmDLGChartReport::PlaceMarks);
 
   chtReport = new QChartView(chart, this);
@@ -63,24 +63,53 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
 
 QChart* TfrmDLGChartReport::Chart() const { return chtReport->chart(); }
 
-void TfrmDLGChartReport::AddBar(double value, const QString& label) {
-  chtReportBars->append(value);
-  // Two sections may carry the same label text; the category axis would merge them.
-  QString category = label;
-  while (chtReportLabelAxis->categories().contains(category)) category += QLatin1Char(' ');
-  chtReportLabelAxis->append(category);
+void TfrmDLGChartReport::AddBar(double value, const QString& label, const QColor& color) {
+  FPending.append(TBar{value, label, color});
+}
 
+void TfrmDLGChartReport::showEvent(QShowEvent* event) {
+  TakeBars();
+  QDialog::showEvent(event);
+}
+
+void TfrmDLGChartReport::TakeBars() {
+  if (FPending.isEmpty()) return;
+  QList<QBarSet*> sets;
+  QStringList categories = chtReportLabelAxis->categories();
+  for (const TBar& pending : FPending) {
+    auto* bar = new QBarSet(pending.Label);
+    bar->setColor(pending.Color);
+    bar->setBorderColor(pending.Color);
+    QList<qreal> values(FBars.size() + sets.size(), 0.0);
+    values.append(pending.Value);
+    bar->append(values);
+    sets.append(bar);
+    // Two sections may carry the same label text; the category axis would merge them.
+    QString category = pending.Label;
+    while (categories.contains(category)) category += QLatin1Char(' ');
+    categories.append(category);
+    FMarks.append(new QGraphicsSimpleTextItem(pending.Label, Chart()));
+  }
+  FPending.clear();
+  FBars.append(sets);
+  chtReportBarSeries1->append(sets);
   double top = 0;
-  for (int i = 0; i < chtReportBars->count(); ++i) top = std::max(top, chtReportBars->at(i));
+  for (int i = 0; i < FBars.size(); ++i) top = std::max(top, BarValue(i));
+  chtReportLabelAxis->append(categories.mid(chtReportLabelAxis->count()));
   // Room above the highest bar for its mark.
   chtReportValueAxis->setRange(0, top > 0 ? top * 1.15 : 1);
-
-  auto* mark = new QGraphicsSimpleTextItem(label, Chart());
-  FMarks.append(mark);
   PlaceMarks();
 }
 
-int TfrmDLGChartReport::BarCount() const { return chtReportBars->count(); }
+int TfrmDLGChartReport::BarCount() const { return static_cast<int>(FBars.size() + FPending.size()); }
+
+double TfrmDLGChartReport::BarValue(int index) const {
+  return index < FBars.size() ? FBars.at(index)->at(index) : FPending.at(index - FBars.size()).Value;
+}
+
+QColor TfrmDLGChartReport::BarColor(int index) const {
+  return index < FBars.size() ? FBars.at(index)->color() : FPending.at(index - FBars.size()).Color;
+}
 
 void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& valueTitle,
                                    const QString& labelTitle) {
@@ -92,13 +121,14 @@ void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& val
 QStringList TfrmDLGChartReport::Marks() const {
   QStringList texts;
   for (const QGraphicsSimpleTextItem* mark : FMarks) texts.append(mark->text());
+  for (const TBar& pending : FPending) texts.append(pending.Label);
   return texts;
 }
 
 void TfrmDLGChartReport::PlaceMarks() {
   for (int i = 0; i < FMarks.size(); ++i) {
     QGraphicsSimpleTextItem* mark = FMarks[i];
-    const QPointF top = Chart()->mapToPosition(QPointF(i, chtReportBars->at(i)), chtReportBarSeries1);
+    const QPointF top = Chart()->mapToPosition(QPointF(i, BarValue(i)), chtReportBarSeries1);
     const QRectF box = mark->boundingRect();
     mark->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
   }

@@ -1,14 +1,17 @@
 #pragma once
-// The report chart: one red bar per value, each marked with its label above it, the labels also
-// along the bottom axis, and a bold total line below. The creator adds the bars, sets the titles
-// and the total line, and shows it modally; it has only an OK button.
+// The report chart: one bar per value in its own colour (red unless the creator gives one), each
+// marked with its label above it, the labels also along the bottom axis and, with their colours,
+// in the legend, and a bold total line below. The creator adds the bars, sets the titles and the
+// total line, and shows it modally; it has only an OK button.
 
 #include <QDialog>
 #include <QList>
 
+#include <QColor>
+
 class QBarCategoryAxis;
-class QBarSeries;
 class QBarSet;
+class QStackedBarSeries;
 class QChart;
 class QChartView;
 class QGraphicsSimpleTextItem;
@@ -21,9 +24,12 @@ class TfrmDLGChartReport : public QDialog {
  public:
   explicit TfrmDLGChartReport(QWidget* parent = nullptr);
 
-  // Appends a bar of height `value` to the right of the others.
-  void AddBar(double value, const QString& label);
+  // Appends a bar of height `value` to the right of the others. The chart takes the bars when it
+  // is first shown: built one by one, its layout would be redone for every bar.
+  void AddBar(double value, const QString& label, const QColor& color = QColor(Qt::red));
   int BarCount() const;
+  double BarValue(int index) const;
+  QColor BarColor(int index) const;
   // The chart's title and the titles of its left (values) and bottom (labels) axes.
   void SetTitles(const QString& chartTitle, const QString& valueTitle,
                  const QString& labelTitle = QString());
@@ -33,16 +39,29 @@ class TfrmDLGChartReport : public QDialog {
   QChart* Chart() const;
 
   QChartView* chtReport = nullptr;
-  QBarSeries* chtReportBarSeries1 = nullptr;
-  QBarSet* chtReportBars = nullptr;
+  // Each bar is a set of its own, zero below the bars before it, so that it can take its own
+  // colour and legend entry while standing alone at full width in its place.
+  QStackedBarSeries* chtReportBarSeries1 = nullptr;
   QBarCategoryAxis* chtReportLabelAxis = nullptr;
   QValueAxis* chtReportValueAxis = nullptr;
   QLabel* stTotal = nullptr;
   QPushButton* btnOK = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Hands the bars added since the last time to the chart, all at once.
+  void TakeBars();
   // Puts each mark centred above its bar; runs whenever the plot area moves.
   void PlaceMarks();
 
+  struct TBar {
+    double Value;
+    QString Label;
+    QColor Color;
+  };
+  QList<TBar> FPending;
+  QList<QBarSet*> FBars;
   QList<QGraphicsSimpleTextItem*> FMarks;
 };

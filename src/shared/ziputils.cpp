@@ -2,6 +2,9 @@
 
 #include "platform/errors.h"
 #include "shared/fileutils.h"
+#include "shared/copyrange.h"
+#include "shared/zipcentral.h"
+#include "shared/zipwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +28,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +191,10 @@ struct TMemberPlan {
   QString Name;  // relative, "/"-separated
   bool Folder = false;
   zip_uint64_t Size = 0;
+  // Where a stored member's bytes lie in the archive, when they can be copied out directly.
+  std::optional<std::uint64_t> StoredAt;
+  bool Stored = false;  // as libzip reads it: kept as it is, not encrypted
+  std::uint32_t Crc = 0;
 };
 
 std::vector<TMemberPlan> PlanExtraction(zip_t* archive, const QString& zipFile, const QString& root) {
@@ -215,6 +224,10 @@ std::vector<TMemberPlan> PlanExtraction(zip_t* archive, const QString& zipFile, 
     if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
       RaiseZipError(zipFile, ArchiveError(archive));
     member.Size = stat.size;
+    member.Crc = stat.crc;
+    constexpr zip_uint64_t kPlain = ZIP_STAT_CRC | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    member.Stored = (stat.valid & kPlain) == kPlain && stat.comp_method == ZIP_CM_STORE &&
+                    stat.encryption_method == ZIP_EM_NONE && stat.comp_size == stat.size;
     if (total + stat.size < total) RaiseZipError(zipFile, QStringLiteral("its members are too large"));
     total += stat.size;
   }
@@ -228,6 +241,45 @@ std::vector<TMemberPlan> PlanExtraction(zip_t* archive, const QString& zipFile, 
     RaiseZipError(zipFile, QStringLiteral("%1: No space left on device (%2 bytes needed, %3 free)")
                                .arg(root).arg(total).arg(storage.bytesAvailable()));
   return plan;
+}
+
+// Copies a stored member's bytes straight out of the archive, checking them against its CRC.
+void ExtractStored(int archiveFd, const TMemberPlan& member, const QString& zipFile, const QString& target) {
+  const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) RaiseZipError(zipFile, QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+  TCopiedRange copied;
+  try {
+    copied = CopyRange(archiveFd, static_cast<off_t>(*member.StoredAt), out, 0, static_cast<std::int64_t>(member.Size), target);
+  } catch (...) {
+    ::close(out);
+    throw;
+  }
+  if (::close(out) != 0)
+    RaiseZipError(zipFile, QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+  if (static_cast<zip_uint64_t>(copied.Bytes) != member.Size)
+    RaiseZipError(zipFile, QStringLiteral("member \"%1\" holds less than the %2 bytes it declares").arg(member.Name).arg(member.Size));
+  if (copied.Crc != member.Crc)
+    RaiseZipError(zipFile, QStringLiteral("member \"%1\" is damaged (its CRC does not match)").arg(member.Name));
+}
+
+// Finds the members whose bytes can be copied out as they lie: stored, not encrypted, and
+// described alike by libzip and by the central directory read here.
+void LocateStoredMembers(zip_t* archive, int fd, std::vector<TMemberPlan>& plan) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return;
+  const auto fileSize = static_cast<std::uint64_t>(st.st_size);
+  const auto central = ReadCentralDirectory(fd, fileSize);
+  if (!central || central->size() != plan.size()) return;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    TMemberPlan& member = plan[i];
+    const TCentralEntry& entry = (*central)[i];
+    if (!member.Stored || member.Folder) continue;
+    const char* raw = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
+    if (!raw || entry.Name != QByteArray(raw) || entry.Method != ZIP_CM_STORE || (entry.Flags & 1) != 0 ||
+        entry.Size != member.Size || entry.Compressed != member.Size || entry.Crc != member.Crc)
+      continue;
+    member.StoredAt = MemberDataOffset(fd, fileSize, entry);
+  }
 }
 
 // Moves one unpacked file over its place in the target folder (a file there is replaced).
@@ -245,18 +297,6 @@ bool CompressedAlready(const QString& file) {
       "m4v", "mkv", "webm", "avi", "mov", "wmv", "flv", "mpg", "mpeg", "3gp", "ts"};
   return kStored.contains(QFileInfo(file).suffix().toLower());
 }
-
-struct TZipCallbacks {
-  const TZipProgress* Progress = nullptr;
-  bool Abandoned = false;
-};
-
-void ZipProgressThunk(zip_t*, double share, void* state) {
-  auto* callbacks = static_cast<TZipCallbacks*>(state);
-  if (!callbacks->Abandoned && !(*callbacks->Progress)(share)) callbacks->Abandoned = true;
-}
-
-int ZipCancelThunk(zip_t*, void* state) { return static_cast<TZipCallbacks*>(state)->Abandoned ? 1 : 0; }
 
 }  // namespace
 
@@ -352,7 +392,14 @@ void UnzipToFolder(const QString& zipFile, const QString& folder) {
   Archive archive = OpenArchive(zipFile, ZIP_RDONLY);
 
   // Every member is checked before anything is written, so a hostile archive leaves no trace.
-  const std::vector<TMemberPlan> plan = PlanExtraction(archive.get(), zipFile, root);
+  std::vector<TMemberPlan> plan = PlanExtraction(archive.get(), zipFile, root);
+  const int archiveFd = ::open(QFile::encodeName(zipFile).constData(), O_RDONLY | O_CLOEXEC);
+  if (archiveFd < 0) RaiseZipError(zipFile, QString::fromLocal8Bit(std::strerror(errno)));
+  struct TCloseFd {
+    int fd;
+    ~TCloseFd() { ::close(fd); }
+  } closeArchive{archiveFd};
+  LocateStoredMembers(archive.get(), archiveFd, plan);
 
   // Unpacked inside the target folder, so that moving into place is a rename on one device.
   QTemporaryDir staging(prefix + QStringLiteral(".extract-XXXXXX"));
@@ -366,7 +413,9 @@ void UnzipToFolder(const QString& zipFile, const QString& folder) {
     const QString parent = member.Folder ? target : QFileInfo(target).path();
     if (!QDir().mkpath(parent))
       throw EInOutError(QStringLiteral("Cannot create folder \"%1\"").arg(parent));
-    if (!member.Folder)
+    if (member.StoredAt)
+      ExtractStored(archiveFd, member, zipFile, target);
+    else if (!member.Folder)
       ExtractMember(archive.get(), static_cast<zip_uint64_t>(i), zipFile, member.Name, member.Size, target);
   }
 
@@ -408,33 +457,22 @@ bool ZipMembers(const QString& zipFile, const QList<TZipMember>& members, const 
     WriteEmptyArchive(archivePath);
     return true;
   }
-  // libzip writes into a temporary file beside the archive and renames it at close, so an
-  // existing archive is replaced only by a complete one.
-  Archive archive = OpenArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE);
-  for (const TZipMember& member : members) {
-    zip_source_t* source =
-        zip_source_file(archive.get(), QFile::encodeName(member.Source).constData(), 0, -1);
-    if (!source) RaiseZipError(archivePath, QStringLiteral("%1: %2").arg(member.Source, ArchiveError(archive.get())));
-    const QByteArray name = member.Name.toUtf8();
-    const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-      zip_source_free(source);
-      RaiseZipError(archivePath, ArchiveError(archive.get()));
-    }
-    const bool store = CompressedAlready(member.Source);
-    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index),
-                                 store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : 1) != 0)
-      RaiseZipError(archivePath, ArchiveError(archive.get()));
+  // The sizes only weigh the progress; the writer takes each file as it finds it.
+  std::vector<qint64> sizes;
+  qint64 total = 0;
+  for (const TZipMember& member : members) total += sizes.emplace_back(std::max<qint64>(0, QFileInfo(member.Source).size()));
+  TZipWriter writer(archivePath);
+  qint64 done = 0;
+  for (qsizetype i = 0; i < members.size(); ++i) {
+    const TZipMember& member = members[i];
+    const TCopyProgress step = [&](std::int64_t bytes) {
+      return progress(total > 0 ? std::min(1.0, double(done + bytes) / double(total)) : 1.0);
+    };
+    if (!writer.Add(member.Source, member.Name, CompressedAlready(member.Source), progress ? step : TCopyProgress()))
+      return false;  // the writer removes its temporary file
+    done += sizes[static_cast<std::size_t>(i)];
+    if (progress && !progress(total > 0 ? double(done) / double(total) : 1.0)) return false;
   }
-  TZipCallbacks callbacks{&progress};
-  if (progress) {
-    zip_register_progress_callback_with_state(archive.get(), 0.001, ZipProgressThunk, nullptr, &callbacks);
-    zip_register_cancel_callback_with_state(archive.get(), ZipCancelThunk, nullptr, &callbacks);
-  }
-  if (zip_close(archive.get()) != 0) {
-    if (callbacks.Abandoned) return false;  // zip_discard (the closer) removes the temporary file
-    RaiseZipError(archivePath, ArchiveError(archive.get()));
-  }
-  archive.release();
+  writer.Commit();
   return true;
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QStackedBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
@@ -27,13 +29,28 @@ TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
   TfrmDLGChartReport dlg;
   dlg.AddBar(4, "Trees 4kb");
   dlg.AddBar(1234, "Sea 1,234 items");
-  dlg.AddBar(0, "Empty 0 items");
+  dlg.AddBar(0, "Empty 0 items", QColor(10, 200, 30));
   dlg.SetTitles("Section Sizes", "Items");
+  dlg.show();  // the chart takes the bars when it is first shown
 
   EXPECT_EQ(dlg.windowTitle(), "Report");
   ASSERT_EQ(dlg.BarCount(), 3);
-  EXPECT_EQ(dlg.chtReportBars->at(1), 1234);
-  EXPECT_EQ(dlg.chtReportBars->color(), QColor(Qt::red));
+  EXPECT_EQ(dlg.BarValue(1), 1234);
+  // Red unless given a colour of its own; the legend names each bar in its colour.
+  EXPECT_EQ(dlg.BarColor(0), QColor(Qt::red));
+  EXPECT_EQ(dlg.BarColor(2), QColor(10, 200, 30));
+  const QList<QLegendMarker*> legend = dlg.Chart()->legend()->markers(dlg.chtReportBarSeries1);
+  ASSERT_EQ(legend.size(), 3);
+  EXPECT_EQ(legend[2]->label(), "Empty 0 items");
+  EXPECT_EQ(legend[2]->brush().color(), QColor(10, 200, 30));
+  // Each bar stands alone in its place: nothing of another bar is stacked on it.
+  for (int set = 0; set < 3; ++set) {
+    for (int place = 0; place < 3; ++place) {
+      if (place != set) {
+        EXPECT_EQ(dlg.chtReportBarSeries1->barSets()[set]->at(place), 0) << set << place;
+      }
+    }
+  }
   const QStringList labels = {"Trees 4kb", "Sea 1,234 items", "Empty 0 items"};
   EXPECT_EQ(dlg.chtReportLabelAxis->categories(), labels);
   EXPECT_EQ(dlg.Marks(), labels);
@@ -55,7 +72,7 @@ TEST(DLGChartReport, ShownModallyMarksSitAboveTheirBarsAndOkCloses) {
   QList<QRectF> markBoxes;
   testsupport::ModalAnswer answer([&](QWidget* w) {
     for (int i = 0; i < 2; ++i) {
-      barTops << dlg.Chart()->mapToPosition(QPointF(i, dlg.chtReportBars->at(i)),
+      barTops << dlg.Chart()->mapToPosition(QPointF(i, dlg.BarValue(i)),
                                             dlg.chtReportBarSeries1);
     }
     for (QGraphicsSimpleTextItem* mark : MarkItems(dlg.Chart()))

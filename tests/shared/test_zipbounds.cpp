@@ -21,8 +21,8 @@ namespace {
 
 class ZipBounds : public ZipFolderTest {
  protected:
-  // An archive written with libzip holding the members (deflated), as bytes.
-  QByteArray Craft(const QList<QPair<QByteArray, QByteArray>>& members) {
+  // An archive written with libzip holding the members (deflated unless `method` says), as bytes.
+  QByteArray Craft(const QList<QPair<QByteArray, QByteArray>>& members, zip_int32_t method = ZIP_CM_DEFAULT) {
     const QString path = root_ + "craft.tmp.zip";
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -31,7 +31,9 @@ class ZipBounds : public ZipFolderTest {
     for (const auto& [member, data] : members) {
       keep.emplace_back(new QByteArray(data));
       zip_source_t* src = zip_source_buffer(z, keep.back()->constData(), keep.back()->size(), 0);
-      EXPECT_GE(zip_file_add(z, member.constData(), src, 0), 0);
+      const zip_int64_t index = zip_file_add(z, member.constData(), src, 0);
+      EXPECT_GE(index, 0);
+      zip_set_file_compression(z, static_cast<zip_uint64_t>(index), method, 0);
     }
     EXPECT_EQ(zip_close(z), 0);
     QFile f(path);
@@ -48,6 +50,29 @@ class ZipBounds : public ZipFolderTest {
     for (qsizetype at = 0; (at = zip.indexOf("PK\x03\x04", at)) >= 0; at += 4) put(at + 22);
     for (qsizetype at = 0; (at = zip.indexOf("PK\x01\x02", at)) >= 0; at += 4) put(at + 24);
     return zip;
+  }
+  // Checks the archive the way a standard reader does: its directory consistent with the local
+  // headers, every member read through to its end with the CRC checked. Returns name -> bytes.
+  static QMap<QString, QByteArray> ReadChecked(const QString& zipFile) {
+    QMap<QString, QByteArray> members;
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    EXPECT_NE(z, nullptr) << code;
+    if (!z) return members;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+      zip_stat_t st;
+      zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+      zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+      EXPECT_NE(f, nullptr);
+      QByteArray bytes(static_cast<qsizetype>(st.size) + 1, '\0');
+      const zip_int64_t got = f ? zip_fread(f, bytes.data(), st.size + 1) : -1;
+      EXPECT_EQ(got, static_cast<zip_int64_t>(st.size)) << st.name << ": " << (f ? zip_file_strerror(f) : "");
+      if (f) zip_fclose(f);
+      bytes.resize(std::max<qsizetype>(got, 0));
+      members.insert(QString::fromUtf8(st.name), bytes);
+    }
+    zip_discard(z);
+    return members;
   }
   static QStringList Stored(const QString& zipFile, QList<int>* methods = nullptr) {
     QStringList names;
@@ -80,6 +105,9 @@ TEST_F(ZipBounds, CraftedArchivesAreRefusedAndLeaveTheTargetAsItWas) {
       {"shorter than declared", DeclareSize(Craft({{"small.txt", "abc"}}), 1000)},
       // 50 MB of zeros compress to about 50 KB: no collection compresses a thousand to one.
       {"compression ratio", Craft({{"good.txt", "x"}, {"zeros.bin", zeros}})},
+      // A stored member whose bytes no longer match the CRC it carries.
+      {"damaged stored member",
+       Craft({{"good.txt", "x"}, {"p.jpg", "picture-bytes"}}, ZIP_CM_STORE).replace("picture-bytes", "picture-bytez")},
   };
   for (const auto& c : cases) {
     const QString target = root_ + "target/";
@@ -118,6 +146,37 @@ TEST_F(ZipBounds, MembersAreWrittenUnderTheirNamesPicturesStored) {
   EXPECT_DOUBLE_EQ(last, 1.0);
   UnzipToFolder(zip, root_ + "back");
   EXPECT_EQ(Tree(root_ + "back").value("Sect/p.JPG"), QByteArray(5000, 'j'));
+}
+
+TEST_F(ZipBounds, WrittenArchivesReadBackWholeInAStandardReader) {
+  QByteArray picture(300000, '\0');
+  for (qsizetype i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>((i * 7919) % 251);
+  const QMap<QString, QByteArray> expected{{"S/p.jpg", picture},
+                                           {"S/empty.png", QByteArray()},
+                                           {QString::fromUtf8("Fotos \xc3\xa9t\xc3\xa9/c.webp"), "webp"},
+                                           {"c.Pictavo", QByteArray(70000, 'c') + "[Header]"}};
+  QList<TZipMember> members;
+  for (auto it = expected.begin(); it != expected.end(); ++it)
+    members << TZipMember{Write("src/" + QString::number(members.size()), it.value()), it.key()};
+  const QString zip = root_ + "a.pvArchive";
+  ASSERT_TRUE(ZipMembers(zip, members));
+  EXPECT_EQ(ReadChecked(zip), expected);
+  UnzipToFolder(zip, root_ + "out");
+  EXPECT_EQ(Tree(root_ + "out"), expected);
+}
+
+TEST_F(ZipBounds, MoreMembersThanThePlainDirectoryCountsUseZip64Records) {
+  const QString file = Write("one.jpg", "tiny");
+  QList<TZipMember> members;
+  for (int i = 0; i < 65600; ++i) members << TZipMember{file, QStringLiteral("S/%1.jpg").arg(i)};
+  const QString zip = root_ + "many.zip";
+  ASSERT_TRUE(ZipMembers(zip, members));
+  const QStringList names = ZipMemberNames(zip);
+  ASSERT_EQ(names.size(), 65600);
+  EXPECT_EQ(names.last(), "S/65599.jpg");
+  const QMap<QString, QByteArray> read = ReadChecked(zip);
+  EXPECT_EQ(read.size(), 65600);
+  EXPECT_EQ(read.value("S/65599.jpg"), "tiny");
 }
 
 TEST_F(ZipBounds, BadMemberNamesAreRefusedAndAnAbandonedArchiveLeavesNothing) {

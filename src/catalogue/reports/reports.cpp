@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -49,14 +50,23 @@ QStringList StartReport(TfrmMain& form, TBigIniFile& ini) {
   return sections;
 }
 
+// Throttled like every long loop: a repaint per section would cost more than the sections' work.
 void ShowSectionProgress(TfrmMain& form, qsizetype index) {
-  form.pbarSec->setValue(static_cast<int>(index));
-  RunMessageLoop();
+  if (MessageLoopDue()) {
+    form.pbarSec->setValue(static_cast<int>(index));
+    RunMessageLoop();
+  }
 }
 
 void ResetBars(TfrmMain& form) {
   form.pbarSec->setValue(0);
   form.pbarCont->setValue(0);
+}
+
+// Each section's bar gets a colour of its own, drawn at random (each component 0 to 254).
+QColor RandomBarColour() {
+  QRandomGenerator& random = *QRandomGenerator::global();
+  return QColor(random.bounded(255), random.bounded(255), random.bounded(255));
 }
 
 // One bar per section with `measure` giving its value and label, the total line from the sum.
@@ -80,7 +90,7 @@ void SectionChart(TfrmMain& form, const std::function<std::int64_t(TBigIniFile&,
     ShowSectionProgress(form, i);
     const std::int64_t value = measure(ini, sections[i]);
     sum += value;
-    dialog.AddBar(static_cast<double>(value), label(sections[i], value));
+    dialog.AddBar(static_cast<double>(value), label(sections[i], value), RandomBarColour());
     if (form.FStopRequested) break;
   }
   dialog.stTotal->setText(total(sum, sections.size()));

@@ -31,6 +31,7 @@ QStringList Section(const QString& name, const QList<QPair<QString, QStringList>
 struct ChartSeen {
   QStringList marks;
   QString total;
+  QList<QColor> colours;
 };
 
 Answer ReadChart(ChartSeen* seen) {
@@ -39,6 +40,7 @@ Answer ReadChart(ChartSeen* seen) {
     ASSERT_NE(chart, nullptr) << w->metaObject()->className();
     seen->marks = chart->Marks();
     seen->total = chart->stTotal->text();
+    for (int i = 0; i < chart->BarCount(); ++i) seen->colours << chart->BarColor(i);
     chart->accept();
   };
 }
@@ -55,6 +57,11 @@ TEST_F(Reports, SizeChartCountsKilobytesAndTotalsBeyondFourGigabytes) {
   Form->actReportSectionSizeBytesExecute();
   EXPECT_EQ(seen.marks, QStringList({"Alpha 4kb", "Big 5,000,000kb", "Odd 0kb"}));
   EXPECT_EQ(seen.total, "Total Bytes In Collection: 5,000,004 KB in 3 sections.");
+  // Every section's bar in a colour of its own, not the form's one red.
+  ASSERT_EQ(seen.colours.size(), 3);
+  EXPECT_EQ(QSet<QRgb>({seen.colours[0].rgb(), seen.colours[1].rgb(), seen.colours[2].rgb()}).size(), 3);
+  for (const QColor& colour : seen.colours)
+    EXPECT_TRUE(colour.red() <= 254 && colour.green() <= 254 && colour.blue() <= 254) << colour.name().toStdString();
 }
 
 TEST_F(Reports, CountChartLabelsEachSectionWithItsGroupedCount) {
