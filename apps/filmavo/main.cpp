@@ -1,9 +1,9 @@
 // Filmavo: the movie catalogue program.
 #include <QApplication>
 
-#include "widgets/guard.h"
-#include "movie/moviewindow.h"
+#include "catalogue/commandline.h"
 #include "collection/variant.h"
+#include "movie/moviewindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
   auto* frmMovie = new TfrmMovie;
   // Closing the window frees it, which ends the program.
   frmMovie->setAttribute(Qt::WA_DeleteOnClose);
-  RunGuarded(kMovieVariant.Title, [frmMovie] { frmMovie->FormCreate(); });
-  frmMovie->show();
+  StartMainWindow(frmMovie, QApplication::arguments().mid(1));
   return app.exec();
 }
