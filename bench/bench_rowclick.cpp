@@ -2,8 +2,11 @@
 // entry it showed (row, twins, entry section, tag lists) and the clicked entry shown, against
 // the INI engine loading the file and writing one change.
 //
-//   row-click   lvContentsClick from one row to the next, previous entry edited each time
-//               vs one load plus one UpdateFile
+//   row-click          lvContentsClick from one row to the next, previous entry edited each time
+//                      vs one load plus one UpdateFile
+//   row-click-noedit   the same click with nothing edited: the file held since the last
+//                      command is used as it is, nothing is written, the filter stays
+//                      vs loading the file into a TBigIniFile
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -63,6 +66,29 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Nothing edited, between rows the clicks above wrote back already (a row's first write-back
+  // adds the quick editor's keys its entry section lacks): the file held since the last
+  // command is current and stays as it is.
+  const int visited = row;
+  view->SetItemIndex(0);
+  form->lvContentsClick();
+  const QByteArray before = [&] {
+    QFile file(work);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  row = 0;
+  const double noEdit = BestOf(runs, [&] {
+    row = (row + 1) % visited;
+    view->SetItemIndex(row);
+    form->lvContentsClick();
+  });
+  QFile after(work);
+  if (!after.open(QIODevice::ReadOnly) || after.readAll() != before) {
+    std::fprintf(stderr, "a click without an edit changed the file\n");
+    return 2;
+  }
+  const double load = BestOf(runs, [&] { TBigIniFile ini(work); });
+
   int change = 0;
   const double baseline = BestOf(runs, [&] {
     TBigIniFile ini(work);
@@ -72,6 +98,7 @@ int main(int argc, char** argv) {
 
   RatioReport report;
   report.Add("row-click", click, baseline, 2.5, megabytes);
+  report.Add("row-click-noedit", noEdit, load, 0.2, megabytes);
   const int failed = report.Print();
   form.reset();
   return failed;

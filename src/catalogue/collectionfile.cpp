@@ -12,6 +12,7 @@
 
 #include "catalogue/mainwindow.h"
 #include "platform/errors.h"
+#include "shared/textutils.h"
 
 TFileStamp TFileStamp::Of(const QString& path) {
   TFileStamp stamp;
@@ -41,7 +42,13 @@ TCollectionIni::~TCollectionIni() {
   }
 }
 
+void TCollectionIni::ForgetLists(const QString& section) {
+  if (section.isEmpty()) return FWrittenLists.clear();
+  std::erase_if(FWrittenLists, [&](const auto& written) { return SameTextAscii(written.first, section); });
+}
+
 void TCollectionIni::WriteString(const QString& section, const QString& ident, const QString& value) {
+  if (!FWrittenLists.empty() && !FReplaying) ForgetLists(section);
   // An empty key erases the section or writes the file: both come back through the overrides.
   if (!FReplaying && !ident.isEmpty()) {
     // Only a real change is noted, so that making the changes again on a newer text never
@@ -53,21 +60,29 @@ void TCollectionIni::WriteString(const QString& section, const QString& ident, c
 }
 
 void TCollectionIni::EraseSection(const QString& section) {
+  ForgetLists(section);
   if (!FReplaying) FChanges.push_back({TChange::kErase, section, {}, {}, {}});
   TBigIniFile::EraseSection(section);
 }
 
 void TCollectionIni::DeleteKey(const QString& section, const QString& ident) {
+  ForgetLists(section);
   if (!FReplaying) FChanges.push_back({TChange::kDelete, section, ident, {}, {}});
   TBigIniFile::DeleteKey(section, ident);
 }
 
 void TCollectionIni::WriteNumberedList(const QString& section, const QStringList& list) {
   if (FReplaying) return TBigIniFile::WriteNumberedList(section, list);
-  FReplaying = true;
-  auto done = qScopeGuard([this] { FReplaying = false; });
-  TBigIniFile::WriteNumberedList(section, list);
-  FChanges.push_back({TChange::kList, section, {}, {}, list});
+  for (const auto& [name, written] : FWrittenLists)
+    if (SameTextAscii(name, section) && written == list) return;
+  ForgetLists(section);
+  {
+    FReplaying = true;
+    auto done = qScopeGuard([this] { FReplaying = false; });
+    TBigIniFile::WriteNumberedList(section, list);
+    FChanges.push_back({TChange::kList, section, {}, {}, list});
+  }
+  FWrittenLists.emplace_back(section, list);
 }
 
 void TCollectionIni::UpdateFile() {
@@ -78,12 +93,18 @@ void TCollectionIni::UpdateFile() {
   FChanges.clear();
 }
 
+void TCollectionIni::Settle() {
+  if (Modified()) UpdateFile();
+  FChanges.clear();
+}
+
 void TCollectionIni::Refresh() {
   if (!FBroken && !Replaced()) return;
   if (Modified()) return Reload();
   const QString name = FileName();
   FStamp = TFileStamp::Of(name);
   ++FParses;
+  ForgetLists();
   SetFileName(name);  // nothing is held: a plain read; a failure leaves the object without a file
 }
 
@@ -104,6 +125,7 @@ void TCollectionIni::Reload() {
     throw EInOutError(QStringLiteral("Cannot read \"%1\" again: %2").arg(name, probe.errorString()));
   probe.close();
   FBroken = true;
+  ForgetLists();
   ClearSections();
   LoadFile(name);  // an error leaves it broken: nothing is written until a read succeeds
   ++FParses;
@@ -135,7 +157,7 @@ void TCollectionIni::Replay() {
 
 // --- TCollectionFile ---
 
-TCollectionFile::TCollectionFile(TfrmMain& form) : FForm(form) {
+TCollectionFile::TCollectionFile(TfrmMain& form, QObject* parent) : QObject(parent), FForm(form) {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
@@ -171,7 +193,12 @@ void TCollectionFile::Tick() {
 
 void TCollectionFile::Release() {
   if (!FIni) return;
-  FIni->UpdateFile();
+  try {
+    FIni->UpdateFile();
+  } catch (...) {
+    Forget();  // a parse whose write failed is never written later behind the caller's back
+    throw;
+  }
   FParses += FIni->Parses();
   FIni.reset();
 }
@@ -179,6 +206,25 @@ void TCollectionFile::Release() {
 void TCollectionFile::Forget() {
   if (FIni) FParses += FIni->Parses();
   FIni.reset();
+}
+
+void TCollectionFile::BeginCommand() {
+  FParses = FIni ? -FIni->Parses() : 0;
+  FClock = TFlushClock();
+}
+
+void TCollectionFile::EndCommand() {
+  if (!FIni) return;
+  try {
+    FIni->Settle();
+  } catch (...) {
+    // Whatever failed, what is held is in doubt: the next command reads the file again.
+    Forget();
+    throw;
+  }
+  FClock = TFlushClock();
+  // Kept only for the file the window still has open.
+  if (FIni->FileName() != FForm.FFileName) Forget();
 }
 
 bool TCollectionFile::eventFilter(QObject* watched, QEvent* event) {
@@ -204,7 +250,12 @@ TCollectionScope::TCollectionScope(TfrmMain& form)
     FHolder = form.FCollectionFile;
     return;
   }
-  FHolder = &FOwn.emplace(form);
+  // A child of the window: it goes with the window, never writing then (every scope has
+  // written what it changed when it ended).
+  if (!form.FHeldCollectionFile) form.FHeldCollectionFile = new TCollectionFile(form, &form);
+  FHolder = form.FHeldCollectionFile;
+  FOwn = true;
+  FHolder->BeginCommand();
   form.FCollectionFile = FHolder;
 }
 
@@ -212,12 +263,14 @@ TCollectionScope::~TCollectionScope() noexcept(false) {
   if (!FOwn) return;
   auto leave = qScopeGuard([this] { FForm.FCollectionFile = nullptr; });
   if (std::uncaught_exceptions() > FExceptions) {
+    // Ended by an error: what was changed is written, and the parse is not trusted further.
     try {
-      FOwn->Release();
+      FHolder->Release();
     } catch (const std::exception& e) {
+      FHolder->Forget();
       qWarning("%s", e.what());
     }
     return;
   }
-  FOwn->Release();
+  FHolder->EndCommand();
 }

@@ -10,6 +10,10 @@
 // call. Code that reads or copies the collection file itself, without the holder, calls Flush
 // first.
 //
+// Between commands the window keeps the parse, so that the next command (a row click) reads
+// nothing again while the file on disk is the one parsed or last written by us. It lets the
+// parse go when another collection is opened or none is open, and when a write fails.
+//
 // The holder never keeps a stale parse: each time the file is asked for, the file on disk is
 // compared with the one parsed or last written (device, inode, size, modification time). When
 // someone else replaced it meanwhile (a routine writing it directly, a Save As, another
@@ -21,7 +25,7 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "collection/flushclock.h"
@@ -51,7 +55,9 @@ class TCollectionIni : public TBigIniFile {
   void WriteString(const QString& section, const QString& ident, const QString& value) override;
   void EraseSection(const QString& section) override;
   void DeleteKey(const QString& section, const QString& ident) override;
-  // Noted as one change: the list's lines are not all written through WriteString.
+  // Noted as one change: the list's lines are not all written through WriteString. A list
+  // written again exactly as this holder last wrote it, its section untouched since, is left
+  // as it stands (the quick editor writes the tag cloud on every click).
   void WriteNumberedList(const QString& section, const QStringList& list);
   // Writes the changes (raises EInOutError when it cannot). A file replaced on disk since the
   // parse is read first and the changes made again on it.
@@ -63,6 +69,10 @@ class TCollectionIni : public TBigIniFile {
   // held changes. Raises EInOutError when the file cannot be read; nothing is written then.
   void Refresh();
   int Parses() const { return FParses; }
+  // Writes the changes when there are any; either way what is held is then the file on disk,
+  // and the notes of changes start afresh (a change that changed nothing is never made again
+  // on a newer text).
+  void Settle();
   // A read again failed half-way: what is held is not the file and is never written.
   bool Broken() const { return FBroken; }
 
@@ -74,6 +84,8 @@ class TCollectionIni : public TBigIniFile {
   };
   void Reload();
   void Replay();
+  // Forgets the lists written into `section` (any section when empty).
+  void ForgetLists(const QString& section = QString());
 
   std::vector<TChange> FChanges;
   TFileStamp FStamp;
@@ -81,11 +93,13 @@ class TCollectionIni : public TBigIniFile {
   bool FBroken = false;     // a read again failed: what is held is not the file
   bool FDiscarding = false;
   int FParses = 1;
+  // The numbered lists this holder wrote, by section, while their sections stay untouched.
+  std::vector<std::pair<QString, QStringList>> FWrittenLists;
 };
 
 class TCollectionFile : public QObject {
  public:
-  explicit TCollectionFile(TfrmMain& form);
+  explicit TCollectionFile(TfrmMain& form, QObject* parent = nullptr);
   ~TCollectionFile() override;  // lets go without writing; Release writes first
 
   // The collection file the window has open (FFileName), parsed on first use, read again when
@@ -102,8 +116,17 @@ class TCollectionFile : public QObject {
   void Release();
   // Lets the parse go without writing: after a write error that was reported already.
   void Forget();
-  // How many times the file was parsed since the holder was opened (a new file name counts).
+  // Ends a command's use of the holder: writes the held changes and keeps the parse for the
+  // next command while the window still has that file open; a write that fails lets the parse
+  // go and raises the error.
+  void EndCommand();
+  // How many times the file was parsed since the running command began (a new file name
+  // counts); a command on the unchanged file kept from the one before parses nothing.
   int Parses() const { return FParses + (FIni ? FIni->Parses() : 0); }
+  // Starts the count of Parses afresh.
+  void BeginCommand();
+  // True while a parse is held.
+  bool Holds() const { return FIni != nullptr; }
 
   // Keeps Tick from writing for its lifetime: a save writes the file exactly once.
   class THoldTicks {
@@ -125,13 +148,14 @@ class TCollectionFile : public QObject {
   std::unique_ptr<TCollectionIni> FIni;
   TFlushClock FClock;
   int FTickHolds = 0;
-  int FParses = 0;  // of files let go already
+  int FParses = 0;  // of files let go already, less those parsed before the command began
 };
 
 // What a routine or a command holds while it works on the collection file: the holder of the
-// running command, or, when none runs, one opened for this scope. The scope that opened the
-// holder writes and lets it go when it ends; an error while writing is raised from there
-// (unless the scope ends because of another error, which then goes on alone).
+// running command, or, when none runs, the window's holder taken up for this scope. The scope
+// that took it up writes when it ends and keeps the parse for the next one (EndCommand); an
+// error while writing is raised from there (unless the scope ends because of another error,
+// which then goes on alone and lets the parse go).
 class TCollectionScope {
  public:
   explicit TCollectionScope(TfrmMain& form);
@@ -142,11 +166,11 @@ class TCollectionScope {
   TCollectionIni& File() { return FHolder->File(); }
   TCollectionFile& Holder() { return *FHolder; }
   // True for the scope that opened the holder (no command was running).
-  bool OwnsHolder() const { return FOwn.has_value(); }
+  bool OwnsHolder() const { return FOwn; }
 
  private:
   TfrmMain& FForm;
-  std::optional<TCollectionFile> FOwn;
+  bool FOwn = false;
   TCollectionFile* FHolder = nullptr;
   int FExceptions = 0;
 };

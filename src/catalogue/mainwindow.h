@@ -271,12 +271,13 @@ class TfrmMain : public QMainWindow {
   void imgPreviewMouseDown(Qt::MouseButton button);
   void ShowInQuickEditor();
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
-  // and global lists; nothing when `view` is null or `index` is not a row.
-  void SaveQuickEditor(TEntryListView* view, int index);
+  // and global lists; nothing when `view` is null or `index` is not a row. True when it changed
+  // a value the filter tree lists (featured values, keywords, publisher, tags).
+  bool SaveQuickEditor(TEntryListView* view, int index);
   void ClearQuickEditor();
   // Writes the quick editor back into the entry it shows, wherever that entry's row is now;
-  // nothing when no entry is shown or the entry is gone.
-  void WriteBackQuickEditor();
+  // nothing when no entry is shown or the entry is gone. True as SaveQuickEditor.
+  bool WriteBackQuickEditor();
   // True when the quick editor shows the selected row of `view`, or no row is selected there.
   bool ShowsSelectedRow(const TEntryListView* view) const;
   void btnQSaveClick();
@@ -390,6 +391,8 @@ class TfrmMain : public QMainWindow {
   // The collection file held for the running command (catalogue/collectionfile.h): every
   // routine that reads or writes the collection file asks it for the file.
   TCollectionFile* FCollectionFile = nullptr;
+  // The parse kept between commands while the file on disk stays as it was (a child object).
+  TCollectionFile* FHeldCollectionFile = nullptr;
   QString FLastImportDir;
   QStringList FScratchPad;
   QStringList FTagCloud;

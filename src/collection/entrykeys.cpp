@@ -142,7 +142,11 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
   if (!options.MarkMissing) {
     row.StateIndex = -1;
   } else {
-    row.StateIndex = QFileInfo(folder + fileName).isFile() ? readInteger(vStateIndex, -1) : 4;
+    // A stored 4 is the missing mark older saves wrote over the entry's state, never a state.
+    const int stored = readInteger(vStateIndex, -1);
+    row.StateIndex = !QFileInfo(folder + fileName).isFile() ? kEntryStateMissing
+                     : stored == kEntryStateMissing     ? -1
+                                                        : stored;
   }
   row.ImageIndex = readInteger(vIndex, 1);
 

@@ -54,7 +54,7 @@ class CollectionFileTest : public WindowTest {
 
 }  // namespace
 
-TEST_F(CollectionFileTest, ACommandParsesOnceAndWritesWhenItEnds) {
+TEST_F(CollectionFileTest, ACommandOnTheFileHeldSinceTheLoadParsesNothingAndWritesWhenItEnds) {
   Open();
   const QByteArray before = ReadBytes(FileName);
   TReplaceCounter replaces(Folder, "trip.Pictavo");
@@ -71,7 +71,7 @@ TEST_F(CollectionFileTest, ACommandParsesOnceAndWritesWhenItEnds) {
     parses = Form->FCollectionFile->Parses();
   }));
 
-  EXPECT_EQ(parses, 1);
+  EXPECT_EQ(parses, 0);
   EXPECT_EQ(during, before);  // nothing reached the disk while the command ran
   EXPECT_EQ(replaces.Count(), 1);
   EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Second");
@@ -127,7 +127,62 @@ TEST_F(CollectionFileTest, AFileReplacedMeanwhileIsReadAgain) {
     parses = file.Holder().Parses();
   }));
   EXPECT_EQ(seenAfter, "From outside");
-  EXPECT_EQ(parses, 2);
+  EXPECT_EQ(parses, 1);
+}
+
+TEST_F(CollectionFileTest, BetweenCommandsOurWritesKeepTheParseAndAnotherProgramsChangeIsReadAgain) {
+  Open();
+  auto parsesOf = [&](const std::function<void()>& work) {
+    int parses = -1;
+    EXPECT_TRUE(Run([&] {
+      work();
+      parses = Form->FCollectionFile->Parses();
+    }));
+    return parses;
+  };
+  EXPECT_EQ(parsesOf([&] { EditDune("First"); }), 0);
+  EXPECT_EQ(parsesOf([&] { EditDune("Second"); }), 0);  // our own write left the parse valid
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Second");
+
+  // Another program replaces the file (a new inode), or edits it in place at the same size.
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* caption;
+  } outside[] = {
+      {"replaced", [&] { WriteOutside("Properties", "Title", "From outside"); }, "Third"},
+      {"edited in place", [&] {
+         QFile file(FileName);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         const QByteArray text = file.readAll();
+         const qsizetype at = text.indexOf("From outside");
+         ASSERT_GE(at, 0);
+         file.seek(at);
+         file.write("FROM OUTSIDE");
+       }, "Fourth"},
+  };
+  for (const auto& change : outside) {
+    SCOPED_TRACE(change.name);
+    const QString title = QString::fromLatin1(change.name) == "replaced" ? "From outside" : "FROM OUTSIDE";
+    change.change();
+    QString seen;
+    EXPECT_EQ(parsesOf([&] {
+      seen = Form->FCollectionFile->File().ReadString("Properties", "Title", "<none>");
+      EditDune(change.caption);
+    }), 1);
+    EXPECT_EQ(seen, title);
+    // Our change is made on their text; theirs is never overwritten by the copy held before.
+    EXPECT_EQ(Stored("Properties", "Title"), title);
+    EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), change.caption);
+  }
+}
+
+TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
+  Open();
+  ASSERT_NE(Form->FHeldCollectionFile, nullptr);
+  EXPECT_TRUE(Form->FHeldCollectionFile->Holds());
+  ASSERT_TRUE(Run([&] { Form->actFileNewExecute(); }));
+  EXPECT_FALSE(Form->FHeldCollectionFile->Holds());
 }
 
 TEST_F(CollectionFileTest, HeldChangesAreMadeAgainOnAFileReplacedMeanwhile) {

@@ -70,7 +70,7 @@ TAddSession::~TAddSession() {
   FForm.FAddSession = FOuter;
   if (!FFile.OwnsHolder()) return;
   try {
-    FFile.Holder().Release();
+    FFile.Holder().EndCommand();
   } catch (const EHoardexError& e) {
     FFile.Holder().Forget();  // reported once, here
     ShowWarning(FForm.variant().Title, e.message());

@@ -72,6 +72,7 @@ void TfrmMain::LoadCollection(const QString& name) {
 
     try {
       int lastSection = -1;
+      file.Holder().Release();  // a load reads the file afresh, even one held unchanged
       TCollectionIni* ini = &file.File();
       if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty())
         ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());

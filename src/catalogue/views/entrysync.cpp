@@ -26,6 +26,8 @@ void TfrmMain::CopyOntoTwin(TEntryListView* view, const TListItem& row, const QS
   if (twin < 0) return;
   TListItems& items = view->Items();
   TListItem copy = row;  // `row` may be the twin itself
+  // The all-entries view marks no state: a section row's missing mark stays in the section view.
+  if (view->objectName() == QLatin1String("lvAll")) copy.StateIndex = -1;
   items[twin] = std::move(copy);
   items.Changed(twin);
 }

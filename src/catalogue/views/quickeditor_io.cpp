@@ -12,6 +12,7 @@
 
 #include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
+#include "collection/filter_values.h"
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/quickeditor.h"
@@ -42,6 +43,11 @@ QStringList Pieces(const QString& text) {
     if (!trimmed.isEmpty()) pieces << trimmed;
   }
   return pieces;
+}
+
+bool SameFilterValues(const TFilterValues& a, const TFilterValues& b) {
+  return a.Featured.Values() == b.Featured.Values() && a.Keywords.Values() == b.Keywords.Values() &&
+         a.Publishers.Values() == b.Publishers.Values() && a.Tags.Values() == b.Tags.Values();
 }
 
 // Holds the wait cursor and the disabled pane for one scope, so a picture that fails to load
@@ -143,20 +149,26 @@ void TfrmMain::ShowInQuickEditor() {
   FQEditGuid = SubItem(row, entryrow::kGUID);
 }
 
-void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
-  if (!view || index < 0 || index >= view->Items().Count()) return;
+bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
+  if (!view || index < 0 || index >= view->Items().Count()) return false;
   TListItem& row = view->Items()[index];
   if (SubItem(row, entryrow::kGUID).isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
   const QString section = SubItem(row, entryrow::kSection);
   const QString guid = SubItem(row, entryrow::kGUID);
   const QString entry = section + QLatin1Char('_') + guid;
   const TQuickEditData data = FQuickEditor->Read();
+  // What the filter tree lists of this entry before the write-back and after it.
+  QString featured[2], keywords[2];
+  const QString publisher[2] = {SubItem(row, entryrow::kPublisher), data.Publisher};
+  const QString oldTags = SubItem(row, entryrow::kTags);
 
   SetSub(row, entryrow::kCaption, data.Caption);
   SetSub(row, entryrow::kPublisher, data.Publisher);
   SetSub(row, entryrow::kDescription, data.Description);
   SetSub(row, entryrow::kRating, QString::number(data.Rating));
 
+  // The list files are written again only when the write-back added to a list.
+  const QStringList listsBefore[] = {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
   TListCollector cloud(FTagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
   const QString tags = data.Tags.join(QLatin1Char(','));
@@ -183,6 +195,8 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     // The keys land in the same order as if each step flushed on its own.
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
+    featured[0] = ini.ReadString(entry, QStringLiteral("Featured"), QString());
+    keywords[0] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
     ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
     ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
     ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
@@ -194,18 +208,28 @@ void TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     cloud.AddPieces(tags, true);
     ini.WriteNumberedList(QStringLiteral("Tags"), FTagCloud);
     TListCollector(FGlobalTags).AddPieces(tags, true);
-    TListCollector(FKeywordsList)
-        .AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
-    TListCollector(FFeaturedList)
-        .AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
+    keywords[1] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
+    featured[1] = ini.ReadString(entry, QStringLiteral("Featured"), QString());
+    TListCollector(FKeywordsList).AddPieces(keywords[1], false);
+    TListCollector(FFeaturedList).AddPieces(featured[1], false);
     TListCollector(FPublishersList).Add(TrimControl(SubItem(row, entryrow::kPublisher)));
     SaveEntry(section, row);
   }
-  SaveGlobalLists();
+  const QStringList* listsAfter[] = {&FGlobalTags, &FFeaturedList, &FKeywordsList, &FPublishersList};
+  for (std::size_t i = 0; i < std::size(listsBefore); ++i) {
+    if (listsBefore[i] != *listsAfter[i]) {
+      SaveGlobalLists();
+      break;
+    }
+  }
+  TFilterValues before, after;
+  before.AddEntry(featured[0], keywords[0], publisher[0], oldTags);
+  after.AddEntry(featured[1], keywords[1], publisher[1], tags);
+  return !SameFilterValues(before, after);
 }
 
-void TfrmMain::WriteBackQuickEditor() {
-  if (FCurrentItemIndex == -1 || !FQEditView) return;
+bool TfrmMain::WriteBackQuickEditor() {
+  if (FCurrentItemIndex == -1 || !FQEditView) return false;
   TEntryListView* view = FQEditView;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
   // The view it came from may have been rebuilt without it (a new filter or search result);
@@ -214,7 +238,7 @@ void TfrmMain::WriteBackQuickEditor() {
     view = lvAll;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
-  if (index >= 0) SaveQuickEditor(view, index);
+  return index >= 0 && SaveQuickEditor(view, index);
 }
 
 void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }

@@ -29,11 +29,9 @@ void TfrmMain::lvContentsClick() {
   tmrUpdateTimer();
   // One parse of the collection serves the write-back, the filter and the entry shown next.
   TCollectionScope file(*this);
-  // Written back on every click, changed or not, into the entry it was filled from.
-  if (FCurrentItemIndex != -1) {
-    WriteBackQuickEditor();
-    AutoRebuildFilter();
-  }
+  // Written back on every click, changed or not, into the entry it was filled from; the filter
+  // tree is built again only when that changed a value it lists.
+  if (FCurrentItemIndex != -1 && WriteBackQuickEditor()) AutoRebuildFilter();
   ShowInQuickEditor();  // empties the quick editor first
   pnlQEdit->setEnabled(view->SelCount() < 2);
   FCurrentItemIndex = SelectedRow(view);

@@ -22,7 +22,7 @@ TEST_F(WindowTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
   edited.Caption = "renamed.jpg";
   edited.SubItems[5] = "New caption";
   edited.ImageIndex = 1;
-  edited.StateIndex = 3;
+  edited.StateIndex = kEntryStateMissing;  // the section view's mark for a missing file
 
   // While the all-entries page is shown the row being edited is the twin itself: no copy.
   Form->nbList->setCurrentIndex(2);
@@ -35,12 +35,36 @@ TEST_F(WindowTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
   EXPECT_EQ(twin.Caption, "renamed.jpg");
   EXPECT_EQ(twin.SubItems, edited.SubItems);
   EXPECT_EQ(twin.ImageIndex, 1);
-  EXPECT_EQ(twin.StateIndex, 3);
+  EXPECT_EQ(twin.StateIndex, -1);  // the all-entries view never shows the missing mark
 
   edited.SubItems[5] = "From elsewhere";
   Form->SyncToSectionView(edited, "TRIPS", kDuneGuid);
   EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems.value(5), "From elsewhere");
   EXPECT_EQ(Form->lvContents->Items().Count(), 3);
+}
+
+TEST_F(WindowTest, AStoredMissingMarkIsNoStateWhenTheFileIsThere) {
+  const struct {
+    QString guid;
+    const char* stored;
+    int shown;
+  } cases[] = {
+      {kDuneGuid, "4", -1},                  // left by older saves over an existing file
+      {kDuneGuid, "2", 2},                   // a real state stays
+      {kGoneGuid, "-1", kEntryStateMissing},  // the file is missing: marked, whatever is stored
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteCollection({"[Settings]", "LastSection=0", ""});
+    {
+      TBigIniFile ini(FileName);
+      ini.WriteString("Trips_" + c.guid, "StateIndex", c.stored);
+      ini.UpdateFile();
+    }
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(Row(Form->lvContents, c.guid).StateIndex, c.shown);
+    EXPECT_EQ(Row(Form->lvAll, c.guid).StateIndex, -1);
+  }
 }
 
 TEST_F(WindowTest, CurrentListViewFollowsTheShownPage) {

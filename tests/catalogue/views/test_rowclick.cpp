@@ -20,6 +20,7 @@
 #include "catalogue/window_fixture.h"
 #include "widgets/fitimage.h"
 #include "shared/bigini.h"
+#include "collection/filtercodes.h"
 
 using namespace windowtest;
 using testsupport::ModalAnswer;
@@ -377,3 +378,48 @@ TEST_F(RowClickTest, TheWriteBackRebuildsTheFilterWhenAskedTo) {
 }
 
 }  // namespace
+
+TEST_F(RowClickTest, AClickBuildsTheFilterAgainOnlyWhenTheWriteBackChangedAValueItLists) {
+  Open(0);
+  QAction* autoFilter = Form->action("actSettingsToggleAutoFilter");
+  ASSERT_NE(autoFilter, nullptr);
+  autoFilter->setChecked(true);
+  // A mark on a value node of the tree is gone once the tree was built again.
+  auto firstValue = [&] { return Form->FindFilterRoot(kFilterTags)->child(0); };
+  auto markTree = [&] {
+    ASSERT_NE(firstValue(), nullptr);
+    firstValue()->setData(0, Qt::UserRole + 77, true);
+  };
+  auto rebuilt = [&] { return !firstValue()->data(0, Qt::UserRole + 77).isValid(); };
+  auto hasNode = [&](int root, const QString& text) {
+    const QTreeWidgetItem* node = Form->FindFilterRoot(root);
+    for (int i = 0; i < node->childCount(); ++i)
+      if (node->child(i)->text(0) == text) return true;
+    return false;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+    int root;  // where the new value shows, or 0 when nothing the tree lists changed
+    const char* value;
+  } cases[] = {
+      {"nothing", [] {}, 0, ""},
+      {"caption", [&] { Q->txtCaption->setText("Only the caption"); }, 0, ""},
+      {"rating", [&] { Q->sbRating->setValue(2); }, 0, ""},
+      {"tag", [&] { Q->txtTag->setText("NEWTAG"); Q->AddTypedTag(); }, kFilterTags, "NEWTAG"},
+      {"publisher", [&] { Q->txtPublisher->setEditText("Someone new"); }, kFilterPublisher, "Someone new"},
+      {"featured", [&] { Q->txtSubject->setEditText("Carla"); }, kFilterFeatured, "Carla"},
+      {"keywords", [&] { Q->txtKeywords->setEditText("dunes"); }, kFilterKeywords, "dunes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(0, kDuneGuid);
+    markTree();
+    c.edit();
+    Click(0, kGoneGuid);
+    EXPECT_EQ(rebuilt(), c.root != 0);
+    if (c.root != 0) {
+      EXPECT_TRUE(hasNode(c.root, c.value));
+    }
+  }
+}
