@@ -30,13 +30,17 @@ void TfrmMain::actFileExternalNewExecute() {
   actFileNewExecute();
   actFileSaveExecute();
   if (FFileName.isEmpty()) return;
-  TCollectionScope file(*this);
-  TCollectionIni& ini = file.File();
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedDate"),
-                  QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedBy"), FOptions.Username);
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedOn"), GetMachineName());
-  ini.WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+  {
+    TCollectionScope file(*this);
+    TCollectionIni& ini = file.File();
+    ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedDate"),
+                    QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedBy"), FOptions.Username);
+    ini.WriteString(QStringLiteral("Header"), QStringLiteral("CreatedOn"), GetMachineName());
+    ini.WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+  }
+  // A new collection is described right away.
+  actFilePropertiesExecute();
 }
 
 void TfrmMain::actFileOpenExecute() {
