@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -69,15 +70,18 @@ bool MD5OfFileStoppable(const QString& fileName, QString& md5, const TReadProgre
   std::unique_ptr<EVP_MD_CTX, DigestDeleter> ctx(EVP_MD_CTX_new());
   if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1)
     throw EInOutError(QStringLiteral("MD5 is not available"));
-  std::vector<unsigned char> block(kHashBlock);
+  // A small file gets a block of its own size, left uninitialised: clearing a whole block for
+  // every file of a few KB costs more than hashing it.
+  const std::size_t blockSize = std::min<std::size_t>(kHashBlock, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  const auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
   for (;;) {
-    const ssize_t got = ::read(fd, block.data(), block.size());
+    const ssize_t got = ::read(fd, block.get(), blockSize);
     if (got < 0) {
       if (errno == EINTR) continue;
       RaiseFileError(fileName, errno);
     }
     if (got == 0) break;
-    EVP_DigestUpdate(ctx.get(), block.data(), static_cast<std::size_t>(got));
+    EVP_DigestUpdate(ctx.get(), block.get(), static_cast<std::size_t>(got));
     done += got;
     if (progress && !progress(done, total)) return false;
   }

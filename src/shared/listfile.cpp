@@ -106,6 +106,9 @@ void SaveListFile(const QString& fileName, const QStringList& list) {
     data += legacy == legacyLines.cend() ? bytes : *legacy;
     data += "\r\n";
   }
+  // A file that holds these bytes already is left alone: the lists are saved after every
+  // section write-back, and a rewrite forces the disk each time.
+  if (old.Result.Status == TListFileStatus::Read && old.Data == data) return;
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
     throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));

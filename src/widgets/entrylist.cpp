@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 // ---------------------------------------------------------------------------------------------
 // TListItems
@@ -302,7 +303,10 @@ TEntryListView::TEntryListView(QWidget* parent) : QTreeView(parent), FItems(new 
           [this](const QModelIndex& from, const QModelIndex& to) {
             if (from.row() == to.row()) FitNumbers(from.row(), to.row());
           });
-  connect(FItems, &QAbstractItemModel::modelReset, this, [this] { FNumberWidths.clear(); });
+  connect(FItems, &QAbstractItemModel::modelReset, this, [this] {
+    FNumberWidths.clear();
+    FNumberLengths.clear();
+  });
   connect(header(), &QHeaderView::sectionResized, this,
           [this](int column) { KeepNumbersWhole(column); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -342,8 +346,8 @@ void TEntryListView::HeaderClicked(int column) {
 
 void TEntryListView::FitNumbers(int first, int last) {
   FNumberWidths.resize(ColumnCount(), 0);
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
+  FNumberLengths.resize(ColumnCount(), 0);
+  std::optional<QStyleOptionViewItem> option;
   for (int column = 0; column < ColumnCount(); ++column) {
     if (!FItems->ColumnNumeric(column)) continue;
     // Digits share one width, so the longest text is the widest; only that one is measured.
@@ -356,9 +360,13 @@ void TEntryListView::FitNumbers(int first, int last) {
         longest = row;
       }
     }
-    if (longest < 0) continue;
+    // A number no longer than one measured before needs no more room: rows added one by one
+    // are measured only while they grow.
+    if (longest < 0 || length <= FNumberLengths[column]) continue;
+    FNumberLengths[column] = length;
+    if (!option) initViewItemOption(&option.emplace());
     const QModelIndex cell = FItems->index(longest, column);
-    const int needed = itemDelegate()->sizeHint(option, cell).width();
+    const int needed = itemDelegate()->sizeHint(*option, cell).width();
     FNumberWidths[column] = std::max(FNumberWidths[column], needed);
     KeepNumbersWhole(column);
   }

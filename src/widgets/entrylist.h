@@ -127,6 +127,7 @@ class TEntryListView : public QTreeView {
   int FSortColumn = -1;
   Qt::SortOrder FSortOrder = Qt::AscendingOrder;
   std::vector<int> FNumberWidths;  // by column: what its widest number needs, 0 none
+  std::vector<qsizetype> FNumberLengths;  // by column: the longest number measured
   int FPressedRow = -1;
   bool FSelectionBeforeReset = false;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 
 #include "catalogue/mainwindow.h"
@@ -36,7 +37,14 @@ bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fa
   // have the next typed path run on behind it.
   QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (name) name->clear();
+  // The dialogs live as long as the window. While hidden, their folder model must not watch
+  // the folders shown last: every change there (a collection written beside the pictures, files
+  // read for the first time) would make it examine the folder again, between every two files a
+  // long command adds.
+  auto* model = dialog->findChild<QFileSystemModel*>();
+  if (model) model->setOption(QFileSystemModel::DontWatchForChanges, false);
   const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  if (model) model->setOption(QFileSystemModel::DontWatchForChanges, true);
   if (name && name->completer() && name->completer()->popup()) name->completer()->popup()->hide();
   return chosen;
 }

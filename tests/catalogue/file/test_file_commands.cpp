@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "catalogue/window_fixture.h"
+#include "dialogs/dlgfileproperties.h"
 #include "shared/bigini.h"
 
 namespace {
@@ -86,10 +87,16 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
 
 TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
   const QString target = Path("fresh.Pictavo");
-  // The last answer closes the properties dialog that follows a new collection.
-  AnswerChain answers({Choose({target}), Cancel()});
+  // The properties dialog follows the new collection, its file already written.
+  bool properties = false;
+  AnswerChain answers({Choose({target}), [&](QWidget* w) {
+                         properties = qobject_cast<TfrmDLGNewFileProperties*>(w) != nullptr &&
+                                      ReadBytes(target).contains("UniqueCollectionID");
+                         qobject_cast<QDialog*>(w)->reject();
+                       }});
   Form->actFileExternalNewExecute();
   EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_TRUE(properties);
   EXPECT_EQ(Form->FFileName, target);
   TBigIniFile ini(target);
   for (const char* key : {"CreatedDate", "CreatedBy", "CreatedOn"})
