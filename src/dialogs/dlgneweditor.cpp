@@ -3,6 +3,7 @@
 
 #include "collection/variant.h"
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/toolbuttons.h"
 #include "dialogs/formrows.h"
 #include "dialogs/linememo.h"
 #include "dialogs/onelinefield.h"
@@ -103,26 +104,14 @@ QWidget* TfrmDLGNewEditor::MakePreviewPage() {
   QWidget* page = MakeHeadedPage("pgImgPreview", FVariant.EntryEditorPreviewHeading, layout);
   tbPreview = new QToolBar(page);
   tbPreview->setObjectName("tbPreview");
-  const struct {
-    QToolButton*& button;
-    const char* name;
-    const char* hint;
-    QStyle::StandardPixmap icon;
-    void (TfrmDLGNewEditor::*handler)();
-  } buttons[] = {
-      {ToolButton1, "ToolButton1", "Open in the default viewer", QStyle::SP_DialogOpenButton,
-       &TfrmDLGNewEditor::OpenFileClick},
-      {ToolButton11, "ToolButton11", "View Fullscreen", QStyle::SP_TitleBarMaxButton,
-       &TfrmDLGNewEditor::FullScreenClick},
-  };
-  for (const auto& b : buttons) {
-    b.button = new QToolButton(tbPreview);
-    b.button->setObjectName(QString::fromLatin1(b.name));
-    b.button->setToolTip(tr(b.hint));
-    b.button->setIcon(style()->standardIcon(b.icon));
-    tbPreview->addWidget(b.button);
-    connect(b.button, &QToolButton::clicked, this, [this, h = b.handler] { Guarded(h); });
-  }
+  AddToolButtons<TfrmDLGNewEditor>(
+      tbPreview, this, FVariant.DialogTitle,
+      {
+          {ToolButton1, "ToolButton1", "Open in the default viewer",
+           style()->standardIcon(QStyle::SP_DialogOpenButton), &TfrmDLGNewEditor::OpenFileClick},
+          {ToolButton11, "ToolButton11", "View Fullscreen",
+           style()->standardIcon(QStyle::SP_TitleBarMaxButton), &TfrmDLGNewEditor::FullScreenClick},
+      });
   layout->addWidget(tbPreview);
 
   // The picture sits on black; the frame around it paints the black.
@@ -243,31 +232,22 @@ QWidget* TfrmDLGNewEditor::MakeTagsPage() {
 
   tbTags = new QToolBar(page);
   tbTags->setObjectName("tbTags");
-  const struct {
-    QToolButton*& button;
-    const char* name;
-    const char* hint;
-    QStyle::StandardPixmap icon;
-    void (TfrmDLGNewEditor::*handler)();
-  } buttons[] = {
-      {ToolButton2, "ToolButton2", "Add", QStyle::SP_FileDialogNewFolder, &TfrmDLGNewEditor::AddTagClick},
-      {ToolButton3, "ToolButton3", "Edit", QStyle::SP_FileDialogDetailedView,
-       &TfrmDLGNewEditor::EditTagClick},
-      {ToolButton5, "ToolButton5", "Delete", QStyle::SP_DialogDiscardButton,
-       &TfrmDLGNewEditor::DeleteTagClick},
-      {ToolButton7, "ToolButton7", "Tag Picker", QStyle::SP_DialogApplyButton,
-       &TfrmDLGNewEditor::TagPickerClick},
-      {ToolButton9, "ToolButton9", "Global Tags", QStyle::SP_DirHomeIcon,
-       &TfrmDLGNewEditor::GlobalTagsClick},
-  };
-  for (const auto& b : buttons) {
-    b.button = new QToolButton(tbTags);
-    b.button->setObjectName(QString::fromLatin1(b.name));
-    b.button->setToolTip(tr(b.hint));
-    b.button->setIcon(style()->standardIcon(b.icon));
-    tbTags->addWidget(b.button);
-    connect(b.button, &QToolButton::clicked, this, [this, h = b.handler] { Guarded(h); });
-  }
+  AddToolButtons<TfrmDLGNewEditor>(
+      tbTags, this, FVariant.DialogTitle,
+      {
+          {ToolButton2, "ToolButton2", "Add", style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+           &TfrmDLGNewEditor::AddTagClick},
+          {ToolButton3, "ToolButton3", "Edit",
+           style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+           &TfrmDLGNewEditor::EditTagClick},
+          {ToolButton5, "ToolButton5", "Delete",
+           style()->standardIcon(QStyle::SP_DialogDiscardButton),
+           &TfrmDLGNewEditor::DeleteTagClick},
+          {ToolButton7, "ToolButton7", "Tag Picker",
+           style()->standardIcon(QStyle::SP_DialogApplyButton), &TfrmDLGNewEditor::TagPickerClick},
+          {ToolButton9, "ToolButton9", "Global Tags", style()->standardIcon(QStyle::SP_DirHomeIcon),
+           &TfrmDLGNewEditor::GlobalTagsClick},
+      });
   ToolButton9->setEnabled(false);
   layout->addWidget(tbTags);
 

@@ -4,6 +4,7 @@
 
 #include "collection/variant.h"
 #include "dialogs/formrows.h"
+#include "dialogs/toolbuttons.h"
 #include "dialogs/listfiles.h"
 #include "dialogs/listrows.h"
 #include "platform/errors.h"
@@ -58,36 +59,31 @@ QWidget* TfrmDLGOptions::MakeListEditorPage() {
   tbListManager = new QToolBar(pgListEditor);
   tbListManager->setObjectName("tbListManager");
   tbListManager->setIconSize(QSize(16, 16));
-  const struct {
-    QToolButton*& button;
-    const char* name;
-    const char* themeIcon;
-    QStyle::StandardPixmap pixmap;
-    void (TfrmDLGOptions::*handler)();
-  } buttons[] = {
-      {ToolButton1, "ToolButton1", "document-open", QStyle::SP_DialogOpenButton,
-       &TfrmDLGOptions::ToolButton1Click},
-      {ToolButton2, "ToolButton2", "document-import", QStyle::SP_FileDialogContentsView,
-       &TfrmDLGOptions::ToolButton2Click},
-      {ToolButton4, "ToolButton4", "document-save-as", QStyle::SP_DialogSaveButton,
-       &TfrmDLGOptions::ToolButton4Click},
-      {ToolButton6, "ToolButton6", "list-add", QStyle::SP_FileDialogNewFolder,
-       &TfrmDLGOptions::ToolButton6Click},
-      {ToolButton8, "ToolButton8", "document-edit", QStyle::SP_FileDialogDetailedView,
-       &TfrmDLGOptions::ToolButton8Click},
-      {ToolButton9, "ToolButton9", "list-remove", QStyle::SP_DialogDiscardButton,
-       &TfrmDLGOptions::ToolButton9Click},
-      {ToolButton11, "ToolButton11", "view-sort-ascending", QStyle::SP_FileDialogListView,
-       &TfrmDLGOptions::ToolButton11Click},
-  };
-  for (const auto& b : buttons) {
-    b.button = new QToolButton(tbListManager);
-    b.button->setObjectName(QString::fromLatin1(b.name));
-    b.button->setIcon(ToolIcon(this, b.themeIcon, b.pixmap));
-    tbListManager->addWidget(b.button);
-    connect(b.button, &QToolButton::clicked, this,
-            [this, handler = b.handler] { Guarded(handler); });
-  }
+  AddToolButtons<TfrmDLGOptions>(
+      tbListManager, this, FVariant.DialogTitle,
+      {
+          {ToolButton1, "ToolButton1", nullptr,
+           ToolIcon(this, "document-open", QStyle::SP_DialogOpenButton),
+           &TfrmDLGOptions::ToolButton1Click},
+          {ToolButton2, "ToolButton2", nullptr,
+           ToolIcon(this, "document-import", QStyle::SP_FileDialogContentsView),
+           &TfrmDLGOptions::ToolButton2Click},
+          {ToolButton4, "ToolButton4", nullptr,
+           ToolIcon(this, "document-save-as", QStyle::SP_DialogSaveButton),
+           &TfrmDLGOptions::ToolButton4Click},
+          {ToolButton6, "ToolButton6", nullptr,
+           ToolIcon(this, "list-add", QStyle::SP_FileDialogNewFolder),
+           &TfrmDLGOptions::ToolButton6Click},
+          {ToolButton8, "ToolButton8", nullptr,
+           ToolIcon(this, "document-edit", QStyle::SP_FileDialogDetailedView),
+           &TfrmDLGOptions::ToolButton8Click},
+          {ToolButton9, "ToolButton9", nullptr,
+           ToolIcon(this, "list-remove", QStyle::SP_DialogDiscardButton),
+           &TfrmDLGOptions::ToolButton9Click},
+          {ToolButton11, "ToolButton11", nullptr,
+           ToolIcon(this, "view-sort-ascending", QStyle::SP_FileDialogListView),
+           &TfrmDLGOptions::ToolButton11Click},
+      });
   layout->addWidget(tbListManager);
 
   lbList = new QListWidget(pgListEditor);

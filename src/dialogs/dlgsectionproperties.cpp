@@ -2,6 +2,7 @@
 
 #include "collection/variant.h"
 #include "dialogs/dialogbuttons.h"
+#include "dialogs/toolbuttons.h"
 #include "dialogs/dlgtags.h"
 #include "dialogs/formrows.h"
 #include "dialogs/linememo.h"
@@ -141,33 +142,24 @@ QWidget* TfrmDLGNewSectionProperties::MakeTagsPage() {
 
   tbTags = new QToolBar(page);
   tbTags->setObjectName("tbTags");
-  const struct {
-    QToolButton*& button;
-    const char* name;
-    const char* hint;
-    QStyle::StandardPixmap icon;
-    void (TfrmDLGNewSectionProperties::*handler)();
-  } buttons[] = {
-      {tbAddTag, "ToolButton1", "Add", QStyle::SP_FileDialogNewFolder,
-       &TfrmDLGNewSectionProperties::AddTagClick},
-      {tbEditTag, "ToolButton2", "Edit", QStyle::SP_FileDialogDetailedView,
-       &TfrmDLGNewSectionProperties::EditTagClick},
-      {tbDeleteTag, "ToolButton4", "Delete", QStyle::SP_DialogDiscardButton,
-       &TfrmDLGNewSectionProperties::DeleteTagClick},
-      {tbTagPicker, "ToolButton6", "Tag Picker", QStyle::SP_DialogApplyButton,
-       &TfrmDLGNewSectionProperties::TagPickerClick},
-      {tbGlobalTags, "ToolButton8", "Global Tags", QStyle::SP_DirHomeIcon,
-       &TfrmDLGNewSectionProperties::GlobalTagsClick},
-  };
-  for (const auto& b : buttons) {
-    b.button = new QToolButton(tbTags);
-    b.button->setObjectName(QString::fromLatin1(b.name));
-    b.button->setToolTip(tr(b.hint));
-    b.button->setIcon(style()->standardIcon(b.icon));
-    tbTags->addWidget(b.button);
-    connect(b.button, &QToolButton::clicked, this,
-            [this, handler = b.handler] { RunGuarded(FVariant.Title, [&] { (this->*handler)(); }); });
-  }
+  AddToolButtons<TfrmDLGNewSectionProperties>(
+      tbTags, this, FVariant.Title,
+      {
+          {tbAddTag, "ToolButton1", "Add", style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+           &TfrmDLGNewSectionProperties::AddTagClick},
+          {tbEditTag, "ToolButton2", "Edit",
+           style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+           &TfrmDLGNewSectionProperties::EditTagClick},
+          {tbDeleteTag, "ToolButton4", "Delete",
+           style()->standardIcon(QStyle::SP_DialogDiscardButton),
+           &TfrmDLGNewSectionProperties::DeleteTagClick},
+          {tbTagPicker, "ToolButton6", "Tag Picker",
+           style()->standardIcon(QStyle::SP_DialogApplyButton),
+           &TfrmDLGNewSectionProperties::TagPickerClick},
+          {tbGlobalTags, "ToolButton8", "Global Tags",
+           style()->standardIcon(QStyle::SP_DirHomeIcon),
+           &TfrmDLGNewSectionProperties::GlobalTagsClick},
+      });
   tbGlobalTags->setEnabled(false);
   layout->addWidget(tbTags);
 
