@@ -1,4 +1,5 @@
 #include "shared/zipcentral.h"
+#include "shared/zipformat.h"
 
 #include <algorithm>
 
@@ -6,13 +7,8 @@
 
 namespace {
 
-constexpr std::uint32_t kLocalSignature = 0x04034b50;
-constexpr std::uint32_t kCentralSignature = 0x02014b50;
-constexpr std::uint32_t kEndSignature = 0x06054b50;
-constexpr std::uint32_t kEnd64Signature = 0x06064b50;
-constexpr std::uint32_t kEnd64LocatorSignature = 0x07064b50;
-constexpr std::uint32_t kMax32 = 0xffffffff;
-constexpr std::uint16_t kMax16 = 0xffff;
+using namespace zipformat;
+
 constexpr std::size_t kEndSize = 22, kLocatorSize = 20, kEnd64Size = 56, kCentralSize = 46, kLocalSize = 30;
 // No collection's directory comes near this; a larger one is read by libzip.
 constexpr std::uint64_t kMaxCentral = std::uint64_t(1) << 30;

@@ -1,4 +1,5 @@
 #include "shared/zipwriter.h"
+#include "shared/zipformat.h"
 
 #include "platform/errors.h"
 #include "shared/crc32.h"
@@ -18,16 +19,11 @@
 
 namespace {
 
-constexpr std::uint32_t kLocalSignature = 0x04034b50;
-constexpr std::uint32_t kCentralSignature = 0x02014b50;
-constexpr std::uint32_t kEndSignature = 0x06054b50;
-constexpr std::uint32_t kEnd64Signature = 0x06064b50;
-constexpr std::uint32_t kEnd64LocatorSignature = 0x07064b50;
+using namespace zipformat;
+
 constexpr std::uint16_t kZip64Extra = 0x0001;
 constexpr std::uint16_t kUtf8Flag = 0x0800;
 constexpr std::uint16_t kStore = 0, kDeflate = 8;
-constexpr std::uint32_t kMax32 = 0xffffffff;
-constexpr std::uint16_t kMax16 = 0xffff;
 // A deflated member this large may grow past 4 GiB when its data does not compress, so its
 // local header makes room for 64-bit sizes from the start.
 constexpr std::uint64_t kDeflateZip64From = 0xff000000;
