@@ -89,6 +89,16 @@ void GetPictureSize(const QString& fileName, std::int32_t& width, std::int32_t& 
   height = image.height();
 }
 
+QImage LoadPictureOrEmpty(const QString& fileName) {
+  QImage bitmap;
+  try {
+    LoadPictureToBitmap(fileName, bitmap);
+  } catch (const EHoardexError&) {
+    return QImage();
+  }
+  return bitmap;
+}
+
 void LoadPictureToBitmap(const QString& fileName, QImage& bitmap) {
   if (IsWebP(fileName)) {
     QImage decoded;

@@ -28,6 +28,9 @@ void GetPictureSize(const QString& fileName, std::int32_t& width, std::int32_t& 
 // Loads a picture into `bitmap`. A WebP picture that cannot be decoded leaves `bitmap` as it
 // was and reports nothing; any other picture that cannot be loaded raises EHoardexError.
 void LoadPictureToBitmap(const QString& fileName, QImage& bitmap);
+// The picture, or an empty image when it cannot be decoded: for previews, where the entry stays
+// editable without its picture.
+QImage LoadPictureOrEmpty(const QString& fileName);
 
 // The colour-depth text of a decoded picture ("Device" for an empty one).
 QString PixelFormatText(const QImage& image);

@@ -9,7 +9,6 @@
 #include "collection/listcollector.h"
 #include "collection/variant.h"
 #include "dialogs/dlgneweditor.h"
-#include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -64,15 +63,7 @@ void TfrmMain::actContentEditExecute() {
   editor.FEntryFile = path;
   if (FVariant.PicturePreview) {
     if (IsExistingFile(path)) {
-      QImage bitmap;
-      // A file that cannot be decoded opens the editor without a picture; its values stay
-      // editable.
-      try {
-        LoadPictureToBitmap(path, bitmap);
-      } catch (const EHoardexError&) {
-        bitmap = QImage();
-      }
-      editor.SetPicture(bitmap);
+      editor.SetPicture(LoadPictureOrEmpty(path));
     } else {
       ShowWarning(FVariant.Title, QStringLiteral("That file is missing!"));
     }

@@ -21,7 +21,6 @@
 #include "collection/textunits.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
-#include "platform/errors.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -99,13 +98,7 @@ void TfrmMain::ShowInQuickEditor() {
     TPreviewLoading loading(pnlQEdit);
     const QString path = EntryFilePath(row);
     if (IsExistingFile(path)) {
-      QImage bitmap;
-      // A picture that cannot be decoded shows no preview; the entry stays editable.
-      try {
-        LoadPictureToBitmap(path, bitmap);
-      } catch (const EHoardexError&) {
-        bitmap = QImage();
-      }
+      const QImage bitmap = LoadPictureOrEmpty(path);
       if (!bitmap.isNull()) FQuickEditor->imgPreview->SetPicture(bitmap);
     }
   }
