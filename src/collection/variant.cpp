@@ -38,7 +38,6 @@ const Variant kImageVariant{
     .ScratchManagerListDefaultExt = ".qvList",
     .ScratchManagerAddFilter = "Known Image Types (*.jpg *.jpeg *.png *.webp *.bmp *.jpe *.xbm)",
     .ArchiveFilter = "Hoardex Image Collection Archive (*.pvArchive)",
-    .ArchiveDefaultExt = ".pvArchive",
     .ExtractCaption = "Extract Pictavo Archive",
     .ExtractFilter = "Pictavo Collection Archive (*.pvArchive)",
 
@@ -136,7 +135,6 @@ const Variant kMovieVariant{
     .ScratchManagerAddFilter =
         "Known Movie Types (*.mp4 *.mpeg *.mpg *.avi *.mkv *.flv *.divx *.rm)",
     .ArchiveFilter = "Hoardex Movie Collection Archive (*.fvArchive)",
-    .ArchiveDefaultExt = ".fvArchive",
     .ExtractCaption = "Extract Filmavo Archive",
     .ExtractFilter = "Filmavo Collection Archive (*.fvArchive)",
 

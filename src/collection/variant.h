@@ -16,7 +16,7 @@ struct Variant {
   QString Title;                // "Hoardex :: Pictavo": messages and the window caption
   QString CollectionExt;        // ".Pictavo"
   QString CollectionExtLower;   // ".pictavo" (command line)
-  QString ArchiveExt;           // ".pvArchive"
+  QString ArchiveExt;           // ".pvArchive"; also the archive save dialog's default extension
   QString ArchiveExtLower;      // ".pvarchive"
   QString ArchiveCopyExt;       // ".Pictavo"
   QString OptionsSection;       // "pvOptions"
@@ -44,7 +44,6 @@ struct Variant {
   QString ScratchManagerListDefaultExt;
   QString ScratchManagerAddFilter;   // scratch pad manager add
   QString ArchiveFilter;             // dlgArchive
-  QString ArchiveDefaultExt;
   QString ExtractCaption;            // extract dialog
   QString ExtractFilter;
 

@@ -3,14 +3,34 @@
 // column's value.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 #include "movie/movie_fixture.h"
+#include "catalogue/commandline.h"
+#include "catalogue/views/quickeditor.h"
 #include "collection/entryrow.h"
+#include "dialogs/browser/browser.h"
+#include "dialogs/dlgneweditor.h"
+#include "dialogs/dlgoptions.h"
+#include "dialogs/dlgwelcome.h"
+#include "dialogs/pathedit.h"
+#include "dialogs/wiznew.h"
+#include "widgets/selectorpages.h"
 #include "shared/bigini.h"
 #include "shared/versioninfo.h"
 #include "widgets/entrylist.h"
@@ -51,6 +71,50 @@ class VariantTable : public BothWindows {
            (&V() == &kMovieVariant ? "filmavo/filmavo" : "pictavo/pictavo");
   }
 };
+
+// Every box and dialog that comes up while it lives, described and closed with Cancel: a
+// warning as "title: first line of its text", any other dialog as `describe` tells.
+class DialogWatch {
+ public:
+  explicit DialogWatch(std::function<QString(QWidget*)> describe) : FDescribe(std::move(describe)) {
+    Arm();
+  }
+  QString Shown() const { return FShown.join(" / "); }
+
+ private:
+  void Arm() {
+    FAnswer = std::make_unique<testsupport::ModalAnswer>([this](QWidget* w) {
+      Arm();  // a dialog may open another one
+      if (auto* memo = w->findChild<QPlainTextEdit*>("memWarning"))
+        FShown << w->windowTitle() + ": " + memo->toPlainText().section('\n', 0, 0);
+      else
+        FShown << FDescribe(w);
+      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    });
+  }
+  std::function<QString(QWidget*)> FDescribe;
+  std::unique_ptr<testsupport::ModalAnswer> FAnswer;
+  QStringList FShown;
+};
+
+// The object names of a menu's or tool bar's items, "-" for a separator.
+QString Items(const QList<QAction*>& actions) {
+  QStringList names;
+  for (const QAction* a : actions) names << (a->isSeparator() ? QString("-") : a->objectName());
+  return names.join(",");
+}
+
+QMenu* SubMenu(const QList<QAction*>& actions, const QString& title) {
+  for (QAction* a : actions)
+    if (a->menu() && a->text() == title) return a->menu();
+  return nullptr;
+}
+
+QString NodeTexts(const QTreeWidget* tree) {
+  QStringList texts;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
+  return texts.join(",");
+}
 
 struct Row {
   const char* what;
@@ -162,6 +226,129 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
          rows.data(rows.index(0, 0), Qt::BackgroundRole);
          return rows[0].SubItems[entryrow::kForeColor] + "/" + rows[0].SubItems[entryrow::kBackColor];
        }},
+      {"command line: archive, collection, list file",
+       "archive|unknown|collection|unknown|list", "unknown|archive|unknown|collection|unknown",
+       [](VariantTable& t) {
+         const char* kinds[] = {"none", "archive", "collection", "list", "unknown"};
+         QStringList found;
+         for (const char* name : {"a.PVARCHIVE", "a.fvArchive", "a.pictavo", "a.FILMAVO", "a.qvList"})
+           found << kinds[int(StartModeOf(t.Form->variant(), {QString(name)}))];
+         return found.join("|");
+       }},
+      {"list import items of menus and tool bars",
+       "actContentAdd,actContentAddDirectory,-,actContentImportFromQVList|actSectionAdd,"
+       "actSectionAddDirAsSection,actSectionAddRoot,actSectionAddRootRecurse,-,"
+       "actSectionAddFromQVList|tool bar import|reachable",
+       "actContentAdd,actContentAddDirectory|actSectionAdd,actSectionAddDirAsSection,"
+       "actSectionAddRoot,actSectionAddRootRecurse||reachable",
+       [](VariantTable& t) {
+         TfrmMain& f = *t.Form;
+         const QList<QAction*> menus = f.menuBar()->actions();
+         QMenu* contentAdd = SubMenu(SubMenu(menus, "&Content")->actions(), "Add");
+         QMenu* sectionAdd = SubMenu(SubMenu(menus, "&Section")->actions(), "Add");
+         QAction* import = f.action("actContentImportFromQVList");
+         const bool reachable = f.popContentAdd->actions().contains(import) &&
+                                f.popTools->actions().contains(import) &&
+                                sectionAdd->actions().contains(f.action("actSectionAddFromQVList"));
+         return QStringList{Items(contentAdd->actions()), Items(f.popSectionAdd->actions()),
+                            f.tbContents->actions().contains(import) ? "tool bar import" : "",
+                            reachable ? "reachable" : "gone"}
+             .join("|");
+       }},
+      {"quick editor on an entry without orientation, preview on", "Preview|Landscape|picture",
+       "Simple|Landscape|no picture",
+       [](VariantTable& t) {
+         // Movie rows are 0 x 0: a calculation from them would give "Portrait".
+         t.AddedRow(true, true);
+         t.Form->FOptions.LoadPreview = true;
+         t.Form->lvContents->SetSelected(0, true);
+         t.Form->lvContents->SetItemIndex(0);
+         t.Form->ShowInQuickEditor();
+         const TQuickEditor& q = *t.Form->FQuickEditor;
+         return QStringList{q.pcQEdit->tabText(q.pcQEdit->currentIndex()),
+                            q.cboOrientation->currentText(),
+                            q.imgPreview->Picture().isNull() ? "no picture" : "picture"}
+             .join("|");
+       }},
+      {"entry editor caption in its form", "Pictavo :: Entry Editor :: ", "Filmavo :: Entry Editor :: ",
+       [](VariantTable& t) { return TfrmDLGNewEditor(t.Form->variant(), t.Form.get()).windowTitle(); }},
+      {"edit command on an entry without orientation",
+       "Hoardex :: Pictavo :: Edit: clip.mp4|Image Preview,General Properties,Advanced Properties,"
+       "Muravo Properties,Tags|General Properties|Image Preview",
+       "Pictavo: No Image Loaded, unable to calculate! / Hoardex :: Filmavo :: Edit: clip.mp4|"
+       "General Properties,Advanced Properties,Tags|General Properties|Image Preview",
+       [](VariantTable& t) {
+         t.AddedRow(true, true);
+         t.Form->lvContents->SetSelected(0, true);
+         t.Form->lvContents->SetItemIndex(0);
+         DialogWatch watch([](QWidget* w) {
+           auto* editor = qobject_cast<TfrmDLGNewEditor*>(w);
+           if (!editor) return QString("unexpected ") + w->metaObject()->className();
+           const QString title = editor->windowTitle();
+           QLabel* heading = editor->selector->nbSelector->widget(0)->findChild<QLabel*>();
+           return QStringList{title.left(title.indexOf(" - ")), NodeTexts(editor->selector->tvSelector),
+                              editor->selector->tvSelector->currentItem()->text(0),
+                              heading ? heading->text() : "no heading"}
+               .join("|");
+         });
+         t.Form->actContentEditExecute();
+         return watch.Shown();
+       }},
+      {"settings dialog", "Hoardex :: Pictavo :: Settings|Scan Image/Other Properties ? |preview shown",
+       "Hoardex :: Filmavo :: Settings|Scan Movie/Other Properties ? |preview hidden",
+       [](VariantTable& t) {
+         DialogWatch watch([](QWidget* w) {
+           auto* dialog = qobject_cast<TfrmDLGOptions*>(w);
+           if (!dialog) return QString("unexpected ") + w->metaObject()->className();
+           const bool shown = dialog->chkLoadPreview->isVisibleTo(dialog) &&
+                              dialog->chkLoadPreview->isEnabled();
+           return QStringList{dialog->windowTitle(), dialog->chkScanProperties->text(),
+                              shown ? "preview shown" : "preview hidden"}
+               .join("|");
+         });
+         t.Form->actApplicationSettingsExecute();
+         return watch.Shown();
+       }},
+      {"welcome screen", "Welcome to Pictavo|Welcome To Pictavo", "Welcome to Filmavo|Welcome To Filmavo",
+       [](VariantTable& t) {
+         DialogWatch watch([](QWidget* w) {
+           auto* dialog = qobject_cast<TfrmDLGWelcomeScreen*>(w);
+           if (!dialog) return QString("unexpected ") + w->metaObject()->className();
+           return dialog->windowTitle() + "|" + dialog->Label1->text();
+         });
+         t.Form->StartWithoutFile();
+         return watch.Shown();
+       }},
+      {"new file wizard", "Pictavo :: New File Wizard|Pictavo Files (*.Pictavo)",
+       "Pictavo :: New File Wizard|Pictavo Files (*.Pictavo)",
+       [](VariantTable& t) {
+         DialogWatch watch([](QWidget* w) {
+           auto* wizard = qobject_cast<TfrmWizNew*>(w);
+           if (!wizard) return QString("unexpected ") + w->metaObject()->className();
+           return wizard->windowTitle() + "|" + wizard->feFilename->Filter();
+         });
+         t.Form->actFileNewWizardExecute();
+         return watch.Shown();
+       }},
+      {"browser on a movie file",
+       "Pictavo: Bookmark section is empty! / Hoardex :: Pictavo: Unable to load image:  / Pictavo Browser",
+       "Pictavo: Bookmark section is empty! / Hoardex :: Filmavo: Unable to load image:  / Pictavo Browser",
+       [](VariantTable& t) {
+         t.AddedRow(false);
+         DialogWatch watch([](QWidget* w) {
+           auto* browser = qobject_cast<TfrmBrowser*>(w);
+           if (!browser) return QString("unexpected ") + w->metaObject()->className();
+           const QString title = browser->windowTitle();
+           // The section holding the movie file: every entry is loaded as a picture.
+           const auto found = browser->lbSections->findItems("Alpha", Qt::MatchExactly);
+           if (found.isEmpty()) return title + " without the section";
+           browser->lbSections->setCurrentItem(found.first());
+           browser->lbSectionsClick();
+           return title;
+         });
+         t.Form->actViewBrowserExecute();
+         return watch.Shown();
+       }},
       {"version block", "Hoardex -Pictavo Module|Pictavo.exe|Pictavo.exe|1.0.1.344",
        "Hoardex -Filmavo Module|Filmavo.exe|Filmavo.exe|1.0.1.28",
        [](VariantTable& t) {
@@ -174,7 +361,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
   for (const Row& row : rows) {
     NewWindow();
     const char* expected = &V() == &kMovieVariant ? row.movie : row.image;
-    EXPECT_EQ(row.probe(*this), QString::fromUtf8(expected)) << row.what;
+    EXPECT_EQ(row.probe(*this).toStdString(), std::string(expected)) << row.what;
   }
 }
 

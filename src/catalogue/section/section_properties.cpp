@@ -63,8 +63,10 @@ void TfrmMain::actSectionPropertiesExecute() {
 
   TfrmDLGNewSectionProperties dialog(FVariant, this);
   dialog.SetValues(v);
+  // The properties command is running: the global tags command's action would be refused as a
+  // second command, so its handler is called directly.
   dialog.SetGlobalTagsCommand([this, &dialog] {
-    btEditGlobalTagsClick();
+    actApplicationTagsExecute();
     dialog.SetGlobalTags(FGlobalTags);
   });
   if (dialog.exec() == QDialog::Accepted) {

@@ -244,6 +244,8 @@ void TfrmMain::btnGetGUIDClick() {
 }
 
 void TfrmMain::btnCalcOrientationClick() {
+  // Movie rows carry no picture size (always 0 x 0): there is nothing to calculate from.
+  if (!FVariant.PictureFacts) return;
   TEntryListView* view = CurrentListView();
   const int index = SelectedRow(view);
   if (index < 0) return;

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "catalogue/window_fixture.h"
+#include "dialogs/dlgedittags.h"
 #include "dialogs/dlgfileproperties.h"
 #include "dialogs/dlgsectionproperties.h"
 #include "shared/bigini.h"
@@ -85,6 +88,33 @@ TEST_F(PropertyCommands, SectionPropertiesCancelledWritesNothing) {
   Form->actSectionPropertiesExecute();
   EXPECT_EQ(shown.Notes, QStringList{"first"});
   EXPECT_EQ(ReadBytes(FileName), before);
+}
+
+// Started from its action, the command is running when the button is clicked: the global
+// tags editor must open all the same, and the tag it adds reaches the suite-wide list.
+TEST_F(PropertyCommands, SectionPropertiesGlobalTagsButtonOpensTheEditorFromInsideTheCommand) {
+  ClickSection("Trips");
+  bool editorOpened = false;
+  AnswerChain chain({[&](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGNewSectionProperties*>(w);
+    ASSERT_NE(dialog, nullptr);
+    testsupport::ModalAnswer tags([&](QWidget* t) {
+      auto* list = qobject_cast<TfrmDLGEditTags*>(t);
+      ASSERT_NE(list, nullptr) << t->metaObject()->className();
+      editorOpened = true;
+      list->txtTag->setText("WORLDWIDE");
+      list->btnAdd->click();
+      list->btnOK->click();
+    });
+    dialog->tbGlobalTags->click();
+    EXPECT_TRUE(tags.answered());
+    EXPECT_TRUE(dialog->Values().GlobalTags.contains("WORLDWIDE")) << "the picker offers it";
+    dialog->reject();
+  }});
+  Form->action("actSectionProperties")->trigger();
+  ASSERT_EQ(chain.Answered(), 1);
+  EXPECT_TRUE(editorOpened);
+  EXPECT_TRUE(Form->FGlobalTags.contains("WORLDWIDE"));
 }
 
 TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
