@@ -27,7 +27,8 @@ void TBenchAnswers::Answer() {
 }
 
 void TBenchAnswers::Reply(QDialog* dialog) {
-  if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+  if (FReply && FReply(dialog)) {
+  } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
     files->setDirectory(QFileInfo(FFile).absolutePath());
     if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QFileInfo(FFile).fileName());
     static_cast<QDialog*>(files)->accept();  // checks the choice as OK does

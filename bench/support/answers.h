@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 class TBenchAnswers : public QObject {
   Q_OBJECT
  public:
@@ -17,6 +19,9 @@ class TBenchAnswers : public QObject {
   ~TBenchAnswers() override;
   // How many dialogs were answered so far.
   int Answered() const { return FAnswered; }
+  // A benchmark's own answer, asked first for every dialog: it fills and closes the dialog and
+  // returns true, or returns false to leave it to the answers above.
+  void SetReply(std::function<bool(QDialog*)> reply) { FReply = std::move(reply); }
 
  public slots:
   void open(const QUrl&) {}
@@ -25,6 +30,7 @@ class TBenchAnswers : public QObject {
   void Answer();
   void Reply(QDialog* dialog);
   QString FFile;
+  std::function<bool(QDialog*)> FReply;
   QPointer<QDialog> FAnswering;
   QTimer FTimer;
   int FAnswered = 0;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -41,8 +42,14 @@ const TRemoveTexts kDeleteTexts = {"Cannot Delete from Here!\n\rCan only delete 
 const TRemoveTexts kClearTexts = {"This action can only be executed while browsing a section!",
                                   "This will clear [", "Remove from disk as well?"};
 
-void RemoveTwins(TEntryListView* view, const QString& section, const QString& guid) {
-  for (int i; (i = TfrmMain::FindEntryRow(view, section, guid)) >= 0;) view->Items().Delete(i);
+// Every row of `view` showing one of these entries of `section` (GUIDs upper-cased), removed in
+// one pass over the view rather than one search of it per entry.
+void RemoveTwins(TEntryListView* view, const QString& section, const QSet<QString>& guids) {
+  TListItems& rows = view->Items();
+  for (int i = rows.Count() - 1; i >= 0; --i)
+    if (guids.contains(AsciiUpper(SubItem(rows[i], entryrow::kGUID))) &&
+        SameTextAscii(SubItem(rows[i], entryrow::kSection), section))
+      rows.Delete(i);
 }
 
 // Delete (the selected rows) and Clear (every row) of the section view.
@@ -68,6 +75,13 @@ void RemoveEntries(TfrmMain& form, bool all) {
   if (all) busy.emplace(form);
   const QString section = form.FCurrentSection->text(0);
   int kept = 0;
+  // The other views lose their rows of these entries first: a row left there of an entry
+  // already erased would let the quick editor write it back while the loop below runs.
+  QSet<QString> guids;
+  for (int i = 0; i < rows.Count(); ++i)
+    if (all || view->Selected(i)) guids.insert(AsciiUpper(SubItem(rows[i], entryrow::kGUID)));
+  RemoveTwins(form.lvAll, section, guids);
+  RemoveTwins(form.lvFiltered, section, guids);
   {
     TCollectionScope file(form);
     form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
@@ -81,11 +95,7 @@ void RemoveEntries(TfrmMain& form, bool all) {
                                FormatThousands(i) + QStringLiteral(" of ") +
                                FormatThousands(rows.Count() - 1)
                          : QStringLiteral("Deleting [") + row.Caption + QLatin1Char(']'));
-      const QString guid = SubItem(row, entryrow::kGUID);
       file.File().EraseSection(EntrySectionName(row));
-      RemoveTwins(form.lvAll, section, guid);
-      // A filtered row of an erased entry would let the quick editor write it back.
-      RemoveTwins(form.lvFiltered, section, guid);
       rows.Delete(i);
       // The trash only: a file that cannot go there stays where it is.
       if (fromDisk && IsExistingFile(path) && !RecycleFile(path, true, false)) ++kept;

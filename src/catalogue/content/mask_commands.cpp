@@ -10,6 +10,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/fileplace.h"
 #include "catalogue/content/token_masks.h"
+#include "catalogue/content/views_update.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "dialogs/dlgrename.h"
@@ -79,6 +80,7 @@ void TfrmMain::actContentRenameToExecute() {
     TCollectionScope file(*this);
     pbarCont->setMaximum(qMax(0, items.Count() - 1));
     FStopRequested = false;
+    std::optional<TViewsUpdate> update(std::in_place, *this);
     for (int i = 0; i < items.Count(); ++i) {
       if (view->Selected(i)) {
         TListItem& row = items[i];
@@ -105,6 +107,7 @@ void TfrmMain::actContentRenameToExecute() {
       }
       if (FStopRequested) break;
     }
+    update.reset();
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
     FModified = true;
     pbarCont->setValue(0);

@@ -4,20 +4,14 @@
 
 #include "collection/entrykeys.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/views/entryrowindex.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
-// The GUID is compared first because it tells rows apart at once.
 int TfrmMain::FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid) {
   if (!view) return -1;
-  const TListItems& items = view->Items();
-  for (int i = 0; i < items.Count(); ++i) {
-    const TListItem& row = items[i];
-    if (SameTextAscii(SubItem(row, entryrow::kGUID), guid) &&
-        SameTextAscii(SubItem(row, entryrow::kSection), section))
-      return i;
-  }
-  return -1;
+  // The index is a cache beside the rows; looking a row up changes no row.
+  return TEntryRowIndex::Of(const_cast<TListItems&>(view->Items())).Find(section, guid);
 }
 
 void TfrmMain::CopyOntoTwin(TEntryListView* view, const TListItem& row, const QString& section,
