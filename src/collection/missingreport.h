@@ -2,6 +2,7 @@
 // The missing-files report as text: one line per entry whose file is gone, and the whole report
 // as plain text or HTML.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,20 @@ QString MissingFileLine(const QString& section, const QString& fileName, const Q
 // True when the report file's extension asks for HTML (".html" or ".htm", any letter case).
 bool IsHtmlReportName(const QString& fileName);
 
-// The report's lines. `collection` is the collection file's name without folder, `generated`
-// the time text. In HTML every text from the collection is escaped, so names holding "<" or
-// "&" show as written.
-QStringList MissingReportLines(const QString& collection, const QString& generated,
-                               const QStringList& missing, bool html);
+// The report file's bytes: UTF-8 lines, each ending in CR LF. `collection` is the collection
+// file's name without folder, `generated` the time text. In HTML every text from the collection
+// is escaped, so names holding "<" or "&" show as written.
+QByteArray MissingReportText(const QString& collection, const QString& generated,
+                             const QStringList& missing, bool html);
+
+// Whether entries' files exist, with the answer IsExistingFile gives. A collection moved away
+// from its pictures misses whole folders: one look at a missing folder answers for every file
+// of it that follows, instead of one look per file.
+class TFileExistence {
+ public:
+  bool IsFile(const QString& path);
+
+ private:
+  QString FFolder;  // the folder last looked at, with its final "/"
+  bool FFolderIsDir = false;
+};
