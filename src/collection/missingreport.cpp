@@ -99,21 +99,28 @@ QByteArray MissingReportText(const QString& collection, const QString& generated
   return out.Take();
 }
 
+bool TFileExistence::IsFolder(QStringView folder) {
+  const QString key = folder.toString();
+  const auto known = FFolders.constFind(key);
+  if (known != FFolders.cend()) return *known;
+  // Every path through a missing folder fails the same way, so its sub-folders need no look.
+  const qsizetype parentEnd = folder.first(folder.size() - 1).lastIndexOf(u'/');
+  bool isDir = false;
+  if (parentEnd <= 0 || IsFolder(folder.first(parentEnd + 1))) {
+    struct stat info {};
+    isDir = ::stat(QFile::encodeName(key).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+  FFolders.insert(key, isDir);
+  return isDir;
+}
+
 bool TFileExistence::IsFile(const QString& path) {
   if (path.isEmpty()) return false;
   const QByteArray name = QFile::encodeName(path);
   // A name holding a NUL byte names no file; stat would look at a shorter one.
   if (name.contains('\0')) return false;
   const qsizetype slash = path.lastIndexOf(u'/');
-  if (slash > 0) {
-    const QStringView folder = QStringView(path).first(slash + 1);
-    if (folder != FFolder) {
-      struct stat info {};
-      FFolderIsDir = ::stat(QFile::encodeName(folder.toString()).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-      FFolder = folder.toString();
-    }
-    if (!FFolderIsDir) return false;
-  }
+  if (slash > 0 && !IsFolder(QStringView(path).first(slash + 1))) return false;
   struct stat info {};
   return ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }

@@ -3,6 +3,7 @@
 // as plain text or HTML.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +21,15 @@ QByteArray MissingReportText(const QString& collection, const QString& generated
                              const QStringList& missing, bool html);
 
 // Whether entries' files exist, with the answer IsExistingFile gives. A collection moved away
-// from its pictures misses whole folders: one look at a missing folder answers for every file
-// of it that follows, instead of one look per file.
+// from its pictures misses whole folder trees: every folder looked at is remembered, and a
+// folder inside a missing one is missing without asking, so one look answers for all the files
+// below a missing folder instead of one look per file. Meant for one pass over a collection.
 class TFileExistence {
  public:
   bool IsFile(const QString& path);
 
  private:
-  QString FFolder;  // the folder last looked at, with its final "/"
-  bool FFolderIsDir = false;
+  // `folder` ends with "/".
+  bool IsFolder(QStringView folder);
+  QHash<QString, bool> FFolders;
 };

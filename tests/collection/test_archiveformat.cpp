@@ -123,19 +123,20 @@ TEST(MissingReport, FileExistenceGivesTheAnswerOfIsExistingFile) {
   ASSERT_TRUE(QDir(root).mkpath("here/sub"));
   testsupport::WriteBytes(root + "here/a.jpg", "x");
   TFileExistence existence;
-  // In this order: a missing folder answered once for two files, then folders that exist.
+  // In this order: a missing folder and the folders inside it, then folders that exist.
   const std::vector<std::pair<QString, bool>> cases = {
-      {root + "gone/a.jpg", false}, {root + "gone/b.jpg", false}, {root + "here/a.jpg", true},
+      {root + "gone/a.jpg", false}, {root + "gone/x/b.jpg", false}, {root + "gone/x/y/", false},
+      {root + "here/sub/../a.jpg", true}, {root + "gone/../here/a.jpg", false}, {root + "here/a.jpg", true},
       {root + "here/b.jpg", false}, {root + "here/sub", false},   {root + "here/", false},
       {root + "here/a.jpg/x", false}, {QString(), false},         {root + "here/a.jpg", true}};
   for (const auto& [path, exists] : cases) {
     EXPECT_EQ(existence.IsFile(path), exists) << qPrintable(path);
     EXPECT_EQ(IsExistingFile(path), exists) << qPrintable(path);
   }
-  // A folder that appears is seen once another folder was asked about in between.
+  // A new pass sees a folder that appeared since.
   ASSERT_TRUE(QDir(root).mkpath("gone"));
   testsupport::WriteBytes(root + "gone/c.jpg", "x");
-  EXPECT_TRUE(existence.IsFile(root + "gone/c.jpg"));
+  EXPECT_TRUE(TFileExistence().IsFile(root + "gone/c.jpg"));
 }
 
 TEST(MissingReport, HtmlIsChosenByExtensionInAnyCase) {
