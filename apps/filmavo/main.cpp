@@ -4,8 +4,10 @@
 #include "catalogue/commandline.h"
 #include "collection/variant.h"
 #include "movie/moviewindow.h"
+#include "shared/heaptuning.h"
 
 int main(int argc, char** argv) {
+  TuneHeapForLargeCollections();
   QApplication app(argc, argv);
   QApplication::setApplicationName(kMovieVariant.FormCaption);
 

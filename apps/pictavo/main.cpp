@@ -4,8 +4,10 @@
 #include "catalogue/commandline.h"
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
+#include "shared/heaptuning.h"
 
 int main(int argc, char** argv) {
+  TuneHeapForLargeCollections();
   QApplication app(argc, argv);
   QApplication::setApplicationName(kImageVariant.FormCaption);
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 #include "collection/archiveformat.h"
+#include "collection/entryrow.h"
 #include "collection/missingreport.h"
 #include "shared/bigini.h"
 #include "support/files.h"
@@ -85,12 +90,19 @@ TEST(MissingReport, PlainTextAndHtmlLines) {
                                MissingFileLine("a&b", "c.jpg", "1", "2", "ff")};
   EXPECT_EQ(missing[0], "[S] - <b>.jpg - (10 x ) - MD5: Unknown");
 
-  const QStringList text = MissingReportLines("c<1>.Pictavo", "D", missing, false);
+  // The file's bytes, split back into its lines: each line ends in CR LF, the last one too.
+  const auto lines = [](const QByteArray& bytes) {
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    QStringList split = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    split.removeLast();
+    return split;
+  };
+  const QStringList text = lines(MissingReportText("c<1>.Pictavo", "D", missing, false));
   EXPECT_EQ(text, QStringList({"Missing Report for (c<1>.Pictavo)", "Generated: D", "Files Needed: 2", "", "",
                                "Missing File List", "=================", missing[0], missing[1],
                                "=================", "Report Ends"}));
 
-  const QStringList html = MissingReportLines("c<1>.Pictavo", "D", missing, true);
+  const QStringList html = lines(MissingReportText("c<1>.Pictavo", "D", missing, true));
   ASSERT_EQ(html.size(), 13);
   EXPECT_EQ(html[0], "<html><head><title>Missing Report for (c&lt;1&gt;.Pictavo)</title></head>");
   EXPECT_EQ(html[4], "<h2>Files Needed: 2</h2>");
@@ -99,6 +111,32 @@ TEST(MissingReport, PlainTextAndHtmlLines) {
   EXPECT_EQ(html[8], "         <li>[S] - &lt;b&gt;.jpg - (10 x ) - MD5: Unknown</li>");
   EXPECT_EQ(html[9], "         <li>[a&amp;b] - c.jpg - (1 x 2) - MD5: ff</li>");
   EXPECT_EQ(html.mid(10), QStringList({"</ol>", "</body>", "</html>"}));
+
+  // Text beyond Latin-1 and beyond the first plane is written as UTF-8.
+  const QString wide = QString::fromUtf8("[S] - \xC3\xA9t\xC3\xA9 \xF0\x9F\x93\xB7.jpg - (1 x 2) - MD5: ff");
+  EXPECT_TRUE(MissingReportText("c", "D", {wide}, false).contains(wide.toUtf8() + "\r\n"));
+}
+
+TEST(MissingReport, FileExistenceGivesTheAnswerOfIsExistingFile) {
+  QTemporaryDir dir;
+  const QString root = dir.path() + "/";
+  ASSERT_TRUE(QDir(root).mkpath("here/sub"));
+  testsupport::WriteBytes(root + "here/a.jpg", "x");
+  TFileExistence existence;
+  // In this order: a missing folder and the folders inside it, then folders that exist.
+  const std::vector<std::pair<QString, bool>> cases = {
+      {root + "gone/a.jpg", false}, {root + "gone/x/b.jpg", false}, {root + "gone/x/y/", false},
+      {root + "here/sub/../a.jpg", true}, {root + "gone/../here/a.jpg", false}, {root + "here/a.jpg", true},
+      {root + "here/b.jpg", false}, {root + "here/sub", false},   {root + "here/", false},
+      {root + "here/a.jpg/x", false}, {QString(), false},         {root + "here/a.jpg", true}};
+  for (const auto& [path, exists] : cases) {
+    EXPECT_EQ(existence.IsFile(path), exists) << qPrintable(path);
+    EXPECT_EQ(IsExistingFile(path), exists) << qPrintable(path);
+  }
+  // A new pass sees a folder that appeared since.
+  ASSERT_TRUE(QDir(root).mkpath("gone"));
+  testsupport::WriteBytes(root + "gone/c.jpg", "x");
+  EXPECT_TRUE(TFileExistence().IsFile(root + "gone/c.jpg"));
 }
 
 TEST(MissingReport, HtmlIsChosenByExtensionInAnyCase) {

@@ -160,6 +160,12 @@ void TfrmMain::actReportsMissingReportExecute() {
     const QStringList sections = StartReport(*this, ini);
     const QString folder = QFileInfo(FFileName).absolutePath();
     QDir::setCurrent(folder);
+    // Relative entry paths are taken from the collection's folder, as QDir::absoluteFilePath does.
+    const QString base = QDir(folder).absolutePath();
+    const QString baseFolder = base.endsWith(u'/') ? base : base + u'/';
+    static const TIniKeySet kKeys{"Filename", "Path", "Width", "Height", "MD5"};
+    QByteArrayView values[5];
+    TFileExistence existence;
     for (qsizetype i = 0; i < sections.size(); ++i) {
       const QString& section = sections[i];
       ShowSectionProgress(*this, i);
@@ -168,14 +174,17 @@ void TfrmMain::actReportsMissingReportExecute() {
       pbarCont->setMaximum(std::max<qsizetype>(0, keys.size() - 1));
       for (qsizetype j = 0; j < keys.size(); ++j) {
         if (StepMessageLoop()) pbarCont->setValue(static_cast<int>(j));
-        const QString entry = section + QLatin1Char('_') + keys[j];
-        const QString name = ini.ReadString(entry, QStringLiteral("Filename"), QString());
-        QString path = ini.ReadString(entry, QStringLiteral("Path"), QString());
+        ini.ReadRawValues(section + QLatin1Char('_') + keys[j], kKeys, values);
+        const QString name = IniText(values[0]);
+        QString path = IniText(values[1]);
         if (!path.isEmpty()) path = AppendBackslash(path);
-        if (IsExistingFile(QDir(folder).absoluteFilePath(path + name))) continue;
-        missing << MissingFileLine(section, name, ini.ReadString(entry, QStringLiteral("Width"), QString()),
-                                   ini.ReadString(entry, QStringLiteral("Height"), QString()),
-                                   ini.ReadString(entry, QStringLiteral("MD5"), QStringLiteral("Unknown")));
+        const QString relative = path + name;
+        const QString full = relative.isEmpty()           ? base
+                             : relative.startsWith(u'/') ? relative
+                                                         : baseFolder + relative;
+        if (existence.IsFile(full)) continue;
+        missing << MissingFileLine(section, name, IniText(values[2]), IniText(values[3]),
+                                   values[4].isNull() ? QStringLiteral("Unknown") : IniText(values[4]));
       }
       if (FStopRequested) break;
     }
@@ -200,10 +209,9 @@ void TfrmMain::actReportsMissingReportExecute() {
   const QString generated = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
                             QLatin1Char(' ') +
                             QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
-  const QStringList lines =
-      MissingReportLines(QFileInfo(FFileName).fileName(), generated, missing, IsHtmlReportName(target));
+  const QByteArray bytes =
+      MissingReportText(QFileInfo(FFileName).fileName(), generated, missing, IsHtmlReportName(target));
   QSaveFile out(target);
-  const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
     ShowWarning(FVariant.Title, QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
     return;
