@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "shared/heaptuning.h"
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
 #include "support/bench_env.h"
@@ -49,6 +50,8 @@ double StartOnce(const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The running window of the baseline is the program's own, heap tuning included.
+  TuneHeapForLargeCollections();
   QTemporaryDir home;
   IsolateFromUserSettings(home.path());
   QApplication app(argc, argv);
