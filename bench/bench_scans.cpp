@@ -53,13 +53,23 @@ void WriteCollection(const QString& file, const QStringList& sections) {
   }
 }
 
-// The best time of `command` run as a command `runs` times; `prepare` runs untimed before each
-// and gives the answers for its windows.
+// The best time of `command` run as a command `runs` times. Before each run, untimed, the window
+// starts over with a new collection and `prepare` sets it up and gives the answers for the
+// command's windows. A run may leave the collection marked modified (assigning does; its
+// changes are in the file already), so the save question of the new collection is answered No;
+// any other window that shows while setting up is reported and closed, never waited on.
 double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
                    const std::function<std::vector<TModalAnswer>()>& prepare) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
-    TModalAnswers answers(prepare());
+    std::vector<TModalAnswer> expected;
+    {
+      TModalAnswers setup(form.FModified ? std::vector<TModalAnswer>{PressNo} : std::vector<TModalAnswer>{});
+      form.actFileNewExecute();
+      expected = prepare();
+      if (setup.Unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));
+    }
+    TModalAnswers answers(std::move(expected));
     best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { (form.*command)(); }); }));
     if (answers.Unexpected() > 0) Fail(QStringLiteral("the command showed a window the benchmark did not expect"));
   }
@@ -107,7 +117,6 @@ int main(int argc, char** argv) {
   const QString snapshot = home.filePath(QStringLiteral("added.Pictavo"));
 
   const double addRoot = TimeCommand(*form, runs, &TfrmMain::actSectionAddRootExecute, [&] {
-    form->actFileNewExecute();
     WriteCollection(work, {});
     form->LoadCollection(work);
     // The folder dialog; only the first level; not showing the new files.
@@ -119,7 +128,6 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kFolders; ++i) GenerateSmallPictures(folders[i], 1, newFiles, 50000 + i);
   WarmCache(newFiles);
   const double scanNew = TimeCommand(*form, runs, &TfrmMain::actSectionScanExecute, [&] {
-    form->actFileNewExecute();
     CopyOrExit(snapshot, work);
     form->LoadCollection(work);
     // Not into sub-folders; not showing the new files.
@@ -128,7 +136,6 @@ int main(int argc, char** argv) {
   ExpectRows(*form, kFolders, kFolders * (kPerFolder + 1), "scan-new");
 
   const double assign = TimeCommand(*form, runs, &TfrmMain::actScratchPadAssignToContentExecute, [&] {
-    form->actFileNewExecute();
     WriteCollection(work, {QStringLiteral("Bench")});
     form->LoadCollection(work);
     form->tvSections->setCurrentItem(form->tvSections->topLevelItem(0));

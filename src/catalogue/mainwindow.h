@@ -42,6 +42,7 @@ class THeaderControl;
 class TRibbon;
 class QFileDialog;
 class TAddSession;
+class TFactsAhead;
 struct FImageProperty;
 class TQuickEditor;
 class QToolButton;
@@ -221,6 +222,8 @@ class TfrmMain : public QMainWindow {
   std::int32_t FLastAddTime = 0;
   // The adding command running now, if any (owned by that command).
   TAddSession* FAddSession = nullptr;
+  // The facts of the files the running loop adds next, computed ahead (owned by that loop).
+  TFactsAhead* FFactsAhead = nullptr;
   QFileDialog* dlgAdd = nullptr;
   QFileDialog* dlgDir = nullptr;
   QFileDialog* dlgImportQVList = nullptr;

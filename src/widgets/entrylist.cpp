@@ -36,13 +36,15 @@ const TListItem& TListItems::operator[](int index) const {
   return FRows[index];
 }
 
-TListItem& TListItems::Add() {
+TListItem& TListItems::Add() { return Append(TListItem()); }
+
+TListItem& TListItems::Append(TListItem row) {
   if (FUpdateDepth > 0) {
-    FRows.emplace_back();
+    FRows.push_back(std::move(row));
     return FRows.back();
   }
   beginInsertRows(QModelIndex(), Count(), Count());
-  FRows.emplace_back();
+  FRows.push_back(std::move(row));
   FPublished = Count();
   endInsertRows();
   return FRows.back();

@@ -33,6 +33,8 @@ class TListItems : public QAbstractTableModel {
   TListItem& operator[](int index);
   const TListItem& operator[](int index) const;
   TListItem& Add();                  // appends an empty row and returns it
+  // Appends a filled row: the views learn of it once, with its texts, and need no Changed.
+  TListItem& Append(TListItem row);
   TListItem& Insert(int index);      // inserts an empty row before `index`
   void Delete(int index);
   void Clear();

@@ -11,6 +11,7 @@
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
+#include "catalogue/content/factsahead.h"
 #include "collection/autofields.h"
 #include "collection/imageinfo.h"
 #include "catalogue/mainwindow.h"
@@ -66,6 +67,10 @@ bool TfrmMain::IsDigestInSection(const QString& fileName, const QString& md5) {
 }
 
 bool TfrmMain::IsFileInSection(const QString& fileName) {
+  if (const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr; ahead && ahead->Addable) {
+    if (ahead->Failure) std::rethrow_exception(ahead->Failure);
+    return IsDigestInSection(fileName, ahead->MD5);
+  }
   return IsDigestInSection(fileName, MD5OfFile(fileName));
 }
 
@@ -73,12 +78,12 @@ void TfrmMain::AddToFilteredView(const TListItem& row) {
   TListItems& items = lvFiltered->Items();
   const int before = items.Count();
   try {
-    TListItem& copy = items.Add();
+    TListItem copy;
     copy.Caption = row.Caption;
     copy.SubItems = row.SubItems;
     copy.ImageIndex = row.ImageIndex;
     copy.StateIndex = -1;
-    items.Changed(before);
+    items.Append(std::move(copy));
   } catch (const std::exception&) {
     while (items.Count() > before) items.Delete(items.Count() - 1);
   }
@@ -91,22 +96,29 @@ void TfrmMain::AddFile(const QString& name) {
   // A relative line of a list file names a file in the current folder; the row holds its
   // absolute folder, which stays right when the current folder changes.
   const QString fileName = AddedFilePath(name);
-  if (!IsAddableFile(fileName)) return;
-  // The digest is most of the work for a file: the time the estimate rests on includes it.
+  // The digest is most of the work for a file: the time the estimate rests on includes it, or
+  // the wait for it when it is computed ahead.
   QElapsedTimer tick;
   tick.start();
-  const QString md5 = MD5OfFile(fileName);
+  const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr;
+  if (!(ahead ? ahead->Addable : IsAddableFile(fileName))) return;
+  if (ahead && ahead->Failure) std::rethrow_exception(ahead->Failure);
+  const QString md5 = ahead ? ahead->MD5 : MD5OfFile(fileName);
   if (IsDigestInSection(fileName, md5)) return;
   if (!IsAddableFile(fileName)) return;
   if (FileInUse(fileName)) return;
 
   std::optional<FImageProperty> facts;
   if (FProperties.Options.ScanProperties) {
-    facts.emplace();
-    try {
-      GetImageInfo(fileName, *facts, &md5);
-    } catch (const std::exception&) {
-      // the record keeps what it got so far
+    if (ahead && ahead->HasProperties) {
+      facts = ahead->Properties;
+    } else {
+      facts.emplace();
+      try {
+        GetImageInfo(fileName, *facts, &md5);
+      } catch (const std::exception&) {
+        // the record keeps what it got so far
+      }
     }
   }
   AppendAddedRow(node, fileName, facts ? &*facts : nullptr, md5, tick);
@@ -121,7 +133,6 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
 
   TListItems& contents = lvContents->Items();
   const int rowIndex = contents.Count();
-  contents.Add().Caption = info.fileName();
   try {
     const QString section = node->text(0);
     const QString guid = CreateGUIDString();
@@ -156,18 +167,17 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
       }
     }
 
-    TListItem& row = contents[rowIndex];
-    row.SubItems = sub;
-    row.ImageIndex = mark.ImageIndex;
-    row.StateIndex = -1;
-    contents.Changed(rowIndex);
+    // Each view learns of its row once, filled.
+    TListItem filled;
+    filled.Caption = info.fileName();
+    filled.SubItems = std::move(sub);
+    filled.ImageIndex = mark.ImageIndex;
+    filled.StateIndex = -1;
+    const TListItem& row = contents.Append(std::move(filled));
     if (FAddSession) FAddSession->RowAdded(row);
 
     AddToFilteredView(row);
-    TListItems& all = lvAll->Items();
-    TListItem& twin = all.Add();
-    twin = row;
-    all.Changed(all.Count() - 1);
+    lvAll->Items().Append(row);
 
     FLastAddTime = static_cast<std::int32_t>(started.elapsed());
   } catch (const std::exception&) {

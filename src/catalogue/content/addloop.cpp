@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "catalogue/content/factsahead.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "collection/timetext.h"
@@ -112,6 +113,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const int n = static_cast<int>(files.size());
   const int before = lvContents->Items().Count();
   TAddSession session(*this);
+  const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
   TAddTimeRing ring;
   pbarCont->setMaximum(n > 0 ? n - 1 : 0);
   for (int k = 0; k < n; ++k) {

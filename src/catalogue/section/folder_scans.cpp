@@ -14,6 +14,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
+#include "catalogue/content/factsahead.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/section/sectionrows.h"
@@ -203,6 +204,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
           const int n = static_cast<int>(files.size());
           pbarCont->setMaximum(n - 1);
           TAddSession session(*this);
+          const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
           TAddTimeRing ring;
           FLastAddTime = 0;
           for (int k = 0; k < n; ++k) {

@@ -7,6 +7,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
+#include "catalogue/content/factsahead.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
@@ -53,6 +54,8 @@ void TfrmMain::actSectionScanExecute() {
       RunMessageLoop();
       if (FStopRequested) break;
       TAddSession session(*this);
+      // Most files are there already: only their digests are computed ahead.
+      const auto ahead = FactsAheadFor(*this, files, false);
       for (int k = 0; k < files.size(); ++k) {
         StepMessageLoop();
         if (FStopRequested) break;

@@ -1,0 +1,104 @@
+#include "catalogue/content/factsahead.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+#include "catalogue/content/addloop.h"
+#include "catalogue/mainwindow.h"
+#include "shared/fileutils.h"
+
+TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std::atomic<bool>* stop) {
+  TFileFacts facts;
+  facts.Addable = IsAddableFile(fileName);
+  if (!facts.Addable) {
+    facts.Complete = true;
+    return facts;
+  }
+  try {
+    const bool whole = MD5OfFileStoppable(fileName, facts.MD5, [stop](std::int64_t, std::int64_t) {
+      return !stop || !stop->load(std::memory_order_relaxed);
+    });
+    if (!whole) return facts;  // given up: not complete
+  } catch (...) {
+    facts.Failure = std::current_exception();
+    facts.Complete = true;
+    return facts;
+  }
+  if (properties) {
+    facts.HasProperties = true;
+    ::GetImageInfo(fileName, facts.Properties, &facts.MD5);
+  }
+  facts.Complete = true;
+  return facts;
+}
+
+TFactsAhead::TFactsAhead(TfrmMain& form, const QStringList& fileNames, bool properties)
+    : FForm(form), FOuter(form.FFactsAhead), FProperties(properties) {
+  FNames.reserve(fileNames.size());
+  for (const QString& name : fileNames) {
+    FNames << AddedFilePath(name);
+    FIndex.insert(FNames.last(), int(FNames.size()) - 1);  // a name listed twice: its last place
+  }
+  FFacts.resize(FNames.size());
+  FDone.resize(FNames.size(), 0);
+  FLimit = std::min<int>(kAhead, int(FNames.size()));
+  // The window's thread adds rows meanwhile; one core is left to it.
+  const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+  for (int i = 0; i < workers && i < FNames.size(); ++i) FWorkers.emplace_back([this] { Work(); });
+  FForm.FFactsAhead = this;
+}
+
+TFactsAhead::~TFactsAhead() {
+  FForm.FFactsAhead = FOuter;
+  {
+    std::lock_guard lock(FMutex);
+    FStop = true;
+  }
+  FWorkReady.notify_all();
+  for (std::thread& worker : FWorkers) worker.join();
+}
+
+void TFactsAhead::Work() {
+  for (;;) {
+    int k;
+    {
+      std::unique_lock lock(FMutex);
+      FWorkReady.wait(lock, [this] { return FStop || FNext >= int(FNames.size()) || FNext < FLimit; });
+      if (FStop || FNext >= int(FNames.size())) return;
+      k = FNext++;
+    }
+    TFileFacts facts;
+    try {
+      facts = ComputeFileFacts(FNames[k], FProperties, &FStop);
+    } catch (...) {
+      facts = TFileFacts();  // not complete: the window computes it in place
+    }
+    {
+      std::lock_guard lock(FMutex);
+      FFacts[k] = std::move(facts);
+      FDone[k] = 1;
+    }
+    FFactsReady.notify_all();
+  }
+}
+
+const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
+  const auto found = FIndex.constFind(fileName);
+  if (found == FIndex.cend()) return nullptr;
+  const int k = *found;
+  std::unique_lock lock(FMutex);
+  if (k + 1 + kAhead > FLimit) {
+    FLimit = std::min<int>(k + 1 + kAhead, int(FNames.size()));
+    FWorkReady.notify_all();
+  }
+  // A file asked for out of turn, far ahead of the workers, is not waited for.
+  if (!FDone[k] && k >= FNext + kAhead) return nullptr;
+  FFactsReady.wait(lock, [&] { return FDone[k] != 0; });
+  return FFacts[k].Complete ? &FFacts[k] : nullptr;
+}
+
+std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties) {
+  if (!form.variant().PictureFacts || form.variant().DuplicateByName || fileNames.size() < 2) return nullptr;
+  return std::make_unique<TFactsAhead>(form, fileNames, properties);
+}

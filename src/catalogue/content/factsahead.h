@@ -1,0 +1,77 @@
+#pragma once
+// Adding a file costs mostly its digest and its picture size, and they need nothing but the
+// file: worker threads compute them for the next files of a list while the window adds the ones
+// before. Only plain values cross threads; rows and views stay with the window's thread.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "collection/imageinfo.h"
+
+class TfrmMain;
+
+// What AddFile needs of one file before it touches a row.
+struct TFileFacts {
+  bool Addable = false;        // a regular file whose name a collection can hold
+  bool Complete = false;       // false: given up when the list was stopped; compute in place
+  std::exception_ptr Failure;  // the digest could not be computed: raised where it is asked for
+  QString MD5;
+  bool HasProperties = false;
+  FImageProperty Properties;   // the picture facts, when asked for
+};
+
+// The facts of `fileName` (an absolute name) as AddFile would compute them in place; with
+// `properties`, the picture facts too. `stop` (may be null) gives up a long digest half-way.
+TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std::atomic<bool>* stop = nullptr);
+
+// Computes the facts of `fileNames` in list order on a few worker threads, keeping a bounded
+// number of files ahead of the last one asked for. While it lives, the window's AddFile and
+// IsFileInSection take the facts from here for the files it holds, so an override of either
+// still works as before. Ending it drops what was not started and waits for what runs.
+class TFactsAhead {
+ public:
+  // `fileNames` as the adding loop gets them (AddedFilePath applies).
+  TFactsAhead(TfrmMain& form, const QStringList& fileNames, bool properties);
+  ~TFactsAhead();
+  TFactsAhead(const TFactsAhead&) = delete;
+  TFactsAhead& operator=(const TFactsAhead&) = delete;
+
+  // The facts of this file (an absolute name), waiting for them when the workers have not got
+  // there yet; null for a file not in the list or one given up.
+  const TFileFacts* Facts(const QString& fileName);
+
+  // How many files the workers keep ready beyond the last one asked for.
+  static constexpr int kAhead = 48;
+
+ private:
+  void Work();
+
+  TfrmMain& FForm;
+  TFactsAhead* FOuter;
+  QStringList FNames;
+  QHash<QString, int> FIndex;
+  bool FProperties;
+  std::vector<TFileFacts> FFacts;
+  std::vector<char> FDone;
+  std::mutex FMutex;
+  std::condition_variable FWorkReady;
+  std::condition_variable FFactsReady;
+  int FNext = 0;   // the next file a worker takes
+  int FLimit = 0;  // workers take files below this
+  std::atomic<bool> FStop = false;
+  std::vector<std::thread> FWorkers;
+};
+
+// The facts ahead for a loop over `fileNames` in the window whose AddFile and IsFileInSection
+// work from the digest and the picture facts; null in the movie window, which reads its files
+// its own way, and for a single file.
+std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties);
