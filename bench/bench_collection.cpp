@@ -22,9 +22,9 @@
 
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
-#include "shared/bigini.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
+#include "support/ini_baselines.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
 
@@ -46,19 +46,6 @@ double PeakResident() {
 void ResetPeak() {
   QFile clear(QStringLiteral("/proc/self/clear_refs"));
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
-double BaselineLoad(const QString& file) {
-  return BestOf(kRuns, [&] { TBigIniFile ini(file); });
-}
-
-double BaselineLoadAndWrite(const QString& file) {
-  int run = 0;
-  return BestOf(kRuns, [&] {
-    TBigIniFile ini(file);
-    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString::number(++run));
-    ini.UpdateFile();
-  });
 }
 
 // Every row of the section view gets a caption it did not have before.
@@ -105,7 +92,7 @@ int main(int argc, char** argv) {
     form->actFileNewExecute();
     load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
   }
-  const double baselineLoad = BaselineLoad(work);
+  const double baselineLoad = BaselineLoad(kRuns, work);
   report.Add("collection-load", load, baselineLoad, 6, megabytes);
 
   // A collection changed since its backup (by another program, or never opened here) has its
@@ -139,7 +126,7 @@ int main(int argc, char** argv) {
     ChangeAllRows(*form, ++run);
     sectionSave = std::min(sectionSave, BestOf(1, [&] { form->SaveSectionEntries(section); }));
   }
-  report.Add("section-save", sectionSave, BaselineLoadAndWrite(work), 3, megabytes);
+  report.Add("section-save", sectionSave, BaselineLoadAndWrite(kRuns, work), 3, megabytes);
 
   double collectionSave = 1e9;
   for (int i = 0; i < kRuns; ++i) {
@@ -147,7 +134,7 @@ int main(int argc, char** argv) {
     form->FModified = true;
     collectionSave = std::min(collectionSave, BestOf(1, [&] { form->SaveCollection(work); }));
   }
-  report.Add("collection-save", collectionSave, BaselineLoadAndWrite(work), 4, megabytes);
+  report.Add("collection-save", collectionSave, BaselineLoadAndWrite(kRuns, work), 4, megabytes);
 
   int failed = report.Print();
   const double memoryRatio = peak / double(generated.Bytes);

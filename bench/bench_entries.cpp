@@ -32,6 +32,7 @@
 #include "shared/boxes/askbox.h"
 #include "support/answers.h"
 #include "support/bench_env.h"
+#include "support/ini_baselines.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
 
@@ -68,15 +69,6 @@ bool AnswerQuestion(QDialog* dialog, const QStringList& noWhen) {
   for (const QString& word : noWhen) no = no || text.contains(word);
   (no ? ask->BitBtn2 : ask->BitBtn1)->click();
   return true;
-}
-
-double BaselineLoadAndWrite(int repetitions, const QString& file) {
-  int run = 0;
-  return BestOf(repetitions, [&] {
-    TBigIniFile ini(file);
-    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString::number(++run));
-    ini.UpdateFile();
-  });
 }
 
 // Points every row of the shown section at a file of its own in `folder`, written now, and

@@ -20,9 +20,9 @@
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/quickeditor.h"
 #include "collection/variant.h"
-#include "shared/bigini.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
+#include "support/ini_baselines.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
 
@@ -87,14 +87,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a click without an edit changed the file\n");
     return 2;
   }
-  const double load = BestOf(runs, [&] { TBigIniFile ini(work); });
-
-  int change = 0;
-  const double baseline = BestOf(runs, [&] {
-    TBigIniFile ini(work);
-    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString::number(++change));
-    ini.UpdateFile();
-  });
+  const double load = BaselineLoad(runs, work);
+  const double baseline = BaselineLoadAndWrite(runs, work);
 
   RatioReport report;
   report.Add("row-click", click, baseline, 2.5, megabytes);

@@ -19,6 +19,7 @@
 #include "shared/bigini.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
+#include "support/ini_baselines.h"
 #include "support/modal_answers.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
@@ -115,12 +116,7 @@ int main(int argc, char** argv) {
       Fail("the section list is not the sorted sections");
   }
 
-  int change = 0;
-  const double baseline = BestOf(runs, [&] {
-    TBigIniFile ini(work);
-    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString::number(++change));
-    ini.UpdateFile();
-  });
+  const double baseline = BaselineLoadAndWrite(runs, work);
 
   RatioReport report;
   report.Add("section-rename", rename, baseline, 3, megabytes);
