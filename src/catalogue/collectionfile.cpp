@@ -50,13 +50,10 @@ void TCollectionIni::ForgetLists(const QString& section) {
 void TCollectionIni::WriteString(const QString& section, const QString& ident, const QString& value) {
   if (!FWrittenLists.empty() && !FReplaying) ForgetLists(section);
   // An empty key erases the section or writes the file: both come back through the overrides.
-  if (!FReplaying && !ident.isEmpty()) {
-    // Only a real change is noted, so that making the changes again on a newer text never
-    // puts back a value this command did not change.
-    static const QString kMissing = QStringLiteral("\x01");
-    if (ReadString(section, ident, kMissing) != value) FChanges.push_back({TChange::kWrite, section, ident, value, {}});
-  }
-  TBigIniFile::WriteString(section, ident, value);
+  if (FReplaying || ident.isEmpty()) return TBigIniFile::WriteString(section, ident, value);
+  // Only a real change is noted, so that making the changes again on a newer text never puts
+  // back a value this command did not change.
+  if (WriteValue(section, ident, value)) FChanges.push_back({TChange::kWrite, section, ident, value, {}});
 }
 
 void TCollectionIni::EraseSection(const QString& section) {

@@ -165,25 +165,23 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options) {
-  auto write = [&](const char* ident, const QString& value) {
-    ini.WriteString(entrySection, QLatin1String(ident), value);
-  };
-  write("Filename", row.Caption);
-  write("Path", StoredEntryPath(SubItem(row, kFolder), row.Caption, options.CollectionFolder,
-                                options.SaveRelative));
-  write("Size", StripUnits(SubItem(row, kSize)));
-  write("Width", StripUnits(SubItem(row, kWidth)));
-  write("Height", StripUnits(SubItem(row, kHeight)));
-  write("MD5", SubItem(row, kMD5));
-  write("Caption", SubItem(row, kCaption));
-  write("Description", SubItem(row, kDescription));
-  write("Tags", SubItem(row, kTags));
-  write("Publisher", SubItem(row, kPublisher));
-  write("Rating", SubItem(row, kRating));
-  if (options.WriteSection) write("Section", SubItem(row, kSection));
-  write("ForeColor", SubItem(row, kForeColor));
-  write("BackColor", SubItem(row, kBackColor));
-  write("GUID", SubItem(row, kGUID));
+  auto write = [&](const QString& ident, const QString& value) { ini.WriteString(entrySection, ident, value); };
+  write(QStringLiteral("Filename"), row.Caption);
+  write(QStringLiteral("Path"),
+        StoredEntryPath(SubItem(row, kFolder), row.Caption, options.CollectionFolder, options.SaveRelative));
+  write(QStringLiteral("Size"), StripUnits(SubItem(row, kSize)));
+  write(QStringLiteral("Width"), StripUnits(SubItem(row, kWidth)));
+  write(QStringLiteral("Height"), StripUnits(SubItem(row, kHeight)));
+  write(QStringLiteral("MD5"), SubItem(row, kMD5));
+  write(QStringLiteral("Caption"), SubItem(row, kCaption));
+  write(QStringLiteral("Description"), SubItem(row, kDescription));
+  write(QStringLiteral("Tags"), SubItem(row, kTags));
+  write(QStringLiteral("Publisher"), SubItem(row, kPublisher));
+  write(QStringLiteral("Rating"), SubItem(row, kRating));
+  if (options.WriteSection) write(QStringLiteral("Section"), SubItem(row, kSection));
+  write(QStringLiteral("ForeColor"), SubItem(row, kForeColor));
+  write(QStringLiteral("BackColor"), SubItem(row, kBackColor));
+  write(QStringLiteral("GUID"), SubItem(row, kGUID));
   ini.WriteInteger(entrySection, QStringLiteral("Index"), row.ImageIndex);
   // The missing mark is worked out from the disk each time a section is shown; it is never
   // stored over the entry's own state (an unplugged drive would mark its entries for good).

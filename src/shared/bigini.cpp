@@ -82,8 +82,8 @@ QByteArray ToLineBytes(const QString& text) {
   return bytes;
 }
 
-// The same bytes for a name or key that is only looked up: short ASCII text, the usual case,
-// is converted on the stack.
+// The bytes ToLineBytes gives, for a name, key or value that need not outlive the call: short
+// ASCII text, the usual case, is converted on the stack.
 class TLookupText {
  public:
   explicit TLookupText(QStringView text) {
@@ -593,25 +593,39 @@ int TBigIniFile::FindItemIndex(QByteArrayView section, QByteArrayView ident, boo
   return lines == nullptr ? -1 : lines->IndexOfKey(View(ident));
 }
 
-void TBigIniFile::WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value) {
-  TIniSection* lines = nullptr;
-  const int index = FindItemIndex(section, ident, true, lines);
+bool TBigIniFile::WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value) {
+  return WriteLineIn(FindSection(section, true), ident, value);
+}
+
+bool TBigIniFile::WriteLineIn(TIniSection* lines, QByteArrayView ident, QByteArrayView value) {
+  const int index = lines->IndexOfKey(View(ident));
+  if (index >= 0) {
+    // A value written again as it stands, the usual case, is compared in place.
+    const QByteArray& stored = std::as_const(lines->Lines)[index];
+    if (stored.size() == ident.size() + 1 + value.size() && stored.startsWith(ident) &&
+        stored[ident.size()] == '=' && stored.endsWith(value))
+      return false;
+  }
   QByteArray line;
   line.reserve(ident.size() + 1 + value.size());
   line.append(ident).append('=').append(value);
   if (index < 0) {
     lines->Lines.append(line);
     FModified = true;
-  } else if (const QByteArray& stored = std::as_const(lines->Lines)[index]; stored != line) {
+    return true;
+  }
+  if (const QByteArray& stored = std::as_const(lines->Lines)[index]; stored != line) {
     // A line stored in the 8-bit code page that reads as the same text keeps its bytes, so
     // that writing back what was read changes nothing.
     const qsizetype eq = stored.indexOf('=');
     if (ReadsAsUtf8(QByteArrayView(stored).first(eq), ident) &&
         ReadsAsUtf8(QByteArrayView(stored).sliced(eq + 1), value))
-      return;
+      return false;
     lines->ReplaceLine(index, View(ident), line);
     FModified = true;
+    return true;
   }
+  return false;
 }
 
 void TBigIniFile::DeleteLine(TIniSection* section, int line) {
@@ -641,7 +655,14 @@ void TBigIniFile::WriteString(const QString& section, const QString& ident, cons
       EraseSection(section);
     return;
   }
-  WriteLine(ToLineBytes(section), ToLineBytes(ident), ToLineBytes(value));
+  WriteValue(section, ident, value);
+}
+
+bool TBigIniFile::WriteValue(const QString& section, const QString& ident, const QString& value) {
+  // Writing all keys of one entry finds its section once, by the caller's text.
+  TIniSection* lines = FindSectionCached(section);
+  if (lines == nullptr) lines = FindSection(ToLineBytes(section), true);
+  return WriteLineIn(lines, TLookupText(ident).Bytes(), TLookupText(value).Bytes());
 }
 
 int TBigIniFile::ReadInteger(const QString& section, const QString& ident, int def) {

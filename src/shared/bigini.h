@@ -112,6 +112,12 @@ class TBigIniFile {
 
   QString FileName() const;
   bool Modified() const;
+
+ protected:
+  // WriteString for a key that is not empty; true when the file's text changed.
+  bool WriteValue(const QString& section, const QString& ident, const QString& value);
+
+ public:
   // Where the next key lookup starts its section search.
   int LastSection() const { return FLastSection; }
 
@@ -125,7 +131,8 @@ class TBigIniFile {
   // text so that reading all keys of one section converts and hashes its name only once.
   TIniSection* FindSectionCached(const QString& name);
   void NoteLastSection(const TIniSection* section);
-  void WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value);
+  bool WriteLine(QByteArrayView section, QByteArrayView ident, QByteArrayView value);
+  bool WriteLineIn(TIniSection* lines, QByteArrayView ident, QByteArrayView value);
   void DeleteLine(TIniSection* section, int line);
   void ForgetCache();
 

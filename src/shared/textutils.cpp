@@ -55,6 +55,7 @@ QString ReplaceTextAll(const QString& text, const QString& find, const QString& 
   qsizetype from = 0;
   for (;;) {
     const qsizetype at = text.indexOf(find, from, Qt::CaseInsensitive);
+    if (at < 0 && from == 0) return text;  // nothing to replace: the text shared, not copied
     if (at < 0) break;
     result += QStringView(text).mid(from, at - from);
     result += replace;

@@ -60,13 +60,30 @@ bool UsableFileName(const QString& name) {
 
 }  // namespace
 
-// The facts a mask needs besides the row, read at the moment the row is expanded.
-static TMaskContext MaskContextFor(const TfrmMain& form, int index) {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QTreeWidgetItem* shown = form.SelectedSectionNode();
-  return TMaskContext{index + 1, shown ? shown->text(0) : QStringLiteral("Unknown"),
-                      MaskTimeText(now.time()), MaskDateText(now.date())};
-}
+// The facts a mask needs besides the row. The clock texts follow the clock while a command runs;
+// they are formatted again only when the second changes, not once per row.
+class TMaskFacts {
+ public:
+  explicit TMaskFacts(const TfrmMain& form) {
+    const QTreeWidgetItem* shown = form.SelectedSectionNode();
+    FContext.Section = shown ? shown->text(0) : QStringLiteral("Unknown");
+  }
+  const TMaskContext& For(int index) {
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != FSecond) {
+      const QDateTime now = QDateTime::currentDateTime();
+      FContext.Time = MaskTimeText(now.time());
+      FContext.Date = MaskDateText(now.date());
+      FSecond = second;
+    }
+    FContext.Position = index + 1;
+    return FContext;
+  }
+
+ private:
+  TMaskContext FContext;
+  qint64 FSecond = -1;
+};
 
 void TfrmMain::actContentRenameToExecute() {
   const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
@@ -81,16 +98,18 @@ void TfrmMain::actContentRenameToExecute() {
     pbarCont->setMaximum(qMax(0, items.Count() - 1));
     FStopRequested = false;
     std::optional<TViewsUpdate> update(std::in_place, *this);
+    TMaskFacts facts(*this);
     for (int i = 0; i < items.Count(); ++i) {
       if (view->Selected(i)) {
         TListItem& row = items[i];
-        QString name = ExpandTokenMask(*mask, row, MaskContextFor(*this, i));
+        QString name = ExpandTokenMask(*mask, row, facts.For(i));
         const QString oldPath = EntryFilePath(row);
         StepMessageLoop();
         if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.Caption);
         const QString newPath = AppendBackslash(SubItem(row, entryrow::kFolder)) + name;
-        const bool renamed = UsableFileName(name) && IsExistingFile(oldPath) &&
-                             (newPath == oldPath || RenameNoReplace(oldPath, newPath));
+        // A missing file fails the rename itself; only a name that stays needs the check.
+        const bool renamed = UsableFileName(name) &&
+                             (newPath == oldPath ? IsExistingFile(oldPath) : RenameNoReplace(oldPath, newPath));
         if (renamed) {
           const QString oldName = row.Caption;
           row.Caption = name;
@@ -101,7 +120,8 @@ void TfrmMain::actContentRenameToExecute() {
         } else {
           SetStatus(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
         }
-        pbarCont->setValue(i);
+        // The bar only shows when the window repaints.
+        if (MessageLoopDue()) pbarCont->setValue(i);
         StepMessageLoop();
         file.Holder().Tick();
       }
@@ -111,11 +131,16 @@ void TfrmMain::actContentRenameToExecute() {
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
     FModified = true;
     pbarCont->setValue(0);
-    tvSectionsClick();
+    // Each renamed row reached its entry and its copies in the other views as it went, so the
+    // section is not read in again. An edit waiting in the quick editor is written, as leaving
+    // the section would, and the editor lets go of a row whose file now has another name.
+    WriteBackQuickEditor();
+    ClearQuickEditor();
+    FCurrentItemIndex = -1;
     SetStatus(QString());
   }
   pbarCont->setValue(0);
-  AutoRebuildFilter();
+  // The filter tree lists no file names: a rename leaves it as it stands.
 }
 
 void TfrmMain::actContentSetCaptionExecute() {
@@ -127,9 +152,10 @@ void TfrmMain::actContentSetCaptionExecute() {
     TListItems& items = view->Items();
     TCollectionScope file(*this);
     pbarCont->setMaximum(qMax(0, items.Count() - 1));
+    TMaskFacts facts(*this);
     for (int i : view->SelectedRows()) {
       TListItem& row = items[i];
-      const QString caption = ExpandTokenMask(*mask, row, MaskContextFor(*this, i));
+      const QString caption = ExpandTokenMask(*mask, row, facts.For(i));
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
       row.SubItems[entryrow::kCaption] = caption;
       // The row's own section and GUID name its entry, whichever view it is in.

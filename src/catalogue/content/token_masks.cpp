@@ -62,37 +62,77 @@ QString MaskDateText(const QDate& date) {
   return text;
 }
 
-QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context) {
+namespace {
+
+// The value of the token at `index` in MaskTokens() for one row; only the tokens a mask holds are
+// worked out, which keeps a rename of thousands of files from formatting 21 values per file.
+QString TokenValue(int index, const TListItem& row, const TMaskContext& context) {
   const int n = context.Position;
-  const std::int64_t bytes = ByteCount(row);
   const QString& name = row.Caption;
-  const QString ext = MaskFileExt(name);
-  const QString values[] = {
-      LeadZero(n),
-      Lead100(n),
-      name,
-      ext,
-      ext,
-      MaskFileBody(name),
-      StripUnits(SubItem(row, entryrow::kWidth)),
-      StripUnits(SubItem(row, entryrow::kHeight)),
-      QString::number(bytes),
-      QString::number(bytes / 1000),
-      QString::number(bytes / 1000 / 1000),
-      QString::number(n),
-      LeadZero(n),
-      Lead100(n),
-      context.Time,
-      context.Date,
-      context.Date + QStringLiteral(" - ") + context.Time,
-      RemoveBadChars(SubItem(row, entryrow::kTags)),
-      SubItem(row, entryrow::kMD5),
-      RemoveBadChars(SubItem(row, entryrow::kCaption)),
-      context.Section,
-  };
-  const QStringList& tokens = MaskTokens();
-  static_assert(std::size(values) == 21);
+  switch (index) {
+    case 0: return LeadZero(n);
+    case 1: return Lead100(n);
+    case 2: return name;
+    case 3:
+    case 4: return MaskFileExt(name);
+    case 5: return MaskFileBody(name);
+    case 6: return StripUnits(SubItem(row, entryrow::kWidth));
+    case 7: return StripUnits(SubItem(row, entryrow::kHeight));
+    case 8: return QString::number(ByteCount(row));
+    case 9: return QString::number(ByteCount(row) / 1000);
+    case 10: return QString::number(ByteCount(row) / 1000 / 1000);
+    case 11: return QString::number(n);
+    case 12: return LeadZero(n);
+    case 13: return Lead100(n);
+    case 14: return context.Time;
+    case 15: return context.Date;
+    case 16: return context.Date + QStringLiteral(" - ") + context.Time;
+    case 17: return RemoveBadChars(SubItem(row, entryrow::kTags));
+    case 18: return SubItem(row, entryrow::kMD5);
+    case 19: return RemoveBadChars(SubItem(row, entryrow::kCaption));
+    case 20: return context.Section;
+  }
+  return QString();
+}
+
+// Case folding as QString::toCaseFolded; plain ASCII, the usual text, by a cheaper loop.
+QString Folded(const QString& text) {
+  QString folded = text;
+  for (QChar& c : folded) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return text.toCaseFolded();
+    if (u >= 'A' && u <= 'Z') c = QChar(u + ('a' - 'A'));
+  }
+  return folded;
+}
+
+}  // namespace
+
+QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context) {
+  // Tokens match ignoring case; the folded text is searched with a plain search, and folded again
+  // only when a replacement changed the text.
+  static const QStringList folded = [] {
+    QStringList list;
+    for (const QString& token : MaskTokens()) list << Folded(token);
+    return list;
+  }();
   QString result = mask;
-  for (int i = 0; i < tokens.size(); ++i) result = ReplaceTextAll(result, tokens[i], values[i]);
+  QString search = Folded(result);  // folding maps each UTF-16 unit to one: positions agree
+  for (int i = 0; i < folded.size(); ++i) {
+    const QString& token = folded[i];
+    qsizetype at = search.indexOf(token);
+    if (at < 0) continue;
+    const QString value = TokenValue(i, row, context);
+    const QString foldedValue = Folded(value);
+    QString nextResult, nextSearch;
+    qsizetype from = 0;
+    for (; at >= 0; at = search.indexOf(token, from)) {
+      nextResult.append(QStringView(result).mid(from, at - from)).append(value);
+      nextSearch.append(QStringView(search).mid(from, at - from)).append(foldedValue);
+      from = at + token.size();
+    }
+    result = nextResult.append(QStringView(result).mid(from));
+    search = nextSearch.append(QStringView(search).mid(from));
+  }
   return result;
 }

@@ -97,14 +97,26 @@ QString ItemsCaption(const QString& name, int count) {
   return name + QStringLiteral(" (") + FormatThousands(count) + QStringLiteral(") items");
 }
 
+bool ChildTextsAre(const QTreeWidgetItem* root, const QStringList& texts) {
+  if (root->childCount() != texts.size()) return false;
+  for (int i = 0; i < texts.size(); ++i)
+    if (root->child(i)->text(0) != texts[i]) return false;
+  return true;
+}
+
 // One child per value, sorted, under a root that is then named after its count and collapsed.
+// Most commands change none of the values a root lists: its nodes then stay as they are rather
+// than thousands of them being deleted and made again.
 void FillValueRoot(QTreeWidgetItem* root, const TFilterValueSet& values, int image, const QString& name) {
   if (!root) return;
-  QList<QTreeWidgetItem*> children;
   const QStringList sorted = values.Sorted();
-  children.reserve(sorted.size());
-  for (const QString& value : sorted) children.append(NewFilterNode(value, image, kFilterValue));
-  root->addChildren(children);
+  if (!ChildTextsAre(root, sorted)) {
+    qDeleteAll(root->takeChildren());
+    QList<QTreeWidgetItem*> children;
+    children.reserve(sorted.size());
+    for (const QString& value : sorted) children.append(NewFilterNode(value, image, kFilterValue));
+    root->addChildren(children);
+  }
   root->setText(0, ItemsCaption(name, values.Count()));
   root->setExpanded(false);
 }
@@ -148,7 +160,12 @@ QTreeWidgetItem* FilterNodeAt(const QTreeWidget* tree, int position) {
 TRowBatch::TRowBatch(TListItems& items) : FItems(items) { FItems.BeginUpdate(); }
 TRowBatch::~TRowBatch() { FItems.EndUpdate(); }
 
-QTreeWidgetItem* TfrmMain::FindFilterRoot(int code) const { return FindFilterNode(tvFilter, code); }
+QTreeWidgetItem* TfrmMain::FindFilterRoot(int code) const {
+  // The list roots stand at the top: found there without walking their thousands of values.
+  for (int i = 0; i < tvFilter->topLevelItemCount(); ++i)
+    if (NodeStateIndex(tvFilter->topLevelItem(i)) == code) return tvFilter->topLevelItem(i);
+  return FindFilterNode(tvFilter, code);
+}
 
 void TfrmMain::ClearFilter() {
   // Looked up before any child goes, so that a section node whose stored state index happens to
@@ -179,7 +196,9 @@ TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values) {
 
 void TfrmMain::BuildFilter(const TFilterValues* gathered) {
   if (FFileName.isEmpty()) return;
-  ClearFilter();
+  // The sections' nodes carry the sections' state indexes, which may equal a list root's code:
+  // they go before the other roots are looked up. The value roots are filled in place.
+  if (QTreeWidgetItem* sections = FindFilterRoot(kFilterSections)) qDeleteAll(sections->takeChildren());
   {
     TBusyScope busy(*this);
     SetStatus(QStringLiteral("Building Filter... (Please stand by for large files this can take a moment.)"));

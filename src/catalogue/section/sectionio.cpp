@@ -190,11 +190,9 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
 void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
   if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
   TCollectionScope file(*this);
-  const QString folder = CollectionFolder();
-  QDir::setCurrent(folder);
   EnsureRowGuid(row);
   TEntryWriteOptions options;
-  options.CollectionFolder = folder;
+  options.CollectionFolder = CollectionFolder();
   options.SaveRelative = FOptions.SaveRelative;
   options.WriteSection = false;
   WriteEntryKeys(file.File(), section + QLatin1Char('_') + row.SubItems[entryrow::kGUID], row, options);

@@ -384,13 +384,17 @@ TEST_F(RowClickTest, AClickBuildsTheFilterAgainOnlyWhenTheWriteBackChangedAValue
   QAction* autoFilter = Form->action("actSettingsToggleAutoFilter");
   ASSERT_NE(autoFilter, nullptr);
   autoFilter->setChecked(true);
-  // A mark on a value node of the tree is gone once the tree was built again.
-  auto firstValue = [&] { return Form->FindFilterRoot(kFilterTags)->child(0); };
+  // A build makes the section nodes anew: a mark on one is gone once the tree was built again.
+  // A value root whose values stayed keeps its nodes, and so its marks.
+  auto firstNode = [&](int root) { return Form->FindFilterRoot(root)->child(0); };
+  auto marked = [&](int root) { return firstNode(root)->data(0, Qt::UserRole + 77).isValid(); };
   auto markTree = [&] {
-    ASSERT_NE(firstValue(), nullptr);
-    firstValue()->setData(0, Qt::UserRole + 77, true);
+    for (int root : {kFilterSections, kFilterTags}) {
+      ASSERT_NE(firstNode(root), nullptr);
+      firstNode(root)->setData(0, Qt::UserRole + 77, true);
+    }
   };
-  auto rebuilt = [&] { return !firstValue()->data(0, Qt::UserRole + 77).isValid(); };
+  auto rebuilt = [&] { return !marked(kFilterSections); };
   auto hasNode = [&](int root, const QString& text) {
     const QTreeWidgetItem* node = Form->FindFilterRoot(root);
     for (int i = 0; i < node->childCount(); ++i)
@@ -418,6 +422,7 @@ TEST_F(RowClickTest, AClickBuildsTheFilterAgainOnlyWhenTheWriteBackChangedAValue
     c.edit();
     Click(0, kGoneGuid);
     EXPECT_EQ(rebuilt(), c.root != 0);
+    EXPECT_EQ(marked(kFilterTags), c.root != kFilterTags);
     if (c.root != 0) {
       EXPECT_TRUE(hasNode(c.root, c.value));
     }
