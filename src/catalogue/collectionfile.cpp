@@ -47,23 +47,59 @@ void TCollectionIni::ForgetLists(const QString& section) {
   std::erase_if(FWrittenLists, [&](const auto& written) { return SameTextAscii(written.first, section); });
 }
 
+void TCollectionIni::Watch(const QString& section) {
+  FWatched = section;
+  FWatchIntact = !section.isEmpty();
+}
+
+bool TCollectionIni::Intact(const QString& section) const { return FWatchIntact && FWatched == section; }
+
+void TCollectionIni::Touch(const QString& section) {
+  if (!FWatchIntact || !section.startsWith(FWatched, Qt::CaseInsensitive)) return;
+  if (section.size() == FWatched.size() || section[FWatched.size()] == QLatin1Char('_')) FWatchIntact = false;
+}
+
 void TCollectionIni::WriteString(const QString& section, const QString& ident, const QString& value) {
   if (!FWrittenLists.empty() && !FReplaying) ForgetLists(section);
   // An empty key erases the section or writes the file: both come back through the overrides.
   if (FReplaying || ident.isEmpty()) return TBigIniFile::WriteString(section, ident, value);
   // Only a real change is noted, so that making the changes again on a newer text never puts
   // back a value this command did not change.
-  if (WriteValue(section, ident, value)) FChanges.push_back({TChange::kWrite, section, ident, value, {}});
+  bool created = false;
+  if (WriteValue(section, ident, value, &created)) {
+    // A section made here (a new entry's) is noted once; its keys are taken from what is held.
+    if (created) {
+      FCreated << section;
+      FCreatedKeys.insert(AsciiUpper(section));
+    } else if (!Created(section)) {
+      FChanges.push_back({TChange::kWrite, section, ident, value, {}});
+    }
+    Touch(section);
+  }
+}
+
+bool TCollectionIni::Created(const QString& section) const {
+  if (FCreated.isEmpty()) return false;
+  // The keys of one entry are written one after another: the last section made is the usual hit.
+  return FCreated.last() == section || FCreatedKeys.contains(AsciiUpper(section));
+}
+
+void TCollectionIni::ForgetCreated(const QString& section) {
+  if (FCreated.isEmpty() || !FCreatedKeys.remove(AsciiUpper(section))) return;
+  FCreated.removeIf([&](const QString& name) { return SameTextAscii(name, section); });
 }
 
 void TCollectionIni::EraseSection(const QString& section) {
   ForgetLists(section);
+  Touch(section);
+  ForgetCreated(section);
   if (!FReplaying) FChanges.push_back({TChange::kErase, section, {}, {}, {}});
   TBigIniFile::EraseSection(section);
 }
 
 void TCollectionIni::DeleteKey(const QString& section, const QString& ident) {
   ForgetLists(section);
+  Touch(section);
   if (!FReplaying) FChanges.push_back({TChange::kDelete, section, ident, {}, {}});
   TBigIniFile::DeleteKey(section, ident);
 }
@@ -73,6 +109,7 @@ void TCollectionIni::WriteNumberedList(const QString& section, const QStringList
   for (const auto& [name, written] : FWrittenLists)
     if (SameTextAscii(name, section) && written == list) return;
   ForgetLists(section);
+  Touch(section);
   {
     FReplaying = true;
     auto done = qScopeGuard([this] { FReplaying = false; });
@@ -88,11 +125,15 @@ void TCollectionIni::UpdateFile() {
   TBigIniFile::UpdateFile();
   FStamp = TFileStamp::Of(FileName());
   FChanges.clear();
+  FCreated.clear();
+  FCreatedKeys.clear();
 }
 
 void TCollectionIni::Settle() {
   if (Modified()) UpdateFile();
   FChanges.clear();
+  FCreated.clear();
+  FCreatedKeys.clear();
 }
 
 void TCollectionIni::Refresh() {
@@ -102,6 +143,7 @@ void TCollectionIni::Refresh() {
   FStamp = TFileStamp::Of(name);
   ++FParses;
   ForgetLists();
+  FWatchIntact = false;
   SetFileName(name);  // nothing is held: a plain read; a failure leaves the object without a file
 }
 
@@ -121,14 +163,34 @@ void TCollectionIni::Reload() {
   if (!probe.open(QIODevice::ReadOnly))
     throw EInOutError(QStringLiteral("Cannot read \"%1\" again: %2").arg(name, probe.errorString()));
   probe.close();
+  // The sections made here, as they stand, are made again after the noted changes.
+  std::vector<std::pair<QString, QStringList>> created;
+  for (const QString& section : FCreated) {
+    QStringList lines;
+    ReadSectionValues(section, lines);
+    created.emplace_back(section, lines);
+  }
   FBroken = true;
+  FWatchIntact = false;
   ForgetLists();
   ClearSections();
   LoadFile(name);  // an error leaves it broken: nothing is written until a read succeeds
   ++FParses;
   FStamp = now;
   Replay();
+  ReplayCreated(created);
   FBroken = false;
+}
+
+void TCollectionIni::ReplayCreated(const std::vector<std::pair<QString, QStringList>>& created) {
+  FReplaying = true;
+  auto done = qScopeGuard([this] { FReplaying = false; });
+  for (const auto& [section, lines] : created) {
+    for (const QString& line : lines) {
+      const qsizetype eq = line.indexOf(QLatin1Char('='));
+      if (eq > 0) TBigIniFile::WriteString(section, line.left(eq), line.mid(eq + 1));
+    }
+  }
 }
 
 void TCollectionIni::Replay() {

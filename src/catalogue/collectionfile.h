@@ -21,6 +21,7 @@
 // text, so a write never puts an older copy over changes that reached the disk meanwhile.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,12 @@ class TCollectionIni : public TBigIniFile {
   // A read again failed half-way: what is held is not the file and is never written.
   bool Broken() const { return FBroken; }
 
+  // Watches one section and the sections named after it ("S_Properties", "S_<GUID>"): Intact
+  // stays true while none of them changed and the text was not read again since Watch. A change
+  // to another section whose name begins with "S_" counts too; that only costs a write-back.
+  void Watch(const QString& section);
+  bool Intact(const QString& section) const;
+
  private:
   struct TChange {
     enum Kind { kWrite, kErase, kDelete, kList } Kind;
@@ -84,8 +91,15 @@ class TCollectionIni : public TBigIniFile {
   };
   void Reload();
   void Replay();
+  void ReplayCreated(const std::vector<std::pair<QString, QStringList>>& created);
   // Forgets the lists written into `section` (any section when empty).
   void ForgetLists(const QString& section = QString());
+  // Notes that `section` changed, for the watch.
+  void Touch(const QString& section);
+  // Whether `section` was made by this holder since the last write (it is then made again
+  // whole, from what is held, on a newer text, rather than key by key).
+  bool Created(const QString& section) const;
+  void ForgetCreated(const QString& section);
 
   std::vector<TChange> FChanges;
   TFileStamp FStamp;
@@ -93,6 +107,11 @@ class TCollectionIni : public TBigIniFile {
   bool FBroken = false;     // a read again failed: what is held is not the file
   bool FDiscarding = false;
   int FParses = 1;
+  // The sections made since the last write, by name and by their names in capitals.
+  QStringList FCreated;
+  QSet<QString> FCreatedKeys;
+  QString FWatched;
+  bool FWatchIntact = false;
   // The numbered lists this holder wrote, by section, while their sections stay untouched.
   std::vector<std::pair<QString, QStringList>> FWrittenLists;
 };

@@ -387,6 +387,12 @@ class TfrmMain : public QMainWindow {
   bool FModified = false;
   QTreeWidgetItem* FCurrentSection = nullptr;
   QTreeWidgetItem* FLoadedSection = nullptr;
+  // The section view's rows as last written back (their revision), by section name and the way
+  // they were written: while neither the rows, nor that section's text in the file, nor the way
+  // of writing changed since, writing the section back would write what the file holds.
+  QString FRowsInFileSection;
+  QString FRowsInFileWay;
+  quint64 FRowsInFileRevision = 0;
   int FCurrentItemIndex = -1;
   bool FFirstShow = true;
   bool FStopRequested = false;
@@ -539,6 +545,12 @@ class TfrmMain : public QMainWindow {
   TGlobalListCollectors GlobalListCollectors();
   // SaveSectionEntries without the global lists and the progress bar's reset.
   void WriteSectionEntries(const QString& section);
+  // Whether the section view's rows are in the file as they stand (FRowsInFileSection), and
+  // noting that they now are.
+  bool RowsInFile(const QString& section);
+  void NoteRowsInFile(const QString& section);
+  // What decides how a row's keys are written besides the row itself.
+  QString WayOfWritingRows() const;
   // The second half of a section click: the shown section written back, the selected one
   // loaded. The caller has written any quick-editor edit.
   void LoadSelectedSection();

@@ -658,9 +658,10 @@ void TBigIniFile::WriteString(const QString& section, const QString& ident, cons
   WriteValue(section, ident, value);
 }
 
-bool TBigIniFile::WriteValue(const QString& section, const QString& ident, const QString& value) {
+bool TBigIniFile::WriteValue(const QString& section, const QString& ident, const QString& value, bool* created) {
   // Writing all keys of one entry finds its section once, by the caller's text.
   TIniSection* lines = FindSectionCached(section);
+  if (created) *created = lines == nullptr;
   if (lines == nullptr) lines = FindSection(ToLineBytes(section), true);
   return WriteLineIn(lines, TLookupText(ident).Bytes(), TLookupText(value).Bytes());
 }

@@ -114,8 +114,9 @@ class TBigIniFile {
   bool Modified() const;
 
  protected:
-  // WriteString for a key that is not empty; true when the file's text changed.
-  bool WriteValue(const QString& section, const QString& ident, const QString& value);
+  // WriteString for a key that is not empty; true when the file's text changed. `created`
+  // tells whether the section was made for it.
+  bool WriteValue(const QString& section, const QString& ident, const QString& value, bool* created = nullptr);
 
  public:
   // Where the next key lookup starts its section search.

@@ -28,6 +28,7 @@ void TListItems::CheckIndex(int index, int limit) const {
 
 TListItem& TListItems::operator[](int index) {
   CheckIndex(index, Count());
+  ++FRevision;
   return FRows[index];
 }
 
@@ -39,6 +40,7 @@ const TListItem& TListItems::operator[](int index) const {
 TListItem& TListItems::Add() { return Append(TListItem()); }
 
 TListItem& TListItems::Append(TListItem row) {
+  ++FRevision;
   if (FUpdateDepth > 0) {
     FRows.push_back(std::move(row));
     return FRows.back();
@@ -52,6 +54,7 @@ TListItem& TListItems::Append(TListItem row) {
 
 TListItem& TListItems::Insert(int index) {
   CheckIndex(index, Count() + 1);
+  ++FRevision;
   // A row inserted among the rows still waiting for EndUpdate waits with them.
   if (FUpdateDepth > 0 && index > FPublished) return *FRows.emplace(FRows.begin() + index);
   beginInsertRows(QModelIndex(), index, index);
@@ -63,6 +66,7 @@ TListItem& TListItems::Insert(int index) {
 
 void TListItems::Delete(int index) {
   CheckIndex(index, Count());
+  ++FRevision;
   if (index >= FPublished) {
     FRows.erase(FRows.begin() + index);
     return;
@@ -74,6 +78,7 @@ void TListItems::Delete(int index) {
 }
 
 void TListItems::Clear() {
+  ++FRevision;
   beginResetModel();
   FRows.clear();
   FPublished = 0;
@@ -99,6 +104,7 @@ bool TListItems::Updating() const { return FUpdateDepth > 0; }
 
 void TListItems::Changed(int row) {
   CheckIndex(row, Count());
+  ++FRevision;
   if (FUpdateDepth > 0 || row >= FPublished) return;
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -180,6 +186,7 @@ void TListItems::Sort(int column, Qt::SortOrder order) {
     });
   }
 
+  ++FRevision;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::deque<TListItem> sorted;
   std::vector<int> newRow(count);
@@ -244,6 +251,7 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
         // The row lives in FRows, which is not const: only this accessor is. The two names are
         // not shown in any column, so no view needs telling.
         auto& names = const_cast<TListItem&>(item).SubItems;
+        ++FRevision;
         names[entryrow::kForeColor] = QStringLiteral("clWindowText");
         names[entryrow::kBackColor] = QStringLiteral("clWindow");
         return {};

@@ -42,6 +42,9 @@ class TListItems : public QAbstractTableModel {
   void EndUpdate();
   bool Updating() const;
   void Changed(int index);
+  // Counts the chances the rows had to change: every mutable row access, insert, removal,
+  // reorder and Changed. While it stays the same, the rows are the ones they were.
+  quint64 Revision() const { return FRevision; }
   // Reorders the rows by a column's texts, rows with equal texts keeping their order; selection
   // and focus move with their rows. Nothing happens while an update is open.
   void Sort(int column, Qt::SortOrder order);
@@ -81,6 +84,7 @@ class TListItems : public QAbstractTableModel {
   int FPublished = 0;
   int FUpdateDepth = 0;
   bool FEqualColorsUseDefaults = false;
+  mutable quint64 FRevision = 0;
 };
 
 class TEntryListView : public QTreeView {

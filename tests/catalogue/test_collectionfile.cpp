@@ -190,10 +190,18 @@ TEST_F(CollectionFileTest, HeldChangesAreMadeAgainOnAFileReplacedMeanwhile) {
   ASSERT_TRUE(Run([&] {
     EditDune("Ours");
     Form->FCollectionFile->File().EraseSection("Trips_" + kGoneGuid);
+    // A section made by the command, with a key written, then written again, then deleted.
+    TCollectionIni& ini = Form->FCollectionFile->File();
+    ini.WriteString("Trips_New", "Caption", "First");
+    ini.WriteString("Trips_New", "Caption", "Made here");
+    ini.WriteString("Trips_New", "Comment", "Gone again");
+    ini.DeleteKey("Trips_New", "Comment");
     // Another writer changes the same entry and adds a section after the holder parsed.
     WriteOutside("Trips_" + kDuneGuid, "Comment", "Theirs");
     WriteOutside("Browser", "Interval", "7");
   }));
+  EXPECT_EQ(Stored("Trips_New", "Caption"), "Made here");
+  EXPECT_EQ(Stored("Trips_New", "Comment"), "<none>");
   // Theirs stays, ours is made on top of it; nothing older is written over it.
   EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Ours");
   EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Comment"), "Theirs");

@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -23,6 +24,29 @@ QFileDialog* MakeDialog(QWidget* owner, const char* name, const QString& title,
   dialog->setFileMode(mode);
   if (!filter.isEmpty()) dialog->setNameFilter(filter);
   return dialog;
+}
+
+// For a dialog that shows folders only. The folder model works out a type for every entry of
+// the folders it reads, files too, from their content (a MIME lookup per file) as the answers
+// come in, in the window's own thread, also after the dialog closed: a folder of thousands
+// of pictures would slow the command the dialog started. Files are never shown here, so they
+// get no type or icon.
+class TFoldersOnlyIconProvider : public QFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+  QIcon icon(const QFileInfo& info) const override {
+    return info.isDir() ? QFileIconProvider::icon(info) : QIcon();
+  }
+  QString type(const QFileInfo& info) const override {
+    return info.isDir() ? QFileIconProvider::type(info) : QString();
+  }
+};
+
+void ShowFoldersOnly(QFileDialog* dialog) {
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  auto* provider = new TFoldersOnlyIconProvider;
+  dialog->setIconProvider(provider);
+  QObject::connect(dialog, &QObject::destroyed, [provider] { delete provider; });
 }
 
 }  // namespace
@@ -60,7 +84,7 @@ void TfrmMain::CreateFileDialogs() {
   dlgAdd = MakeDialog(this, "dlgAdd", QStringLiteral("Add existing file(s)"), FVariant.AddFilter,
                       QFileDialog::ExistingFiles);
   dlgDir = MakeDialog(this, "dlgDir", QString(), QString(), QFileDialog::Directory);
-  dlgDir->setOption(QFileDialog::ShowDirsOnly);
+  ShowFoldersOnly(dlgDir);
   dlgImportQVList = MakeDialog(this, "dlgImportQVList", QString(), FVariant.ImportListFilter,
                                QFileDialog::ExistingFile);
   dlgOpen = MakeDialog(this, "dlgOpen", QString(), FVariant.CollectionFilter,

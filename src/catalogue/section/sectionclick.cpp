@@ -32,6 +32,8 @@ void TfrmMain::LoadSelectedSection() {
       WriteSectionEntries(FCurrentSection->text(0));
       SaveGlobalLists();
     }
+    // Read again right after it was written, the section's rows are what the file holds.
+    const bool written = FCurrentSection == node && RowsInFile(node->text(0));
     lvContents->Items().Clear();
     ClearQuickEditor();
     FCurrentItemIndex = -1;
@@ -39,6 +41,7 @@ void TfrmMain::LoadSelectedSection() {
     FCurrentSection = node;
     loaded = node->text(0);
     LoadSectionEntries(loaded, 1);
+    if (written) NoteRowsInFile(loaded);
   }
   SetStatus(loaded + QStringLiteral(" - section loaded!"));
   UpdateCollectionHeader();

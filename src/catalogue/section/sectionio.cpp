@@ -146,6 +146,15 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
   TListItems& items = lvContents->Items();
+  const QString props = PropertiesSection(section);
+  if (RowsInFile(section)) {
+    // Only the column widths can have changed; the rows and their list stand in the file.
+    for (int column = 0; column < lvContents->header()->count(); ++column)
+      ini.WriteInteger(props, ColumnKey(column), lvContents->columnWidth(column));
+    if (items.Count() > 0) EnsureSectionId(ini, section);
+    NoteRowsInFile(section);
+    return;
+  }
   QStringList guids;
   guids.reserve(items.Count());
   for (int i = 0; i < items.Count(); ++i) {
@@ -157,7 +166,6 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   SetStatus(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
   RunMessageLoop();
 
-  const QString props = PropertiesSection(section);
   for (int column = 0; column < lvContents->header()->count(); ++column)
     ini.WriteInteger(props, ColumnKey(column), lvContents->columnWidth(column));
 
@@ -185,6 +193,26 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
     file.Holder().Tick();
   }
+  NoteRowsInFile(section);
+}
+
+QString TfrmMain::WayOfWritingRows() const {
+  return CollectionFolder() + QLatin1Char('\n') + QChar(FOptions.SaveRelative ? u'1' : u'0') +
+         QChar(FVariant.WriteSectionKey ? u'1' : u'0');
+}
+
+bool TfrmMain::RowsInFile(const QString& section) {
+  TCollectionScope file(*this);
+  return FRowsInFileSection == section && lvContents->Items().Revision() == FRowsInFileRevision &&
+         FRowsInFileWay == WayOfWritingRows() && file.File().Intact(section);
+}
+
+void TfrmMain::NoteRowsInFile(const QString& section) {
+  TCollectionScope file(*this);
+  FRowsInFileSection = section;
+  FRowsInFileRevision = lvContents->Items().Revision();
+  FRowsInFileWay = WayOfWritingRows();
+  file.File().Watch(section);
 }
 
 void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
