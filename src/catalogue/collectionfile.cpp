@@ -42,9 +42,23 @@ TCollectionIni::~TCollectionIni() {
   }
 }
 
+std::size_t TCollectionIni::TAsciiCaseHash::operator()(const QString& name) const noexcept {
+  std::size_t hash = 14695981039346656037ull;
+  for (const QChar c : name) {
+    char16_t u = c.unicode();
+    if (u >= 'a' && u <= 'z') u -= 32;
+    hash = (hash ^ u) * 1099511628211ull;
+  }
+  return hash;
+}
+
+bool TCollectionIni::TAsciiCaseEqual::operator()(const QString& a, const QString& b) const noexcept {
+  return SameTextAscii(a, b);
+}
+
 void TCollectionIni::ForgetLists(const QString& section) {
   if (section.isEmpty()) return FWrittenLists.clear();
-  std::erase_if(FWrittenLists, [&](const auto& written) { return SameTextAscii(written.first, section); });
+  FWrittenLists.erase(section);
 }
 
 void TCollectionIni::Watch(const QString& section) {
@@ -106,8 +120,8 @@ void TCollectionIni::DeleteKey(const QString& section, const QString& ident) {
 
 void TCollectionIni::WriteNumberedList(const QString& section, const QStringList& list) {
   if (FReplaying) return TBigIniFile::WriteNumberedList(section, list);
-  for (const auto& [name, written] : FWrittenLists)
-    if (SameTextAscii(name, section) && written == list) return;
+  if (const auto written = FWrittenLists.find(section); written != FWrittenLists.end() && written->second == list)
+    return;
   ForgetLists(section);
   Touch(section);
   {
@@ -116,7 +130,7 @@ void TCollectionIni::WriteNumberedList(const QString& section, const QStringList
     TBigIniFile::WriteNumberedList(section, list);
     FChanges.push_back({TChange::kList, section, {}, {}, list});
   }
-  FWrittenLists.emplace_back(section, list);
+  FWrittenLists.insert_or_assign(section, list);
 }
 
 void TCollectionIni::UpdateFile() {

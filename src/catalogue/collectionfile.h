@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,8 +113,15 @@ class TCollectionIni : public TBigIniFile {
   QSet<QString> FCreatedKeys;
   QString FWatched;
   bool FWatchIntact = false;
+  // Section names compared ignoring ASCII case, as the file compares them.
+  struct TAsciiCaseHash {
+    std::size_t operator()(const QString& name) const noexcept;
+  };
+  struct TAsciiCaseEqual {
+    bool operator()(const QString& a, const QString& b) const noexcept;
+  };
   // The numbered lists this holder wrote, by section, while their sections stay untouched.
-  std::vector<std::pair<QString, QStringList>> FWrittenLists;
+  std::unordered_map<QString, QStringList, TAsciiCaseHash, TAsciiCaseEqual> FWrittenLists;
 };
 
 class TCollectionFile : public QObject {
