@@ -1,7 +1,8 @@
 #pragma once
 // The collection named on the command line, read while the program is still starting: a worker
-// thread checks and parses the file while the application and the window are built, and the
-// first load of that file takes the finished parse instead of reading the file again.
+// thread reads the file and checks that it reads as a collection while the application and the
+// window are built, and the first load of that file parses that text instead of reading and
+// checking the file again.
 //
 // Nothing changes for the user: the parse is handed over only when the file on disk is still
 // the one that was read (device, inode, size, modification time), and a file that could not be
@@ -20,8 +21,8 @@ struct Variant;
 // main, before the current folder can change.
 void PrefetchCommandLineCollection(const Variant& variant, const QStringList& params);
 
-// The parse of `fileName` (an absolute path) read ahead and found to read as a collection,
-// waiting for the read to end; null when no read was started for that file, it failed or the
+// A parse of the text of `fileName` (an absolute path) read ahead and found to read as a
+// collection, waiting for the read to end; null when no read was started for that file, it failed or the
 // file changed since. It is handed out once; asking for another file leaves it in place.
 std::unique_ptr<TCollectionIni> TakePrefetchedCollection(const QString& fileName);
 
