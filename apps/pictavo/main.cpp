@@ -1,6 +1,7 @@
 // Pictavo: the image catalogue program.
 #include <QApplication>
 
+#include "catalogue/collectionprefetch.h"
 #include "catalogue/commandline.h"
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char** argv) {
   TuneHeapForLargeCollections();
+  // Reading the collection overlaps building the application and its window.
+  QStringList params;
+  for (int i = 1; i < argc; ++i) params << QString::fromLocal8Bit(argv[i]);
+  PrefetchCommandLineCollection(kImageVariant, params);
   QApplication app(argc, argv);
   QApplication::setApplicationName(kImageVariant.FormCaption);
 

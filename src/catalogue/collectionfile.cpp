@@ -34,6 +34,9 @@ TCollectionIni::TCollectionIni(const QString& fileName) : TBigIniFile(QString())
   SetFileName(fileName);
 }
 
+TCollectionIni::TCollectionIni(const QString& fileName, const QByteArray& text, const TFileStamp& stamp)
+    : TBigIniFile(fileName, text), FStamp(stamp) {}
+
 TCollectionIni::~TCollectionIni() {
   FDiscarding = true;
   try {
@@ -274,6 +277,12 @@ void TCollectionFile::Release() {
   }
   FParses += FIni->Parses();
   FIni.reset();
+}
+
+void TCollectionFile::Adopt(std::unique_ptr<TCollectionIni> ini) {
+  Release();
+  FIni = std::move(ini);
+  FClock = TFlushClock();
 }
 
 void TCollectionFile::Forget() {

@@ -50,6 +50,8 @@ struct TFileStamp {
 class TCollectionIni : public TBigIniFile {
  public:
   explicit TCollectionIni(const QString& fileName);
+  // Holds `text`, the whole of `fileName` read elsewhere when the file had `stamp`.
+  TCollectionIni(const QString& fileName, const QByteArray& text, const TFileStamp& stamp);
   // Lets go without writing: the holder writes before it lets go, and whatever it could not
   // write must not reach the disk behind its back.
   ~TCollectionIni() override;
@@ -141,6 +143,9 @@ class TCollectionFile : public QObject {
   void Tick();
   // Writes the held changes and lets the parse go.
   void Release();
+  // Holds `ini`, a parse made elsewhere, as if File() had just read it: what was held before is
+  // written and let go first. File() still reads the file again when it was replaced since.
+  void Adopt(std::unique_ptr<TCollectionIni> ini);
   // Lets the parse go without writing: after a write error that was reported already.
   void Forget();
   // Ends a command's use of the holder: writes the held changes and keeps the parse for the

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "catalogue/collectionprefetch.h"
 #include "catalogue/mainwindow.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/dlgwelcome.h"
@@ -114,6 +115,8 @@ void TfrmMain::FormShow(const QStringList& params) {
       pcProject->setCurrentIndex(0);
     });
   });
+  // A collection read ahead for a load that did not happen is not kept for the program's life.
+  DropPrefetchedCollection();
   if (alone) close();
 }
 

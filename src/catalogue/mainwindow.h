@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "catalogue/file/filedialogs.h"
 #include "collection/variant.h"
 
 class QLabel;
@@ -224,11 +225,12 @@ class TfrmMain : public QMainWindow {
   TAddSession* FAddSession = nullptr;
   // The facts of the files the running loop adds next, computed ahead (owned by that loop).
   TFactsAhead* FFactsAhead = nullptr;
-  QFileDialog* dlgAdd = nullptr;
-  QFileDialog* dlgDir = nullptr;
-  QFileDialog* dlgImportQVList = nullptr;
-  QFileDialog* dlgOpen = nullptr;
-  QFileDialog* dlgSave = nullptr;
+  TLazyFileDialog dlgAdd;
+  TLazyFileDialog dlgDir;
+  TLazyFileDialog dlgImportQVList;
+  TLazyFileDialog dlgOpen;
+  TLazyFileDialog dlgSave;
+  // Sets how each file dialog above is made; each is made when first used.
   void CreateFileDialogs();
 
   // --- Sections, folder scans and the two property commands ---

@@ -417,6 +417,11 @@ bool TSectionList::RemoveDuplicateSections() {
 
 TBigIniFile::TBigIniFile(const QString& fileName) { SetFileName(fileName); }
 
+TBigIniFile::TBigIniFile(const QString& fileName, const QByteArray& text) : FFileName(fileName) {
+  FLastSection = 0;
+  ParseText(text);
+}
+
 TBigIniFile::~TBigIniFile() {
   try {
     UpdateFile();
@@ -471,6 +476,10 @@ void TBigIniFile::LoadFile(const QString& fileName) {
   const QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw EInOutError(IoMessage(QStringLiteral("read"), fileName, file.errorString()));
+  ParseText(data);
+}
+
+void TBigIniFile::ParseText(const QByteArray& data) {
   FBuffers.push_back(data);
 
   const char* p = data.constData();

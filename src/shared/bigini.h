@@ -78,6 +78,8 @@ class TIniKeySet {
 class TBigIniFile {
  public:
   explicit TBigIniFile(const QString& fileName);
+  // Holds `text`, the whole of `fileName` as the caller read it, as if it had been read here.
+  TBigIniFile(const QString& fileName, const QByteArray& text);
   virtual ~TBigIniFile();  // flushes; never throws
   TBigIniFile(const TBigIniFile&) = delete;
   TBigIniFile& operator=(const TBigIniFile&) = delete;
@@ -136,6 +138,8 @@ class TBigIniFile {
   bool WriteLineIn(TIniSection* lines, QByteArrayView ident, QByteArrayView value);
   void DeleteLine(TIniSection* section, int line);
   void ForgetCache();
+  // Splits `data` into sections and lines; they point into it, so it is kept.
+  void ParseText(const QByteArray& data);
 
   QString FFileName;
   bool FModified = false;

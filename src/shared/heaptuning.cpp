@@ -1,13 +1,27 @@
 #include "shared/heaptuning.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+// The stretch the heap grew by at the start, not yet handed out when it was reserved.
+char* gStretchBegin = nullptr;
+char* gStretchEnd = nullptr;
+
+// How the stretch is made resident ahead of a load: pieces of this size, by this many workers.
+constexpr std::size_t kPrefaultPiece = std::size_t{2} << 20;
+constexpr std::size_t kPrefaultWorkers = 2;
+
+}  // namespace
 
 void TuneHeapForLargeCollections() {
 #if defined(__GLIBC__)
@@ -16,7 +30,6 @@ void TuneHeapForLargeCollections() {
   // memory is taken when touched.
   constexpr std::size_t kFirstStretch = 768 * kMiB;
   constexpr std::size_t kStep = 64 * kMiB;
-  constexpr std::uintptr_t kHugePage = 2 * kMiB;
 
   // A trim threshold set by hand also stops glibc from raising it on its own; set it above the
   // first stretch so that the stretch is never given back between loads.
@@ -34,12 +47,45 @@ void TuneHeapForLargeCollections() {
   void* probe = malloc(info.keepcost + 64 * 1024);
   char* const after = static_cast<char*>(sbrk(0));
   if (probe != nullptr && before != reinterpret_cast<char*>(-1) && after > before) {
-    const auto first = (reinterpret_cast<std::uintptr_t>(before) + kHugePage - 1) & ~(kHugePage - 1);
-    const auto last = reinterpret_cast<std::uintptr_t>(after) & ~(kHugePage - 1);
-    // Advice only: a kernel without transparent huge pages refuses it and nothing changes.
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    PreferHugePages(before, static_cast<std::size_t>(after - before));
+    gStretchBegin = before;
+    gStretchEnd = after;
   }
   free(probe);
   mallopt(M_TOP_PAD, static_cast<int>(kStep));
+#endif
+}
+
+void PreferHugePages(void* data, std::size_t bytes) {
+#if defined(__GLIBC__)
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const auto first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const auto last = (begin + bytes) & ~(kHugePage - 1);
+  // A kernel without transparent huge pages refuses it and nothing changes.
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
+void PrefaultHeapInBackground(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+  if (gStretchBegin == nullptr) return;
+  bytes = std::min(bytes, static_cast<std::size_t>(gStretchEnd - gStretchBegin));
+  // The heap hands its top out from the bottom up: the workers take turns over consecutive
+  // pieces, so the memory becomes ready in the order the load reaches it. Populating never
+  // changes what a page holds, so it may run beside the allocations that write into it; a
+  // kernel without it refuses and the pages come on first touch as before.
+  char* const begin = gStretchBegin;
+  for (std::size_t worker = 0; worker < kPrefaultWorkers; ++worker) {
+    std::thread([begin, bytes, worker] {
+      for (std::size_t at = worker * kPrefaultPiece; at < bytes; at += kPrefaultWorkers * kPrefaultPiece)
+        if (madvise(begin + at, std::min(kPrefaultPiece, bytes - at), MADV_POPULATE_WRITE) != 0) return;
+    }).detach();
+  }
+#else
+  (void)bytes;
 #endif
 }

@@ -13,6 +13,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/collectionprefetch.h"
 #include "collection/collectionfilecheck.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
@@ -48,9 +49,12 @@ void TfrmMain::LoadCollection(const QString& name) {
   std::optional<TCollectionLoadState> shared;
 
   if (QFileInfo(fileName).isFile()) {
+    // Read ahead while the program started, the file was found to read as a collection then,
+    // and it has not changed since.
+    std::unique_ptr<TCollectionIni> ahead = TakePrefetchedCollection(fileName);
     // A file that does not read as a collection is refused before anything is closed or
     // written: the open collection stays open and the file stays exactly as it was.
-    const QString problem = CollectionFileProblem(fileName);
+    const QString problem = ahead ? QString() : CollectionFileProblem(fileName);
     if (!problem.isEmpty()) {
       ShowWarning(FVariant.Title, problem);
       return;
@@ -72,7 +76,11 @@ void TfrmMain::LoadCollection(const QString& name) {
 
     try {
       int lastSection = -1;
-      file.Holder().Release();  // a load reads the file afresh, even one held unchanged
+      // A load reads the file afresh, even one held unchanged.
+      if (ahead)
+        file.Holder().Adopt(std::move(ahead));
+      else
+        file.Holder().Release();
       TCollectionIni* ini = &file.File();
       if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty())
         ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());

@@ -82,7 +82,7 @@ void TfrmMain::actFileNewExecute() {
   FProperties.License.clear();
 
   // The collection dialogs forget the old collection's name and start in the document folder.
-  for (QFileDialog* dialog : {dlgOpen, dlgSave}) {
+  for (QFileDialog* dialog : {dlgOpen.Made(), dlgSave.Made()}) {
     if (!dialog) continue;
     dialog->selectFile(QString());
     if (!FOptions.DefaultDocDir.isEmpty()) dialog->setDirectory(FOptions.DefaultDocDir);

@@ -80,18 +80,30 @@ QString TfrmMain::LastCollectionFolder() const {
 }
 
 void TfrmMain::CreateFileDialogs() {
-  if (dlgAdd) return;
-  dlgAdd = MakeDialog(this, "dlgAdd", QStringLiteral("Add existing file(s)"), FVariant.AddFilter,
+  if (dlgAdd.HasMaker()) return;
+  dlgAdd.SetMaker([this] {
+    return MakeDialog(this, "dlgAdd", QStringLiteral("Add existing file(s)"), FVariant.AddFilter,
                       QFileDialog::ExistingFiles);
-  dlgDir = MakeDialog(this, "dlgDir", QString(), QString(), QFileDialog::Directory);
-  ShowFoldersOnly(dlgDir);
-  dlgImportQVList = MakeDialog(this, "dlgImportQVList", QString(), FVariant.ImportListFilter,
-                               QFileDialog::ExistingFile);
-  dlgOpen = MakeDialog(this, "dlgOpen", QString(), FVariant.CollectionFilter,
-                       QFileDialog::ExistingFile);
-  dlgSave = MakeDialog(this, "dlgSave", QString(), FVariant.CollectionFilter, QFileDialog::AnyFile);
-  dlgSave->setAcceptMode(QFileDialog::AcceptSave);
-  QString suffix = FVariant.CollectionDefaultExt;
-  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  dlgSave->setDefaultSuffix(suffix);
+  });
+  dlgDir.SetMaker([this] {
+    QFileDialog* dialog = MakeDialog(this, "dlgDir", QString(), QString(), QFileDialog::Directory);
+    ShowFoldersOnly(dialog);
+    return dialog;
+  });
+  dlgImportQVList.SetMaker([this] {
+    return MakeDialog(this, "dlgImportQVList", QString(), FVariant.ImportListFilter,
+                      QFileDialog::ExistingFile);
+  });
+  dlgOpen.SetMaker([this] {
+    return MakeDialog(this, "dlgOpen", QString(), FVariant.CollectionFilter, QFileDialog::ExistingFile);
+  });
+  dlgSave.SetMaker([this] {
+    QFileDialog* dialog =
+        MakeDialog(this, "dlgSave", QString(), FVariant.CollectionFilter, QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    QString suffix = FVariant.CollectionDefaultExt;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog->setDefaultSuffix(suffix);
+    return dialog;
+  });
 }

@@ -4,7 +4,36 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFileDialog;
+
+// One of the window's file dialogs, made when it is first used and kept from then on, so that
+// it remembers its folder and view. Building Qt's file dialogs takes longer than building the
+// rest of the window, and most sessions never show most of them.
+class TLazyFileDialog {
+ public:
+  TLazyFileDialog() = default;
+  TLazyFileDialog(const TLazyFileDialog&) = delete;
+  TLazyFileDialog& operator=(const TLazyFileDialog&) = delete;
+
+  // How the dialog is made; set once, before first use.
+  void SetMaker(std::function<QFileDialog*()> make) { FMake = std::move(make); }
+  bool HasMaker() const { return static_cast<bool>(FMake); }
+  // The dialog, made now when it does not exist yet.
+  QFileDialog* Get() {
+    if (!FDialog && FMake) FDialog = FMake();
+    return FDialog;
+  }
+  operator QFileDialog*() { return Get(); }
+  QFileDialog* operator->() { return Get(); }
+  // The dialog when it was made already, else null.
+  QFileDialog* Made() const { return FDialog; }
+
+ private:
+  std::function<QFileDialog*()> FMake;
+  QFileDialog* FDialog = nullptr;
+};
 
 // Opens `dialog` in `folder`, or in `fallback` when `folder` is empty or no folder (and in the
 // dialog's last folder when neither is one); that folder also becomes the current folder. The
