@@ -82,7 +82,12 @@ bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
     RunAddLoop(files, QStringLiteral(") Item ["), false);
   }
   bool result = true;
-  if (!files.isEmpty() || existed) {
+  if (!files.isEmpty()) {
+    // The rows just added are shown as the file will hold them: the section is written, not
+    // read back in.
+    WriteShownSection();
+    UpdateCollectionHeader();
+  } else if (existed) {
     tvSectionsClick();
   } else {
     DropNewSection(*this, node);

@@ -67,6 +67,21 @@ TEST_F(FolderScans, FolderBecomesATidiedSectionOrNoneWhenEmpty) {
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Summer Trip"}));
   EXPECT_EQ(Form->lvContents->Items().Count(), 2);
   EXPECT_EQ(Form->FCurrentSection, Node("Summer Trip"));
+  // The rows added stay shown without being read back in: they are what a load shows.
+  auto shownRows = [&] {
+    QStringList rows;
+    const TListItems& items = Form->lvContents->Items();
+    for (int i = 0; i < items.Count(); ++i) {
+      QStringList cells = items[i].SubItems;
+      while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();  // unused slots
+      rows << items[i].Caption + "|" + cells.join("|") + "|" + QString::number(items[i].ImageIndex) + "|" +
+                  QString::number(items[i].StateIndex);
+    }
+    return rows.join("\n").toStdString();
+  };
+  const std::string added = shownRows();
+  ClickSection("Summer Trip");
+  EXPECT_EQ(shownRows(), added);
 
   EXPECT_FALSE(Form->AddDirectoryAsSection(MakeFolder("empty", 0)));
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Summer Trip"}));
