@@ -14,10 +14,12 @@
 #include "platform/errors.h"
 #include "shared/textutils.h"
 
-TFileStamp TFileStamp::Of(const QString& path) {
+TFileStamp TFileStamp::Of(const QString& path) { return Of(QFile::encodeName(path)); }
+
+TFileStamp TFileStamp::Of(const QByteArray& encodedPath) {
   TFileStamp stamp;
   struct stat info {};
-  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return stamp;
+  if (encodedPath.isEmpty() || ::stat(encodedPath.constData(), &info) != 0) return stamp;
   stamp.Exists = true;
   stamp.Device = static_cast<unsigned long long>(info.st_dev);
   stamp.Inode = static_cast<unsigned long long>(info.st_ino);
@@ -28,14 +30,15 @@ TFileStamp TFileStamp::Of(const QString& path) {
 
 // --- TCollectionIni ---
 
-TCollectionIni::TCollectionIni(const QString& fileName) : TBigIniFile(QString()) {
+TCollectionIni::TCollectionIni(const QString& fileName)
+    : TBigIniFile(QString()), FEncodedName(QFile::encodeName(fileName)) {
   // Taken before the read: a file replaced in between is then only read once more.
-  FStamp = TFileStamp::Of(fileName);
+  FStamp = TFileStamp::Of(FEncodedName);
   SetFileName(fileName);
 }
 
 TCollectionIni::TCollectionIni(const QString& fileName, const QByteArray& text, const TFileStamp& stamp)
-    : TBigIniFile(fileName, text), FStamp(stamp) {}
+    : TBigIniFile(fileName, text), FStamp(stamp), FEncodedName(QFile::encodeName(fileName)) {}
 
 TCollectionIni::~TCollectionIni() {
   FDiscarding = true;
@@ -61,7 +64,11 @@ bool TCollectionIni::TAsciiCaseEqual::operator()(const QString& a, const QString
 
 void TCollectionIni::ForgetLists(const QString& section) {
   if (section.isEmpty()) return FWrittenLists.clear();
+  // An entry's keys are written one after another with one text for its section name; held
+  // here, that text's storage cannot be reused for another name.
+  if (section.constData() == FNoListIn.constData() && section.size() == FNoListIn.size()) return;
   FWrittenLists.erase(section);
+  FNoListIn = section;
 }
 
 void TCollectionIni::Watch(const QString& section) {
@@ -134,6 +141,7 @@ void TCollectionIni::WriteNumberedList(const QString& section, const QStringList
     FChanges.push_back({TChange::kList, section, {}, {}, list});
   }
   FWrittenLists.insert_or_assign(section, list);
+  FNoListIn.clear();
 }
 
 void TCollectionIni::UpdateFile() {

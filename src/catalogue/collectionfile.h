@@ -42,6 +42,7 @@ struct TFileStamp {
   unsigned long long Device = 0, Inode = 0;
   long long Size = 0, ModifiedNs = 0;
   static TFileStamp Of(const QString& path);
+  static TFileStamp Of(const QByteArray& encodedPath);
   bool operator==(const TFileStamp&) const = default;
 };
 
@@ -68,7 +69,7 @@ class TCollectionIni : public TBigIniFile {
   void UpdateFile() override;
 
   // True when the file on disk is no longer the one parsed or last written.
-  bool Replaced() const { return TFileStamp::Of(FileName()) != FStamp; }
+  bool Replaced() const { return TFileStamp::Of(FEncodedName) != FStamp; }
   // Reads the file again when it was replaced (or when an earlier attempt failed), keeping the
   // held changes. Raises EInOutError when the file cannot be read; nothing is written then.
   void Refresh();
@@ -106,6 +107,7 @@ class TCollectionIni : public TBigIniFile {
 
   std::vector<TChange> FChanges;
   TFileStamp FStamp;
+  QByteArray FEncodedName;  // the file's name as the system takes it, asked for at every use
   bool FReplaying = false;  // making the noted changes again, or inside a noted list write
   bool FBroken = false;     // a read again failed: what is held is not the file
   bool FDiscarding = false;
@@ -124,6 +126,7 @@ class TCollectionIni : public TBigIniFile {
   };
   // The numbered lists this holder wrote, by section, while their sections stay untouched.
   std::unordered_map<QString, QStringList, TAsciiCaseHash, TAsciiCaseEqual> FWrittenLists;
+  QString FNoListIn;  // the section last found to hold none of them
 };
 
 class TCollectionFile : public QObject {

@@ -20,6 +20,13 @@ QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(QLa
 
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
+// A path that cleaning leaves as it is: no empty, "." or ".." part.
+bool IsPlainPath(const QString& path) {
+  return !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./")) &&
+         !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/.")) &&
+         !path.endsWith(QLatin1String("/.."));
+}
+
 // The key without its extension: a dot counts only after the last "/".
 QString WithoutExtension(const QString& key) {
   const int dot = key.lastIndexOf(QLatin1Char('.'));
@@ -46,6 +53,12 @@ QString ResolveEntryFolder(const QString& path, const QString& key, const QStrin
 QString StoredEntryPath(const QString& folder, const QString& fileName, const QString& collectionFolder,
                         bool saveRelative) {
   if (!saveRelative) return AppendBackslash(folder);
+  // A folder below the collection's, both plain absolute paths (the usual case), is the rest of
+  // its path; anything else is worked out in full.
+  if (collectionFolder.startsWith(QLatin1Char('/')) && collectionFolder.endsWith(QLatin1Char('/')) &&
+      folder.endsWith(QLatin1Char('/')) && folder.startsWith(collectionFolder) && !fileName.contains(QLatin1Char('/')) &&
+      IsPlainPath(collectionFolder) && IsPlainPath(folder))
+    return folder.mid(collectionFolder.size());
   return FolderPart(QDir(collectionFolder).relativeFilePath(folder + fileName));
 }
 

@@ -125,6 +125,8 @@ QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskCo
     const QString value = TokenValue(i, row, context);
     const QString foldedValue = Folded(value);
     QString nextResult, nextSearch;
+    nextResult.reserve(result.size() + 4 * value.size());
+    nextSearch.reserve(search.size() + 4 * value.size());
     qsizetype from = 0;
     for (; at >= 0; at = search.indexOf(token, from)) {
       nextResult.append(QStringView(result).mid(from, at - from)).append(value);

@@ -150,6 +150,9 @@ TEST(EntryFolders, StoredAndResolvedAgainstTheCollectionFolder) {
     EXPECT_EQ(ResolveEntryFolder(s.stored, "{KEY}", base), AppendBackslash(QString(s.folder))) << s.stored;
   }
   EXPECT_EQ(ResolveEntryFolder("pics/../x/./", "k.jpg", base), "/data/coll/x/");
+  // A folder that is not written plainly is stored as its plain path.
+  EXPECT_EQ(StoredEntryPath("/data/coll/pics/../x/", "a.jpg", base, true), "x/");
+  EXPECT_EQ(StoredEntryPath("/data/coll//pics/", "a.jpg", base, true), "pics/");
   EXPECT_EQ(ResolveEntryFolder("/abs", "k.jpg", base), "/abs/");
   EXPECT_EQ(ResolveEntryFolder("/abs/", "", base), "/abs/");
 }
