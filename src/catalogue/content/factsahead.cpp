@@ -25,7 +25,8 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
     facts.Complete = true;
     return facts;
   }
-  if (properties) {
+  facts.Busy = FileInUse(fileName);
+  if (properties && !facts.Busy) {
     facts.HasProperties = true;
     ::GetImageInfo(fileName, facts.Properties, &facts.MD5);
   }
