@@ -118,7 +118,10 @@ void TAddSession::Publish() {
     if (FOuter) FOuter->Publish();
     return;
   }
+  // Nothing in the loop changes a row in place, so a view without new rows has nothing to learn
+  // (and would only repaint every row).
   for (TListItems* items : FBatched) {
+    if (items->Count() == items->rowCount()) continue;
     items->EndUpdate();
     items->BeginUpdate();
   }
@@ -148,8 +151,10 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   if (ahead) session.BatchRows();
   TAddTimeRing ring;
   pbarCont->setMaximum(n > 0 ? n - 1 : 0);
-  // What the window shows of the progress is set only when it can be seen: before the message
-  // loop runs, and for the last file after the loop.
+  // An AddFile that may run the message loop itself (over a long file) shows the progress of
+  // every file. Otherwise the progress is set only when it can be seen: before the message loop
+  // runs, and for the last file after the loop.
+  const bool everyFile = !ahead;
   int last = -1;
   const auto showAdded = [&] {
     if (last < 0) return;
@@ -162,11 +167,12 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   };
   for (int k = 0; k < n; ++k) {
     const QString& file = files[k];
-    if (k == 0 || MessageLoopDue()) {
+    const bool due = k == 0 || MessageLoopDue();
+    if (everyFile || due) {
       pbarCont->setValue(k);
       if (announceEach) sbar->showMessage(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
-      runMessageLoop();
     }
+    if (due) runMessageLoop();
     try {
       AddFile(file);
     } catch (const std::exception&) {
@@ -174,6 +180,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
     }
     ring.Record(FLastAddTime);
     last = k;
+    if (everyFile) showAdded();
     if (MessageLoopDue()) {
       showAdded();
       runMessageLoop();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -196,7 +198,15 @@ TEST_F(FactsAhead, WheneverTheWindowRepaintsTheViewsAndTheCountShowEveryRowAdded
     const int count = Form->lvContents->Items().Count();
     if (Form->hdrContent->SectionText(0) != QString("Items: %1").arg(count))
       stale << Form->hdrContent->SectionText(0) + QString(" for %1").arg(count);
-    seen.push_back(count - before);
+    // The progress shown is that of the file added last.
+    const int added = count - before;
+    if (added > 0) {
+      const QString name = QString("r%1.png").arg(added - 1);
+      if (!Form->sbar->currentMessage().startsWith("Added: " + name + " from [") ||
+          Form->pbarCont->value() != added - 1)
+        stale << Form->sbar->currentMessage() + QString(" at %1 for ").arg(Form->pbarCont->value()) + name;
+    }
+    seen.push_back(added);
   });
   probe.start(0);
   EXPECT_EQ(Form->RunAddLoop(files, QStringLiteral(") Item ["), false), 4);
@@ -206,6 +216,9 @@ TEST_F(FactsAhead, WheneverTheWindowRepaintsTheViewsAndTheCountShowEveryRowAdded
   for (int added : {1, 2, 3, 4})
     EXPECT_NE(std::find(seen.begin(), seen.end(), added), seen.end()) << added;
   EXPECT_EQ(Form->hdrContent->SectionText(0), QString("Items: %1").arg(before + 4));
+  EXPECT_TRUE(Form->sbar->currentMessage().startsWith("Added: r3.png from [pics] - In (") &&
+              Form->sbar->currentMessage().endsWith(") Item [3/4]"))
+      << qPrintable(Form->sbar->currentMessage());
   EXPECT_EQ(Form->lvContents->model()->rowCount(), before + 4);
 }
 
