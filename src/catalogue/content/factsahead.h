@@ -55,9 +55,13 @@ class TFactsAhead {
 
   // How many files the workers keep ready beyond the last one asked for.
   static constexpr int kAhead = 48;
+  // While the window waits for a file, it computes the next files no worker has taken up to
+  // this size itself.
+  static constexpr qint64 kHelpBytes = 1 << 20;
 
  private:
   void Work();
+  void Compute(int k);  // computes and stores the facts of file k, taken from FNext
 
   TfrmMain& FForm;
   TFactsAhead* FOuter;
