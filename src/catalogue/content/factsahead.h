@@ -25,8 +25,7 @@ struct TFileFacts {
   bool Complete = false;       // false: given up when the list was stopped; compute in place
   std::exception_ptr Failure;  // the digest could not be computed: raised where it is asked for
   QString MD5;
-  // Another program held or could not give up the file when its digest had been read
-  // (FileInUse): AddFile passes it over.
+  // The file was in use (FileInUse) right after its digest was read: AddFile passes it over.
   bool Busy = false;
   bool HasProperties = false;
   FImageProperty Properties;   // the picture facts, when asked for
