@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
 
 namespace platform {
 
@@ -24,6 +25,11 @@ bool HeldByRecordLock(int fd) {
 }
 
 bool HeldByFlock(int fd) {
+  // The probe takes the lock for a moment, so two probes of one file in this process (the adding
+  // loop probes on several threads, and a list may name a file twice) would see each other as
+  // its holder: they take turns.
+  static std::mutex probing;
+  const std::lock_guard turn(probing);
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
     flock(fd, LOCK_UN);
     return false;

@@ -5,34 +5,41 @@
 #include <QFile>
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Hidden entries on this platform are the names starting with a dot ("." and ".." included).
-bool IsHidden(const fs::path& name) {
-  const auto& s = name.native();
-  return !s.empty() && s[0] == '.';
+// The last component of an entry's path, without building a path for it.
+std::string_view NameView(const fs::directory_entry& entry) {
+  const std::string& full = entry.path().native();
+  const std::size_t slash = full.rfind('/');
+  return std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
 }
 
+// Hidden entries on this platform are the names starting with a dot ("." and ".." included).
+bool IsHidden(std::string_view name) { return !name.empty() && name[0] == '.'; }
+
 QString NameOf(const fs::directory_entry& entry) {
-  return QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native()));
+  const std::string_view name = NameView(entry);
+  return QFile::decodeName(QByteArray::fromRawData(name.data(), qsizetype(name.size())));
 }
 
 enum class Kind { Other, Folder, File };
 
 // What a folder walk sees of an entry: links to folders are neither listed nor entered, links to
 // regular files count as the files they name, and FIFOs, devices and sockets are never files.
+// The type the listing gave is used where it tells enough, so most entries cost no call.
 Kind KindOf(const fs::directory_entry& entry) {
   std::error_code ec;
+  // A regular file, or a link that ends at one.
+  if (entry.is_regular_file(ec)) return Kind::File;
+  if (ec || !entry.is_directory(ec) || ec) return Kind::Other;
+  // A folder, or a link that ends at one: only the folder itself counts.
   const fs::file_status own = entry.symlink_status(ec);
-  if (ec) return Kind::Other;
-  if (fs::is_directory(own)) return Kind::Folder;
-  if (fs::is_regular_file(own)) return Kind::File;
-  if (fs::is_symlink(own) && fs::is_regular_file(entry.status(ec)) && !ec) return Kind::File;
-  return Kind::Other;
+  return !ec && fs::is_directory(own) ? Kind::Folder : Kind::Other;
 }
 
 // Calls `visit(entry, kind)` for every visible entry of `folder`, in the order the system lists
@@ -45,7 +52,7 @@ bool WalkFolder(const QString& folder, Visit&& visit) {
   if (ec) return true;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) return false;
-    if (IsHidden(it->path().filename())) continue;
+    if (IsHidden(NameView(*it))) continue;
     if (!visit(*it, KindOf(*it))) return false;
   }
   return !ec;

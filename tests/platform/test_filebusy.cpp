@@ -11,6 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "platform/filelock.h"
 
 using platform::FileBusy;
@@ -94,6 +98,19 @@ TEST(FileBusy, ALockOfAnotherProcessMakesItBusyUntilReleased) {
     }
     EXPECT_FALSE(FileBusy(path)) << int(kind);
   }
+}
+
+TEST(FileBusy, ProbesOfOneFileOnSeveralThreadsDoNotSeeEachOther) {
+  QTemporaryDir dir;
+  const QString path = MakeFile(dir, "twice.jpg");
+  std::atomic<int> busy = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) busy += FileBusy(path);
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(busy, 0);
 }
 
 }  // namespace

@@ -119,10 +119,13 @@ TEST_F(PathTree, FindFilesTakesOnlyRegularFilesAndStaysOutOfLinkedFolders) {
                     QFile::encodeName(root_ + "in/linked").constData()), 0);
   ASSERT_EQ(symlink(QFile::encodeName(root_ + "real.jpg").constData(),
                     QFile::encodeName(root_ + "in/alias.jpg").constData()), 0);
+  ASSERT_EQ(symlink(QFile::encodeName(root_ + "gone.jpg").constData(),
+                    QFile::encodeName(root_ + "in/dangling.jpg").constData()), 0);
 
   QStringList found;
   ASSERT_TRUE(FindFiles(root_ + "in", found, "*.*", true));
-  // A link to a regular file counts as that file; the FIFO and the linked folder do not.
+  // A link to a regular file counts as that file; the FIFO, the linked folder and a link to
+  // nothing do not.
   EXPECT_EQ(Relative(found), QStringList({"in/alias.jpg"}));
 }
 

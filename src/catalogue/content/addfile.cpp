@@ -105,8 +105,9 @@ void TfrmMain::AddFile(const QString& name) {
   if (ahead && ahead->Failure) std::rethrow_exception(ahead->Failure);
   const QString md5 = ahead ? ahead->MD5 : MD5OfFile(fileName);
   if (IsDigestInSection(fileName, md5)) return;
-  if (!IsAddableFile(fileName)) return;
-  if (FileInUse(fileName)) return;
+  // Ahead, the worker made the same tests right after reading the digest (the in-use test
+  // refuses a file that has gone or is no longer a regular file, as the addable test would).
+  if (ahead ? ahead->Busy : !IsAddableFile(fileName) || FileInUse(fileName)) return;
 
   std::optional<FImageProperty> facts;
   if (FProperties.Options.ScanProperties) {
@@ -183,7 +184,8 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
   } catch (const std::exception&) {
     if (rowIndex < contents.Count()) contents.Delete(rowIndex);
   }
-  ShowItemCount();
+  // A loop that hands the rows to the views in batches shows the count with each batch.
+  if (!FAddSession || !FAddSession->BatchesRows()) ShowItemCount();
 }
 
 void TfrmMain::ShowItemCount() {

@@ -69,6 +69,7 @@ TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession)
 
 TAddSession::~TAddSession() {
   FForm.FAddSession = FOuter;
+  EndBatch();
   if (!FFile.OwnsHolder()) return;
   try {
     FFile.Holder().EndCommand();
@@ -102,6 +103,38 @@ bool TAddSession::HasDuplicate(const std::pair<QString, QString>& key) {
   return FRows.contains(key);
 }
 
+void TAddSession::BatchRows() {
+  if (!FBatched.empty() || (FOuter && FOuter->BatchesRows())) return;
+  FBatched = {&FForm.lvContents->Items(), &FForm.lvFiltered->Items(), &FForm.lvAll->Items()};
+  for (TListItems* items : FBatched) items->BeginUpdate();
+}
+
+bool TAddSession::BatchesRows() const {
+  return !FBatched.empty() || (FOuter && FOuter->BatchesRows());
+}
+
+void TAddSession::Publish() {
+  if (FBatched.empty()) {
+    if (FOuter) FOuter->Publish();
+    return;
+  }
+  // Nothing in the loop changes a row in place, so a view without new rows has nothing to learn
+  // (and would only repaint every row).
+  for (TListItems* items : FBatched) {
+    if (items->Count() == items->rowCount()) continue;
+    items->EndUpdate();
+    items->BeginUpdate();
+  }
+  FForm.ShowItemCount();
+}
+
+void TAddSession::EndBatch() {
+  if (FBatched.empty()) return;
+  for (TListItems* items : FBatched) items->EndUpdate();
+  FBatched.clear();
+  FForm.ShowItemCount();
+}
+
 void TAddSession::RowAdded(const TListItem& row) {
   FRows.insert(FForm.DuplicateKey(row));
   FSetCount = FForm.lvContents->Items().Count();
@@ -114,24 +147,48 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const int before = lvContents->Items().Count();
   TAddSession session(*this);
   const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
+  // Working from the facts ahead, AddFile runs no message loop of its own.
+  if (ahead) session.BatchRows();
   TAddTimeRing ring;
   pbarCont->setMaximum(n > 0 ? n - 1 : 0);
+  // An AddFile that may run the message loop itself (over a long file) shows the progress of
+  // every file. Otherwise the progress is set only when it can be seen: before the message loop
+  // runs, and for the last file after the loop.
+  const bool everyFile = !ahead;
+  int last = -1;
+  const auto showAdded = [&] {
+    if (last < 0) return;
+    pbarCont->setValue(last);
+    sbar->showMessage(AddedStatusText(files[last], FLastAddTime, ring.Estimate(), last, n, itemMarker));
+  };
+  const auto runMessageLoop = [&] {
+    session.Publish();
+    RunMessageLoop();
+  };
   for (int k = 0; k < n; ++k) {
     const QString& file = files[k];
-    pbarCont->setValue(k);
-    if (announceEach) sbar->showMessage(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
-    if (k == 0) RunMessageLoop(); else StepMessageLoop();
+    const bool due = k == 0 || MessageLoopDue();
+    if (everyFile || due) {
+      pbarCont->setValue(k);
+      if (announceEach) sbar->showMessage(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
+    }
+    if (due) runMessageLoop();
     try {
       AddFile(file);
     } catch (const std::exception&) {
       // One file that cannot be read must not end the command.
     }
     ring.Record(FLastAddTime);
-    sbar->showMessage(AddedStatusText(file, FLastAddTime, ring.Estimate(), k, n, itemMarker));
-    StepMessageLoop();
+    last = k;
+    if (everyFile) showAdded();
+    if (MessageLoopDue()) {
+      showAdded();
+      runMessageLoop();
+    }
     if (FStopRequested) break;
   }
-  RunMessageLoop();
+  showAdded();
+  runMessageLoop();
   return lvContents->Items().Count() - before;
 }
 

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "catalogue/collectionfile.h"
 
 class TfrmMain;
 class TListItem;
+class TListItems;
 class QTreeWidgetItem;
 
 // Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
@@ -64,14 +66,27 @@ class TAddSession {
   // Keeps the duplicate set in step after AddFile appended a row to the section view.
   void RowAdded(const TListItem& row);
 
+  // From here on, the rows appended to the section, filtered and all-entries views reach the
+  // views in batches, at each Publish and when the session ends, and the item count is shown
+  // with each batch instead of with each row. Only a loop that calls Publish before every
+  // message loop it runs may ask for it (AddFile must then run none of its own), so the user
+  // never sees or acts on a view that lags behind its rows. Within an outer session that
+  // batches, the rows go with its batches.
+  void BatchRows();
+  bool BatchesRows() const;
+  // The views learn of the rows added since the last batch, and the item count is shown.
+  void Publish();
+
   // The key a row's folder has in the duplicate set: sub-item 0 with "/", trimmed.
   static QString RowFolderKey(const QString& subItem0);
 
  private:
   void Rebuild();
+  void EndBatch();
 
   TfrmMain& FForm;
   TAddSession* FOuter = nullptr;
+  std::vector<TListItems*> FBatched;  // the views whose updates this session holds open
   QSet<std::pair<QString, QString>> FRows;
   QTreeWidgetItem* FSetSection = nullptr;
   int FSetCount = -1;

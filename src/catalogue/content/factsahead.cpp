@@ -1,5 +1,6 @@
 #include "catalogue/content/factsahead.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -25,7 +26,8 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
     facts.Complete = true;
     return facts;
   }
-  if (properties) {
+  facts.Busy = FileInUse(fileName);
+  if (properties && !facts.Busy) {
     facts.HasProperties = true;
     ::GetImageInfo(fileName, facts.Properties, &facts.MD5);
   }
@@ -68,19 +70,23 @@ void TFactsAhead::Work() {
       if (FStop || FNext >= int(FNames.size())) return;
       k = FNext++;
     }
-    TFileFacts facts;
-    try {
-      facts = ComputeFileFacts(FNames[k], FProperties, &FStop);
-    } catch (...) {
-      facts = TFileFacts();  // not complete: the window computes it in place
-    }
-    {
-      std::lock_guard lock(FMutex);
-      FFacts[k] = std::move(facts);
-      FDone[k] = 1;
-    }
-    FFactsReady.notify_all();
+    Compute(k);
   }
+}
+
+void TFactsAhead::Compute(int k) {
+  TFileFacts facts;
+  try {
+    facts = ComputeFileFacts(FNames[k], FProperties, &FStop);
+  } catch (...) {
+    facts = TFileFacts();  // not complete: the window computes it in place
+  }
+  {
+    std::lock_guard lock(FMutex);
+    FFacts[k] = std::move(facts);
+    FDone[k] = 1;
+  }
+  FFactsReady.notify_all();
 }
 
 const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
@@ -94,7 +100,26 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
   }
   // A file asked for out of turn, far ahead of the workers, is not waited for.
   if (!FDone[k] && k >= FNext + kAhead) return nullptr;
-  FFactsReady.wait(lock, [&] { return FDone[k] != 0; });
+  while (!FDone[k]) {
+    // Rather than wait idle, the window's thread takes the next file no worker has taken, when it
+    // is small: a large one could keep the window busy long after its own file is ready.
+    const int next = FNext;
+    if (next < FLimit) {
+      lock.unlock();
+      const bool small = QFileInfo(FNames[next]).size() <= kHelpBytes;
+      lock.lock();
+      if (FDone[k]) break;
+      if (FNext != next) continue;  // a worker took it meanwhile
+      if (small) {
+        ++FNext;
+        lock.unlock();
+        Compute(next);
+        lock.lock();
+        continue;
+      }
+    }
+    FFactsReady.wait(lock);
+  }
   return FFacts[k].Complete ? &FFacts[k] : nullptr;
 }
 

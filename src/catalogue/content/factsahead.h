@@ -25,12 +25,15 @@ struct TFileFacts {
   bool Complete = false;       // false: given up when the list was stopped; compute in place
   std::exception_ptr Failure;  // the digest could not be computed: raised where it is asked for
   QString MD5;
+  // The file was in use (FileInUse) right after its digest was read: AddFile passes it over.
+  bool Busy = false;
   bool HasProperties = false;
   FImageProperty Properties;   // the picture facts, when asked for
 };
 
-// The facts of `fileName` (an absolute name) as AddFile would compute them in place; with
-// `properties`, the picture facts too. `stop` (may be null) gives up a long digest half-way.
+// The facts of `fileName` (an absolute name) as AddFile would compute them in place, in its
+// order: the addable test, the digest, the in-use test, then with `properties` the picture
+// facts of a file not in use. `stop` (may be null) gives up a long digest half-way.
 TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std::atomic<bool>* stop = nullptr);
 
 // Computes the facts of `fileNames` in list order on a few worker threads, keeping a bounded
@@ -51,9 +54,13 @@ class TFactsAhead {
 
   // How many files the workers keep ready beyond the last one asked for.
   static constexpr int kAhead = 48;
+  // While the window waits for a file, it computes the next files no worker has taken up to
+  // this size itself.
+  static constexpr qint64 kHelpBytes = 1 << 20;
 
  private:
   void Work();
+  void Compute(int k);  // computes and stores the facts of file k, taken from FNext
 
   TfrmMain& FForm;
   TFactsAhead* FOuter;

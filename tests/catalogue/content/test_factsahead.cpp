@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "catalogue/content/addloop.h"
@@ -9,6 +18,7 @@
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
+#include "widgets/headercontrol.h"
 #include "support/files.h"
 
 namespace {
@@ -22,7 +32,12 @@ class FactsAhead : public WindowTest {
     OpenCollection(kTwoSections);
     ClickSection("Alpha");
   }
-  // Files of every kind the adding loop meets.
+  void TearDown() override {
+    if (FLock >= 0) ::close(FLock);
+    WindowTest::TearDown();
+  }
+  // Files of every kind the adding loop meets. The last one is a picture held locked (another
+  // open of the file holds the lock, as another program would) while the test runs.
   QStringList MixedFiles() {
     const QString picture = Picture("whole.png", 1);
     QByteArray cut = ReadBytes(Picture("cut.png", 2));
@@ -31,14 +46,21 @@ class FactsAhead : public WindowTest {
     WriteBytes(Path("text.png"), "not a picture");
     WriteBytes(Path("empty.png"), "");
     QDir().mkpath(Path("folder.png"));
+    const QString locked = Picture("locked.png", 3);
+    FLock = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_TRUE(FLock >= 0 && ::flock(FLock, LOCK_EX) == 0);
     return {picture, Path("cut.png"), Path("text.png"), Path("empty.png"), Path("folder.png"),
-            Path("missing.png")};
+            Path("missing.png"), locked};
   }
+
+ private:
+  int FLock = -1;
 };
 
 void ExpectSameFacts(const TFileFacts& a, const TFileFacts& b, const QString& file) {
   EXPECT_EQ(a.Addable, b.Addable) << qPrintable(file);
   EXPECT_EQ(a.MD5, b.MD5) << qPrintable(file);
+  EXPECT_EQ(a.Busy, b.Busy) << qPrintable(file);
   EXPECT_EQ(bool(a.Failure), bool(b.Failure)) << qPrintable(file);
   EXPECT_EQ(a.HasProperties, b.HasProperties) << qPrintable(file);
   EXPECT_EQ(a.Properties.FileName, b.Properties.FileName) << qPrintable(file);
@@ -59,12 +81,18 @@ TEST_F(FactsAhead, FactsComputedAheadAreTheFactsComputedInPlace) {
   EXPECT_EQ(whole.Properties.Width, direct.Width);
   EXPECT_EQ(whole.Properties.FileSize, direct.FileSize);
   EXPECT_GT(whole.Properties.Width, 0);
+  EXPECT_FALSE(whole.Busy);
   EXPECT_EQ(ComputeFileFacts(files[1], true).Properties.Width, -1);  // the cut picture
+  // The locked picture: its digest is known (a scan counts it as present), it is in use, and
+  // its picture facts are not read.
+  const TFileFacts locked = ComputeFileFacts(files[6], true);
+  EXPECT_TRUE(locked.Addable && locked.Busy && !locked.HasProperties);
+  EXPECT_EQ(locked.MD5, MD5OfFile(files[6]));
 
   for (const bool properties : {true, false}) {
     TFactsAhead ahead(*Form, files, properties);
     // Asked for out of order and twice: each file's own facts.
-    for (int k : {3, 0, 1, 2, 0}) {
+    for (int k : {3, 0, 1, 2, 6, 0}) {
       const TFileFacts* facts = ahead.Facts(files[k]);
       ASSERT_NE(facts, nullptr) << qPrintable(files[k]);
       ExpectSameFacts(*facts, ComputeFileFacts(files[k], properties), files[k]);
@@ -97,7 +125,8 @@ TEST_F(FactsAhead, TheLoopAddsTheRowsThatAddingOneByOneAdds) {
   }
   TListItems& single = Form->lvContents->Items();
   ASSERT_EQ(int(looped.size()), single.Count());
-  EXPECT_EQ(looped.size(), 7u);  // whole, cut, text, empty and the three pictures, but once
+  // whole, cut, text, empty and the three pictures, but once; not the locked one
+  EXPECT_EQ(looped.size(), 7u);
   for (int i = 0; i < single.Count(); ++i) {
     EXPECT_EQ(looped[i].Caption, single[i].Caption);
     // All but the GUID and the section name.
@@ -138,6 +167,59 @@ TEST_F(FactsAhead, StopMidWayKeepsWhatWasAdded) {
   Form->actFileSaveExecute();
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), stopAfter);
+}
+
+// Takes long enough over each file that the window repaints between any two.
+class SlowAdd : public TfrmMain {
+ public:
+  using TfrmMain::TfrmMain;
+  void AddFile(const QString& fileName) override {
+    TfrmMain::AddFile(fileName);
+    QThread::msleep(40);
+  }
+};
+
+TEST_F(FactsAhead, WheneverTheWindowRepaintsTheViewsAndTheCountShowEveryRowAdded) {
+  Form = std::make_unique<SlowAdd>(TheVariant());
+  Form->FormCreate();
+  Form->LoadCollection(FileName);
+  ClickSection("Alpha");
+  const int before = Form->lvContents->Items().Count();
+  QStringList files;
+  for (int i = 0; i < 4; ++i) files << Picture(QString("r%1.png").arg(i), 200 + i);
+  std::vector<int> seen;
+  QStringList stale;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    for (TEntryListView* view : {Form->lvContents, Form->lvAll, Form->lvFiltered}) {
+      if (view->model()->rowCount() != view->Items().Count())
+        stale << view->objectName() + QString(": %1 of %2").arg(view->model()->rowCount()).arg(view->Items().Count());
+    }
+    const int count = Form->lvContents->Items().Count();
+    if (Form->hdrContent->SectionText(0) != QString("Items: %1").arg(count))
+      stale << Form->hdrContent->SectionText(0) + QString(" for %1").arg(count);
+    // The progress shown is that of the file added last.
+    const int added = count - before;
+    if (added > 0) {
+      const QString name = QString("r%1.png").arg(added - 1);
+      if (!Form->sbar->currentMessage().startsWith("Added: " + name + " from [") ||
+          Form->pbarCont->value() != added - 1)
+        stale << Form->sbar->currentMessage() + QString(" at %1 for ").arg(Form->pbarCont->value()) + name;
+    }
+    seen.push_back(added);
+  });
+  probe.start(0);
+  EXPECT_EQ(Form->RunAddLoop(files, QStringLiteral(") Item ["), false), 4);
+  probe.stop();
+  EXPECT_TRUE(stale.isEmpty()) << qPrintable(stale.join('\n'));
+  // The rows arrived while the loop ran, not only at its end.
+  for (int added : {1, 2, 3, 4})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), added), seen.end()) << added;
+  EXPECT_EQ(Form->hdrContent->SectionText(0), QString("Items: %1").arg(before + 4));
+  EXPECT_TRUE(Form->sbar->currentMessage().startsWith("Added: r3.png from [pics] - In (") &&
+              Form->sbar->currentMessage().endsWith(") Item [3/4]"))
+      << qPrintable(Form->sbar->currentMessage());
+  EXPECT_EQ(Form->lvContents->model()->rowCount(), before + 4);
 }
 
 }  // namespace
