@@ -116,6 +116,9 @@ class TLookupText {
 
 const QString kCountKey = QStringLiteral("Count");
 
+// Room for the keys of an entry, the usual section made by a write, taken at once.
+constexpr qsizetype kNewSectionLines = 24;
+
 QString IoMessage(const QString& verb, const QString& fileName, const QString& reason) {
   return QStringLiteral("Cannot %1 \"%2\": %3").arg(verb, fileName, reason);
 }
@@ -571,6 +574,7 @@ TIniSection* TBigIniFile::FindSection(QByteArrayView name, bool createSection) {
   if (section == nullptr) {
     if (!createSection) return nullptr;
     section = FSections.Append(name.toByteArray());
+    section->Lines.reserve(kNewSectionLines);
   }
   NoteLastSection(section);
   return section;

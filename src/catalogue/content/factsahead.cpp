@@ -1,6 +1,5 @@
 #include "catalogue/content/factsahead.h"
 
-#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -106,7 +105,7 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
     const int next = FNext;
     if (next < FLimit) {
       lock.unlock();
-      const bool small = QFileInfo(FNames[next]).size() <= kHelpBytes;
+      const bool small = FileSizeOf(FNames[next]) <= kHelpBytes;
       lock.lock();
       if (FDone[k]) break;
       if (FNext != next) continue;  // a worker took it meanwhile
