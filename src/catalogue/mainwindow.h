@@ -309,6 +309,9 @@ class TfrmMain : public QMainWindow {
   static int SelectedRow(const TEntryListView* view);
   // The row of `view` that holds the entry (section, GUID), compared ignoring case; -1 none.
   static int FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid);
+  // Whether the section view holds `section`'s rows exactly as the file does: written back or read
+  // in since, with neither the rows nor that section's text changed, nor the way rows are written.
+  bool RowsInFile(const QString& section);
   // Copies `row` onto the row of `view` that holds the same entry; nothing when none does.
   static void CopyOntoTwin(TEntryListView* view, const TListItem& row, const QString& section,
                            const QString& guid);
@@ -547,9 +550,7 @@ class TfrmMain : public QMainWindow {
   TGlobalListCollectors GlobalListCollectors();
   // SaveSectionEntries without the global lists and the progress bar's reset.
   void WriteSectionEntries(const QString& section);
-  // Whether the section view's rows are in the file as they stand (FRowsInFileSection), and
-  // noting that they now are.
-  bool RowsInFile(const QString& section);
+  // Notes that the section view's rows are now in the file as they stand (RowsInFile).
   void NoteRowsInFile(const QString& section);
   // What decides how a row's keys are written besides the row itself.
   QString WayOfWritingRows() const;

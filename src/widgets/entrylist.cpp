@@ -90,7 +90,9 @@ void TListItems::BeginUpdate() { ++FUpdateDepth; }
 void TListItems::EndUpdate() {
   if (FUpdateDepth == 0) return;
   if (--FUpdateDepth > 0) return;
-  // Rows changed in place during the update need no Changed call: repaint every known row once.
+  // Rows changed in place during the update need no Changed call: repaint every known row once,
+  // and count the update as a change, wherever the rows were changed from.
+  ++FRevision;
   if (FPublished > 0)
     emit dataChanged(index(0, 0), index(FPublished - 1, columnCount() - 1));
   if (Count() > FPublished) {

@@ -109,8 +109,8 @@ QString Folded(const QString& text) {
 }  // namespace
 
 QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context) {
-  // Tokens match ignoring case; the folded text is searched with a plain search, and folded again
-  // only when a replacement changed the text.
+  // Tokens match ignoring case: the text is searched folded, and its folded copy is kept beside it
+  // as values are put in, so that nothing is folded twice.
   static const QStringList folded = [] {
     QStringList list;
     for (const QString& token : MaskTokens()) list << Folded(token);
