@@ -93,8 +93,8 @@ void TCollectionIni::WriteString(const QString& section, const QString& ident, c
   if (WriteValue(section, ident, value, &created)) {
     // A section made here (a new entry's) is noted once; its keys are taken from what is held.
     if (created) {
-      FCreated << section;
-      FCreatedKeys.insert(AsciiUpper(section));
+      FCreated.insert(section);
+      FLastCreated = section;
     } else if (!Created(section)) {
       FChanges.push_back({TChange::kWrite, section, ident, value, {}});
     }
@@ -103,14 +103,13 @@ void TCollectionIni::WriteString(const QString& section, const QString& ident, c
 }
 
 bool TCollectionIni::Created(const QString& section) const {
-  if (FCreated.isEmpty()) return false;
+  if (FCreated.empty()) return false;
   // The keys of one entry are written one after another: the last section made is the usual hit.
-  return FCreated.last() == section || FCreatedKeys.contains(AsciiUpper(section));
+  return FLastCreated == section || FCreated.contains(section);
 }
 
 void TCollectionIni::ForgetCreated(const QString& section) {
-  if (FCreated.isEmpty() || !FCreatedKeys.remove(AsciiUpper(section))) return;
-  FCreated.removeIf([&](const QString& name) { return SameTextAscii(name, section); });
+  if (FCreated.erase(section) > 0 && SameTextAscii(FLastCreated, section)) FLastCreated.clear();
 }
 
 void TCollectionIni::EraseSection(const QString& section) {
@@ -148,24 +147,26 @@ void TCollectionIni::UpdateFile() {
   if (FDiscarding || !Modified()) return;
   if (!FileName().isEmpty() && (FBroken || Replaced())) Reload();
   TBigIniFile::UpdateFile();
-  FStamp = TFileStamp::Of(FileName());
+  FStamp = TFileStamp::Of(FEncodedName);
+  ForgetChanges();
+}
+
+void TCollectionIni::ForgetChanges() {
   FChanges.clear();
   FCreated.clear();
-  FCreatedKeys.clear();
+  FLastCreated.clear();
 }
 
 void TCollectionIni::Settle() {
   if (Modified()) UpdateFile();
-  FChanges.clear();
-  FCreated.clear();
-  FCreatedKeys.clear();
+  ForgetChanges();
 }
 
 void TCollectionIni::Refresh() {
   if (!FBroken && !Replaced()) return;
   if (Modified()) return Reload();
   const QString name = FileName();
-  FStamp = TFileStamp::Of(name);
+  FStamp = TFileStamp::Of(FEncodedName);
   ++FParses;
   ForgetLists();
   FWatchIntact = false;
@@ -174,7 +175,7 @@ void TCollectionIni::Refresh() {
 
 void TCollectionIni::Reload() {
   const QString name = FileName();
-  const TFileStamp now = TFileStamp::Of(name);
+  const TFileStamp now = TFileStamp::Of(FEncodedName);
   // A file deleted meanwhile is written anew from the whole held text, as any holder of a copy
   // would; only a text that is no longer whole must not be written in its place.
   if (!now.Exists && !FBroken) {

@@ -21,12 +21,12 @@
 // text, so a write never puts an older copy over changes that reached the disk meanwhile.
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -104,6 +104,8 @@ class TCollectionIni : public TBigIniFile {
   // whole, from what is held, on a newer text, rather than key by key).
   bool Created(const QString& section) const;
   void ForgetCreated(const QString& section);
+  // The changes and made sections noted since the last write are on disk now.
+  void ForgetChanges();
 
   std::vector<TChange> FChanges;
   TFileStamp FStamp;
@@ -112,11 +114,6 @@ class TCollectionIni : public TBigIniFile {
   bool FBroken = false;     // a read again failed: what is held is not the file
   bool FDiscarding = false;
   int FParses = 1;
-  // The sections made since the last write, by name and by their names in capitals.
-  QStringList FCreated;
-  QSet<QString> FCreatedKeys;
-  QString FWatched;
-  bool FWatchIntact = false;
   // Section names compared ignoring ASCII case, as the file compares them.
   struct TAsciiCaseHash {
     std::size_t operator()(const QString& name) const noexcept;
@@ -124,6 +121,11 @@ class TCollectionIni : public TBigIniFile {
   struct TAsciiCaseEqual {
     bool operator()(const QString& a, const QString& b) const noexcept;
   };
+  // The sections made since the last write, and the last of them.
+  std::unordered_set<QString, TAsciiCaseHash, TAsciiCaseEqual> FCreated;
+  QString FLastCreated;
+  QString FWatched;
+  bool FWatchIntact = false;
   // The numbered lists this holder wrote, by section, while their sections stay untouched.
   std::unordered_map<QString, QStringList, TAsciiCaseHash, TAsciiCaseEqual> FWrittenLists;
   QString FNoListIn;  // the section last found to hold none of them
