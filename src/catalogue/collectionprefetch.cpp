@@ -39,8 +39,8 @@ TPrefetch& Prefetch() {
   return prefetch;
 }
 
-// The rows of a loaded collection take a few times its file's size on the heap.
-constexpr qint64 kRowBytesPerFileByte = 4;
+// The parse and the rows of a loaded collection take about five times its file's size on the heap.
+constexpr qint64 kRowBytesPerFileByte = 6;
 
 void ReadAhead(TPrefetch& prefetch, const QString& name) {
   const TFileStamp stamp = TFileStamp::Of(name);
@@ -56,8 +56,6 @@ void ReadAhead(TPrefetch& prefetch, const QString& name) {
   prefetch.Stamp = stamp;
   prefetch.Text = std::move(text);
   prefetch.Read = true;
-  // Only now: making memory resident holds up the start's own mapping of libraries and files.
-  PrefaultHeapInBackground(static_cast<std::size_t>(size * kRowBytesPerFileByte));
 }
 
 }  // namespace
@@ -81,6 +79,9 @@ std::unique_ptr<TCollectionIni> TakePrefetchedCollection(const QString& fileName
   TPrefetch& prefetch = Prefetch();
   if (prefetch.FileName.isEmpty() || prefetch.FileName != fileName) return nullptr;
   prefetch.Wait();
+  // Only now, with the window built: making memory resident holds up every mapping of memory
+  // or files meanwhile, and building the window makes many.
+  if (prefetch.Read) PrefaultHeapInBackground(static_cast<std::size_t>(prefetch.Text.size() * kRowBytesPerFileByte));
   const QByteArray text = std::move(prefetch.Text);
   const TFileStamp stamp = prefetch.Stamp;
   const bool read = prefetch.Read;

@@ -96,7 +96,7 @@ void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionL
   const QString folder = CollectionFolder();
   QDir::setCurrent(folder);
   pbarCont->setMaximum(qMax(0, int(keys.size()) - 1));
-  RunMessageLoop();
+  StepMessageLoop();
 
   std::optional<TGlobalListCollectors> ownCollectors;
   std::optional<TStringPool> ownPool;
@@ -129,7 +129,7 @@ void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionL
   }
   endUpdate.dismiss();
   items.EndUpdate();
-  RunMessageLoop();
+  StepMessageLoop();
   pbarCont->setValue(0);
 }
 
