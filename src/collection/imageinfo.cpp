@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstring>
+
 #include "collection/imageinfo_whole.h"
 #include "platform/errors.h"
 #include "shared/fileutils.h"
@@ -18,6 +20,88 @@ bool IsWebP(const QString& fileName) {
 [[noreturn]] void RaiseUnreadable(const QString& fileName, const QImageReader& reader) {
   throw EHoardexError(
       QStringLiteral("Cannot read picture \"%1\": %2").arg(fileName, reader.errorString()));
+}
+
+// A file's bytes read already, shown to the image reader as that file: the reader picks its
+// format by the file name's suffix first, as it does for the file itself, and reads the bytes.
+class TFileBytes final : public QFile {
+ public:
+  TFileBytes(const QString& fileName, const QByteArray& bytes) : QFile(fileName), FBytes(bytes) {}
+  ~TFileBytes() override { close(); }
+  bool open(OpenMode mode) override {
+    if (mode & WriteOnly) return false;
+    return QIODevice::open(mode | Unbuffered);
+  }
+  void close() override { QIODevice::close(); }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return FBytes.size(); }
+  qint64 pos() const override { return QIODevice::pos(); }
+  bool seek(qint64 offset) override { return offset >= 0 && offset <= size() && QIODevice::seek(offset); }
+  bool atEnd() const override { return !isOpen() || pos() >= size(); }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    const qint64 n = qBound<qint64>(0, qMin(maxSize, size() - pos()), maxSize);
+    if (n > 0) std::memcpy(data, FBytes.constData() + pos(), static_cast<std::size_t>(n));
+    return n;
+  }
+  qint64 readLineData(char* data, qint64 maxSize) override { return QIODevice::readLineData(data, maxSize); }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  const QByteArray FBytes;
+};
+
+// The size of the picture in the open `file`: from the header while the picture's data reaches
+// its end, decoding it only when they do not tell.
+void PictureSizeIn(QFile& file, std::int32_t& width, std::int32_t& height) {
+  QImageReader reader(&file);
+  // Decoding a large picture in full costs many times the reading of the file.
+  const QSize header = reader.size();
+  if (header.isValid()) {
+    switch (CheckPictureEnd(file, reader.format())) {
+      case PictureEnd::Whole:
+        width = header.width();
+        height = header.height();
+        return;
+      case PictureEnd::Cut:
+        throw EHoardexError(
+            QStringLiteral("Cannot read picture \"%1\": the file ends before the picture").arg(file.fileName()));
+      case PictureEnd::Unsure:
+        break;
+    }
+  }
+  QImage image;
+  if (!reader.read(&image)) RaiseUnreadable(file.fileName(), reader);
+  width = image.width();
+  height = image.height();
+}
+
+// The picture size as GetImageInfo records it: -1, -1 when it cannot be read.
+template <typename Measure>
+void RecordPictureSize(FImageProperty& prop, Measure measure) {
+  std::int32_t w = 0, h = 0;
+  try {
+    measure(w, h);
+  } catch (const std::exception&) {
+    w = -1;
+    h = -1;
+  }
+  prop.Width = w;
+  prop.Height = h;
+}
+
+// What GetImageInfo records of a WebP picture: only decoding tells its size and colour depth.
+void RecordWebPFacts(const QString& fileName, FImageProperty& prop) {
+  QImage bitmap;
+  try {
+    LoadPictureToBitmap(fileName, bitmap);
+  } catch (const std::exception&) {
+    // A WebP load reports nothing; anything else leaves the empty picture's values.
+  }
+  prop.Width = bitmap.width();
+  prop.Height = bitmap.height();
+  prop.PixelFormat = PixelFormatText(bitmap);
 }
 
 }  // namespace
@@ -66,27 +150,7 @@ void GetPictureSize(const QString& fileName, std::int32_t& width, std::int32_t& 
     throw EHoardexError(
         QStringLiteral("Cannot read picture \"%1\": %2").arg(fileName, file.errorString()));
   }
-  QImageReader reader(&file);
-  // The header is enough for the size while the picture's data reaches its end; decoding a
-  // large picture in full costs many times the reading of the file.
-  const QSize header = reader.size();
-  if (header.isValid()) {
-    switch (CheckPictureEnd(file, reader.format())) {
-      case PictureEnd::Whole:
-        width = header.width();
-        height = header.height();
-        return;
-      case PictureEnd::Cut:
-        throw EHoardexError(
-            QStringLiteral("Cannot read picture \"%1\": the file ends before the picture").arg(fileName));
-      case PictureEnd::Unsure:
-        break;
-    }
-  }
-  QImage image;
-  if (!reader.read(&image)) RaiseUnreadable(fileName, reader);
-  width = image.width();
-  height = image.height();
+  PictureSizeIn(file, width, height);
 }
 
 QImage LoadPictureOrEmpty(const QString& fileName) {
@@ -132,25 +196,23 @@ void GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* 
   } catch (const std::exception&) {
     prop.FileSize = -1;
   }
-  if (!IsWebP(fileName)) {
-    std::int32_t w = 0, h = 0;
-    try {
-      GetPictureSize(fileName, w, h);
-    } catch (const std::exception&) {
-      w = -1;
-      h = -1;
-    }
-    prop.Width = w;
-    prop.Height = h;
+  if (IsWebP(fileName))
+    RecordWebPFacts(fileName, prop);
+  else
+    RecordPictureSize(prop, [&](std::int32_t& w, std::int32_t& h) { GetPictureSize(fileName, w, h); });
+}
+
+void GetImageInfoOfBytes(const QString& fileName, const QByteArray& bytes, const QString& md5, FImageProperty& prop) {
+  prop.FileName = fileName;
+  prop.MD5 = md5;
+  prop.FileSize = bytes.size();
+  if (IsWebP(fileName)) {
+    RecordWebPFacts(fileName, prop);
     return;
   }
-  QImage bitmap;
-  try {
-    LoadPictureToBitmap(fileName, bitmap);
-  } catch (const std::exception&) {
-    // A WebP load reports nothing; anything else leaves the empty picture's values.
-  }
-  prop.Width = bitmap.width();
-  prop.Height = bitmap.height();
-  prop.PixelFormat = PixelFormatText(bitmap);
+  RecordPictureSize(prop, [&](std::int32_t& w, std::int32_t& h) {
+    TFileBytes file(fileName, bytes);
+    file.open(QIODevice::ReadOnly);
+    PictureSizeIn(file, w, h);
+  });
 }

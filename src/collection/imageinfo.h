@@ -19,6 +19,8 @@ struct FImageProperty {
 // Fills `prop` for `fileName`; never raises. A caller that has just hashed the file passes the
 // digest as `knownMD5` so the content is read only once.
 void GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5 = nullptr);
+// GetImageInfo of a file read whole already into `bytes`, whose digest is `md5`.
+void GetImageInfoOfBytes(const QString& fileName, const QByteArray& bytes, const QString& md5, FImageProperty& prop);
 
 // The picture size from the image header while the file holds the picture to its end marker,
 // decoding the picture only when the header or the end do not tell. -1, -1 for a missing file;

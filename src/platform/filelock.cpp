@@ -46,10 +46,11 @@ bool FileBusy(const QString& fileName) {
   const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return true;
   struct stat st {};
-  const bool busy = fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || HeldByRecordLock(fd) ||
-                    HeldByFlock(fd);
+  const bool busy = fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || OpenFileBusy(fd);
   close(fd);
   return busy;
 }
+
+bool OpenFileBusy(int fd) { return HeldByRecordLock(fd) || HeldByFlock(fd); }
 
 }  // namespace platform

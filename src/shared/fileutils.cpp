@@ -1,6 +1,7 @@
 #include "shared/fileutils.h"
 
 #include "platform/errors.h"
+#include "platform/filelock.h"
 
 #include <QFile>
 
@@ -33,6 +34,10 @@ struct FdCloser {
 struct DigestDeleter {
   void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
+
+QString DigestText(const unsigned char* digest, unsigned int size) {
+  return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(size)).toHex());
+}
 
 // Large blocks keep the hashing bound by the disk, not by the number of read calls.
 constexpr std::size_t kHashBlock = 1 << 20;
@@ -88,9 +93,54 @@ bool MD5OfFileStoppable(const QString& fileName, QString& md5, const TReadProgre
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   EVP_DigestFinal_ex(ctx.get(), digest, &size);
-  md5 = QString::fromLatin1(
-      QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(size)).toHex());
+  md5 = DigestText(digest, size);
   return true;
+}
+
+QString MD5OfBytes(QByteArrayView bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(bytes.data(), static_cast<std::size_t>(bytes.size()), digest, &size, EVP_md5(), nullptr) != 1)
+    throw EInOutError(QStringLiteral("MD5 is not available"));
+  return DigestText(digest, size);
+}
+
+bool TWholeFile::Read(const QString& fileName, std::int64_t limit) {
+  Close();
+  if (fileName.isEmpty()) return false;
+  // Non-blocking, so that a FIFO cannot hang the open; fstat then refuses it.
+  FFd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (FFd < 0) return false;
+  struct stat st;
+  if (::fstat(FFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) {
+    Close();
+    return false;
+  }
+  // One byte more than the size: a read that fills it finds a file that grew since the fstat.
+  // Having read the size, the read that came up short has met the end.
+  const qsizetype size = static_cast<qsizetype>(st.st_size);
+  FBytes.resize(size + 1);
+  qsizetype got = 0;
+  for (;;) {
+    const ssize_t n = ::read(FFd, FBytes.data() + got, static_cast<std::size_t>(size + 1 - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || got + n > size) {
+      Close();
+      return false;
+    }
+    got += n;
+    if (n == 0 || got == size) break;
+  }
+  FBytes.truncate(got);
+  return true;
+}
+
+bool TWholeFile::InUse() const { return FFd < 0 || platform::OpenFileBusy(FFd); }
+
+void TWholeFile::Close() {
+  if (FFd >= 0) ::close(FFd);
+  FFd = -1;
+  FBytes.clear();
 }
 
 QString CopyFileKeepingTime(const QString& from, const QString& to) {

@@ -143,8 +143,48 @@ TEST_F(ImageInfo, PictureCutShortIsUnreadableWhateverItsHeaderSays) {
       GetImageInfo(path, p);
       EXPECT_EQ(QSize(p.Width, p.Height), s.whole ? QSize(kW, kH) : QSize(-1, -1)) << label;
       EXPECT_EQ(p.FileSize, bytes.size()) << label;
+      FImageProperty fromBytes;
+      GetImageInfoOfBytes(path, bytes, p.MD5, fromBytes);
+      EXPECT_EQ(QSize(fromBytes.Width, fromBytes.Height), QSize(p.Width, p.Height)) << label;
+      EXPECT_EQ(fromBytes.FileSize, p.FileSize) << label;
     }
   }
+}
+
+// The facts of bytes read ahead are the facts of the file that holds them, whatever the name
+// says: the reader picks the format by the suffix first and by the content after.
+TEST_F(ImageInfo, FactsOfBytesReadAheadAreTheFactsOfTheFile) {
+  const QImage picture = NoisyPicture(40, 30);
+  const QByteArray jpeg = Encode(picture, "JPG");
+  const QByteArray png = Encode(picture, "PNG");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } files[] = {
+      {"a.png", png},           {"b.jpg", jpeg},          {"c.gif", EncodeGif(12, 34)},
+      {"d.bmp", Encode(picture, "BMP")}, {"e.ppm", Encode(picture, "PPM")},
+      {"jpeg named.png", jpeg}, {"png named.jpg", png},   {"no suffix", png},
+      {"text.jpg", "not a picture"},     {"empty.png", ""}, {"f.webp", Encode(picture, "WEBP")},
+  };
+  for (const auto& f : files) {
+    const QString path = WriteBytes(QLatin1String(f.name), f.bytes);
+    const QString md5 = MD5OfFile(path);
+    FImageProperty fromFile, fromBytes;
+    GetImageInfo(path, fromFile, &md5);
+    GetImageInfoOfBytes(path, f.bytes, md5, fromBytes);
+    EXPECT_EQ(fromBytes.FileName, fromFile.FileName) << f.name;
+    EXPECT_EQ(QSize(fromBytes.Width, fromBytes.Height), QSize(fromFile.Width, fromFile.Height)) << f.name;
+    EXPECT_EQ(fromBytes.MD5, md5) << f.name;
+    EXPECT_EQ(fromBytes.FileSize, f.bytes.size()) << f.name;
+    EXPECT_EQ(fromBytes.PixelFormat, fromFile.PixelFormat) << f.name;
+  }
+  // The table holds pictures that read and names that do not.
+  FImageProperty misnamed;
+  GetImageInfoOfBytes(Path("jpeg named.png"), jpeg, QString(), misnamed);
+  EXPECT_EQ(QSize(misnamed.Width, misnamed.Height), QSize(40, 30));
+  FImageProperty text;
+  GetImageInfoOfBytes(Path("text.jpg"), "not a picture", QString(), text);
+  EXPECT_EQ(QSize(text.Width, text.Height), QSize(-1, -1));
 }
 
 TEST_F(ImageInfo, PictureSizeOfMissingAndUnreadableFiles) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +73,56 @@ TEST_F(FileUtils, MD5AndSizeOnlyForRegularFiles) {
   EXPECT_EQ(FileSizeOf(dir_.filePath("missing")), -1);
   EXPECT_EQ(MD5OfFile(""), "");
   EXPECT_EQ(FileSizeOf(Write("five", "12345")), 5);
+}
+
+// A file read whole gives the digest MD5OfFile gives; anything it cannot read whole and
+// unchanged it refuses, holding nothing, so that the caller goes its usual way.
+TEST_F(FileUtils, WholeFileReadsOnlySmallRegularFilesToTheirEnd) {
+  const QString fifo = dir_.filePath("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QByteArray pattern(4000, '\0');
+  for (qsizetype i = 0; i < pattern.size(); ++i) pattern[i] = char(i * 7 % 256);
+  const struct {
+    QString path;
+    bool read;
+  } cases[] = {
+      {Write("fox", "The quick brown fox jumps over the lazy dog"), true},
+      {Write("empty", ""), true},
+      {Write("at the limit", pattern), true},
+      {Write("over the limit", pattern + 'x'), false},
+      {dir_.path(), false},
+      {fifo, false},  // must not block on it
+      {dir_.filePath("missing"), false},
+      {QString(), false},
+      {QStringLiteral("/proc/self/mem"), false},     // a read error
+      {QStringLiteral("/proc/self/status"), false},  // longer than its size says
+  };
+  for (const auto& c : cases) {
+    TWholeFile whole;
+    EXPECT_EQ(whole.Read(c.path, pattern.size()), c.read) << qPrintable(c.path);
+    if (!c.read) {
+      EXPECT_TRUE(whole.Bytes().isEmpty() && whole.Descriptor() < 0) << qPrintable(c.path);
+      continue;
+    }
+    EXPECT_EQ(whole.Bytes(), Read(c.path)) << qPrintable(c.path);
+    EXPECT_EQ(MD5OfBytes(whole.Bytes()), MD5OfFile(c.path)) << qPrintable(c.path);
+  }
+}
+
+// The in-use test through the descriptor held open sees a lock that another open of the file
+// holds, as FileInUse does.
+TEST_F(FileUtils, WholeFileInUseAsFileInUse) {
+  const QString path = Write("picture.png", "bytes");
+  TWholeFile whole;
+  ASSERT_TRUE(whole.Read(path, 100));
+  EXPECT_FALSE(whole.InUse());
+  const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  EXPECT_TRUE(whole.InUse());
+  EXPECT_EQ(whole.InUse(), FileInUse(path));
+  ::close(other);
+  EXPECT_FALSE(whole.InUse());
 }
 
 TEST_F(FileUtils, MD5OfUnreadableFileRaises) {

@@ -15,6 +15,17 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
     facts.Complete = true;
     return facts;
   }
+  // A small file is opened and read once for all three; the tests come in the same order.
+  if (TWholeFile whole; whole.Read(fileName, TFactsAhead::kHelpBytes)) {
+    facts.MD5 = MD5OfBytes(whole.Bytes());
+    facts.Busy = whole.InUse();
+    if (properties && !facts.Busy) {
+      facts.HasProperties = true;
+      GetImageInfoOfBytes(fileName, whole.Bytes(), facts.MD5, facts.Properties);
+    }
+    facts.Complete = true;
+    return facts;
+  }
   try {
     const bool whole = MD5OfFileStoppable(fileName, facts.MD5, [stop](std::int64_t, std::int64_t) {
       return !stop || !stop->load(std::memory_order_relaxed);

@@ -89,6 +89,20 @@ TEST_F(FactsAhead, FactsComputedAheadAreTheFactsComputedInPlace) {
   EXPECT_TRUE(locked.Addable && locked.Busy && !locked.HasProperties);
   EXPECT_EQ(locked.MD5, MD5OfFile(files[6]));
 
+  // Each file's facts as the single tests find them one after another on the file itself.
+  for (int k : {0, 1, 2, 3, 6}) {
+    const TFileFacts facts = ComputeFileFacts(files[k], true);
+    EXPECT_EQ(facts.MD5, MD5OfFile(files[k])) << qPrintable(files[k]);
+    EXPECT_EQ(facts.Busy, FileInUse(files[k])) << qPrintable(files[k]);
+    if (facts.Busy) continue;
+    FImageProperty inPlace;
+    GetImageInfo(files[k], inPlace, &facts.MD5);
+    EXPECT_EQ(facts.Properties.FileName, inPlace.FileName);
+    EXPECT_EQ(QSize(facts.Properties.Width, facts.Properties.Height), QSize(inPlace.Width, inPlace.Height))
+        << qPrintable(files[k]);
+    EXPECT_EQ(facts.Properties.FileSize, inPlace.FileSize) << qPrintable(files[k]);
+  }
+
   for (const bool properties : {true, false}) {
     TFactsAhead ahead(*Form, files, properties);
     // Asked for out of order and twice: each file's own facts.
