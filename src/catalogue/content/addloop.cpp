@@ -147,14 +147,15 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const int before = lvContents->Items().Count();
   TAddSession session(*this);
   const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
+  const bool factsAhead = FFactsAhead && FFactsAhead->Covers(files, FProperties.Options.ScanProperties);
   // Working from the facts ahead, AddFile runs no message loop of its own.
-  if (ahead) session.BatchRows();
+  if (factsAhead) session.BatchRows();
   TAddTimeRing ring;
   pbarCont->setMaximum(n > 0 ? n - 1 : 0);
   // An AddFile that may run the message loop itself (over a long file) shows the progress of
   // every file. Otherwise the progress is set only when it can be seen: before the message loop
   // runs, and for the last file after the loop.
-  const bool everyFile = !ahead;
+  const bool everyFile = !factsAhead;
   int last = -1;
   const auto showAdded = [&] {
     if (last < 0) return;

@@ -47,14 +47,7 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
 
 TFactsAhead::TFactsAhead(TfrmMain& form, const QStringList& fileNames, bool properties)
     : FForm(form), FOuter(form.FFactsAhead), FProperties(properties) {
-  FNames.reserve(fileNames.size());
-  for (const QString& name : fileNames) {
-    FNames << AddedFilePath(name);
-    FIndex.insert(FNames.last(), int(FNames.size()) - 1);  // a name listed twice: its last place
-  }
-  FFacts.resize(FNames.size());
-  FDone.resize(FNames.size(), 0);
-  FLimit = std::min<int>(kAhead, int(FNames.size()));
+  Extend(fileNames);
   // The window's thread adds rows meanwhile; one core is left to it.
   const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
   for (int i = 0; i < workers && i < FNames.size(); ++i) FWorkers.emplace_back([this] { Work(); });
@@ -71,23 +64,44 @@ TFactsAhead::~TFactsAhead() {
   for (std::thread& worker : FWorkers) worker.join();
 }
 
+void TFactsAhead::Extend(const QStringList& fileNames) {
+  std::lock_guard lock(FMutex);
+  for (const QString& name : fileNames) {
+    FNames.push_back(AddedFilePath(name));
+    FIndex.insert(FNames.back(), int(FNames.size()) - 1);  // a name listed twice: its last place
+    FFacts.emplace_back();
+    FDone.push_back(0);
+  }
+  FLimit = std::min<int>(std::max(FLimit, kAhead), int(FNames.size()));
+  FWorkReady.notify_all();
+}
+
+bool TFactsAhead::Covers(const QStringList& fileNames, bool properties) const {
+  if (properties != FProperties) return false;
+  return std::all_of(fileNames.cbegin(), fileNames.cend(),
+                     [this](const QString& name) { return FIndex.contains(AddedFilePath(name)); });
+}
+
 void TFactsAhead::Work() {
   for (;;) {
     int k;
+    QString name;
     {
       std::unique_lock lock(FMutex);
-      FWorkReady.wait(lock, [this] { return FStop || FNext >= int(FNames.size()) || FNext < FLimit; });
-      if (FStop || FNext >= int(FNames.size())) return;
+      // Having taken every file, a worker waits: the list may be extended.
+      FWorkReady.wait(lock, [this] { return FStop || (FNext < int(FNames.size()) && FNext < FLimit); });
+      if (FStop) return;
       k = FNext++;
+      name = FNames[k];
     }
-    Compute(k);
+    Compute(k, name);
   }
 }
 
-void TFactsAhead::Compute(int k) {
+void TFactsAhead::Compute(int k, const QString& fileName) {
   TFileFacts facts;
   try {
-    facts = ComputeFileFacts(FNames[k], FProperties, &FStop);
+    facts = ComputeFileFacts(fileName, FProperties, &FStop);
   } catch (...) {
     facts = TFileFacts();  // not complete: the window computes it in place
   }
@@ -108,6 +122,10 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
     FLimit = std::min<int>(k + 1 + kAhead, int(FNames.size()));
     FWorkReady.notify_all();
   }
+  // Facts handed out long before are not asked for again, save for a name listed twice, which
+  // then is computed in place: a tree of many folders must not keep them all.
+  for (; FReleased < k - 2 * kAhead; ++FReleased)
+    if (FDone[FReleased]) FFacts[FReleased] = TFileFacts();
   // A file asked for out of turn, far ahead of the workers, is not waited for.
   if (!FDone[k] && k >= FNext + kAhead) return nullptr;
   while (!FDone[k]) {
@@ -115,15 +133,16 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
     // is small: a large one could keep the window busy long after its own file is ready.
     const int next = FNext;
     if (next < FLimit) {
+      const QString name = FNames[next];
       lock.unlock();
-      const bool small = FileSizeOf(FNames[next]) <= kHelpBytes;
+      const bool small = FileSizeOf(name) <= kHelpBytes;
       lock.lock();
       if (FDone[k]) break;
       if (FNext != next) continue;  // a worker took it meanwhile
       if (small) {
         ++FNext;
         lock.unlock();
-        Compute(next);
+        Compute(next, name);
         lock.lock();
         continue;
       }
@@ -135,5 +154,7 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
 
 std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties) {
   if (!form.variant().PictureFacts || form.variant().DuplicateByName || fileNames.size() < 2) return nullptr;
+  // A command adding folder after folder started them already.
+  if (form.FFactsAhead && form.FFactsAhead->Covers(fileNames, properties)) return nullptr;
   return std::make_unique<TFactsAhead>(form, fileNames, properties);
 }

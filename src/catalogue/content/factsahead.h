@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -39,7 +40,9 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
 // Computes the facts of `fileNames` in list order on a few worker threads, keeping a bounded
 // number of files ahead of the last one asked for. While it lives, the window's AddFile and
 // IsFileInSection take the facts from here for the files it holds, so an override of either
-// still works as before. Ending it drops what was not started and waits for what runs.
+// still works as before. A command that adds folder after folder extends it with the next
+// folder's files, so that the workers go on while a section is written. Ending it drops what
+// was not started and waits for what runs.
 class TFactsAhead {
  public:
   // `fileNames` as the adding loop gets them (AddedFilePath applies).
@@ -51,6 +54,10 @@ class TFactsAhead {
   // The facts of this file (an absolute name), waiting for them when the workers have not got
   // there yet; null for a file not in the list or one given up.
   const TFileFacts* Facts(const QString& fileName);
+  // More files, after those held (AddedFilePath applies).
+  void Extend(const QStringList& fileNames);
+  // Whether it computes the facts of each of `fileNames`, with the picture facts or without.
+  bool Covers(const QStringList& fileNames, bool properties) const;
 
   // How many files the workers keep ready beyond the last one asked for.
   static constexpr int kAhead = 48;
@@ -60,15 +67,18 @@ class TFactsAhead {
 
  private:
   void Work();
-  void Compute(int k);  // computes and stores the facts of file k, taken from FNext
+  void Compute(int k, const QString& fileName);  // computes and stores the facts of file k, taken from FNext
 
   TfrmMain& FForm;
   TFactsAhead* FOuter;
-  QStringList FNames;
-  QHash<QString, int> FIndex;
+  // Guarded by FMutex: the workers read the names while the window's thread extends them. A
+  // deque keeps the facts handed out in place as it grows.
+  std::deque<QString> FNames;
+  QHash<QString, int> FIndex;  // the window's thread only
   bool FProperties;
-  std::vector<TFileFacts> FFacts;
-  std::vector<char> FDone;
+  std::deque<TFileFacts> FFacts;
+  std::deque<char> FDone;
+  int FReleased = 0;  // the facts before this file were handed out long ago and are let go
   std::mutex FMutex;
   std::condition_variable FWorkReady;
   std::condition_variable FFactsReady;
@@ -80,5 +90,6 @@ class TFactsAhead {
 
 // The facts ahead for a loop over `fileNames` in the window whose AddFile and IsFileInSection
 // work from the digest and the picture facts; null in the movie window, which reads its files
-// its own way, and for a single file.
+// its own way, for a single file, and when the facts ahead of the running command cover the
+// files already.
 std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties);

@@ -120,6 +120,35 @@ TEST_F(FactsAhead, FactsComputedAheadAreTheFactsComputedInPlace) {
   }
 }
 
+// A row of folders added one after another shares one set of workers: files added later are
+// computed as those given at the start, the workers go on with them having finished the first,
+// and a loop over covered files starts no workers of its own.
+TEST_F(FactsAhead, ExtendedFilesGetTheirFactsAndFactsLongHandedOutAreLetGo) {
+  QStringList first, later;
+  for (int i = 0; i < 2; ++i) first << Picture(QString("first%1.png").arg(i), 20 + i);
+  for (int i = 0; i < 3 * TFactsAhead::kAhead; ++i) later << Picture(QString("later%1.png").arg(i), 30 + i);
+  auto ahead = FactsAheadFor(*Form, first, true);
+  ASSERT_NE(ahead, nullptr);
+  for (const QString& file : first) ASSERT_NE(ahead->Facts(file), nullptr);
+  EXPECT_TRUE(ahead->Covers(first, true));
+  EXPECT_FALSE(ahead->Covers(first, false));  // without the picture facts: not these facts
+  EXPECT_FALSE(ahead->Covers(first + later.mid(0, 1), true));
+
+  QThread::msleep(50);  // every worker has taken every file by now and waits
+  ahead->Extend(later);
+  EXPECT_TRUE(ahead->Covers(later, true));
+  EXPECT_EQ(FactsAheadFor(*Form, later, true), nullptr);  // the loop uses these
+  EXPECT_EQ(Form->FFactsAhead, ahead.get());
+  for (const QString& file : later) {
+    const TFileFacts* facts = ahead->Facts(file);
+    ASSERT_NE(facts, nullptr) << qPrintable(file);
+    ExpectSameFacts(*facts, ComputeFileFacts(file, true), file);
+  }
+  // Asked again long after: not kept, so computed in place rather than taken stale.
+  EXPECT_EQ(ahead->Facts(first[0]), nullptr);
+  EXPECT_NE(ahead->Facts(later.last()), nullptr);
+}
+
 TEST_F(FactsAhead, TheLoopAddsTheRowsThatAddingOneByOneAdds) {
   Form->FProperties.Options.ScanProperties = true;
   Form->FProperties.Options.AutoCaption = false;  // it names the section
