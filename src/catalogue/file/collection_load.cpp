@@ -94,9 +94,13 @@ void TfrmMain::LoadCollection(const QString& name) {
       shared.emplace(GlobalListCollectors());
       for (int i = 0; i < names.size(); ++i) {
         const QString& section = names[i];
-        SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
-        pbarSec->setValue(i);
-        StepMessageLoop();
+        // The status bar and the progress bar repaint at once when they change: they follow
+        // the message loop, rather than repaint for every section.
+        if (MessageLoopDue()) {
+          SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
+          pbarSec->setValue(i);
+          RunMessageLoop();
+        }
         auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
         const QString props = section + QStringLiteral("_Properties");
         SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
