@@ -7,6 +7,7 @@
 #include "catalogue/content/addloop.h"
 #include "catalogue/mainwindow.h"
 #include "shared/fileutils.h"
+#include "shared/pathutils.h"
 
 TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std::atomic<bool>* stop) {
   TFileFacts facts;
@@ -150,6 +151,25 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
     FFactsReady.wait(lock);
   }
   return FFacts[k].Complete ? &FFacts[k] : nullptr;
+}
+
+TFoldersFactsAhead::TFoldersFactsAhead(TfrmMain& form, const QStringList& folders, bool recurse, bool properties)
+    : FForm(form), FFolders(folders), FRecurse(recurse), FProperties(properties) {}
+
+TFoldersFactsAhead::~TFoldersFactsAhead() = default;
+
+void TFoldersFactsAhead::Reach(int i) {
+  QStringList files;
+  for (; FListed <= i + 1 && FListed < FFolders.size(); ++FListed) {
+    QStringList inFolder;
+    FindFiles(FFolders[FListed], inFolder, FForm.FProperties.Options.FileTypes, FRecurse);
+    files += inFolder;
+  }
+  if (files.isEmpty()) return;
+  if (FAhead)
+    FAhead->Extend(files);
+  else
+    FAhead = FactsAheadFor(FForm, files, FProperties);
 }
 
 std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties) {

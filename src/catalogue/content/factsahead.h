@@ -88,6 +88,27 @@ class TFactsAhead {
   std::vector<std::thread> FWorkers;
 };
 
+// The facts of the files of a row of folders scanned one after another, computed ahead over the
+// folder being scanned and the next one: the workers go on into the next folder while a section
+// is written, rather than start again for every folder.
+class TFoldersFactsAhead {
+ public:
+  // `folders` as the command lists their files (FindFiles with the collection's file types).
+  TFoldersFactsAhead(TfrmMain& form, const QStringList& folders, bool recurse, bool properties);
+  ~TFoldersFactsAhead();
+  TFoldersFactsAhead(const TFoldersFactsAhead&) = delete;
+  TFoldersFactsAhead& operator=(const TFoldersFactsAhead&) = delete;
+  // Folder `i` is about to be scanned.
+  void Reach(int i);
+
+ private:
+  TfrmMain& FForm;
+  const QStringList FFolders;
+  const bool FRecurse, FProperties;
+  qsizetype FListed = 0;
+  std::unique_ptr<TFactsAhead> FAhead;
+};
+
 // The facts ahead for a loop over `fileNames` in the window whose AddFile and IsFileInSection
 // work from the digest and the picture facts; null in the movie window, which reads its files
 // its own way, for a single file, and when the facts ahead of the running command cover the

@@ -57,34 +57,6 @@ void WriteAssociatedDir(TfrmMain& form, const QString& section, const QString& f
 
 QString ChosenFolder(QFileDialog* dialog) { return AppendBackslash(dialog->selectedFiles().first()); }
 
-// The facts of the files of a row of folders added one after another, computed ahead over the
-// folder being added and the next one: the workers go on into the next folder while this
-// folder's section is written, rather than start again for every folder.
-class TFoldersFactsAhead {
- public:
-  TFoldersFactsAhead(TfrmMain& form, const QStringList& folders) : FForm(form), FFolders(folders) {}
-  // Folder `i` is about to be added.
-  void Reach(int i) {
-    QStringList files;
-    for (; FListed <= i + 1 && FListed < FFolders.size(); ++FListed) {
-      QStringList inFolder;
-      FindFiles(FFolders[FListed], inFolder, FForm.FProperties.Options.FileTypes, false);
-      files += inFolder;
-    }
-    if (files.isEmpty()) return;
-    if (FAhead)
-      FAhead->Extend(files);
-    else
-      FAhead = FactsAheadFor(FForm, files, FForm.FProperties.Options.ScanProperties);
-  }
-
- private:
-  TfrmMain& FForm;
-  const QStringList& FFolders;
-  qsizetype FListed = 0;
-  std::unique_ptr<TFactsAhead> FAhead;
-};
-
 }  // namespace
 
 bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
@@ -170,7 +142,7 @@ void TfrmMain::actSectionAddRootExecute() {
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
     pbarSec->setMaximum(qMax(0, int(folders.size()) - 1));
-    TFoldersFactsAhead ahead(*this, folders);
+    TFoldersFactsAhead ahead(*this, folders, false, FProperties.Options.ScanProperties);
     for (int i = 0; i < folders.size(); ++i) {
       pbarSec->setValue(i);
       RunMessageLoop();

@@ -39,23 +39,28 @@ void TfrmMain::actSectionScanExecute() {
     folders << file.File().ReadString(tvSections->topLevelItem(j)->text(0) + QStringLiteral("_Properties"),
                                       QStringLiteral("AssociatedDir"), QString());
   FStopRequested = false;
+  // Most files are there already: only their digests are computed ahead.
+  QStringList scanned;
+  for (const QString& folder : folders) scanned << (folder.isEmpty() ? folder : AppendBackslash(folder));
+  TFoldersFactsAhead ahead(*this, scanned, recurse, false);
   for (int j = 0; j < count && j < tvSections->topLevelItemCount(); ++j) {
     pbarSec->setValue(j);
     RunMessageLoop();
+    ahead.Reach(j);
     tvSections->setCurrentItem(tvSections->topLevelItem(j));
     tvSectionsClick();
     if (folders[j].isEmpty()) {
       ++noFolder;
     } else {
       QStringList files;
-      FindFiles(AppendBackslash(folders[j]), files, FProperties.Options.FileTypes, recurse);
+      FindFiles(scanned[j], files, FProperties.Options.FileTypes, recurse);
       ring.Clear();
       pbarCont->setMaximum(qMax(0, int(files.size()) - 1));
       RunMessageLoop();
       if (FStopRequested) break;
       TAddSession session(*this);
-      // Most files are there already: only their digests are computed ahead.
-      const auto ahead = FactsAheadFor(*this, files, false);
+      // A folder whose files changed since they were listed ahead gets workers of its own.
+      const auto own = FactsAheadFor(*this, files, false);
       for (int k = 0; k < files.size(); ++k) {
         StepMessageLoop();
         if (FStopRequested) break;

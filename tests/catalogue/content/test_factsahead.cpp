@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -147,6 +148,36 @@ TEST_F(FactsAhead, ExtendedFilesGetTheirFactsAndFactsLongHandedOutAreLetGo) {
   // Asked again long after: not kept, so computed in place rather than taken stale.
   EXPECT_EQ(ahead->Facts(first[0]), nullptr);
   EXPECT_NE(ahead->Facts(later.last()), nullptr);
+}
+
+// Folder after folder: the facts ahead reach one folder beyond the one scanned, and a loop over
+// a folder listed since with other files is not taken as covered.
+TEST_F(FactsAhead, FoldersAheadReachOneFolderBeyondTheOneScanned) {
+  const QStringList folders = {Path("one"), QString(), Path("two"), Path("three")};
+  for (const QString& folder : folders)
+    if (!folder.isEmpty()) ASSERT_TRUE(QDir().mkpath(folder));
+  QStringList inFolder[4];
+  for (const int f : {0, 2, 3})
+    for (int i = 0; i < 2; ++i) inFolder[f] << Picture(QString("p%1.png").arg(i), 40 + 10 * f + i, folders[f]);
+  TFoldersFactsAhead ahead(*Form, folders, false, true);
+  const auto covered = [this](const QStringList& files) {
+    return Form->FFactsAhead != nullptr && Form->FFactsAhead->Covers(files, true);
+  };
+  ahead.Reach(0);
+  EXPECT_TRUE(covered(inFolder[0]));
+  EXPECT_FALSE(covered(inFolder[2]));
+  ahead.Reach(1);
+  EXPECT_TRUE(covered(inFolder[0] + inFolder[2]));
+  EXPECT_FALSE(covered(inFolder[3]));
+  const QString late = Picture("late.png", 99, folders[2]);
+  ahead.Reach(2);
+  EXPECT_TRUE(covered(inFolder[3]));
+  EXPECT_FALSE(covered(inFolder[2] + QStringList{late}));
+  for (const QString& file : inFolder[3]) {
+    const TFileFacts* facts = Form->FFactsAhead->Facts(file);
+    ASSERT_NE(facts, nullptr);
+    ExpectSameFacts(*facts, ComputeFileFacts(file, true), file);
+  }
 }
 
 TEST_F(FactsAhead, TheLoopAddsTheRowsThatAddingOneByOneAdds) {
