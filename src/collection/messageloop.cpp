@@ -22,6 +22,12 @@ void RunMessageLoop() {
   Clock().restart();
 }
 
+bool TRepaintPace::Due() {
+  if (FClock.isValid() && FClock.elapsed() < kIntervalMs) return false;
+  FClock.start();
+  return true;
+}
+
 bool StepMessageLoop() {
   if (!MessageLoopDue()) return false;
   RunMessageLoop();

@@ -92,15 +92,14 @@ void TfrmMain::LoadCollection(const QString& name) {
       pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
       lvAll->Items().Clear();
       shared.emplace(GlobalListCollectors());
+      TRepaintPace shown;
       for (int i = 0; i < names.size(); ++i) {
         const QString& section = names[i];
-        // The status bar and the progress bar repaint at once when they change: they follow
-        // the message loop, rather than repaint for every section.
-        if (MessageLoopDue()) {
+        if (shown.Due()) {
           SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
           pbarSec->setValue(i);
-          RunMessageLoop();
         }
+        StepMessageLoop();
         auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
         const QString props = section + QStringLiteral("_Properties");
         SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
