@@ -39,7 +39,7 @@ TPrefetch& Prefetch() {
   return prefetch;
 }
 
-// The parse and the rows of a loaded collection take about five times its file's size on the heap.
+// The parse and the rows of a loaded collection take five to six times its file's size on the heap.
 constexpr qint64 kRowBytesPerFileByte = 6;
 
 void ReadAhead(TPrefetch& prefetch, const QString& name) {
