@@ -45,6 +45,7 @@ class TWholeFile {
   int FFd = -1;
   QByteArray FBytes;
 };
+
 bool RecycleFile(const QString& fileName, bool allowUndo, bool confirm);
 void DeleteFolderSilently(const QString& folder);
 
