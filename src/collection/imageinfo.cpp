@@ -41,7 +41,7 @@ class TFileBytes final : public QFile {
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
-    const qint64 n = qBound<qint64>(0, qMin(maxSize, size() - pos()), maxSize);
+    const qint64 n = qMax<qint64>(0, qMin(maxSize, size() - pos()));
     if (n > 0) std::memcpy(data, FBytes.constData() + pos(), static_cast<std::size_t>(n));
     return n;
   }

@@ -17,30 +17,29 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
     return facts;
   }
   // A small file is opened and read once for all three; the tests come in the same order.
-  if (TWholeFile whole; whole.Read(fileName, TFactsAhead::kHelpBytes)) {
-    facts.MD5 = MD5OfBytes(whole.Bytes());
-    facts.Busy = whole.InUse();
-    if (properties && !facts.Busy) {
-      facts.HasProperties = true;
-      GetImageInfoOfBytes(fileName, whole.Bytes(), facts.MD5, facts.Properties);
+  TWholeFile small;
+  const bool read = small.Read(fileName, TFactsAhead::kHelpBytes);
+  if (read) {
+    facts.MD5 = MD5OfBytes(small.Bytes());
+  } else {
+    try {
+      const bool whole = MD5OfFileStoppable(fileName, facts.MD5, [stop](std::int64_t, std::int64_t) {
+        return !stop || !stop->load(std::memory_order_relaxed);
+      });
+      if (!whole) return facts;  // given up: not complete
+    } catch (...) {
+      facts.Failure = std::current_exception();
+      facts.Complete = true;
+      return facts;
     }
-    facts.Complete = true;
-    return facts;
   }
-  try {
-    const bool whole = MD5OfFileStoppable(fileName, facts.MD5, [stop](std::int64_t, std::int64_t) {
-      return !stop || !stop->load(std::memory_order_relaxed);
-    });
-    if (!whole) return facts;  // given up: not complete
-  } catch (...) {
-    facts.Failure = std::current_exception();
-    facts.Complete = true;
-    return facts;
-  }
-  facts.Busy = FileInUse(fileName);
+  facts.Busy = read ? small.InUse() : FileInUse(fileName);
   if (properties && !facts.Busy) {
     facts.HasProperties = true;
-    ::GetImageInfo(fileName, facts.Properties, &facts.MD5);
+    if (read)
+      GetImageInfoOfBytes(fileName, small.Bytes(), facts.MD5, facts.Properties);
+    else
+      ::GetImageInfo(fileName, facts.Properties, &facts.MD5);
   }
   facts.Complete = true;
   return facts;
