@@ -26,16 +26,37 @@ QString DesktopStoreFile() {
   return ConfigFolder() + QStringLiteral("/Hoardex/desktop.ini");
 }
 
-void WriteDesktopStore(const QString& fileName, int style) {
+namespace {
+
+void WriteStoreBytes(const QByteArray& bytes) {
   const QString path = DesktopStoreFile();
   QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw EInOutError(QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
+}
+
+}  // namespace
+
+void WriteDesktopStore(const QString& fileName, int style) {
   QByteArray bytes = kSection + "\r\n";
   bytes += "TileWallpaper=" + QByteArray(style == 1 ? "1" : "0") + "\r\n";
   bytes += "WallpaperStyle=" + QByteArray::number(style) + "\r\n";
   bytes += "Wallpaper=" + OneLine(fileName) + "\r\n";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw EInOutError(QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
+  WriteStoreBytes(bytes);
+}
+
+std::optional<QByteArray> DesktopStoreSnapshot() {
+  QFile file(DesktopStoreFile());
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+void RestoreDesktopStore(const std::optional<QByteArray>& snapshot) {
+  if (snapshot)
+    WriteStoreBytes(*snapshot);
+  else
+    QFile::remove(DesktopStoreFile());
 }
 
 bool ReadDesktopStore(QString& fileName, int& style) {

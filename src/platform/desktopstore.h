@@ -4,7 +4,10 @@
 // "Wallpaper". The programs write it before asking the desktop to show the picture, and read
 // it back when the desktop cannot tell.
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace platform {
 
@@ -16,5 +19,9 @@ void WriteDesktopStore(const QString& fileName, int style);
 // False when there is no store or it holds no "Wallpaper" value. A missing or non-numeric
 // "WallpaperStyle" reads as 6 (fit).
 bool ReadDesktopStore(QString& fileName, int& style);
+
+// The store as it stands (none when there is no store), and putting it back as it was.
+std::optional<QByteArray> DesktopStoreSnapshot();
+void RestoreDesktopStore(const std::optional<QByteArray>& snapshot);
 
 }  // namespace platform

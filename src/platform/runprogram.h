@@ -13,6 +13,11 @@ namespace platform {
 bool RunProgram(const QString& program, const QStringList& args, QByteArray* output = nullptr,
                 int timeoutMs = 10000);
 
+// The same; when it fails, `failure` says why in words the user can act on ("feh was not
+// found.", "feh ended with exit code 1: <the first line it printed on its error output>").
+bool RunProgram(const QString& program, const QStringList& args, QString& failure,
+                QByteArray* output = nullptr, int timeoutMs = 10000);
+
 bool ProgramAvailable(const QString& program);
 
 }  // namespace platform

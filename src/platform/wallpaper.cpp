@@ -16,19 +16,52 @@ struct BackendName {
 };
 
 const BackendName kOverrides[] = {
-    {"none", WallpaperBackend::None}, {"gnome", WallpaperBackend::Gnome},
-    {"kde", WallpaperBackend::Kde},   {"xfce", WallpaperBackend::Xfce},
+    {"none", WallpaperBackend::None},         {"gnome", WallpaperBackend::Gnome},
+    {"mate", WallpaperBackend::Mate},         {"cinnamon", WallpaperBackend::Cinnamon},
+    {"kde", WallpaperBackend::Kde},           {"xfce", WallpaperBackend::Xfce},
     {"feh", WallpaperBackend::Feh},
 };
 
-// XDG_CURRENT_DESKTOP names; Cinnamon, MATE and the GNOME-based desktops read the GNOME keys.
+// XDG_CURRENT_DESKTOP names; the GNOME-based desktops read the GNOME keys, MATE and Cinnamon
+// keep schemas of their own.
 const BackendName kDesktops[] = {
-    {"gnome", WallpaperBackend::Gnome},    {"unity", WallpaperBackend::Gnome},
-    {"budgie", WallpaperBackend::Gnome},   {"pantheon", WallpaperBackend::Gnome},
-    {"x-cinnamon", WallpaperBackend::Gnome}, {"cinnamon", WallpaperBackend::Gnome},
-    {"mate", WallpaperBackend::Gnome},     {"kde", WallpaperBackend::Kde},
+    {"gnome", WallpaperBackend::Gnome},         {"unity", WallpaperBackend::Gnome},
+    {"budgie", WallpaperBackend::Gnome},        {"pantheon", WallpaperBackend::Gnome},
+    {"x-cinnamon", WallpaperBackend::Cinnamon}, {"cinnamon", WallpaperBackend::Cinnamon},
+    {"mate", WallpaperBackend::Mate},           {"kde", WallpaperBackend::Kde},
     {"xfce", WallpaperBackend::Xfce},
 };
+
+const GSettingsDesktop* GSettingsOf(WallpaperBackend backend) {
+  switch (backend) {
+    case WallpaperBackend::Gnome: return &kGnomeDesktop;
+    case WallpaperBackend::Mate: return &kMateDesktop;
+    case WallpaperBackend::Cinnamon: return &kCinnamonDesktop;
+    default: return nullptr;
+  }
+}
+
+bool ApplyOnDesktop(WallpaperBackend backend, const QString& fileName, int style,
+                    QString& failure) {
+  if (const GSettingsDesktop* desktop = GSettingsOf(backend))
+    return ApplyGSettingsWallpaper(*desktop, fileName, style, failure);
+  switch (backend) {
+    case WallpaperBackend::Kde: return ApplyKdeWallpaper(fileName, style, failure);
+    case WallpaperBackend::Xfce: return ApplyXfceWallpaper(fileName, style, failure);
+    case WallpaperBackend::Feh: return ApplyFehWallpaper(fileName, style, failure);
+    default: return true;
+  }
+}
+
+bool ReadFromDesktop(WallpaperBackend backend, QString& fileName, int& style) {
+  if (const GSettingsDesktop* desktop = GSettingsOf(backend))
+    return ReadGSettingsWallpaper(*desktop, fileName, style);
+  switch (backend) {
+    case WallpaperBackend::Xfce: return ReadXfceWallpaper(fileName, style);
+    case WallpaperBackend::Feh: return ReadFehWallpaper(fileName, style);
+    default: return false;
+  }
+}
 
 bool Lookup(const QString& name, const BackendName* first, const BackendName* last,
             WallpaperBackend& backend) {
@@ -67,15 +100,14 @@ WallpaperBackend ChosenWallpaperBackend() {
   return WallpaperBackend::None;
 }
 
-bool SetWallpaper(const QString& fileName, int style) {
+bool SetWallpaper(const QString& fileName, int style, QString* failure) {
+  const std::optional<QByteArray> before = DesktopStoreSnapshot();
   WriteDesktopStore(fileName, style);
-  switch (ChosenWallpaperBackend()) {
-    case WallpaperBackend::Gnome: return ApplyGnomeWallpaper(fileName, style);
-    case WallpaperBackend::Kde: return ApplyKdeWallpaper(fileName, style);
-    case WallpaperBackend::Xfce: return ApplyXfceWallpaper(fileName, style);
-    case WallpaperBackend::Feh: return ApplyFehWallpaper(fileName, style);
-    case WallpaperBackend::None: break;
-  }
+  QString why;
+  if (ApplyOnDesktop(ChosenWallpaperBackend(), fileName, style, why)) return true;
+  // The store tells what the desktop shows; a picture it refused must not stand there.
+  RestoreDesktopStore(before);
+  if (failure) *failure = why.isEmpty() ? QStringLiteral("The desktop did not take it.") : why;
   return false;
 }
 
@@ -85,12 +117,7 @@ void GetWallpaper(QString& fileName, int& style) {
   const bool haveStore = ReadDesktopStore(stored, storedStyle);
   QString shown = stored;
   int shownStyle = storedStyle;
-  bool asked = false;
-  switch (ChosenWallpaperBackend()) {
-    case WallpaperBackend::Gnome: asked = ReadGnomeWallpaper(shown, shownStyle); break;
-    case WallpaperBackend::Xfce: asked = ReadXfceWallpaper(shown, shownStyle); break;
-    default: break;
-  }
+  const bool asked = ReadFromDesktop(ChosenWallpaperBackend(), shown, shownStyle);
   // The desktop knows the file only as an absolute path or URI; when it still shows what the
   // store holds, the caller gets the name exactly as it was set.
   if (asked) {

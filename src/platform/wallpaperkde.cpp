@@ -33,16 +33,18 @@ QString KdeWallpaperScript(const QString& fileName, int style) {
       .arg(DesktopStyleFor(style).kde);
 }
 
-bool ApplyKdeWallpaper(const QString& fileName, int style) {
+bool ApplyKdeWallpaper(const QString& fileName, int style, QString& failure) {
   const QString script = KdeWallpaperScript(fileName, style);
   for (const char* qdbus : {"qdbus6", "qdbus-qt6", "qdbus-qt5", "qdbus"}) {
     if (ProgramAvailable(qdbus))
       return RunProgram(qdbus, {"org.kde.plasmashell", "/PlasmaShell",
-                                "org.kde.PlasmaShell.evaluateScript", script});
+                                "org.kde.PlasmaShell.evaluateScript", script},
+                        failure);
   }
   return RunProgram("dbus-send", {"--session", "--type=method_call",
                                   "--dest=org.kde.plasmashell", "/PlasmaShell",
-                                  "org.kde.PlasmaShell.evaluateScript", "string:" + script});
+                                  "org.kde.PlasmaShell.evaluateScript", "string:" + script},
+                     failure);
 }
 
 }  // namespace platform

@@ -37,6 +37,12 @@ int StyleCodeFromXfce(int imageStyle) {
   return imageStyle == 6 ? 10 : -1;  // spanning
 }
 
+int StyleCodeFromFeh(const QString& option) {
+  for (const DesktopStyle& s : kStyles)
+    if (option == QLatin1String(s.feh)) return s.code;
+  return -1;
+}
+
 QString FileUri(const QString& fileName) {
   if (fileName.isEmpty()) return QString();
   return QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(QUrl::FullyEncoded);

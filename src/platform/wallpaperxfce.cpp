@@ -24,22 +24,28 @@ QString StyleProperty(const QString& imageProperty) {
   return imageProperty.left(imageProperty.size() - int(sizeof "last-image") + 1) + "image-style";
 }
 
-bool SetProperty(const QString& property, const QString& type, const QString& value) {
-  return RunProgram("xfconf-query",
-                    {"-c", kChannel, "-p", property, "-n", "-t", type, "-s", value});
+bool SetProperty(const QString& property, const QString& type, const QString& value,
+                 QString& failure) {
+  QString why;
+  if (RunProgram("xfconf-query", {"-c", kChannel, "-p", property, "-n", "-t", type, "-s", value},
+                 why))
+    return true;
+  if (failure.isEmpty()) failure = why;
+  return false;
 }
 
 }  // namespace
 
-bool ApplyXfceWallpaper(const QString& fileName, int style) {
+bool ApplyXfceWallpaper(const QString& fileName, int style, QString& failure) {
+  failure.clear();
   QStringList images = ImageProperties();
   if (images.isEmpty()) images << QStringLiteral("/backdrop/screen0/monitor0/workspace0/last-image");
   const int imageStyle = fileName.isEmpty() ? 0 : DesktopStyleFor(style).xfce;
   const QString path = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
   bool ok = true;
   for (const QString& image : images) {
-    ok = SetProperty(image, "string", path) && ok;
-    ok = SetProperty(StyleProperty(image), "int", QString::number(imageStyle)) && ok;
+    ok = SetProperty(image, "string", path, failure) && ok;
+    ok = SetProperty(StyleProperty(image), "int", QString::number(imageStyle), failure) && ok;
   }
   return ok;
 }

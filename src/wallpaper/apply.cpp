@@ -88,36 +88,58 @@ int TChangeEngine::ChooseStyle(const QString& target, const QString& entrySectio
 
 bool TChangeEngine::ApplyWallpaper(const QString& fileName, const QString& entrySection,
                                    TBigIniFile* collection) {
+  return Apply(fileName, entrySection, collection) == TApplied::Shown;
+}
+
+TChangeEngine::TApplied TChangeEngine::Apply(const QString& fileName, const QString& entrySection,
+                                             TBigIniFile* collection) {
   TBusy busy(*this);
   const bool convert = NeedsConversion(fileName);
   const QString target = convert ? ConvertPicture(fileName) : fileName;
-  if (convert && target.isEmpty()) return false;
+  if (convert && target.isEmpty()) return TApplied::PictureFailed;
+  const QString unable = QStringLiteral("Unable to set (") + fileName + QStringLiteral(") as wallpaper!");
   if (target.isEmpty() || !QFileInfo(target).isFile()) {
-    FHost.Warn(QStringLiteral("Unable to set (") + fileName +
-               QStringLiteral(") as wallpaper!\n\rMissing file!"));
-    return false;
+    FHost.Warn(unable + QStringLiteral("\n\rMissing file!"));
+    return TApplied::PictureFailed;
   }
   const int style = ChooseStyle(target, entrySection, collection);
+  QString failure;
+  bool taken = false;
   try {
-    platform::SetWallpaper(target, style);
+    taken = platform::SetWallpaper(target, style, &failure);
   } catch (const EHoardexError& e) {
-    FHost.Warn(e.message());
-    return false;
+    failure = e.message();
   }
   // Only what the desktop reports back counts as ours.
   QString shown;
   int shownStyle = 6;
-  GetDesktopWallpaper(shown, shownStyle);
-  if (shown != target) {
-    FHost.Warn(QStringLiteral("Unable to set (") + fileName + QStringLiteral(") as wallpaper!"));
+  if (taken) {
+    GetDesktopWallpaper(shown, shownStyle);
+    if (shown != target)
+      failure = shown.isEmpty() ? QStringLiteral("The desktop shows no picture.")
+                                : QStringLiteral("The desktop shows (%1) instead.").arg(shown);
+  }
+  if (!taken || shown != target) {
+    FHost.Warn(unable + QStringLiteral("\n\r") + failure);
     if (convert) QFile::remove(target);
-    return false;
+    return TApplied::DesktopFailed;
   }
   if (!FConvertedFile.isEmpty() && FConvertedFile != target) QFile::remove(FConvertedFile);
   FConvertedFile = convert ? target : QString();
   FCurrentWallpaper = fileName;
   FAppliedWallpaper = target;
-  return true;
+  return TApplied::Shown;
+}
+
+bool TChangeEngine::ClearWallpaper() {
+  QString failure;
+  try {
+    if (platform::SetWallpaper(QString(), 6, &failure)) return true;
+  } catch (const EHoardexError& e) {
+    failure = e.message();
+  }
+  FHost.Warn(QStringLiteral("Unable to clear the wallpaper!\n\r") + failure);
+  return false;
 }
 
 }  // namespace muravo

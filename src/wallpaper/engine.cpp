@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "collection/bookmarks.h"
+#include "collection/collectionfilecheck.h"
 #include "platform/errors.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
@@ -34,6 +35,12 @@ QString EntryPath(const QString& path, const QString& fileName, const QString& f
   const QString stored = AppendBackslash(path) + fileName;
   if (stored.isEmpty()) return stored;
   return QDir::cleanPath(QDir(folder).absoluteFilePath(stored));
+}
+
+QString NotACollection(const QString& path) {
+  if (QFileInfo(path).isDir()) return QStringLiteral("\"%1\" is a folder, not a collection file.").arg(path);
+  const QString problem = CollectionFileProblem(path);
+  return problem.isEmpty() ? QStringLiteral("\"%1\" is not a collection file.").arg(path) : problem;
 }
 
 QString AbsolutePath(const QString& path) {
@@ -67,12 +74,20 @@ void TChangeEngine::SaveWalk() {
   ini.UpdateFile();
 }
 
-void TChangeEngine::ChangeNow() {
+void TChangeEngine::ChangeNow(bool sayWhy) {
   // A change started while another one shows a warning would walk over its state.
   if (Busy()) return;
   TBusy busy(*this);
   const QString collection = AbsolutePath(FOptions.CollectionFile);
   const bool started = !collection.isEmpty() && QFileInfo(collection).isFile();
+  if (!started && sayWhy) {
+    if (collection.isEmpty())
+      FHost.Warn(QStringLiteral("No Collection File Set!"));
+    else if (!QFileInfo::exists(collection))
+      FHost.Warn(collection + QStringLiteral(" - That file doesn't exist!"));
+    else
+      FHost.Warn(NotACollection(collection));
+  }
   int picks = 0;
   try {
     for (;;) {
@@ -95,12 +110,18 @@ TChangeEngine::TOutcome TChangeEngine::ChangeOnce() {
   const QString folder = QFileInfo(collection).absolutePath();
 
   TBigIniFile ini(collection);
+  const QString lastSection = FLastSection;
+  const int lastIndex = FLastIndex;
   TPick pick;
   if (FOptions.BookmarkMode) {
-    if (!PickBookmark(ini, folder, pick)) {
+    int bookmarks = 0;
+    if (!PickBookmark(ini, folder, pick, bookmarks)) {
       // Too few bookmarks to vary: the sections take over, and the settings keep that.
       FOptions.BookmarkMode = false;
       FOptions.RandomSection = true;
+      FHost.Warn(QStringLiteral("Only Select from Bookmarks needs at least 3 bookmarks, and this "
+                                "collection has %1: pictures now come from random sections.")
+                     .arg(bookmarks));
       return TOutcome::SectionMode;
     }
   } else if (!PickFromSections(ini, folder, pick)) {
@@ -112,7 +133,14 @@ TChangeEngine::TOutcome TChangeEngine::ChangeOnce() {
 
   if (QFileInfo(pick.Path).isFile()) {
     // The file was parsed once for the pick; the entry's style is read from that parse.
-    if (ApplyWallpaper(pick.Path, pick.EntrySection, &ini)) {
+    const TApplied applied = Apply(pick.Path, pick.EntrySection, &ini);
+    if (applied == TApplied::DesktopFailed) {
+      // Nothing changed on screen: the walk stays where it was, so the next change tries again.
+      FLastSection = lastSection;
+      FLastIndex = lastIndex;
+      return TOutcome::Done;
+    }
+    if (applied == TApplied::Shown) {
       ShowNotification(QStringLiteral("Muravo"),
                        pick.Path + QStringLiteral("\n\r") +
                            (pick.FromBookmarks ? QStringLiteral("Set as wallpaper (From Bookmarks).")
@@ -127,8 +155,10 @@ TChangeEngine::TOutcome TChangeEngine::ChangeOnce() {
   return TOutcome::Done;
 }
 
-bool TChangeEngine::PickBookmark(TBigIniFile& ini, const QString& folder, TPick& pick) {
+bool TChangeEngine::PickBookmark(TBigIniFile& ini, const QString& folder, TPick& pick,
+                                 int& count) {
   const QStringList items = ReadBookmarks(ini);
+  count = static_cast<int>(items.size());
   if (items.size() < 3) return false;
   pick.Index = Random(static_cast<int>(items.size()));
   pick.Path = ResolveBookmark(items[pick.Index], folder);
@@ -141,7 +171,9 @@ bool TChangeEngine::PickFromSections(TBigIniFile& ini, const QString& folder, TP
   QStringList sections;
   ini.ReadNumberedList(kSections, sections);
   if (sections.isEmpty()) {
-    FHost.Warn(QStringLiteral("Section List Is Empty!"));
+    // A file that is no collection at all has no sections either; say what is wrong with it.
+    const QString problem = CollectionFileProblem(ini.FileName());
+    FHost.Warn(problem.isEmpty() ? QStringLiteral("Section List Is Empty!") : problem);
     return false;
   }
   const int count = static_cast<int>(sections.size());

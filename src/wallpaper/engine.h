@@ -51,14 +51,17 @@ class TChangeEngine {
   QString FSavedWallpaper;
   int FSavedStyle = 6;
 
-  // One change of the wallpaper. Does nothing while a change or a check runs.
-  void ChangeNow();
+  // One change of the wallpaper. Does nothing while a change or a check runs. Asked for by the
+  // user (`sayWhy`), a change that cannot start says why: no collection set, or its file gone.
+  void ChangeNow(bool sayWhy = false);
   // Makes `fileName` the wallpaper; `entrySection` names the collection entry it came from
   // ("" for none), whose own style comes first. `collection`, when given, is the collection
   // file already parsed, read for that style instead of parsing the file again. True when the
   // desktop shows it.
   bool ApplyWallpaper(const QString& fileName, const QString& entrySection,
                       TBigIniFile* collection = nullptr);
+  // Shows no picture; false (after a warning) when the desktop cannot.
+  bool ClearWallpaper();
   // Puts our wallpaper back, or adopts the other one, when another program has changed it.
   void CheckWallpaper();
   // A balloon when balloons are on.
@@ -89,9 +92,14 @@ class TChangeEngine {
     bool FromBookmarks = false;
   };
   enum class TOutcome { Done, PickAgain, SectionMode };
+  // A picture that cannot be shown is passed over by the next change; a desktop that failed
+  // is tried again.
+  enum class TApplied { Shown, PictureFailed, DesktopFailed };
 
   TOutcome ChangeOnce();
-  bool PickBookmark(TBigIniFile& ini, const QString& folder, TPick& pick);
+  TApplied Apply(const QString& fileName, const QString& entrySection, TBigIniFile* collection);
+  // `count` gets the number of bookmarks.
+  bool PickBookmark(TBigIniFile& ini, const QString& folder, TPick& pick, int& count);
   bool PickFromSections(TBigIniFile& ini, const QString& folder, TPick& pick);
   int Random(int count);
   QString ConvertPicture(const QString& fileName);

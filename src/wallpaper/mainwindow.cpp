@@ -6,9 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +20,7 @@
 #include "shared/sysutils.h"
 #include "wallpaper/settings.h"
 #include "wallpaper/singleinstance.h"
+#include "wallpaper/traypictures.h"
 #include "wallpaper/warning.h"
 #include "shared/listfile.h"
 
@@ -52,17 +51,6 @@ const TCommandRow kCommands[] = {
     {"actApplicationExit", "Exit", &TfrmMain::actApplicationExitExecute, true},
 };
 
-// A tray picture: the desktop's own picture with a coloured corner mark.
-QIcon TrayPicture(QStyle* style, QColor mark) {
-  QPixmap pixmap = style->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(mark);
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(18, 18, 13, 13);
-  return QIcon(pixmap);
-}
-
 QString AbsoluteFile(const QString& file) {
   return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
 }
@@ -73,9 +61,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindows
   setObjectName("frmMain");
   setWindowTitle(kTitle);
   setFixedSize(298, 113);
-  imgStandard = TrayPicture(style(), QColor(0, 160, 0));
-  imgChanging = TrayPicture(style(), QColor(240, 160, 0));
-  imgPaused = TrayPicture(style(), QColor(200, 0, 0));
+  imgStandard = TrayPicture(TTrayPicture::Standard);
+  imgChanging = TrayPicture(TTrayPicture::Changing);
+  imgPaused = TrayPicture(TTrayPicture::Paused);
   BuildActions();
   BuildTray();
 
@@ -159,6 +147,9 @@ void TfrmMain::FormCreate(const QStringList& arguments) {
   tmrChange->setInterval(IntervalMilliseconds(FOptions.Interval));
   FFirstShow = true;
   ShowToggleState();
+  // The icon comes first: the changes below report in balloons, and a hidden icon shows none.
+  // A later start hands its file over and ends, so it shows no icon of its own.
+  if (!TSingleInstance::Running()) sysTray->show();
 
   if (!arguments.isEmpty()) TakeFile(arguments.first(), true);
 
@@ -193,17 +184,23 @@ void TfrmMain::FormShow() {
     TBigIniFile ini(FOptions.SettingsFile);
     ReadMuravoSettings(ini, FEngine, {"LastWallpaper", "LastStyle", "Enabled"});
   }
+  const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
+  if (tray) sysTray->show();
   const QString saved = FEngine.FSavedWallpaper;
   if (FOptions.ReloadOnOpen && !saved.isEmpty() && QFileInfo(saved).isFile()) {
-    platform::SetWallpaper(saved, FEngine.FSavedStyle);
-    FEngine.FCurrentWallpaper = saved;
-    FEngine.FAppliedWallpaper = saved;
+    QString failure;
+    if (platform::SetWallpaper(saved, FEngine.FSavedStyle, &failure)) {
+      FEngine.FCurrentWallpaper = saved;
+      FEngine.FAppliedWallpaper = saved;
+    } else {
+      Warn(QStringLiteral("Unable to set (") + saved + QStringLiteral(") as wallpaper!\n\r") + failure);
+    }
   } else if (FOptions.Enabled) {
     FEngine.ChangeNow();
   }
   if (FOptions.Interval > 0) tmrChange->start();
 
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (!tray) {
     // Without a notification area the window itself stays, with the same menu, so that
     // Muravo can still be reached and ended.
     if (!lblNoTray) {
@@ -219,8 +216,6 @@ void TfrmMain::FormShow() {
       layout->addWidget(btnMenu);
     }
     show();
-  } else {
-    sysTray->show();
   }
 }
 
@@ -250,7 +245,7 @@ void TfrmMain::FormClose() {
                         {"ReloadOnOpen", "LastWallpaper", "LastStyle", "ReInforce", "DiffMode"});
     ini.UpdateFile();
   }
-  if (FOptions.ClearOnClose) platform::SetWallpaper(QString(), 6);
+  if (FOptions.ClearOnClose) FEngine.ClearWallpaper();
   sysTray->hide();
 }
 
@@ -274,7 +269,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList& arguments) {
 }
 
 void TfrmMain::sysTrayClick() { actChangerChangeNowExecute(); }
-void TfrmMain::actChangerChangeNowExecute() { FEngine.ChangeNow(); }
+void TfrmMain::actChangerChangeNowExecute() { FEngine.ChangeNow(true); }
 
 void TfrmMain::tmrChangeTimer() {
   if (FOptions.Enabled && !FEngine.Busy()) FEngine.ChangeNow();

@@ -27,7 +27,10 @@ void TChangeEngine::CheckWallpaper() {
     FCurrentWallpaper = shown;
     FAppliedWallpaper = shown;
   } else if (mode == 2) {
+    // The fixed section is the user's choice in the settings, not where the walk stands.
+    const QString fixedSection = FOptions.RandomSection ? QString() : FLastSection;
     ResetWalk();
+    FLastSection = fixedSection;
     ApplyWallpaper(FCurrentWallpaper, QString());
     FLastExternalWallpaper = shown;
   }

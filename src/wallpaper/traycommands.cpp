@@ -36,7 +36,7 @@ void TfrmMain::actChangerToggleExecute() {
   if (FOptions.Enabled) FEngine.ChangeNow();
 }
 
-void TfrmMain::actChangerClearExecute() { platform::SetWallpaper(QString(), 6); }
+void TfrmMain::actChangerClearExecute() { FEngine.ClearWallpaper(); }
 
 bool TfrmMain::HaveCollection() const {
   return !FEngine.FCurrentCollection.isEmpty() && QFileInfo(FEngine.FCurrentCollection).isFile();

@@ -1,13 +1,19 @@
 // The commands sent to XFCE, feh and Plasma. Those desktops are not installed where the tests
 // run, so small stand-ins on PATH record each call's arguments (one per line) and, for
-// xfconf-query, keep the properties it is given.
+// xfconf-query, keep the properties it is given; feh's keeps its record as feh does.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
+#include "platform/desktopstore.h"
+#include "platform/runprogram.h"
 #include "platform/wallpaper.h"
 #include "platform/wallpaperbackends.h"
+#include "support/standins.h"
+
+#include <memory>
 
 using namespace platform;
 
@@ -41,29 +47,18 @@ cat "$XFCONF_DIR/$key"; echo
 class DesktopTools : public ::testing::Test {
  protected:
   void SetUp() override {
-    bin_ = QDir::homePath() + "/bin";
+    feh_ = std::make_unique<testsupport::FehStandIn>();
     state_ = QDir::homePath() + "/xfconf";
-    QDir().mkpath(bin_);
     QDir().mkpath(state_);
-    Install("feh", kRecorder);
-    Install("qdbus6", kRecorder);
-    Install("xfconf-query", kXfconf);
-    oldPath_ = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin_) + ":" + oldPath_);
-    qputenv("TOOL_LOG", QFile::encodeName(Log()));
+    feh_->Install("qdbus6", kRecorder);
+    feh_->Install("xfconf-query", kXfconf);
     qputenv("XFCONF_DIR", QFile::encodeName(state_));
   }
   void TearDown() override {
-    qputenv("PATH", oldPath_);
+    feh_.reset();
     qputenv("HOARDEX_WALLPAPER_BACKEND", "none");
   }
-  void Install(const QString& name, const char* script) {
-    QFile f(bin_ + "/" + name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(script);
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  QString Log() const { return QDir::homePath() + "/calls.log"; }
+  QString Log() const { return testsupport::FehStandIn::Log(); }
   // Each call as its list of arguments.
   QList<QStringList> Calls() const {
     QFile f(Log());
@@ -91,11 +86,11 @@ class DesktopTools : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("(unset)");
   }
 
-  QString bin_, state_;
-  QByteArray oldPath_;
+  std::unique_ptr<testsupport::FehStandIn> feh_;
+  QString state_;
 };
 
-TEST_F(DesktopTools, FehGetsTheFileAsOneArgument) {
+TEST_F(DesktopTools, FehGetsTheFileAsOneArgumentAndItsRecordTellsWhatIsShown) {
   qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
   const QString path = QDir::homePath() + "/a b; rm -rf x'.jpg";
   const struct {
@@ -108,11 +103,84 @@ TEST_F(DesktopTools, FehGetsTheFileAsOneArgument) {
     EXPECT_TRUE(SetWallpaper(path, c.style));
     const QList<QStringList> calls = Calls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0], (QStringList{"--no-fehbg", c.option, path}));
+    EXPECT_EQ(calls[0], (QStringList{c.option, path}));
+    QString file;
+    int style = -1;
+    GetWallpaper(file, style);
+    EXPECT_EQ(file, path);
+    EXPECT_EQ(style, c.style);
   }
+
+  // Another program paints the root window with feh: the desktop shows its picture now.
+  const QString other = QDir::homePath() + "/other.jpg";
+  ASSERT_TRUE(RunProgram("feh", {"--bg-center", other}));
+  QString file;
+  int style = -1;
+  GetWallpaper(file, style);
+  EXPECT_EQ(file, other);
+  EXPECT_EQ(style, 0);
+}
+
+TEST_F(DesktopTools, FehClearsToAPlainBackground) {
+  qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
+  ASSERT_TRUE(SetWallpaper(QDir::homePath() + "/p.jpg", 6));
   ClearLog();
-  EXPECT_FALSE(SetWallpaper("", 6));  // feh cannot show no picture; the store still changes
-  EXPECT_TRUE(Calls().isEmpty());
+  EXPECT_TRUE(SetWallpaper("", 6));
+  const QList<QStringList> calls = Calls();
+  ASSERT_EQ(calls.size(), 1);
+  EXPECT_EQ(calls[0], (QStringList{"--bg-tile", PlainBackgroundFile()}));
+  const QImage plain(PlainBackgroundFile());
+  ASSERT_FALSE(plain.isNull());
+  EXPECT_EQ(plain.pixel(0, 0), plain.pixel(plain.width() - 1, plain.height() - 1));
+  QString file = "x";
+  int style = -1;
+  GetWallpaper(file, style);
+  EXPECT_EQ(file, "");
+}
+
+TEST_F(DesktopTools, AFailingFehIsReportedAndTheStoreKeepsThePictureShown) {
+  qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
+  const QString shown = QDir::homePath() + "/shown.jpg";
+  ASSERT_TRUE(SetWallpaper(shown, 6));
+  testsupport::FehStandIn::Fail(true);
+  for (const QString& asked : {QDir::homePath() + "/new.jpg", QString()}) {
+    SCOPED_TRACE(asked.toStdString());
+    QString failure;
+    EXPECT_FALSE(SetWallpaper(asked, 2, &failure));
+    EXPECT_EQ(failure, "feh ended with exit code 1: feh: No loadable images specified.");
+    QString file;
+    int style = -1;
+    GetWallpaper(file, style);
+    EXPECT_EQ(file, shown);
+    QString stored;
+    ASSERT_TRUE(ReadDesktopStore(stored, style));
+    EXPECT_EQ(stored, shown);
+    EXPECT_EQ(style, 6);
+  }
+}
+
+TEST(FehRecord, ThePictureAndItsOptionAreReadAsTheShellWouldReadThem) {
+  const struct {
+    const char* record;
+    bool found;
+    const char* file;
+    const char* option;
+  } cases[] = {
+      {"#!/bin/sh\nfeh --no-fehbg --bg-scale '/p/it'\"'\"'s x.jpg' \n", true, "/p/it's x.jpg",
+       "--bg-scale"},
+      {"#!/bin/sh\nfeh --bg-max --image-bg 'black' '/a.png' '/b.png'\n", true, "/a.png", "--bg-max"},
+      {"/usr/bin/feh --bg-fill \"/q \\\"d\\\".jpg\"\n", true, "/q \"d\".jpg", "--bg-fill"},
+      {"#!/bin/sh\n# feh --bg-tile '/commented.jpg'\nxsetroot -solid black\n", false, "", ""},
+      {"feh --bg-tile '/unterminated.jpg\n", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    QString file, option;
+    EXPECT_EQ(ParseFehRecord(c.record, file, option), c.found);
+    EXPECT_EQ(file, QString::fromUtf8(c.file));
+    EXPECT_EQ(option, QString::fromUtf8(c.option));
+  }
 }
 
 TEST_F(DesktopTools, PlasmaGetsTheScriptThroughDBus) {

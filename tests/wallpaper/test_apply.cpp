@@ -7,6 +7,7 @@
 
 #include "platform/desktopstore.h"
 #include "platform/wallpaper.h"
+#include "support/standins.h"
 #include "wallpaper/styles.h"
 
 namespace muravo::test {
@@ -176,6 +177,26 @@ TEST_F(EngineTest, TheReinforceCheckDealsWithEachForeignWallpaperOnce) {
   }
 }
 
+TEST_F(EngineTest, ChangingBackKeepsTheFixedSectionChosenInTheSettings) {
+  const QString ours = Picture("ours.png");
+  engine_.FOptions.DiffMode = 2;
+  for (const bool random : {false, true}) {
+    SCOPED_TRACE(random);
+    engine_.FOptions.RandomSection = random;
+    engine_.FLastExternalWallpaper.clear();
+    ASSERT_TRUE(engine_.ApplyWallpaper(ours, QString()));
+    engine_.FLastSection = "Beta";
+    engine_.FLastImage = "last";
+    engine_.FLastIndex = 2;
+    platform::WriteDesktopStore(root_ + "theirs.png", 6);
+    engine_.CheckWallpaper();
+    EXPECT_EQ(Shown(), ours);
+    EXPECT_EQ(engine_.FLastSection, random ? "" : "Beta");
+    EXPECT_EQ(engine_.FLastImage, "");
+    EXPECT_EQ(engine_.FLastIndex, -1);
+  }
+}
+
 TEST_F(EngineTest, BalloonsFollowTheirSettingWarningsDoNot) {
   WriteCollection({{"Alpha", {"a/1.png", "a/2.png"}}}, false);
   Picture("a/2.png");
@@ -223,6 +244,71 @@ TEST_F(GnomeEngineTest, TheDesktopShowsOurPictureAndGetsItBackFromAnotherProgram
   GetDesktopWallpaper(file, style);
   EXPECT_EQ(file, root_ + "a/1.png");
   EXPECT_EQ(style, 10);
+}
+
+// The feh desktop through a stand-in that keeps feh's record of the picture it painted.
+class FehEngineTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
+  }
+  void TearDown() override { qputenv("HOARDEX_WALLPAPER_BACKEND", "none"); }
+  QString Desktop() {
+    QString file;
+    int style = -1;
+    GetDesktopWallpaper(file, style);
+    return file;
+  }
+  testsupport::FehStandIn feh_;
+};
+
+TEST_F(FehEngineTest, AFailedChangeIsReportedSavesNothingAndIsTriedAgain) {
+  WriteCollection({{"Alpha", {"a/1.png", "a/2.png"}}});
+  testsupport::FehStandIn::Fail(true);
+  engine_.ChangeNow();
+  EXPECT_EQ(host_.warnings, QStringList({"Unable to set (" + root_ +
+                                         "a/1.png) as wallpaper!\n\rfeh ended with exit code 1: "
+                                         "feh: No loadable images specified."}));
+  EXPECT_TRUE(host_.balloons.isEmpty());
+  EXPECT_EQ(engine_.FLastImage, "");
+  EXPECT_EQ(engine_.FCurrentWallpaper, "");
+  EXPECT_EQ(Setting("LastImage"), "<missing>");
+  EXPECT_EQ(Desktop(), "");
+
+  testsupport::FehStandIn::Fail(false);
+  engine_.ChangeNow();
+  EXPECT_EQ(Desktop(), root_ + "a/1.png");
+  EXPECT_EQ(Setting("LastImage"), root_ + "a/1.png");
+  EXPECT_EQ(host_.balloons, QStringList({"Muravo|" + root_ + "a/1.png\n\rSet as wallpaper."}));
+}
+
+TEST_F(FehEngineTest, AnotherProgramsPictureIsNoticedAndClearingShowsNone) {
+  WriteCollection({{"Alpha", {"a/1.png"}}});
+  engine_.ChangeNow();
+  ASSERT_EQ(Desktop(), root_ + "a/1.png");
+  QProcess other;
+  other.start("feh", {"--bg-scale", Picture("other.png")});
+  ASSERT_TRUE(other.waitForFinished(10000));
+  ASSERT_EQ(Desktop(), root_ + "other.png");
+  engine_.CheckWallpaper();
+  EXPECT_EQ(Desktop(), root_ + "a/1.png");
+
+  EXPECT_TRUE(engine_.ClearWallpaper());
+  EXPECT_EQ(Desktop(), "");
+  EXPECT_EQ(Shown(), "");
+  engine_.CheckWallpaper();  // nothing shown is nobody's picture
+  EXPECT_EQ(Desktop(), "");
+
+  // A desktop that cannot clear says so and keeps what it shows.
+  engine_.ChangeNow();
+  ASSERT_EQ(Desktop(), root_ + "a/1.png");
+  testsupport::FehStandIn::Fail(true);
+  EXPECT_FALSE(engine_.ClearWallpaper());
+  EXPECT_EQ(host_.warnings, QStringList({"Unable to clear the wallpaper!\n\rfeh ended with exit code 1: "
+                                         "feh: No loadable images specified."}));
+  EXPECT_EQ(Desktop(), root_ + "a/1.png");
+  EXPECT_EQ(Shown(), root_ + "a/1.png");
 }
 
 }  // namespace

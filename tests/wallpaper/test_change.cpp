@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include "support/files.h"
 #include "wallpaper/settings.h"
 
 namespace muravo::test {
@@ -197,7 +198,39 @@ TEST_F(EngineTest, FewerThanThreeBookmarksSwitchToRandomSections) {
   EXPECT_FALSE(engine_.FOptions.BookmarkMode);
   EXPECT_TRUE(engine_.FOptions.RandomSection);
   EXPECT_EQ(Shown(), root_ + "a/1.png");
-  EXPECT_TRUE(host_.warnings.isEmpty());
+  EXPECT_EQ(host_.warnings,
+            QStringList({"Only Select from Bookmarks needs at least 3 bookmarks, and this "
+                         "collection has 2: pictures now come from random sections."}));
+}
+
+TEST_F(EngineTest, AChangeThatCannotStartSaysWhyWhenTheUserAskedForIt) {
+  QDir().mkpath(root_ + "folder.Pictavo");
+  testsupport::WriteBytes(root_ + "picture.Pictavo", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  const struct {
+    QString file;
+    QString byUser;    // "" for no warning
+    QString byTimer;
+  } cases[] = {
+      {"", "No Collection File Set!", ""},
+      {root_ + "gone.Pictavo", root_ + "gone.Pictavo - That file doesn't exist!", ""},
+      {root_ + "folder.Pictavo", "\"" + root_ + "folder.Pictavo\" is a folder, not a collection file.", ""},
+      // Read as it stands, a damaged file has no sections: the reason is that it is no collection.
+      {root_ + "picture.Pictavo",
+       "\"" + root_ + "picture.Pictavo\" is not a collection file; it was not opened and was left as it is.",
+       "\"" + root_ + "picture.Pictavo\" is not a collection file; it was not opened and was left as it is."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    engine_.FOptions.CollectionFile = c.file;
+    for (const bool byUser : {true, false}) {
+      host_.warnings.clear();
+      engine_.ChangeNow(byUser);
+      const QString expected = byUser ? c.byUser : c.byTimer;
+      EXPECT_EQ(host_.warnings, expected.isEmpty() ? QStringList() : QStringList{expected});
+      EXPECT_EQ(Shown(), "");
+    }
+  }
+  EXPECT_EQ(testsupport::ReadBytes(root_ + "picture.Pictavo"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
 }
 
 }  // namespace

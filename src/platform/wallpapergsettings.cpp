@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QUrl>
 
 #include "platform/runprogram.h"
@@ -5,9 +6,13 @@
 
 namespace platform {
 
-namespace {
+const GSettingsDesktop kGnomeDesktop = {"org.gnome.desktop.background", "picture-uri", true,
+                                        "picture-uri-dark"};
+const GSettingsDesktop kMateDesktop = {"org.mate.background", "picture-filename", false, nullptr};
+const GSettingsDesktop kCinnamonDesktop = {"org.cinnamon.desktop.background", "picture-uri", true,
+                                           nullptr};
 
-const QString kSchema = QStringLiteral("org.gnome.desktop.background");
+namespace {
 
 // gsettings parses its value as GVariant text, so the string goes in quoted; anything else
 // could be read as another type or fail to parse.
@@ -58,36 +63,47 @@ bool GVariantUnquote(const QByteArray& text, QString& value) {
   return true;
 }
 
-bool Set(const QString& key, const QByteArray& value) {
-  return RunProgram("gsettings", {"set", kSchema, key, QString::fromUtf8(value)});
+bool Set(const GSettingsDesktop& desktop, const char* key, const QByteArray& value,
+         QString& failure) {
+  return RunProgram("gsettings",
+                    {"set", QLatin1String(desktop.schema), QLatin1String(key), QString::fromUtf8(value)},
+                    failure);
 }
 
-bool Get(const QString& key, QString& value) {
+bool Get(const GSettingsDesktop& desktop, const char* key, QString& value) {
   QByteArray out;
-  return RunProgram("gsettings", {"get", kSchema, key}, &out) &&
+  return RunProgram("gsettings", {"get", QLatin1String(desktop.schema), QLatin1String(key)}, &out) &&
          GVariantUnquote(out.trimmed(), value);
 }
 
 }  // namespace
 
-bool ApplyGnomeWallpaper(const QString& fileName, int style) {
-  const QByteArray uri = GVariantQuote(FileUri(fileName));
+bool ApplyGSettingsWallpaper(const GSettingsDesktop& desktop, const QString& fileName, int style,
+                             QString& failure) {
+  const QString file = fileName.isEmpty() || desktop.fileAsUri
+                           ? FileUri(fileName)
+                           : QFileInfo(fileName).absoluteFilePath();
+  const QByteArray value = GVariantQuote(file);
   const QByteArray option = fileName.isEmpty() ? "none" : DesktopStyleFor(style).gnome;
-  const bool ok = Set("picture-uri", uri) && Set("picture-options", GVariantQuote(option));
-  Set("picture-uri-dark", uri);  // older desktops lack the key
+  const bool ok = Set(desktop, desktop.fileKey, value, failure) &&
+                  Set(desktop, "picture-options", GVariantQuote(option), failure);
+  if (ok && desktop.darkKey) {
+    QString ignored;
+    Set(desktop, desktop.darkKey, value, ignored);  // older desktops lack the key
+  }
   return ok;
 }
 
-bool ReadGnomeWallpaper(QString& fileName, int& style) {
-  QString uri;
+bool ReadGSettingsWallpaper(const GSettingsDesktop& desktop, QString& fileName, int& style) {
+  QString file;
   QString option;
-  if (!Get("picture-uri", uri) || !Get("picture-options", option)) return false;
+  if (!Get(desktop, desktop.fileKey, file) || !Get(desktop, "picture-options", option)) return false;
   if (option == QLatin1String("none")) {
     fileName.clear();
     return true;
   }
-  const QUrl url(uri);
-  fileName = url.isLocalFile() ? url.toLocalFile() : uri;
+  const QUrl url(file);
+  fileName = desktop.fileAsUri && url.isLocalFile() ? url.toLocalFile() : file;
   const int code = StyleCodeFromGnome(option.toUtf8());
   if (code >= 0) style = code;
   return true;
