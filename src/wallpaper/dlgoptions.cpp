@@ -159,6 +159,12 @@ TfrmDLGOptions::TfrmDLGOptions(const QString& settingsFile, QWidget* parent)
   connect(chkEnableReinforce, &QCheckBox::toggled, this,
           &TfrmDLGOptions::chkEnableReinforceClick);
 
+  // The captions share one width, so that the controls line up: 176 pixels, or the widest
+  // caption where the font makes one longer.
+  int captionWidth = 176;
+  for (QLabel* caption : FCaptions) captionWidth = std::max(captionWidth, caption->sizeHint().width());
+  for (QLabel* caption : FCaptions) caption->setFixedWidth(captionWidth);
+
   tvSettings->setCurrentItem(tvSettings->topLevelItem(0));
   nbSettings->setCurrentIndex(0);
 }
@@ -169,7 +175,7 @@ QWidget* TfrmDLGOptions::Row(QWidget* page, const QString& label, QWidget* contr
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* caption = new QLabel(label, row);
-  caption->setFixedWidth(176);
+  FCaptions << caption;
   caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont bold = caption->font();
   bold.setBold(true);

@@ -3,10 +3,12 @@
 // pages on the right. The settings command fills it and reads it back after OK.
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
@@ -64,6 +66,7 @@ class TfrmDLGOptions : public QDialog {
   bool AcceptCollection(const QString& fileName);
 
   QString FSettingsFile;
+  QList<QLabel*> FCaptions;
 };
 
 }  // namespace muravo

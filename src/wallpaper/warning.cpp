@@ -5,16 +5,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace muravo {
 
 TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setObjectName("frmDLGWarning");
   setWindowTitle(QStringLiteral("Warning / Message"));
-  setFixedSize(438, 169);
+  resize(kDesignSize);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
 
@@ -37,6 +39,8 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
   titleFont.setBold(true);
   titleFont.setPointSize(21);
   stTitle->setFont(titleFont);
+  // On the box's Base background a label would draw in the Text colour; the title keeps its own.
+  stTitle->setForegroundRole(QPalette::WindowText);
   QPalette red = stTitle->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   stTitle->setPalette(red);
@@ -52,9 +56,18 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
   messageFont.setPointSize(16);
   lblMessage->setFont(messageFont);
 
+  // A message longer than the screen can hold scrolls rather than being cut.
+  scrMessage = new QScrollArea(this);
+  scrMessage->setObjectName("scrMessage");
+  scrMessage->setFrameShape(QFrame::NoFrame);
+  scrMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scrMessage->setWidgetResizable(true);
+  scrMessage->setWidget(lblMessage);
+  scrMessage->viewport()->setAutoFillBackground(false);
+
   auto* text = new QVBoxLayout;
   text->addWidget(stTitle);
-  text->addWidget(lblMessage, 1);
+  text->addWidget(scrMessage, 1);
   auto* row = new QHBoxLayout;
   row->addWidget(pnlImage);
   row->addLayout(text, 1);
@@ -68,11 +81,34 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
   outer->addWidget(ButtonPanel1);
 }
 
+void TfrmDLGWarning::FitToText() {
+  // The design size, taller for a longer message, and wider as well when the text would
+  // otherwise fill more than half the screen's height; past the screen's height it scrolls.
+  const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int maxWidth = std::max(kDesignSize.width(), screenArea.width() * 3 / 4);
+  const int maxHeight = std::max(kDesignSize.height(), screenArea.height() * 9 / 10);
+  auto heightFor = [this](int width) {
+    resize(width, kDesignSize.height());
+    layout()->activate();
+    // The scroll area's own size: its viewport follows only once the box is shown.
+    return kDesignSize.height() +
+           std::max(0, lblMessage->heightForWidth(scrMessage->width()) - scrMessage->height());
+  };
+  int width = std::max(kDesignSize.width(), minimumSizeHint().width());
+  int height = heightFor(width);
+  while (height > maxHeight / 2 && width < maxWidth) {
+    width = std::min(maxWidth, width + 80);
+    height = heightFor(width);
+  }
+  resize(width, std::min(height, maxHeight));
+}
+
 void ShowWarning(const QString& title, const QString& message) {
   TfrmDLGWarning box;
   box.setWindowTitle(title);
   box.stTitle->setText(title);
   box.lblMessage->setText(QString(message).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+  box.FitToText();
   box.ButtonPanel1->button(QDialogButtonBox::Close)->setFocus();
   box.exec();
 }

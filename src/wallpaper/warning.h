@@ -1,11 +1,14 @@
 #pragma once
 // The wallpaper changer's warning box: a title line in bold red above a word-wrapped message,
-// the warning picture on the left and a single Close button; it stays above other windows.
+// the warning picture on the left and a single Close button; it stays above other windows and
+// grows to show its whole message.
 
 #include <QDialog>
+#include <QSize>
 
 class QDialogButtonBox;
 class QLabel;
+class QScrollArea;
 
 namespace muravo {
 
@@ -14,9 +17,14 @@ class TfrmDLGWarning : public QDialog {
  public:
   explicit TfrmDLGWarning(QWidget* parent = nullptr);
 
+  // Grows the box from its design size until its message shows whole.
+  void FitToText();
+  static constexpr QSize kDesignSize{438, 169};
+
   QWidget* pnlImage = nullptr;
   QLabel* imgWarning = nullptr;
   QLabel* stTitle = nullptr;
+  QScrollArea* scrMessage = nullptr;
   QLabel* lblMessage = nullptr;
   QDialogButtonBox* ButtonPanel1 = nullptr;
 };
