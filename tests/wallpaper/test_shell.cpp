@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -158,11 +159,12 @@ TEST_F(ShellTest, AboutShowsMuravosNamesAndVersionAndAsksTheConfiguredServer) {
   }
   TfrmMain form;
   form.FormCreate({});
-  QString heading, node, caption;
+  QString heading, node, caption, text;
   ModalAnswer answer([&](QWidget* w) {
     auto* about = qobject_cast<TfrmDLGAbout*>(w);
     ASSERT_NE(about, nullptr);
     heading = about->stTitle->text();
+    text = about->memAbout->toPlainText();
     node = about->tvAbout->topLevelItem(0)->text(0);
     caption = about->windowTitle();
     QTRY_VERIFY_WITH_TIMEOUT(request.contains("\r\n\r\n"), 10000);
@@ -173,6 +175,7 @@ TEST_F(ShellTest, AboutShowsMuravosNamesAndVersionAndAsksTheConfiguredServer) {
   ASSERT_TRUE(answer.answered());
   EXPECT_EQ(heading, "About Hoardex - Muravo Module");
   EXPECT_EQ(node, "About Muravo");
+  EXPECT_TRUE(text.startsWith("Muravo changes the desktop wallpaper")) << text.toStdString();
   EXPECT_TRUE(caption.startsWith("About Hoardex ")) << caption.toStdString();
   EXPECT_TRUE(request.startsWith("GET /files/Hoardex.corvaneUDF HTTP/1.1")) << request.data();
 }
