@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   auto* frmMain = new muravo::TfrmMain;
   frmMain->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(frmMain, &QObject::destroyed, &app, &QCoreApplication::quit);
+  frmMain->ClaimSingleInstance();
   frmMain->FormCreate(arguments);
-  if (!frmMain->StartSingleInstance(arguments)) {
+  if (frmMain->HandOver(arguments)) {
     // The running copy has the arguments; this one ends without its closing step.
     frmMain->setAttribute(Qt::WA_DeleteOnClose, false);
     delete frmMain;

@@ -149,7 +149,7 @@ void TfrmMain::FormCreate(const QStringList& arguments) {
   ShowToggleState();
   // The icon comes first: the changes below report in balloons, and a hidden icon shows none.
   // A later start hands its file over and ends, so it shows no icon of its own.
-  if (!TSingleInstance::Running()) sysTray->show();
+  if (!FLaterStart) sysTray->show();
 
   if (!arguments.isEmpty()) TakeFile(arguments.first(), true);
 
@@ -249,17 +249,21 @@ void TfrmMain::FormClose() {
   sysTray->hide();
 }
 
-bool TfrmMain::StartSingleInstance(const QStringList& arguments) {
+void TfrmMain::ClaimSingleInstance() {
   sysUnique = new TSingleInstance(this);
-  if (sysUnique->Start()) {
+  FLaterStart = !sysUnique->Start();
+  if (!FLaterStart) {
     connect(sysUnique, &TSingleInstance::OtherInstance, this,
             [this](const QStringList& args) { Guarded([this, args] { sysUniqueOtherInstance(args); }); });
-    return true;
   }
+}
+
+bool TfrmMain::HandOver(const QStringList& arguments) {
+  if (!FLaterStart) return false;
   QStringList absolute;
   for (const QString& argument : arguments) absolute << AbsoluteFile(argument);
-  if (!TSingleInstance::Send(absolute)) return true;
-  return false;
+  // Gone meanwhile: this copy runs on, only without hand-over.
+  return TSingleInstance::Send(absolute);
 }
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList& arguments) {

@@ -33,8 +33,11 @@ class TfrmMain : public QWidget, public TEngineHost {
   void FormShow();
   // Writes every setting and clears the wallpaper when asked; runs once.
   void FormClose();
-  // False when another copy runs: it has been handed `arguments`, and this one should end.
-  bool StartSingleInstance(const QStringList& arguments);
+  // Before creation: this copy becomes the running one, or learns that another one runs.
+  void ClaimSingleInstance();
+  // After creation, in a later start: hands `arguments` to the running copy; true when it took
+  // them and this copy should end.
+  bool HandOver(const QStringList& arguments);
 
   QAction* action(const QString& name) const;
 
@@ -95,6 +98,7 @@ class TfrmMain : public QWidget, public TEngineHost {
 
   TSingleInstance* sysUnique = nullptr;
   bool FClosed = false;
+  bool FLaterStart = false;  // another copy ran when this one started
 };
 
 }  // namespace muravo

@@ -18,16 +18,14 @@ QString TSingleInstance::ChannelName() {
   return QStringLiteral("muravo-%1-%2").arg(kIdentifier).arg(static_cast<qulonglong>(geteuid()));
 }
 
-bool TSingleInstance::Running() {
-  QLocalSocket probe;
-  probe.connectToServer(ChannelName());
-  return probe.waitForConnected(kWaitMs);
-}
-
 bool TSingleInstance::Start() {
   // Listening with access options replaces a socket file that is in use, so a running copy
   // is looked for first; a file that nobody answers was left by a copy that crashed.
-  if (Running()) return false;
+  {
+    QLocalSocket probe;
+    probe.connectToServer(ChannelName());
+    if (probe.waitForConnected(kWaitMs)) return false;
+  }
   QLocalServer::removeServer(ChannelName());
   FServer = new QLocalServer(this);
   FServer->setSocketOptions(QLocalServer::UserAccessOption);

@@ -17,8 +17,6 @@ class TSingleInstance : public QObject {
 
   // The channel's name for this user.
   static QString ChannelName();
-  // True when another copy runs and listens.
-  static bool Running();
   // True when this copy is the running one and listens for later starts.
   bool Start();
   // Sends `arguments` to the running copy; false when none answers.
