@@ -28,6 +28,7 @@
 #include "shared/bigini.h"
 #include "support/files.h"
 #include "support/modal.h"
+#include "support/standins.h"
 #include "wallpaper/dlgoptions.h"
 #include "wallpaper/mainwindow.h"
 #include "wallpaper/singleinstance.h"
@@ -124,6 +125,29 @@ TEST_F(ShellTest, ACollectionOnTheCommandLineIsUsedAtOnceAndKept) {
   EXPECT_EQ(Shown(), root_ + "pics/p1.png");
   EXPECT_EQ(next.FEngine.FCurrentWallpaper, root_ + "pics/p1.png");
   next.FormClose();
+}
+
+TEST_F(ShellTest, ALastWallpaperTheDesktopRefusesAtStartIsReportedAndNotTakenAsOurs) {
+  const QString last = Picture("last.png");
+  Settings({"Enabled=0", "ReloadOnOpen=1", "LastWallpaper=" + last, "LastStyle=0"});
+  qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
+  testsupport::FehStandIn feh;
+  testsupport::FehStandIn::Fail(true);
+  TfrmMain form;
+  form.FormCreate({});
+  QString message;
+  ModalAnswer warning([&](QWidget* box) {
+    message = box->findChild<QLabel*>("lblMessage")->text();
+    testsupport::clickButton(box, "Close");
+  });
+  form.FormShow();
+  qputenv("HOARDEX_WALLPAPER_BACKEND", "none");
+  EXPECT_EQ(message, "Unable to set (" + last +
+                         ") as wallpaper!\nfeh ended with exit code 1: feh: No loadable images specified.");
+  EXPECT_EQ(form.FEngine.FCurrentWallpaper, "");
+  EXPECT_EQ(Shown(), "");
+  form.FOptions.ClearOnClose = false;
+  form.FormClose();
 }
 
 TEST_F(ShellTest, TogglingWritesAtOnceAndEnablingChanges) {
