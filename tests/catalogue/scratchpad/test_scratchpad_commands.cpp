@@ -188,9 +188,9 @@ TEST_F(ScratchPad, ZipReplacesAnOldArchiveWithACompleteOne) {
   QStringList names;
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) names << zip_get_name(archive, i, 0);
   zip_discard(archive);
-  // Stored below the archive's folder where they can be; the missing file is skipped.
-  const QString catName = QString(Cat()).remove(0, 1);
-  EXPECT_EQ(names, (QStringList{catName, "pics/dune.jpg"}));
+  // Below the archive's folder under their path there, elsewhere under their own names; the
+  // missing file is skipped.
+  EXPECT_EQ(names, (QStringList{"cat.jpg", "pics/dune.jpg"}));
 }
 
 TEST_F(ScratchPad, ZipStopsOnAnEmptyPadOrWhenALongPadIsDeclined) {
