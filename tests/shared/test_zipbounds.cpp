@@ -240,6 +240,25 @@ TEST_F(ZipBounds, MoreMembersThanThePlainDirectoryCountsUseZip64Records) {
   EXPECT_EQ(read.value("S/65599.jpg"), "tiny");
 }
 
+// Checked by hand, being too slow and large for the test run (about 9 GB written, a minute):
+//   build/tests/test_shared --gtest_also_run_disabled_tests --gtest_filter='*HugeMembers*'
+// Members past 4 GiB and just below it (where only the local header needs 64-bit sizes) that
+// deflate thousands to one unpack whole.
+TEST_F(ZipBounds, DISABLED_HugeMembersOfOurWriterExtract) {
+  const QMap<QString, qint64> sizes{{"S/huge.bmp", (qint64(9) << 29)}, {"S/edge.bmp", qint64(0xff800000)}};
+  QList<TZipMember> members;
+  for (auto it = sizes.begin(); it != sizes.end(); ++it) {
+    QFile sparse(Write("src/" + it.key(), QByteArray()));
+    ASSERT_TRUE(sparse.open(QIODevice::ReadWrite) && sparse.resize(it.value()));
+    members << TZipMember{sparse.fileName(), it.key()};
+  }
+  const QString archive = root_ + "huge.zip";
+  ASSERT_TRUE(ZipMembers(archive, members));
+  UnzipToFolder(archive, root_ + "out");
+  for (auto it = sizes.begin(); it != sizes.end(); ++it)
+    EXPECT_EQ(QFileInfo(root_ + "out/" + it.key()).size(), it.value()) << it.key().toStdString();
+}
+
 TEST_F(ZipBounds, BadMemberNamesAreRefusedAndAnAbandonedArchiveLeavesNothing) {
   const QString file = Write("f.txt", "f");
   const QString zip = root_ + "out/a.zip";
