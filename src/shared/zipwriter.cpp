@@ -97,8 +97,11 @@ TZipWriter::TZipWriter(const QString& zipFile) : FTarget(QFileInfo(zipFile).abso
     int locked;
     do locked = ::flock(FFile, LOCK_EX);
     while (locked != 0 && errno == EINTR);
+    // A disk that keeps no locks cannot have a leftover taken for ours either: cleaners only
+    // remove what they could lock.
+    const bool lockless = locked != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL);
     struct stat st;
-    if (locked != 0 || ::fstat(FFile, &st) != 0) {
+    if ((locked != 0 && !lockless) || ::fstat(FFile, &st) != 0) {
       const int error = errno;
       ::unlink(pattern.constData());
       ::close(FFile);
