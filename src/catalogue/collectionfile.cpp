@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <optional>
 
 #include "catalogue/mainwindow.h"
 #include "platform/errors.h"
+#include "platform/updatelock.h"
 #include "shared/textutils.h"
 
 TFileStamp TFileStamp::Of(const QString& path) { return Of(QFile::encodeName(path)); }
@@ -145,7 +147,14 @@ void TCollectionIni::WriteNumberedList(const QString& section, const QStringList
 
 void TCollectionIni::UpdateFile() {
   if (FDiscarding || !Modified()) return;
-  if (!FileName().isEmpty() && (FBroken || Replaced())) Reload();
+  // Another program of the suite may write the file at any moment: while the lock is held none
+  // can, so what is read again here is what the write goes on top of, and the stamp taken after
+  // it is that of our own write.
+  std::optional<platform::TUpdateLock> lock;
+  if (!FileName().isEmpty()) {
+    lock.emplace(FileName());
+    if (FBroken || Replaced()) Reload();
+  }
   TBigIniFile::UpdateFile();
   FStamp = TFileStamp::Of(FEncodedName);
   ForgetChanges();

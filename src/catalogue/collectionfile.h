@@ -18,7 +18,9 @@
 // compared with the one parsed or last written (device, inode, size, modification time). When
 // someone else replaced it meanwhile (a routine writing it directly, a Save As, another
 // program), it is read again; changes held but not yet written are then made again on the new
-// text, so a write never puts an older copy over changes that reached the disk meanwhile.
+// text, so a write never puts an older copy over changes that reached the disk meanwhile. The
+// comparison, the read again and the write happen under the update lock that every program of
+// the suite takes before it writes a collection, so no other write can fall in between.
 
 #include <QObject>
 #include <QString>

@@ -8,16 +8,12 @@
 // path, so the extracted collection finds its files beside it.
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-class TBigIniFile;
+#include "shared/zipnames.h"
 
-// `name` as one safe path component of a member name: separators ("/", "\") and control
-// characters become "_", and a name that is empty or only "." or ".." gets a leading "_". A
-// name that is safe already stays as it is.
-QString SafeMemberName(const QString& name);
+class TBigIniFile;
 
 // Hands out member names, each distinct from every other ignoring case (an archive may be
 // unpacked where letter case does not tell names apart).
@@ -34,11 +30,11 @@ class TArchiveNames {
 
  private:
   QHash<QString, QString> FFolders;  // lower-cased section -> folder
-  QSet<QString> FTaken;              // lower-cased top-level names and members
+  TMemberNames FTaken;
 };
 
 // The name of the collection copy inside `archiveFile`: its base name (without folder and
-// extension) followed by `copyExt`.
+// extension) followed by `copyExt`, made a safe member name.
 QString ArchiveCopyName(const QString& archiveFile, const QString& copyExt);
 
 // Leaves out of the copy what belongs to the person who made it: the sections

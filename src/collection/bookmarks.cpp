@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shared/bigini.h"
+#include "shared/lockedini.h"
 #include "shared/textutils.h"
 
 QStringList ReadBookmarks(TBigIniFile& collection) {
@@ -53,4 +54,16 @@ bool RemoveBookmark(TBigIniFile& collection, const QString& item) {
   items.removeAt(at);
   collection.WriteNumberedList(kBookmarksSection, items);
   return true;
+}
+
+bool AddBookmarkToFile(const QString& collectionFile, const QString& item, TBookmarkOrder order) {
+  bool added = false;
+  ChangeIniFile(collectionFile, [&](TBigIniFile& ini) { added = AddBookmark(ini, item, order); });
+  return added;
+}
+
+bool RemoveBookmarkFromFile(const QString& collectionFile, const QString& item) {
+  bool removed = false;
+  ChangeIniFile(collectionFile, [&](TBigIniFile& ini) { removed = RemoveBookmark(ini, item); });
+  return removed;
 }

@@ -29,3 +29,9 @@ enum class TBookmarkOrder { Sorted, Appended };
 bool AddBookmark(TBigIniFile& collection, const QString& item, TBookmarkOrder order);
 // Removes `item` (ignoring case) and writes the list back (not flushed); true when it was there.
 bool RemoveBookmark(TBigIniFile& collection, const QString& item);
+
+// The same two changes made to the collection file `collectionFile` at once, read and written
+// under the file's update lock, so that a program writing the collection meanwhile loses
+// nothing and is lost nothing. Raise EInOutError when the file cannot be read or written.
+bool AddBookmarkToFile(const QString& collectionFile, const QString& item, TBookmarkOrder order);
+bool RemoveBookmarkFromFile(const QString& collectionFile, const QString& item);

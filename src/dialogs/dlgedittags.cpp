@@ -1,5 +1,6 @@
 #include "dialogs/dlgedittags.h"
 
+#include "collection/tagpieces.h"
 #include "dialogs/dialogbuttons.h"
 #include "widgets/tagedit.h"
 #include "shared/boxes/askbox.h"
@@ -84,11 +85,19 @@ QStringList TfrmDLGEditTags::Tags() const {
 
 // The text goes in as typed, blanks included: this list is edited exactly as the user writes it.
 void TfrmDLGEditTags::btnAddClick() {
-  const QString tag = AsciiUpper(txtTag->text());
-  for (int i = 0; i < lbTags->count(); ++i)
-    if (SameTextAscii(lbTags->item(i)->text(), tag)) return;
-  lbTags->addItem(tag);
-  txtTag->clear();
+  const QString typed = AsciiUpper(txtTag->text());
+  // Text with commas is several tags, the pieces between them, as entries read them.
+  const QStringList tags = typed.contains(QLatin1Char(',')) ? TagsOf({typed}) : QStringList{typed};
+  bool added = false;
+  for (const QString& tag : tags) {
+    bool held = false;
+    for (int i = 0; i < lbTags->count() && !held; ++i)
+      held = SameTextAscii(lbTags->item(i)->text(), tag);
+    if (held) continue;
+    lbTags->addItem(tag);
+    added = true;
+  }
+  if (added) txtTag->clear();
 }
 
 void TfrmDLGEditTags::btnEditClick() {

@@ -1,6 +1,7 @@
 // The entry editor's form: its pages, the tree that leads to them, and the values in and out.
 #include "dialogs/dlgneweditor.h"
 
+#include "collection/tagpieces.h"
 #include "collection/variant.h"
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/toolbuttons.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,6 +95,18 @@ TfrmDLGNewEditor::TfrmDLGNewEditor(const Variant& variant, QWidget* parent)
   sbRatingChange();
   chkStyleOverideChange();
   FixDialogSize(this, 720, 460);
+}
+
+bool TfrmDLGNewEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtTag && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // With nothing typed there is nothing to lose: Enter goes on to the dialog as anywhere.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !txtTag->Tag().isEmpty()) {
+      Guarded(&TfrmDLGNewEditor::AddTagClick);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmDLGNewEditor::Guarded(void (TfrmDLGNewEditor::*handler)()) {
@@ -228,6 +242,7 @@ QWidget* TfrmDLGNewEditor::MakeTagsPage() {
   txtTag->setObjectName("txtTag");
   txtTag->setToolTip(QStringLiteral("Enter tag and use \"Add\" Button to add to list"));
   connect(txtTag, &TTagEdit::ButtonClick, this, [this] { Guarded(&TfrmDLGNewEditor::TagPickerClick); });
+  txtTag->installEventFilter(this);
   layout->addWidget(txtTag);
 
   tbTags = new QToolBar(page);
@@ -295,7 +310,8 @@ TEntryEditorValues TfrmDLGNewEditor::Values() const {
   v.Orientation = cboOrientation->currentIndex();
   v.StyleOveride = chkStyleOveride->isChecked();
   v.ForceMode = cboForceMode->currentIndex();
-  for (int i = 0; i < lbTags->count(); ++i) v.Tags.append(lbTags->item(i)->text());
+  // A row holds one tag; one that came in holding commas is the tags between them.
+  for (int i = 0; i < lbTags->count(); ++i) v.Tags.append(CommaPieces(lbTags->item(i)->text()));
   v.TagCloud = FTagCloud;
   v.GlobalTags = FGlobalTags;
   return v;

@@ -122,6 +122,11 @@ class TfrmDLGNewEditor : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
+ protected:
+  // Enter in the tag box adds the typed tag, as the Add button does, instead of closing the
+  // editor without it; in an empty box it goes on to the dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* MakePreviewPage();
   QWidget* MakeGeneralPage();
@@ -131,6 +136,8 @@ class TfrmDLGNewEditor : public QDialog {
   // Runs a handler of a control, showing an error it raises instead of letting it escape.
   void Guarded(void (TfrmDLGNewEditor::*handler)());
   int IndexOfTag(const QString& tag) const;
+  // Appends each tag the list does not hold yet; true when one was appended.
+  bool AddTags(const QStringList& tags);
   // The box's text as a tag: upper-cased and trimmed.
   QString TypedTag() const;
 

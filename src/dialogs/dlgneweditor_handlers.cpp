@@ -2,6 +2,7 @@
 #include "dialogs/dlgneweditor.h"
 
 #include "collection/entryrow.h"
+#include "collection/tagpieces.h"
 #include "collection/variant.h"
 #include "dialogs/dlgtags.h"
 #include "dialogs/fullscreen.h"
@@ -58,11 +59,19 @@ int TfrmDLGNewEditor::IndexOfTag(const QString& tag) const {
   return -1;
 }
 
+bool TfrmDLGNewEditor::AddTags(const QStringList& tags) {
+  bool added = false;
+  for (const QString& tag : tags) {
+    if (IndexOfTag(tag) >= 0) continue;
+    lbTags->addItem(tag);
+    added = true;
+  }
+  return added;
+}
+
 void TfrmDLGNewEditor::AddTagClick() {
-  const QString tag = TypedTag();
-  if (tag.isEmpty() || IndexOfTag(tag) >= 0) return;
-  lbTags->addItem(tag);
-  txtTag->clear();
+  // "red, blue" typed at once is two tags, as the entry will store them.
+  if (AddTags(TagsOf({TypedTag()}))) txtTag->clear();
 }
 
 void TfrmDLGNewEditor::EditTagClick() {
@@ -71,7 +80,16 @@ void TfrmDLGNewEditor::EditTagClick() {
     const QList<QListWidgetItem*> selected = lbTags->selectedItems();
     row = selected.isEmpty() ? nullptr : selected.first();
   }
-  if (row) row->setText(TypedTag());
+  if (!row) return;
+  const QString typed = TypedTag();
+  if (!typed.contains(QLatin1Char(','))) {
+    row->setText(typed);
+    return;
+  }
+  // Several tags typed: the row becomes the first, the others join the list.
+  const QStringList tags = TagsOf({typed});
+  row->setText(tags.value(0));
+  AddTags(tags.mid(1));
 }
 
 void TfrmDLGNewEditor::DeleteTagClick() {
@@ -90,10 +108,7 @@ void TfrmDLGNewEditor::TagPickerClick() {
   for (int i = 0; i < lbTags->count(); ++i) picker.CheckTag(lbTags->item(i)->text());
   if (picker.exec() != QDialog::Accepted) return;
   // Unchecking removes nothing from the entry: the picker only adds.
-  for (const QString& tag : picker.CheckedTags()) {
-    const QString upper = AsciiUpper(TrimControl(tag));
-    if (IndexOfTag(upper) < 0) lbTags->addItem(upper);
-  }
+  AddTags(TagsOf(picker.CheckedTags()));
 }
 
 void TfrmDLGNewEditor::GlobalTagsClick() {

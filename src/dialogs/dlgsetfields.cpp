@@ -44,7 +44,15 @@ TfrmDLGSetFields::TfrmDLGSetFields(QWidget* parent)
   for (const auto& row : rows) {
     row.check = new QCheckBox(this);
     row.check->setObjectName(QString::fromLatin1(row.checkName));
-    row.check->setChecked(true);
+    // A box starts unticked and ticks itself once its value is edited: only what the user
+    // changed is written over the selected entries' values.
+    row.check->setChecked(false);
+    QCheckBox* check = row.check;
+    const auto tick = [check] { check->setChecked(true); };
+    if (auto* text = qobject_cast<QLineEdit*>(row.value))
+      connect(text, &QLineEdit::textChanged, check, tick);
+    else if (auto* list = qobject_cast<QComboBox*>(row.value))
+      connect(list, &QComboBox::currentTextChanged, check, tick);
     row.value->setObjectName(QString::fromLatin1(row.valueName));
     QLabel* caption = BoldLabel(QString::fromLatin1(row.caption), this);
     caption->setBuddy(row.value);

@@ -1,5 +1,6 @@
 #pragma once
-// Sets up to four fields of every selected entry at once. Each field has a check box; the creator
+// Sets up to four fields of every selected entry at once. Each field has a check box, unticked
+// until its value is edited (or the box is ticked by hand to write an empty value); the creator
 // writes only the fields whose box is ticked, reading them after OK (result 1).
 
 #include <QDialog>

@@ -1,5 +1,6 @@
 #include "dialogs/dlgtags.h"
 
+#include "collection/tagpieces.h"
 #include "dialogs/dialogbuttons.h"
 #include "shared/textutils.h"
 
@@ -38,15 +39,13 @@ void TfrmDLGTags::FormCreate(const QStringList& tagCloud, const QStringList& glo
   // Tag clouds run to thousands of tags: a row-by-row search for each would take seconds.
   QSet<QString> known;
   for (int i = 0; i < lbTags->count(); ++i) known.insert(AsciiUpper(lbTags->item(i)->text()));
-  for (const QStringList* source : {&tagCloud, &globalTags}) {
-    for (const QString& item : *source) {
-      const QString tag = AsciiUpper(TrimControl(item));
-      // A blank line of a list file is no tag: a row without text could only be checked into
-      // an entry as an empty tag.
-      if (tag.isEmpty() || known.contains(tag)) continue;
-      known.insert(tag);
-      AddRow(tag);
-    }
+  // A blank line of a list file is no tag (a row without text could only be checked into an
+  // entry as an empty tag), and an item holding commas, kept by an older version, is the tags
+  // between them.
+  for (const QString& tag : TagsOf(tagCloud + globalTags)) {
+    if (known.contains(tag)) continue;
+    known.insert(tag);
+    AddRow(tag);
   }
   QList<QListWidgetItem*> rows;
   while (lbTags->count() > 0) rows.prepend(lbTags->takeItem(lbTags->count() - 1));

@@ -1,10 +1,17 @@
 #include "dialogs/linememo.h"
 
+#include "dialogs/onelinefield.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
 #include <climits>
+
+TLineMemo::TLineMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+  KeepOnOneLine(this);
+}
 
 int TLineMemo::Room() const {
   if (FMaxLength <= 0) return INT_MAX;

@@ -1,13 +1,14 @@
 #pragma once
-// A memo in which Enter makes no new line: the key goes on to the dialog, as in a text box, so
-// it presses the default button. Pasted text keeps its lines.
+// A memo for a value stored on one line: Enter makes no new line but goes on to the dialog, as
+// in a text box, so it presses the default button; Tab moves to the next control instead of
+// typing a TAB into the value; pasted line breaks become blanks at once.
 
 #include <QPlainTextEdit>
 
 class TLineMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  explicit TLineMemo(QWidget* parent = nullptr);
 
   // Typing and pasting stop at `characters` (0: no limit). A longer text the memo is filled
   // with stays whole: a limit on input must not cut what is already stored.

@@ -1,8 +1,10 @@
 #pragma once
-// A one-line text box holds no line break: pasted or dropped text that brings some gets a blank
-// in place of each CR and LF, the way the collection file stores such a value anyway, so what
-// the box shows is what will be kept.
+// A field whose value is stored on one line holds no line break: typed, pasted or dropped text
+// that brings some gets a blank in place of each CR and LF at once, the way the collection file
+// stores such a value anyway, so what the field shows is what will be kept.
 
 class QLineEdit;
+class QPlainTextEdit;
 
 void KeepOnOneLine(QLineEdit* box);
+void KeepOnOneLine(QPlainTextEdit* memo);

@@ -19,13 +19,14 @@ bool GetMovieFacts(const QString& fileName, FImageProperty& prop, const TReadPro
   return finished;
 }
 
+// Names and folders keep their letter case: UPPER.FLV and upper.flv are two files here.
 TMovieKey MovieRowKey(const QString& caption, const QString& folder) {
-  return {AsciiUpper(TrimControl(caption)), AsciiUpper(TrimControl(AppendBackslash(folder)))};
+  return {TrimControl(caption), TrimControl(AppendBackslash(folder))};
 }
 
 TMovieKey MovieFileKey(const QString& fileName) {
   const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
   const QString name = fileName.mid(slash + 1);
   const QString folder = slash < 0 ? QString() : fileName.left(slash + 1);
-  return {AsciiUpper(TrimControl(name)), AsciiUpper(AppendBackslash(TrimControl(folder)))};
+  return {TrimControl(name), AppendBackslash(TrimControl(folder))};
 }

@@ -17,8 +17,8 @@ bool GetMovieFacts(const QString& fileName, FImageProperty& prop,
                    const TReadProgress& progress = nullptr);
 
 // The duplicate test's key: the file name and the folder, each trimmed of characters below
-// code 33 and upper-cased (a-z only); the folder ends in "/". Two files are the same entry
-// when their keys are equal.
+// code 33, letter case kept (file names are case-sensitive); the folder ends in "/". Two files
+// are the same entry when their keys are equal.
 using TMovieKey = std::pair<QString, QString>;
 // Of an entry row: its caption and its folder (sub-item 0), which gets its "/" before trimming.
 TMovieKey MovieRowKey(const QString& caption, const QString& folder);

@@ -116,6 +116,35 @@ class TLookupText {
 
 const QString kCountKey = QStringLiteral("Count");
 
+// How far past its lines a damaged list may reach: the gaps up to its last item are filled with
+// the default, and a single key in the billions must not make that fill the memory.
+constexpr qint64 kMaxListGap = 1 << 20;
+
+// The number of an item key: the exact decimal text of a number from 1 up, as the list writes
+// it; 0 for any other key ("01", "1 ", "x").
+qint64 ItemNumber(std::string_view key) {
+  if (key.empty() || key.size() > 10 || key[0] == '0') return 0;
+  qint64 number = 0;
+  for (const char c : key) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// The highest item key present in `lines` that is at most `count`.
+int HighestItemKey(const QList<QByteArray>& lines, int count) {
+  const qint64 limit = std::min<qint64>(count, lines.size() + kMaxListGap);
+  qint64 highest = 0;
+  for (const QByteArray& line : lines) {
+    std::string_view key;
+    if (!KeyOf(line, key)) continue;
+    const qint64 number = ItemNumber(key);
+    if (number <= limit && number > highest) highest = number;
+  }
+  return static_cast<int>(highest);
+}
+
 // Room for the keys of an entry, the usual section made by a write, taken at once.
 constexpr qsizetype kNewSectionLines = 24;
 
@@ -672,6 +701,12 @@ void TBigIniFile::WriteString(const QString& section, const QString& ident, cons
 }
 
 bool TBigIniFile::WriteValue(const QString& section, const QString& ident, const QString& value, bool* created) {
+  // "[" first and "]" last would make the line a section header on the next load, splitting
+  // the section and losing the key.
+  if (ident.startsWith(QLatin1Char('[')) && (value.isEmpty() ? ident : value).endsWith(QLatin1Char(']')))
+    throw EHoardexError(QStringLiteral("Cannot write the key \"%1\" in [%2]: its line would read back as a "
+                                       "section header.")
+                            .arg(ident, section));
   // Writing all keys of one entry finds its section once, by the caller's text.
   TIniSection* lines = FindSectionCached(section);
   if (created) *created = lines == nullptr;
@@ -755,12 +790,9 @@ void TBigIniFile::ReadNumberedList(const QString& section, QStringList& list, co
   int count = ReadInteger(section, kCountKey, 0);
   if (count <= 0) return;
   TIniSection* lines = FindSectionCached(section);
-  // A Count beyond the section's lines cannot be true: the file is damaged. Only what is there
-  // is read: the items up to the last one present, no more items than the section has lines.
-  if (count > lines->Lines.size()) {
-    count = static_cast<int>(lines->Lines.size());
-    while (count > 0 && lines->IndexOfKey(View(QByteArray::number(count))) < 0) --count;
-  }
+  // A Count beyond the section's lines cannot be true: the file is damaged. The list then ends
+  // at its last item present, so that no item in the file is lost and none is invented past it.
+  if (count > lines->Lines.size()) count = HighestItemKey(lines->Lines, count);
   for (int i = 1; i <= count; ++i) {
     const QByteArray key = QByteArray::number(i);
     const int index = lines->IndexOfKey(View(key));
@@ -788,19 +820,8 @@ void TBigIniFile::WriteNumberedList(const QString& section, const QStringList& l
     kept.reserve(lines->Lines.size());
     for (const QByteArray& line : std::as_const(lines->Lines)) {
       std::string_view key;
-      bool isItem = false;
-      if (KeyOf(line, key) && !key.empty() && key.size() <= 10 && key[0] != '0') {
-        qint64 number = 0;
-        isItem = true;
-        for (char c : key) {
-          if (c < '0' || c > '9') {
-            isItem = false;
-            break;
-          }
-          number = number * 10 + (c - '0');
-        }
-        isItem = isItem && number <= oldCount && seen.insert(static_cast<int>(number)).second;
-      }
+      const qint64 number = KeyOf(line, key) ? ItemNumber(key) : 0;
+      const bool isItem = number > 0 && number <= oldCount && seen.insert(static_cast<int>(number)).second;
       if (!isItem) {
         kept.append(line);
         continue;

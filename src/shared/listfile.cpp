@@ -66,17 +66,21 @@ TRawList ReadRaw(const QString& fileName) {
   return raw;
 }
 
-// Calls `take` with the bytes of each line, the ending left off.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Calls `take` with the bytes of each line, the ending left off. A line ends in CR LF, LF or a
+// lone CR: lists come from every kind of editor.
 template <typename Take>
 void ForEachLine(const QByteArray& data, Take take) {
-  QByteArrayView rest(data);
-  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
-  while (!rest.isEmpty()) {
-    qsizetype lf = rest.indexOf('\n');
-    QByteArrayView line = lf < 0 ? rest : rest.first(lf);
-    rest = lf < 0 ? QByteArrayView() : rest.sliced(lf + 1);
-    if (lf >= 0 && line.endsWith('\r')) line.chop(1);
-    take(line);
+  const char* p = data.constData();
+  const char* const end = p + data.size();
+  if (data.startsWith(kByteOrderMark)) p += 3;
+  while (p < end) {
+    const char* lineEnd = p;
+    while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r') ++lineEnd;
+    take(QByteArrayView(p, lineEnd - p));
+    p = lineEnd + 1;
+    if (lineEnd + 1 < end && lineEnd[0] == '\r' && lineEnd[1] == '\n') ++p;
   }
 }
 
@@ -100,6 +104,9 @@ void SaveListFile(const QString& fileName, const QStringList& list) {
   });
 
   QByteArray data;
+  // A first item that begins with a byte-order mark would lose it on reading, where a mark at
+  // the start of the file is skipped: a mark of the file's own goes first.
+  if (!list.isEmpty() && list.first().startsWith(QChar(0xFEFF))) data += kByteOrderMark;
   for (const QString& item : list) {
     const QByteArray bytes = item.toUtf8();
     const auto legacy = legacyLines.constFind(bytes);

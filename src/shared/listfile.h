@@ -15,8 +15,7 @@ struct TListFileRead {
   bool Ok() const { return Status == TListFileStatus::Read; }
 };
 
-// Appends the file's items to `list`. Lines end in CR LF or LF; a CR elsewhere belongs to the
-// item. Only a regular file is read, so that a FIFO or a device chosen as a list can neither
+// Appends the file's items to `list`. Lines end in CR LF, LF or a lone CR. Only a regular file is read, so that a FIFO or a device chosen as a list can neither
 // block the program nor fill its memory; on any failure `list` is left as it was.
 [[nodiscard]] TListFileRead ReadListFile(const QString& fileName, QStringList& list);
 

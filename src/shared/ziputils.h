@@ -7,6 +7,8 @@
 
 #include <functional>
 
+// Each file that exists and is not in use goes in once, under its path below `baseFolder`, or
+// under its own name when it lies elsewhere; a name met before (ignoring case) is numbered.
 // Raises EInOutError when the archive cannot be written.
 void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringList& files);
 // The same, with the members deflated (fastest level) or, without `compress`, stored as they are.
@@ -16,16 +18,17 @@ void ZipFiles(const QString& zipFile, const QString& baseFolder, const QStringLi
 // CRC: writing the archive again would store the same. False for anything it cannot read.
 bool ZipHoldsExactly(const QString& zipFile, const QString& baseFolder, const QString& file);
 // Removes the temporary files that a write of `zipFile` killed before its end left beside it
-// (the archive's name, a dot and six letters or digits, regular files only); true when it
-// removed any. Only the writer of that archive calls it, just before writing it again.
+// (the archive's name, a dot and six letters or digits, regular files only); one that a
+// running writer of any program holds stays. True when it removed any.
 bool RemoveZipLeftovers(const QString& zipFile);
-// Raises EInOutError on a damaged archive, a member that would land outside `folder`, or a
-// folder that cannot be created. The archive is refused before anything is written when two
-// members share a name, when what it holds exceeds the free space of `folder`, or when it
-// would unpack to far more than any collection of pictures could compress to; a member that
-// yields more or fewer bytes than it declares fails the whole extraction. Everything is
-// unpacked into a hidden folder inside `folder` first and moved into place only once complete,
-// so a failure leaves `folder` as it was.
+// Raises EInOutError on a damaged archive, one whose local headers disagree with its directory,
+// a member that would land outside `folder`, or a folder that cannot be created. The archive is
+// refused before anything is written when two members share a name, when what it declares
+// exceeds the free space of `folder`, or when something in `folder` stands in the way (a link
+// on a member's path, a file where a folder goes or the reverse); a member that yields more or
+// fewer bytes than it declares fails the whole extraction. Everything is unpacked into a hidden
+// folder inside `folder` first and moved into place only once complete, and a move that fails
+// puts back what it replaced, so a failure leaves `folder` as it was.
 void UnzipToFolder(const QString& zipFile, const QString& folder);
 
 // The member names of an archive as UnzipToFolder would place them ("\" read as "/"), in

@@ -1,5 +1,6 @@
 #include "shared/zipwriter.h"
 #include "shared/zipformat.h"
+#include "shared/zipnames.h"
 
 #include "platform/errors.h"
 #include "shared/crc32.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,16 +86,39 @@ mode_t CreationMode() {
 }  // namespace
 
 TZipWriter::TZipWriter(const QString& zipFile) : FTarget(QFileInfo(zipFile).absoluteFilePath()) {
-  QByteArray pattern = QFile::encodeName(FTarget + QStringLiteral(".XXXXXX"));
-  FFile = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (FFile < 0) RaiseSystemError(FTarget);
-  FTemp = QFile::decodeName(pattern);
+  for (;;) {
+    QByteArray pattern = QFile::encodeName(FTarget + QStringLiteral(".XXXXXX"));
+    FFile = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (FFile < 0) RaiseSystemError(FTarget);
+    FTemp = QFile::decodeName(pattern);
+    // Until the lock is taken, a writer of another program sharing the folder may take the new
+    // file for a leftover and remove it; the lock waits for that to end, and then the file is
+    // made anew.
+    int locked;
+    do locked = ::flock(FFile, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    // A disk that keeps no locks cannot have a leftover taken for ours either: cleaners only
+    // remove what they could lock.
+    const bool lockless = locked != 0 && (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL);
+    struct stat st;
+    if ((locked != 0 && !lockless) || ::fstat(FFile, &st) != 0) {
+      const int error = errno;
+      ::unlink(pattern.constData());
+      ::close(FFile);
+      FFile = -1;
+      errno = error;
+      RaiseSystemError(FTemp);
+    }
+    if (st.st_nlink > 0) return;
+    ::close(FFile);
+  }
 }
 
 TZipWriter::~TZipWriter() {
   if (FFile >= 0) {
-    ::close(FFile);
+    // Removed while still locked, so that nobody else ever removes it.
     ::unlink(QFile::encodeName(FTemp).constData());
+    ::close(FFile);
   }
 }
 
@@ -107,15 +132,20 @@ bool TZipWriter::Add(const QString& source, const QString& name, bool store, con
 
   TMember member;
   member.Name = name.toUtf8();
+  // The header keeps the name's length in 16 bits: a longer one would make the archive unreadable.
+  if (member.Name.size() > kMaxMemberNameBytes)
+    throw EInOutError(QStringLiteral("%1: the member name \"%2\" is longer than a ZIP archive can hold")
+                          .arg(FTarget, ShownMemberName(name)));
   member.Method = store ? kStore : kDeflate;
   member.Flags = IsAscii(member.Name) ? 0 : kUtf8Flag;
   member.Offset = FOffset;
   member.Size = size;
   DosTime(st.st_mtime, member.Time, member.Date);
   const bool zip64 = size >= (store ? kMax32 : kDeflateZip64From);
+  member.Version = zip64 ? 45 : 20;
 
   TBytes header;
-  header.U32(kLocalSignature).U16(zip64 ? 45 : 20).U16(member.Flags).U16(member.Method)
+  header.U32(kLocalSignature).U16(member.Version).U16(member.Flags).U16(member.Method)
       .U16(member.Time).U16(member.Date).U32(0);
   if (zip64)
     header.U32(kMax32).U32(kMax32);
@@ -214,7 +244,8 @@ void TZipWriter::Commit() {
     if (bigOffset) extra.U64(m.Offset);
     const qsizetype extraSize = extra.Data().size();
     const bool zip64 = extraSize > 0;
-    central.U32(kCentralSignature).U16((3 << 8) | 45).U16(zip64 ? 45 : 20).U16(m.Flags).U16(m.Method)
+    // Readers that check the local headers against the directory want no less here than there.
+    central.U32(kCentralSignature).U16((3 << 8) | 45).U16(zip64 ? 45 : m.Version).U16(m.Flags).U16(m.Method)
         .U16(m.Time).U16(m.Date).U32(m.Crc)
         .U32(bigCompressed ? kMax32 : m.Compressed).U32(bigSize ? kMax32 : m.Size)
         .U16(static_cast<std::uint64_t>(m.Name.size())).U16(zip64 ? extraSize + 4 : 0).U16(0)
@@ -235,18 +266,25 @@ void TZipWriter::Commit() {
       .U32(std::min<std::uint64_t>(centralSize, kMax32)).U32(std::min<std::uint64_t>(centralOffset, kMax32)).U16(0);
   WriteAll(FFile, central.Data().constData(), static_cast<std::size_t>(centralSize), FTemp);
   WriteAll(FFile, end.Data().constData(), static_cast<std::size_t>(end.Data().size()), FTemp);
-  if (::fchmod(FFile, CreationMode()) != 0 || ::close(FFile) != 0) {
-    const int error = errno;
-    FFile = -1;
-    ::unlink(QFile::encodeName(FTemp).constData());
-    errno = error;
-    RaiseSystemError(FTemp);
-  }
+  // Renamed while still locked: a cleaner of another program never sees it unheld.
+  if (::fchmod(FFile, CreationMode()) != 0 ||
+      ::rename(QFile::encodeName(FTemp).constData(), QFile::encodeName(FTarget).constData()) != 0)
+    RaiseSystemError(FTarget);  // the destructor removes the temporary file
+  const int file = FFile;
   FFile = -1;
-  if (::rename(QFile::encodeName(FTemp).constData(), QFile::encodeName(FTarget).constData()) != 0) {
-    const int error = errno;
-    ::unlink(QFile::encodeName(FTemp).constData());
-    errno = error;
-    RaiseSystemError(FTarget);
-  }
+  if (::close(file) != 0) RaiseSystemError(FTarget);
+}
+
+bool RemoveUnlessLocked(const QString& file) {
+  const QByteArray path = QFile::encodeName(file);
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat held, there;
+  bool removed = false;
+  // Only while holding the lock, and only the very file that was locked.
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(path.constData(), &there) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino)
+    removed = ::unlink(path.constData()) == 0;
+  ::close(fd);
+  return removed;
 }

@@ -15,7 +15,8 @@
 class TZipWriter {
  public:
   // Opens the archive's temporary file beside `zipFile` (its name, a dot and six letters or
-  // digits); raises EInOutError when it cannot.
+  // digits, made new for this writer) and locks it until the archive is complete, so that
+  // RemoveUnlessLocked leaves it alone; raises EInOutError when it cannot.
   explicit TZipWriter(const QString& zipFile);
   // Removes the temporary file unless Commit ran.
   ~TZipWriter();
@@ -23,7 +24,7 @@ class TZipWriter {
   TZipWriter& operator=(const TZipWriter&) = delete;
 
   // Appends the regular file `source` under `name` ("/"-separated, relative), stored as it is or
-  // deflated. `progress` gets the source bytes taken so far; when it returns false the member is
+  // deflated; a name longer than a ZIP header can hold is refused. `progress` gets the source bytes taken so far; when it returns false the member is
   // left unfinished and Add returns false (the archive is then good only for discarding).
   // Raises EInOutError when the file cannot be read or the archive written.
   bool Add(const QString& source, const QString& name, bool store, const TCopyProgress& progress = {});
@@ -33,7 +34,7 @@ class TZipWriter {
  private:
   struct TMember {
     QByteArray Name;
-    std::uint16_t Method = 0, Flags = 0, Time = 0, Date = 0;
+    std::uint16_t Version = 20, Method = 0, Flags = 0, Time = 0, Date = 0;
     std::uint32_t Crc = 0;
     std::uint64_t Compressed = 0, Size = 0, Offset = 0;
   };
@@ -44,3 +45,7 @@ class TZipWriter {
   std::uint64_t FOffset = 0;
   std::vector<TMember> FMembers;
 };
+
+// Removes `file`, a temporary file a TZipWriter may have left behind, unless a writer of this or
+// another process holds it. True when it was removed.
+bool RemoveUnlessLocked(const QString& file);

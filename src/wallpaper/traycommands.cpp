@@ -49,18 +49,14 @@ QString TfrmMain::BookmarkText() const {
 
 void TfrmMain::actFavAddExecute() {
   if (!HaveCollection() || FEngine.FCurrentWallpaper.isEmpty()) return;
-  TBigIniFile ini(FEngine.FCurrentCollection);
-  if (!AddBookmark(ini, BookmarkText(), TBookmarkOrder::Appended)) return;
-  ini.UpdateFile();
+  if (!AddBookmarkToFile(FEngine.FCurrentCollection, BookmarkText(), TBookmarkOrder::Appended)) return;
   FEngine.ShowNotification(kTitle, QFileInfo(FEngine.FCurrentWallpaper).fileName() +
                                        QStringLiteral(" added to bookmarks!"));
 }
 
 void TfrmMain::actFavDeleteExecute() {
   if (!HaveCollection() || FEngine.FCurrentWallpaper.isEmpty()) return;
-  TBigIniFile ini(FEngine.FCurrentCollection);
-  if (!RemoveBookmark(ini, BookmarkText())) return;
-  ini.UpdateFile();
+  if (!RemoveBookmarkFromFile(FEngine.FCurrentCollection, BookmarkText())) return;
   FEngine.ShowNotification(kTitle, QFileInfo(FEngine.FCurrentWallpaper).fileName() +
                                        QStringLiteral(" removed from bookmarks!"));
 }

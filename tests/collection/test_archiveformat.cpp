@@ -14,19 +14,6 @@
 
 namespace {
 
-TEST(ArchiveFormat, SafeMemberNamesStayOneComponentInsideTheFolder) {
-  const struct {
-    const char* name;
-    const char* safe;
-  } cases[] = {
-      {"Trips 2024", "Trips 2024"}, {"../evil", ".._evil"}, {"a/b", "a_b"},     {"a\\b", "a_b"},
-      {"..", "_.."},                {".", "_."},            {"", "_"},          {"/etc", "_etc"},
-      {"tab\there", "tab_here"},    {"...", "..."},         {"Ünïcode", "Ünïcode"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(SafeMemberName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe)) << c.name;
-}
-
 TEST(ArchiveFormat, SectionsGetDistinctFoldersAndFilesDistinctNames) {
   TArchiveNames names({"Trip.Pictavo"});
   // Two sections whose safe names coincide, and one that would clash with the collection copy.

@@ -50,6 +50,8 @@ TEST(DLGEditTags, AddKeepsTheTextAsTypedUpperCasedAndOnlyOnce) {
       {"same text with blanks is another tag", {"SKY"}, " sky ", {"SKY", " SKY "}, ""},
       {"empty text added", {"SEA"}, "", {"SEA", ""}, ""},
       {"empty text only once", {"SEA", ""}, "", {"SEA", ""}, ""},
+      {"a tag is a piece between commas", {"SEA"}, "red, sea,,blue ", {"SEA", "RED", "BLUE"}, ""},
+      {"every piece held already", {"RED", "BLUE"}, "blue,red", {"RED", "BLUE"}, "blue,red"},
   };
   for (const auto& c : cases) {
     TfrmDLGEditTags dlg;

@@ -111,11 +111,12 @@ TEST(DLGNewEditor, OkHandsBackTheValuesWithTheEditsAndTheRestAsFilled) {
   want.ColorKey = "Blue";
   want.StyleOveride = false;
   want.Orientation = 1;
+  want.Description = "first line second line";  // the value is stored on one line
   const TEntryEditorValues got = dlg.Values();
   EXPECT_EQ(got.GUID, want.GUID);
   EXPECT_EQ(got.Caption, want.Caption);
   EXPECT_EQ(got.Publisher, want.Publisher);
-  EXPECT_EQ(got.Description, want.Description) << "the memo keeps its lines";
+  EXPECT_EQ(got.Description, want.Description);
   EXPECT_EQ(got.Rating, want.Rating);
   EXPECT_EQ(got.ColorKey, want.ColorKey);
   EXPECT_EQ(got.Featured, want.Featured);
@@ -247,6 +248,12 @@ TEST(DLGNewEditor, TagsAreAddedOnceUpperCasedAndTrimmedEditedAndDeleted) {
   dlg.txtTag->setText(" sunny ");
   dlg.ToolButton3->click();
   EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "SUNNY", "SKY"}));
+  // Several tags typed at once: the row takes the first, the list the others it lacks.
+  dlg.lbTags->setCurrentItem(dlg.lbTags->item(2));
+  dlg.txtTag->setText("sky, dawn,sand");
+  dlg.ToolButton3->click();
+  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "SUNNY", "SKY", "DAWN"}));
+  delete dlg.lbTags->takeItem(3);
 
   dlg.lbTags->item(0)->setSelected(true);
   dlg.lbTags->item(2)->setSelected(true);
@@ -316,7 +323,7 @@ TEST(DLGNewEditor, GlobalTagsRunTheWindowsCommandAndThePickerOffersItsNewList) {
   EXPECT_FALSE(offered.contains("SKY"));
 }
 
-TEST(DLGNewEditor, OneLineBoxesTurnPastedLineBreaksIntoBlanksWhileTheMemosKeepThem) {
+TEST(DLGNewEditor, OneLineBoxesAndMemosTurnLineBreaksIntoBlanksAtOnce) {
   TfrmDLGNewEditor dlg(kImageVariant);
   QApplication::clipboard()->setText("red\r\nsky\nat night");
   const struct {
@@ -331,11 +338,64 @@ TEST(DLGNewEditor, OneLineBoxesTurnPastedLineBreaksIntoBlanksWhileTheMemosKeepTh
     b.box->paste();
     EXPECT_EQ(b.box->text(), b.want) << b.box->objectName().toStdString();
   }
+  // The memos' values are stored on one line too: pasted, filled or undone, a break shows as
+  // the blank it will be, and the cursor stays after the pasted text.
   for (TLineMemo* memo : {dlg.memDesc, dlg.memComment}) {
+    const std::string name = memo->objectName().toStdString();
+    memo->setPlainText("one\ntwo");
+    EXPECT_EQ(memo->toPlainText(), "one two") << name;
     memo->clear();
+    memo->insertPlainText("x");
     memo->paste();
-    EXPECT_EQ(memo->toPlainText(), "red\nsky\nat night") << memo->objectName().toStdString();
+    EXPECT_EQ(memo->toPlainText(), "xred sky at night") << name;
+    EXPECT_EQ(memo->textCursor().position(), memo->toPlainText().size()) << name;
+    memo->undo();
+    memo->redo();
+    EXPECT_FALSE(memo->toPlainText().contains('\n')) << name;
+    EXPECT_EQ(memo->document()->blockCount(), 1) << name;
   }
+}
+
+TEST(DLGNewEditor, TabLeavesTheMemosAndEnterThereAcceptsTheEditor) {
+  for (const char* name : {"memDesc", "memComment"}) {
+    TfrmDLGNewEditor dlg(kImageVariant);
+    dlg.SetValues(Sample());
+    testsupport::ModalAnswer answer([&](QWidget*) {
+      auto* memo = dlg.findChild<TLineMemo*>(name);
+      dlg.selector->SelectNode(dlg.selector->Node(name == std::string("memDesc") ? 1 : 2));
+      memo->setFocus();
+      memo->moveCursor(QTextCursor::End);
+      QTest::keyClick(memo, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), memo) << name << ": Tab moves on";
+      memo->setFocus();
+      QTest::keyClicks(memo, "!");
+      QTest::keyClick(memo, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted) << name;
+    EXPECT_TRUE(answer.answered());
+    const QString text = dlg.findChild<TLineMemo*>(name)->toPlainText();
+    EXPECT_TRUE(text.endsWith("!")) << name << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains('\t') || text.contains('\n')) << name;
+  }
+}
+
+TEST(DLGNewEditor, EnterInTheTagBoxAddsTheTypedTagsAndKeepsTheEditorOpen) {
+  TfrmDLGNewEditor dlg(kImageVariant);
+  dlg.SetValues(Sample());
+  testsupport::ModalAnswer answer([&](QWidget*) {
+    dlg.selector->SelectNode(dlg.selector->Node(4));
+    dlg.txtTag->setFocus();
+    QTest::keyClicks(dlg.txtTag, "red, blue,,sand");
+    QTest::keyClick(dlg.txtTag, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible()) << "Enter with a typed tag closed the editor";
+    EXPECT_TRUE(dlg.txtTag->text().isEmpty());
+    // With nothing typed, Enter is the dialog's again.
+    QTest::keyClick(dlg.txtTag, Qt::Key_Return);
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_TRUE(answer.answered());
+  // Each piece between commas is a tag of its own; SAND is held already.
+  EXPECT_EQ(dlg.Values().Tags, QStringList({"SAND", "sun", "RED", "BLUE"}));
 }
 
 TEST(DLGNewEditor, TheCommentTakesNoMoreThan1024TypedOrPastedCharactersButKeepsALongerStoredOne) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -117,17 +118,23 @@ TEST(DLGNewSectionProperties, OkHandsBackTheRecordWithTheEditsAndTheRatingLabelF
   EXPECT_EQ(got.CategoryRows, want.CategoryRows);
 }
 
-TEST(DLGNewSectionProperties, EnterInTheSubjectMemosPressesOkInsteadOfBreakingTheLine) {
-  TfrmDLGNewSectionProperties dlg(kImageVariant);
-  testsupport::ModalAnswer answer([&](QWidget*) {
-    dlg.selector->SelectNode(dlg.selector->Node(1));
-    dlg.memProp_SubjectBio->setFocus();
-    QTest::keyClicks(dlg.memProp_SubjectBio, "Born");
-    QTest::keyClick(dlg.memProp_SubjectBio, Qt::Key_Return);
-  });
-  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
-  EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(dlg.memProp_SubjectBio->toPlainText(), "Born");
+TEST(DLGNewSectionProperties, TabLeavesTheSubjectMemosAndEnterPressesOkInsteadOfBreakingTheLine) {
+  for (const bool bio : {false, true}) {
+    TfrmDLGNewSectionProperties dlg(kImageVariant);
+    TLineMemo* memo = bio ? dlg.memProp_SubjectBio : dlg.memProp_SubjectNotes;
+    testsupport::ModalAnswer answer([&](QWidget*) {
+      dlg.selector->SelectNode(dlg.selector->Node(1));
+      memo->setFocus();
+      QTest::keyClicks(memo, "Born");
+      QTest::keyClick(memo, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), memo);
+      memo->setFocus();
+      QTest::keyClick(memo, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(memo->toPlainText(), "Born") << memo->objectName().toStdString();
+  }
 }
 
 TEST(DLGNewSectionProperties, TagsAreAddedOnceUpperCasedAndEditedInPlace) {

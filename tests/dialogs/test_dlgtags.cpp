@@ -18,15 +18,16 @@ QStringList Rows(const TfrmDLGTags& dlg) {
 
 TEST(DLGTags, ListsEveryKnownTagOnceUpperCasedTrimmedSortedUnchecked) {
   TfrmDLGTags dlg;
-  const QStringList cloud = {" sky", "Sea", "beach\t", "sky "};
-  const QStringList global = {"SKY", "zoo", "", "  ", "apple", "Beach"};
+  // An item holding commas (kept so by an older version) is the tags between them.
+  const QStringList cloud = {" sky", "Sea", "beach\t", "sky ", "red, Sea"};
+  const QStringList global = {"SKY", "zoo", "", "  ", "apple", "Beach", "RED"};
   dlg.FormCreate(cloud, global);
-  EXPECT_EQ(Rows(dlg), QStringList({"APPLE", "BEACH", "SEA", "SKY", "ZOO"}));
+  EXPECT_EQ(Rows(dlg), QStringList({"APPLE", "BEACH", "RED", "SEA", "SKY", "ZOO"}));
   EXPECT_TRUE(dlg.CheckedTags().isEmpty());
 
   // The wizard fills the picker a second time: nothing may appear twice.
   dlg.FormCreate(cloud, global);
-  EXPECT_EQ(Rows(dlg).size(), 5);
+  EXPECT_EQ(Rows(dlg).size(), 6);
   EXPECT_EQ(dlg.windowTitle(), "Add Tags");
   EXPECT_EQ(dlg.lblHeading->text(), "Check the tags you want to add : ");
 }

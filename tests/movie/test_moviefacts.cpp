@@ -72,20 +72,20 @@ TEST_F(MovieFacts, ProgressSeesEachBlockAndCanStopHalfWay) {
   EXPECT_EQ(prop.FileSize, 5 << 20);
 }
 
-TEST(MovieKeys, NameAndFolderCompareTrimmedAndIgnoringAsciiCase) {
+TEST(MovieKeys, NameAndFolderCompareTrimmedWithTheirLetterCase) {
   const struct {
     const char* caption;
     const char* folder;
     const char* file;
     bool same;
   } cases[] = {
-      {"A.MP4", "/films", "/Films/a.mp4", true},         // letter case of name and folder
-      {"a.mp4", "/films/", "/films/a.mp4", true},
+      {"a.mp4", "/films", "/films/a.mp4", true},
+      {"A.MP4", "/films/", "/films/a.mp4", false},       // letter case of the name
+      {"a.mp4", "/Films/", "/films/a.mp4", false},       // and of the folder
       {" a.mp4\t", " /films/", "/films/a.mp4", true},    // both ends trimmed
       {"a.mp4", "/films/", "/films/b.mp4", false},       // a copy under another name
       {"a.mp4", "/films/", "/films/old/a.mp4", false},   // or in another folder
       {"a.mp4", "/films/ ", "/films/a.mp4", false},      // the row's "/" comes before trimming
-      {"ä.mp4", "/films/", "/films/Ä.mp4", false},       // only a-z ignore case
   };
   for (const auto& c : cases)
     EXPECT_EQ(MovieRowKey(c.caption, c.folder) == MovieFileKey(c.file), c.same)

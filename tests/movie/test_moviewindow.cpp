@@ -51,25 +51,27 @@ TEST_F(MovieAdding, ScanningOffStoresNoFactsAndScanningOnSizeAndDigestOnly) {
   EXPECT_EQ(Form->lvAll->Items().Count(), 3);
 }
 
-TEST_F(MovieAdding, DuplicatesAreSameNameAndFolderIgnoringCaseNotSameContent) {
+TEST_F(MovieAdding, DuplicatesAreSameNameAndFolderNotSameContent) {
   const QString a = Film("a.mp4");
   for (bool oneCommand : {true, false}) {
     SCOPED_TRACE(oneCommand ? "one adding command" : "file by file");
     Form->lvContents->Items().Clear();
+    // A.MP4 is a file of its own beside a.mp4: names keep their letter case.
     const QStringList files = {a, Film("A.MP4", "other bytes"), Film("copy.mp4"),
-                               Film("old/a.mp4"), Film("COPY.mp4", "x")};
+                               Film("old/a.mp4"), Film("a.mp4", "x")};
     if (oneCommand) {
       AddAll(files);
     } else {
       for (const QString& f : files) Form->AddFile(f);
     }
-    EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.mp4", "copy.mp4", "a.mp4"}));
+    EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.mp4", "A.MP4", "copy.mp4", "a.mp4"}));
   }
-  // A row stored in other letters, with blanks around, holds the file as well.
+  // A row stored with blanks around its name still holds the file; other letters do not.
   TListItem& row = Form->lvContents->Items()[0];
-  row.Caption = " A.Mp4 ";
-  row.SubItems[entryrow::kFolder] = Films.toUpper().chopped(1);
+  row.Caption = " a.mp4 ";
   EXPECT_TRUE(Form->IsFileInSection(a));
+  row.SubItems[entryrow::kFolder] = Films.toUpper();
+  EXPECT_FALSE(Form->IsFileInSection(a));
   EXPECT_FALSE(Form->IsFileInSection(Films + "b.mp4"));
 }
 

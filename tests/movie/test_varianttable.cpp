@@ -201,7 +201,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
          facts << (md5.size() == 32 ? "md5" : md5);
          return facts.join("|");
        }},
-      {"duplicate test", "copy skipped|other case added", "copy added|other case skipped",
+      {"duplicate test", "copy skipped|other case added", "copy added|other case added",
        [](VariantTable& t) {
          t.AddedRow(false);
          WriteBytes(t.Dir + "copy.mp4", QByteArray(2048, 'c'));

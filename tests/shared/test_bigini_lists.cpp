@@ -32,26 +32,47 @@ TEST(BigIniNumberedList, ReadAppendsAndFillsGapsWithTheDefault) {
   EXPECT_EQ(hex, (QStringList{"a", "b"}));
 }
 
-TEST(BigIniNumberedList, CountBeyondTheLinesReadsWhatIsThere) {
-  // A damaged Count must not make the reader invent items by the billion.
+TEST(BigIniNumberedList, CountBeyondTheLinesReadsUpToTheLastItemPresent) {
+  // A damaged Count must not make the reader invent items by the billion, nor lose an item
+  // that is in the file.
   TempIni ini;
   ini.write("[Big]\r\nCount=2147483647\r\n1=a\r\n3=c\r\nTitle=t\r\n"
             "[Bare]\r\nCount=99\r\n"
-            "[Short]\r\nCount=5\r\n1=a\r\n2=b\r\n");
+            "[Short]\r\nCount=5\r\n1=a\r\n2=b\r\n"
+            "[Tail]\r\nCount=4\r\n1=a\r\n4=d\r\n"
+            "[NotItems]\r\nCount=9\r\n1=a\r\n05=x\r\n7 =y\r\n12=z\r\n");
   TBigIniFile file(ini.path());
   const struct {
     const char* section;
     QStringList items;
   } cases[] = {
-      {"Big", {"a", "?", "c"}},  // up to the last item present, gaps filled as always
+      {"Big", {"a", "?", "c"}},  // gaps filled as always
       {"Bare", {}},
       {"Short", {"a", "b"}},
+      {"Tail", {"a", "?", "?", "d"}},
+      {"NotItems", {"a"}},  // only exact item keys up to Count make the list longer
   };
   for (const auto& c : cases) {
     QStringList list;
     file.ReadNumberedList(c.section, list, "?");
     EXPECT_EQ(list, c.items) << c.section;
   }
+}
+
+TEST(BigIniNumberedList, ADamagedListWrittenBackKeepsEveryItemItHad) {
+  TempIni ini;
+  ini.write("[L]\r\nCount=4\r\n1=a\r\n4=d\r\n");
+  {
+    TBigIniFile file(ini.path());
+    QStringList list;
+    file.ReadNumberedList("L", list);
+    list << "new";
+    file.WriteNumberedList("L", list);
+  }
+  TBigIniFile back(ini.path());
+  QStringList list;
+  back.ReadNumberedList("L", list);
+  EXPECT_EQ(list, (QStringList{"a", "", "", "d", "new"}));
 }
 
 TEST(BigIniNumberedList, WriteReplacesItemsAndLeavesOtherKeys) {

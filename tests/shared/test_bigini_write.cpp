@@ -111,6 +111,27 @@ TEST(BigIniWrite, LineBreaksInNamesAndValuesBecomeBlanks) {
   EXPECT_EQ(sections, (QStringList{"Notes", "Two Parts"}));
 }
 
+TEST(BigIniWrite, AKeyWhoseLineWouldReadAsASectionHeaderIsRefused) {
+  TempIni ini;
+  ini.write("[S]\r\nA=1\r\n");
+  {
+    TBigIniFile file(ini.path());
+    EXPECT_THROW(file.WriteString("S", "[Fake", "x]"), EHoardexError);
+    EXPECT_THROW(file.WriteString("S", "[Fake]", ""), EHoardexError);
+    EXPECT_FALSE(file.Modified());
+    // "[" alone, or "]" alone at the end, makes no header.
+    file.WriteString("S", "[Open", "x");
+    file.WriteString("S", "Close", "x]");
+    file.WriteString("S", " [Blank", "x]");
+  }
+  TBigIniFile back(ini.path());
+  QStringList sections, keys;
+  back.ReadSections(sections);
+  back.ReadSection("S", keys);
+  EXPECT_EQ(sections, QStringList{"S"});
+  EXPECT_EQ(keys, (QStringList{"A", "[Open", "Close", " [Blank"}));
+}
+
 TEST(BigIniWrite, Utf8TextRoundTrips) {
   TempIni ini;
   const QString text = QString::fromUtf8("Café – 東京 €");

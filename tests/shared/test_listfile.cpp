@@ -40,10 +40,21 @@ TEST_F(ListFile, RoundTripAndLineEnds) {
   ASSERT_TRUE(ReadListFile(path, loaded).Ok());
   EXPECT_EQ(loaded, QStringList({"kept"}) + items);
 
-  // CR LF and LF end a line; a CR elsewhere is part of the item; a last line needs no end.
-  QStringList mixed;
-  ASSERT_TRUE(ReadListFile(Write("mixed", "a\nb\rc\r\n\nd"), mixed).Ok());
-  EXPECT_EQ(mixed, QStringList({"a", "b\rc", "", "d"}));
+  // CR LF, LF and a lone CR each end a line; a last line needs no end.
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QStringList items;
+  } endings[] = {
+      {"mixed", "a\nb\rc\r\n\nd", {"a", "b", "c", "", "d"}},
+      {"lone CR", "/p/one.jpg\r/p/two.jpg\r", {"/p/one.jpg", "/p/two.jpg"}},
+      {"CR then CR LF", "x\r\r\ny", {"x", "", "y"}},
+  };
+  for (const auto& c : endings) {
+    QStringList read;
+    ASSERT_TRUE(ReadListFile(Write("endings", c.bytes), read).Ok());
+    EXPECT_EQ(read, c.items) << c.name;
+  }
 
   SaveListFile(path, {});
   EXPECT_EQ(ReadBytes(path), QByteArray());
@@ -111,6 +122,17 @@ TEST_F(ListFile, OnlyAMarkAtTheStartOfTheFileIsSkipped) {
   EXPECT_EQ(items, QStringList({"first", QStringView(u"\uFEFFsecond").toString()}));
   SaveListFile(path, items);
   EXPECT_EQ(ReadBytes(path), "first\r\n\xEF\xBB\xBF" "second\r\n");
+}
+
+TEST_F(ListFile, AFirstItemThatBeginsWithAMarkKeepsIt) {
+  const QString path = dir_.filePath("mark-first.txt");
+  const QStringList items{QStringView(u"\uFEFFfirst").toString(), "second"};
+  SaveListFile(path, items);
+  QStringList read;
+  ASSERT_TRUE(ReadListFile(path, read).Ok());
+  EXPECT_EQ(read, items);
+  SaveListFile(path, read);  // written again unchanged: the same bytes
+  EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF\xEF\xBB\xBF" "first\r\nsecond\r\n");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Bounded extraction of crafted archives, and archives written from members where they lie.
 #include "platform/errors.h"
 #include "shared/ziputils.h"
+#include "shared/zipwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -14,8 +16,11 @@
 
 #include "shared/zip_fixture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -92,7 +97,11 @@ class ZipBounds : public ZipFolderTest {
 };
 
 TEST_F(ZipBounds, CraftedArchivesAreRefusedAndLeaveTheTargetAsItWas) {
-  const QByteArray zeros(50 << 20, '\0');
+  QByteArray lying = Craft({{"good.txt", "x"}, {"data.bin", QByteArray(1000, 'd')}});
+  // The local header of the second member claims another size than the directory holds.
+  const qsizetype local = lying.indexOf("PK\x03\x04", lying.indexOf("data.bin") - 40);
+  ASSERT_GT(local, 0);
+  lying[local + 22] = static_cast<char>(lying[local + 22] + 1);
   const struct {
     const char* what;
     QByteArray zip;
@@ -103,14 +112,14 @@ TEST_F(ZipBounds, CraftedArchivesAreRefusedAndLeaveTheTargetAsItWas) {
       {"larger than declared", DeclareSize(Craft({{"good.txt", "x"}, {"big.bin", QByteArray(1 << 20, '\0')}}), 1)},
       // One that declares more than it holds.
       {"shorter than declared", DeclareSize(Craft({{"small.txt", "abc"}}), 1000)},
-      // 50 MB of zeros compress to about 50 KB: no collection compresses a thousand to one.
-      {"compression ratio", Craft({{"good.txt", "x"}, {"zeros.bin", zeros}})},
+      {"local header disagrees", lying},
       // A stored member whose bytes no longer match the CRC it carries.
       {"damaged stored member",
        Craft({{"good.txt", "x"}, {"p.jpg", "picture-bytes"}}, ZIP_CM_STORE).replace("picture-bytes", "picture-bytez")},
   };
   for (const auto& c : cases) {
     const QString target = root_ + "target/";
+    QDir(target).removeRecursively();
     Write("target/keep.txt", "kept");
     Write("target/good.txt", "old");
     const QString zip = Write("crafted.zip", c.zip);
@@ -119,6 +128,58 @@ TEST_F(ZipBounds, CraftedArchivesAreRefusedAndLeaveTheTargetAsItWas) {
     EXPECT_EQ(Tree(target), expected) << c.what;
     EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2) << c.what;
   }
+}
+
+// Something in the target that a later member cannot get past refuses the archive before the
+// earlier members replace anything.
+TEST_F(ZipBounds, AnObstacleInTheTargetRefusesTheWholeArchive) {
+  const struct {
+    const char* what;
+    const char* member;  // comes after "a.txt", which would replace the target's own
+    std::function<void(const QString&)> obstacle;
+  } cases[] = {
+      {"a folder where the file goes", "b.txt", [](const QString& t) { QDir().mkpath(t + "b.txt/inner"); }},
+      {"a file where a folder is needed", "c/d.txt",
+       [this](const QString&) { Write("target/c", "a file"); }},
+      {"a link on the way", "l/x.txt",
+       [this](const QString& t) {
+         QDir().mkpath(root_ + "outside");
+         ASSERT_EQ(symlink(QFile::encodeName(root_ + "outside").constData(), QFile::encodeName(t + "l").constData()), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    const QString target = root_ + "target/";
+    QDir(target).removeRecursively();
+    QDir(root_ + "outside").removeRecursively();
+    Write("target/a.txt", "mine");
+    c.obstacle(target);
+    const QMap<QString, QByteArray> before = Tree(target);
+    const QStringList entries = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString zip = Write("obstacle.zip", Craft({{"a.txt", "theirs"}, {c.member, "new"}}));
+    EXPECT_THROW(UnzipToFolder(zip, target), EInOutError) << c.what;
+    EXPECT_EQ(Tree(target), before) << c.what;
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries) << c.what;
+    EXPECT_FALSE(QFileInfo::exists(root_ + "outside/x.txt")) << c.what;
+  }
+}
+
+// Members that compress far better than pictures (a white bitmap, a collection of repeated
+// lines) are what a collection may hold: every archive our writers make unpacks.
+TEST_F(ZipBounds, HighlyCompressibleMembersOfOurWritersExtract) {
+  const QMap<QString, QByteArray> expected{{"S/white.bmp", QByteArray(24 << 20, '\xff')},
+                                           {"c.Pictavo", QByteArray(4 << 20, 'c')}};
+  QList<TZipMember> members;
+  for (auto it = expected.begin(); it != expected.end(); ++it)
+    members << TZipMember{Write("src/" + it.key(), it.value()), it.key()};
+  const QString archive = root_ + "a.pvArchive";
+  ASSERT_TRUE(ZipMembers(archive, members));
+  ASSERT_LT(QFileInfo(archive).size(), (24 << 20) / 100);  // well past a hundred to one
+  UnzipToFolder(archive, root_ + "out");
+  EXPECT_EQ(Tree(root_ + "out"), expected);
+
+  ZipFiles(root_ + "pad.zip", root_ + "src", {members[0].Source, members[1].Source});
+  UnzipToFolder(root_ + "pad.zip", root_ + "pad");
+  EXPECT_EQ(Tree(root_ + "pad"), expected);
 }
 
 TEST_F(ZipBounds, ExtractionReplacesFilesAndKeepsTheRest) {
@@ -179,6 +240,25 @@ TEST_F(ZipBounds, MoreMembersThanThePlainDirectoryCountsUseZip64Records) {
   EXPECT_EQ(read.value("S/65599.jpg"), "tiny");
 }
 
+// Checked by hand, being too slow and large for the test run (about 9 GB written, a minute):
+//   build/tests/test_shared --gtest_also_run_disabled_tests --gtest_filter='*HugeMembers*'
+// Members past 4 GiB and just below it (where only the local header needs 64-bit sizes) that
+// deflate thousands to one unpack whole.
+TEST_F(ZipBounds, DISABLED_HugeMembersOfOurWriterExtract) {
+  const QMap<QString, qint64> sizes{{"S/huge.bmp", (qint64(9) << 29)}, {"S/edge.bmp", qint64(0xff800000)}};
+  QList<TZipMember> members;
+  for (auto it = sizes.begin(); it != sizes.end(); ++it) {
+    QFile sparse(Write("src/" + it.key(), QByteArray()));
+    ASSERT_TRUE(sparse.open(QIODevice::ReadWrite) && sparse.resize(it.value()));
+    members << TZipMember{sparse.fileName(), it.key()};
+  }
+  const QString archive = root_ + "huge.zip";
+  ASSERT_TRUE(ZipMembers(archive, members));
+  UnzipToFolder(archive, root_ + "out");
+  for (auto it = sizes.begin(); it != sizes.end(); ++it)
+    EXPECT_EQ(QFileInfo(root_ + "out/" + it.key()).size(), it.value()) << it.key().toStdString();
+}
+
 TEST_F(ZipBounds, BadMemberNamesAreRefusedAndAnAbandonedArchiveLeavesNothing) {
   const QString file = Write("f.txt", "f");
   const QString zip = root_ + "out/a.zip";
@@ -186,6 +266,23 @@ TEST_F(ZipBounds, BadMemberNamesAreRefusedAndAnAbandonedArchiveLeavesNothing) {
   for (const char* name : {"../f.txt", "/f.txt", "a\\f.txt", "a/../f.txt", "a//f.txt", "", "a/"})
     EXPECT_THROW(ZipMembers(zip, {{file, name}}), EInOutError) << name;
   EXPECT_THROW(ZipMembers(zip, {{file, "S/f.txt"}, {file, "s/F.txt"}}), EInOutError);
+
+  // A name longer than the header's length field is refused by name, never cut to fit.
+  const QString overlong = QString(70000, 's') + "/f.txt";
+  for (const bool direct : {false, true}) {
+    try {
+      if (direct) {
+        TZipWriter writer(zip);
+        writer.Add(file, overlong, true);
+      } else {
+        ZipMembers(zip, {{file, overlong}});
+      }
+      ADD_FAILURE() << "an overlong name was written";
+    } catch (const EInOutError& e) {
+      EXPECT_TRUE(e.message().contains("\"" + QString(200, 's') + "...\"")) << e.message().left(300).toStdString();
+    }
+    EXPECT_TRUE(QDir(root_ + "out").entryList(QDir::Files | QDir::Hidden).isEmpty());
+  }
 
   Write("out/a.zip", "previous");
   EXPECT_FALSE(ZipMembers(zip, {{file, "f.txt"}}, [](double) { return false; }));

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "shared/ziputils.h"
+#include "shared/zipwriter.h"
 
 #include <gtest/gtest.h>
 
@@ -81,20 +82,17 @@ TEST_F(ZipUtils, RoundTripKeepsNestedFoldersAndSkipsWhatCannotBeAdded) {
   EXPECT_EQ(Tree(root_ + "restored/new/level"), expected);
 }
 
-TEST_F(ZipUtils, FilesOutsideTheBaseGetRelativeNamesWithoutParentSteps) {
+TEST_F(ZipUtils, FilesOutsideTheBaseGoInUnderTheirOwnNames) {
   const QString inside = Write("base/in.txt", "in");
   const QString outside = Write("elsewhere/out.txt", "out");
+  const QString namesake = Write("elsewhere/IN.txt", "namesake");
   const QString zip = root_ + "a.zip";
-  ZipFiles(zip, root_ + "base", {inside, outside});
-  const QStringList members = Members(zip);
-  ASSERT_EQ(members.size(), 2);
-  EXPECT_EQ(members[0], "in.txt");
-  EXPECT_FALSE(members[1].startsWith('/'));
-  EXPECT_FALSE(members[1].contains(".."));
-  EXPECT_TRUE(members[1].endsWith("elsewhere/out.txt")) << members[1].toStdString();
+  ZipFiles(zip, root_ + "base", {inside, outside, namesake});
+  EXPECT_EQ(Members(zip), QStringList({"in.txt", "out.txt", "IN (2).txt"}));
 
   UnzipToFolder(zip, root_ + "x");
-  EXPECT_EQ(Tree(root_ + "x").value(members[1]), "out");
+  const QMap<QString, QByteArray> expected{{"in.txt", "in"}, {"out.txt", "out"}, {"IN (2).txt", "namesake"}};
+  EXPECT_EQ(Tree(root_ + "x"), expected);
 }
 
 TEST_F(ZipUtils, BaseFolderReachedThroughALinkKeepsRelativeNames) {
@@ -135,18 +133,19 @@ TEST_F(ZipUtils, UnzipOfDamagedArchiveRaises) {
 }
 
 TEST_F(ZipUtils, BackslashNamesOfOlderArchivesBecomeFolders) {
-  const QString zip = Craft("old.zip", {{"Coll.Pictavo", "ini"}, {"Section 1\\pic.jpg", "jpg"}});
+  const QString zip = Craft("old.zip", {{"Coll.Pictavo", "ini"}, {"Section 1\\pic.jpg", "jpg"},
+                                        {"C: Drive\\pic.jpg", "drive"}});
   UnzipToFolder(zip, root_ + "t");
   const QMap<QString, QByteArray> tree = Tree(root_ + "t");
   EXPECT_EQ(tree.value("Coll.Pictavo"), "ini");
   EXPECT_EQ(tree.value("Section 1/pic.jpg"), "jpg");
+  EXPECT_EQ(tree.value("C: Drive/pic.jpg"), "drive");
 }
 
 TEST_F(ZipUtils, HostileMemberNamesAreRefusedAndNothingLandsOutside) {
   const struct {
     const char* name;
-  } hostile[] = {{"../evil.txt"}, {"/abs.txt"}, {"sub/../../evil.txt"}, {"..\\evil.txt"},
-                 {"C:\\evil.txt"}};
+  } hostile[] = {{"../evil.txt"}, {"/abs.txt"}, {"sub/../../evil.txt"}, {"..\\evil.txt"}};
   for (const auto& h : hostile) {
     QDir(root_ + "box").removeRecursively();
     QDir().mkpath(root_ + "box");
@@ -185,6 +184,34 @@ TEST_F(ZipUtils, LinksAreNeverCreatedNorFollowed) {
   const QString zip = Craft("through.zip", {{"sub/planted.txt", "x"}});
   EXPECT_THROW(UnzipToFolder(zip, root_ + "t2"), EInOutError);
   EXPECT_FALSE(QFileInfo::exists(root_ + "outside/planted.txt"));
+}
+
+// Two programs sharing the backup folder: each clears what a killed write left, and neither
+// may take the other's archive in the making for such a leftover.
+TEST_F(ZipUtils, LeftoversAreRemovedOnlyWhenNoRunningWriterHoldsThem) {
+  QDir().mkpath(root_ + "Backups");
+  const QString zip = root_ + "Backups/c.Pictavo.zip";
+  const QString file = Write("base/c.Pictavo", "[Header]\r\n");
+  const QString dead = Write("Backups/c.Pictavo.zip.Ab12Cd", "killed half-way");
+  Write("Backups/c.Pictavo.zip.notours", "kept");
+
+  TZipWriter running(zip);
+  ASSERT_TRUE(running.Add(file, "c.Pictavo", true));
+  const auto inTheMaking = [&] {
+    return QDir(root_ + "Backups").entryList({"c.Pictavo.zip.??????"}, QDir::Files | QDir::Hidden);
+  };
+  ASSERT_EQ(inTheMaking().size(), 2);  // the dead one and the running writer's
+
+  EXPECT_TRUE(RemoveZipLeftovers(zip));
+  EXPECT_FALSE(QFileInfo::exists(dead));
+  EXPECT_EQ(inTheMaking().size(), 1);
+  EXPECT_FALSE(RemoveZipLeftovers(zip));
+  ZipFiles(zip, root_ + "base", {file}, false);  // the other program's backup
+
+  EXPECT_NO_THROW(running.Commit());
+  EXPECT_EQ(Members(zip), QStringList({"c.Pictavo"}));
+  EXPECT_EQ(QDir(root_ + "Backups").entryList(QDir::Files | QDir::Hidden),
+            QStringList({"c.Pictavo.zip", "c.Pictavo.zip.notours"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/mainwindow.h"
 #include "collection/imageinfo.h"
+#include "collection/tagpieces.h"
 #include "collection/messageloop.h"
 #include "dialogs/colorbutton.h"
 #include "dialogs/dlgsetfields.h"
@@ -29,13 +30,10 @@ void SetSubItem(TListItem& row, int index, const QString& value) {
 // The progress bar runs over every row of the list, selected or not.
 void StartProgress(QProgressBar* bar, int rows) { bar->setMaximum(qMax(0, rows - 1)); }
 
-// The tags of a merge: the ticked ones, then the row's own, upper-cased and trimmed, each once.
-QString MergedTags(QStringList tags, const QString& own) {
-  for (const QString& piece : own.split(QLatin1Char(','))) {
-    const QString tag = AsciiUpper(piece).trimmed();
-    if (!tag.isEmpty() && !tags.contains(tag)) tags << tag;
-  }
-  return tags.join(QLatin1Char(',')).trimmed();
+// The tags of a merge: the ticked ones, then the row's own, each a piece between commas,
+// upper-cased, each once.
+QString MergedTags(const QStringList& ticked, const QString& own) {
+  return TagsOf(QStringList(ticked) << own).join(QLatin1Char(','));
 }
 
 }  // namespace
@@ -125,7 +123,7 @@ void TfrmMain::actContentSetTagsExecute() {
       StepMessageLoop();
       if (!view->Selected(i)) continue;
       // Each row gets the ticked tags and, in a merge, its own: never those of the rows before.
-      const QString tags = overwrite ? ticked.join(QLatin1Char(',')).trimmed()
+      const QString tags = overwrite ? TagsOf(ticked).join(QLatin1Char(','))
                                      : MergedTags(ticked, SubItem(items[i], entryrow::kTags));
       SetSubItem(items[i], entryrow::kTags, tags);
       PropagateRow(view, i);

@@ -7,6 +7,7 @@
 #include "collection/entryrow.h"
 #include "collection/imageinfo.h"
 #include "collection/listcollector.h"
+#include "collection/tagpieces.h"
 #include "collection/variant.h"
 #include "dialogs/dlgneweditor.h"
 #include "shared/boxes/boxes.h"
@@ -18,16 +19,6 @@ namespace {
 void SetSubItem(TListItem& row, int index, const QString& value) {
   while (row.SubItems.size() <= index) row.SubItems << QString();
   row.SubItems[index] = value;
-}
-
-// The pieces of a comma list, each trimmed, empty pieces left out, in their order.
-QStringList TagPieces(const QString& text) {
-  QStringList tags;
-  for (const QString& piece : text.split(QLatin1Char(','))) {
-    const QString tag = TrimControl(piece);
-    if (!tag.isEmpty()) tags << tag;
-  }
-  return tags;
 }
 
 // The editor's caption: the file's name, its width and height texts and its MD5.
@@ -75,7 +66,7 @@ void TfrmMain::actContentEditExecute() {
   values.Description = SubItem(before, entryrow::kDescription);
   const QString rating = SubItem(before, entryrow::kRating).trimmed();
   values.Rating = rating.toInt();  // empty or not a whole number: 0
-  values.Tags = TagPieces(SubItem(before, entryrow::kTags));
+  values.Tags = CommaPieces(SubItem(before, entryrow::kTags));
   values.TagCloud = FTagCloud;
   values.GlobalTags = FGlobalTags;
   int orientation = -1;

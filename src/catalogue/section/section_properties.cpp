@@ -86,8 +86,8 @@ void TfrmMain::actSectionPropertiesExecute() {
       if (!HoldsIgnoringCase(FTagCloud, upper)) FTagCloud << upper;
     }
     ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
-    ini.EraseSection(notesList);
-    if (!v.Notes.isEmpty()) ini.WriteNumberedList(notesList, v.Notes);
+    // Emptied notes stay a list of none ("Count=0"), and other keys of its section stay.
+    ini.WriteNumberedList(notesList, v.Notes);
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
       if (!upper.trimmed().isEmpty() && !HoldsIgnoringCase(FGlobalTags, upper)) FGlobalTags << upper;

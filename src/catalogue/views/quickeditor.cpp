@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "collection/tagpieces.h"
+#include "dialogs/onelinefield.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
 
@@ -94,6 +96,12 @@ TQuickEditor::TQuickEditor(QComboBox* publisher, QComboBox* subject, QComboBox* 
   pcQEdit->addTab(BuildMuravoPage(), QStringLiteral("Muravo"));
   pcQEdit->addTab(BuildTagsPage(), QStringLiteral("Tags"));
 
+  // Every value here is stored on one line, as the memo below is.
+  for (QLineEdit* box : {txtCaption, txtComment, static_cast<QLineEdit*>(txtTag)})
+    KeepOnOneLine(box);
+  for (QComboBox* list : {txtPublisher, txtSubject, txtKeywords, cboColorKey})
+    if (list->lineEdit()) KeepOnOneLine(list->lineEdit());
+
   connect(sbRating, &QScrollBar::valueChanged, this, &TQuickEditor::sbRatingChange);
   connect(chkStyleOveride, &QCheckBox::toggled, this, &TQuickEditor::chkStyleOverideChange);
   Clear(true);
@@ -149,6 +157,7 @@ QWidget* TQuickEditor::BuildSimplePage() {
   ratingLayout->addWidget(sbRating, 1);
   column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher, rating));
   memDesc = Named(new QPlainTextEdit, "memDesc");
+  KeepOnOneLine(memDesc);
   // A description runs over several lines: the box shows a few of them, however low the pane.
   const int frame = 2 * memDesc->frameWidth() + 8;
   memDesc->setMinimumHeight(3 * memDesc->fontMetrics().lineSpacing() + frame);
@@ -303,11 +312,9 @@ TQuickEditData TQuickEditor::Read() const {
 
 QStringList TQuickEditor::TagRows() const {
   QStringList rows;
-  // A row may come from anywhere (an old file, a picker); blanks around it are never part of it.
-  for (int i = 0; i < lbTags->count(); ++i) {
-    const QString tag = TrimControl(lbTags->item(i)->text());
-    if (!tag.isEmpty()) rows << tag;
-  }
+  // A row may come from anywhere (an old file, a picker): blanks around it are never part of it,
+  // and one holding commas is the tags between them.
+  for (int i = 0; i < lbTags->count(); ++i) rows << CommaPieces(lbTags->item(i)->text());
   return rows;
 }
 
@@ -319,13 +326,22 @@ bool HoldsTag(const QListWidget* list, const QString& tag) {
   return false;
 }
 
+// Appends each tag the list does not hold yet; true when one was appended.
+bool AddTags(QListWidget* list, const QStringList& tags) {
+  bool added = false;
+  for (const QString& tag : tags) {
+    if (HoldsTag(list, tag)) continue;
+    list->addItem(tag);
+    added = true;
+  }
+  return added;
+}
+
 }  // namespace
 
 bool TQuickEditor::AddTypedTag() {
-  const QString tag = txtTag->Tag();
-  // An empty row would become an empty piece of the entry's tag list.
-  if (tag.isEmpty() || HoldsTag(lbTags, tag)) return false;
-  lbTags->addItem(tag);
+  // "red, blue" typed at once is two tags; an empty piece would be an empty tag of the entry.
+  if (!AddTags(lbTags, TagsOf({txtTag->Tag()}))) return false;
   txtTag->clear();
   return true;
 }
@@ -337,13 +353,11 @@ void TQuickEditor::DeleteSelectedTags() {
 
 void TQuickEditor::EditSelectedTag() {
   QListWidgetItem* item = lbTags->currentItem();
-  const QString tag = txtTag->Tag();
-  if (item && item->isSelected() && !tag.isEmpty()) item->setText(tag);
+  const QStringList tags = TagsOf({txtTag->Tag()});
+  if (!item || !item->isSelected() || tags.isEmpty()) return;
+  // Several tags typed: the row becomes the first, the others join the list.
+  item->setText(tags.first());
+  AddTags(lbTags, tags.mid(1));
 }
 
-void TQuickEditor::MergeTags(const QStringList& tags) {
-  for (const QString& raw : tags) {
-    const QString tag = TrimControl(AsciiUpper(raw));
-    if (!tag.isEmpty() && !HoldsTag(lbTags, tag)) lbTags->addItem(tag);
-  }
-}
+void TQuickEditor::MergeTags(const QStringList& tags) { AddTags(lbTags, TagsOf(tags)); }

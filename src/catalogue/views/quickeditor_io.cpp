@@ -14,6 +14,7 @@
 #include "collection/entrykeys.h"
 #include "collection/filter_values.h"
 #include "collection/listcollector.h"
+#include "collection/tagpieces.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/quickeditor.h"
 #include "collection/imageinfo.h"
@@ -30,18 +31,6 @@ namespace {
 void SetSub(TListItem& row, int index, const QString& text) {
   while (row.SubItems.size() <= index) row.SubItems.append(QString());
   row.SubItems[index] = text;
-}
-
-// The pieces of a comma list, each trimmed, empty pieces left out.
-QStringList Pieces(const QString& text) {
-  QStringList raw;
-  SplitToList(raw, text, QLatin1Char(','));
-  QStringList pieces;
-  for (const QString& piece : raw) {
-    const QString trimmed = TrimControl(piece);
-    if (!trimmed.isEmpty()) pieces << trimmed;
-  }
-  return pieces;
 }
 
 bool SameFilterValues(const TFilterValues& a, const TFilterValues& b) {
@@ -109,7 +98,7 @@ void TfrmMain::ShowInQuickEditor() {
   data.Description = SubItem(row, entryrow::kDescription);
   const QString rating = SubItem(row, entryrow::kRating).trimmed();
   data.Rating = rating.isEmpty() ? 0 : rating.toInt();  // not a whole number: 0
-  data.Tags = Pieces(SubItem(row, entryrow::kTags));
+  data.Tags = CommaPieces(SubItem(row, entryrow::kTags));
 
   int stored = -1;
   if (!FFileName.isEmpty()) {

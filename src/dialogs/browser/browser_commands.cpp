@@ -34,22 +34,16 @@ bool WarnUnlessRegularFile(const QString& path) {
 
 void TfrmBrowser::btnFavAddClick() {
   if (!CollectionMode() || FCurrentIndex < 0) return;
-  TBigIniFile collection(FCollectionFile);
   const QString item = BookmarkItem(CurrentPath(), CollectionFolder());
-  if (AddBookmark(collection, item, TBookmarkOrder::Sorted))
+  if (AddBookmarkToFile(FCollectionFile, item, TBookmarkOrder::Sorted))
     sbar->showMessage(QStringLiteral("Bookmarked [") + item + QLatin1Char(']'));
-  collection.UpdateFile();
 }
 
 void TfrmBrowser::btnFavDeleteClick() {
   if (!CollectionMode() || FCurrentIndex < 0) return;
-  {
-    TBigIniFile collection(FCollectionFile);
-    const QString item = BookmarkItem(CurrentPath(), CollectionFolder());
-    if (RemoveBookmark(collection, item))
-      sbar->showMessage(QStringLiteral("Removed Bookmark [") + item + QLatin1Char(']'));
-    collection.UpdateFile();
-  }
+  const QString item = BookmarkItem(CurrentPath(), CollectionFolder());
+  if (RemoveBookmarkFromFile(FCollectionFile, item))
+    sbar->showMessage(QStringLiteral("Removed Bookmark [") + item + QLatin1Char(']'));
   // The bookmarks on show follow the change.
   if (lbSections->currentRow() == 0) lbSectionsClick();
 }

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "collection/bookmarks.h"
+#include "platform/updatelock.h"
 #include "collection/messageloop.h"
 #include "collection/pictureahead.h"
 #include "dialogs/browser/browser.h"
@@ -147,10 +148,11 @@ void TfrmBrowser::lbSectionsClick() {
     ShowWarning(QStringLiteral("Pictavo"), empty);
   }
   // A change of source is a moment worth keeping: the file gets the position now.
-  if (collection && read.Size >= 0 && StampOf(FCollectionFile) == read)
-    FPosition->Flush(*collection);
-  else
-    FPosition->Flush();
+  if (collection && read.Size >= 0) {
+    const platform::TUpdateLock lock(FCollectionFile);
+    if (StampOf(FCollectionFile) == read) return FPosition->Flush(*collection);
+  }
+  FPosition->Flush();
 }
 
 // --- The folder page ---

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "shared/bigini.h"
+#include "shared/lockedini.h"
 
 namespace {
 const QString kTimer = QStringLiteral("Timer");
@@ -18,9 +19,7 @@ int ReadSlideShowInterval(const QString& collectionFile) {
 }
 
 void WriteSlideShowInterval(const QString& collectionFile, int interval) {
-  TBigIniFile ini(collectionFile);
-  ini.WriteInteger(kBrowserSection, kTimer, interval);
-  ini.UpdateFile();
+  ChangeIniFile(collectionFile, [&](TBigIniFile& ini) { ini.WriteInteger(kBrowserSection, kTimer, interval); });
 }
 
 TSavedPosition ReadSavedPosition(const QString& collectionFile) {
@@ -58,9 +57,13 @@ void TBrowserPosition::Write(TBigIniFile* parsed) {
   FPending = false;
   FSinceWrite.start();
   ++FWrites;
-  std::optional<TBigIniFile> own;
-  TBigIniFile& ini = parsed ? *parsed : own.emplace(FCollectionFile);
-  ini.WriteInteger(kBrowserSection, kIndex, FPosition.Index);
-  ini.WriteInteger(kBrowserSection, kSectionIndex, FPosition.SectionIndex);
-  ini.UpdateFile();
+  const auto write = [this](TBigIniFile& ini) {
+    ini.WriteInteger(kBrowserSection, kIndex, FPosition.Index);
+    ini.WriteInteger(kBrowserSection, kSectionIndex, FPosition.SectionIndex);
+    ini.UpdateFile();
+  };
+  if (parsed)
+    write(*parsed);
+  else
+    ChangeIniFile(FCollectionFile, write);
 }

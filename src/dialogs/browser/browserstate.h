@@ -44,7 +44,8 @@ class TBrowserPosition {
   // Writes what is kept now.
   void Flush();
   // The same through `collection`, the file already parsed and still as it stands on disk,
-  // so that a large file is not parsed a second time.
+  // so that a large file is not parsed a second time; the caller holds the file's update lock
+  // from the comparison with the disk to this write.
   void Flush(TBigIniFile& collection);
 
   bool Pending() const { return FPending; }

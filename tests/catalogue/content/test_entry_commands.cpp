@@ -91,6 +91,9 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
       {true, {"X", "Y"}, "X,Y", "X,Y"},
       // Merging keeps each row's own tags (upper-cased) and never hands one row's to another.
       {false, {"X"}, "X,SAND,SUN", "X"},
+      // A ticked text holding commas (an old cloud item) is the tags between them, each once.
+      {false, {"x, sand"}, "X,SAND,SUN", "X,SAND"},
+      {true, {"a, b,,A"}, "A,B", "A,B"},
   };
   for (const auto& c : cases) {
     Form->FModified = false;

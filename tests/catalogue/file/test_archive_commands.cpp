@@ -162,6 +162,39 @@ TEST_F(ArchiveCommands, ExtractAsksBeforeReplacingACollectionAndNeedsAnArchive) 
   }
 }
 
+// A section named like a drive, and one whose name is longer than a member name may be: both
+// exports write them, and what the archive holds unpacks to a collection that finds its files.
+TEST_F(ArchiveCommands, DriveLikeAndOverlongSectionNamesAreArchivedAndExtract) {
+  const QString overlong(70000, 'L');
+  OpenCollection(Crlf({
+      "[Header]", "UniqueCollectionID={C0000000-0000-0000-0000-000000000001}", "",
+      "[Sections]", "Count=2", "1=C: Drive", "2=" + overlong, "",
+      "[C: Drive]", "Count=1", "1={E1}", "",
+      "[C: Drive_{E1}]", "Filename=x.jpg", "Path=" + Dir + "one/", "GUID={E1}", "",
+      "[" + overlong + "]", "Count=1", "1={E2}", "",
+      "[" + overlong + "_{E2}]", "Filename=x.jpg", "Path=" + Dir + "two/", "GUID={E2}", "",
+  }));
+  const QStringList files = {"C: Drive/x.jpg", QString(255, 'L') + "/x.jpg"};
+  const QString zip = Dir + "files.zip";
+  QString done;
+  AnswerChain answers({Choose({zip}), Plain(&done)});
+  Form->actFileExportToZIPExecute();
+  EXPECT_EQ(done, zip + "\n\rFile Created!");
+  EXPECT_EQ(ZipMemberNames(zip), files);
+
+  const QString archive = Dir + "arch" + TheVariant().ArchiveExt;
+  CreateArchive(archive, true);
+  EXPECT_EQ(ZipMemberNames(archive), files + QStringList{CopyName()});
+  const QString out = Dir + "out/";
+  UnzipToFolder(archive, out);
+  TBigIniFile ini(out + CopyName());
+  const auto file = [&](const QString& entry) {
+    return EntryFileLocation(ini.ReadString(entry, "Path", ""), ini.ReadString(entry, "Filename", ""), out);
+  };
+  EXPECT_EQ(ReadBytes(file("C: Drive_{E1}")), "one");
+  EXPECT_EQ(ReadBytes(file(overlong + "_{E2}")), "two");
+}
+
 TEST_F(ArchiveCommands, CreateHtmlFileNeverComesOn) {
   Form->tmrUpdateTimer();
   EXPECT_TRUE(Form->action("actFileExportArchive")->isEnabled());

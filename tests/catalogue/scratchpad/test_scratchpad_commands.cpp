@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <zip.h>
 
@@ -172,11 +175,24 @@ TEST_F(ScratchPad, ZipReplacesAnOldArchiveWithACompleteOne) {
   const QString zipFile = Folder + "pad.zip";
   testsupport::WriteBytes(zipFile, "an older archive");
   QStringList questions;
+  // The cursor as it is while the archive is written, between its files.
+  QList<Qt::CursorShape> cursors;
+  QTimer sample;
+  QObject::connect(&sample, &QTimer::timeout, [&] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    if (!QApplication::activeModalWidget()) cursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+  });
+  QObject::connect(Form->sbar, &QStatusBar::messageChanged, &sample, [&](const QString& text) {
+    if (text.startsWith("Creating Output Zip [")) sample.start(0);
+    if (text.startsWith("Scratch Pad zipped to [")) sample.stop();
+  });
   // The file dialog asks before it names an existing file.
   AnswerChain chain({Choose({zipFile}), [](QWidget* w) { testsupport::clickButton(w, "Yes"); },
                      Asked(&questions, No())});
   Form->actScratchPadZipFilesExecute();
   EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_FALSE(cursors.isEmpty());
+  EXPECT_EQ(cursors.count(Qt::WaitCursor), cursors.size());
   EXPECT_EQ(questions, QStringList{"Would you like to now clear the list?"});
   EXPECT_EQ(Status(), "Scratch Pad zipped to [" + zipFile + "]");
   EXPECT_TRUE(Form->Idle());
@@ -188,9 +204,9 @@ TEST_F(ScratchPad, ZipReplacesAnOldArchiveWithACompleteOne) {
   QStringList names;
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) names << zip_get_name(archive, i, 0);
   zip_discard(archive);
-  // Stored below the archive's folder where they can be; the missing file is skipped.
-  const QString catName = QString(Cat()).remove(0, 1);
-  EXPECT_EQ(names, (QStringList{catName, "pics/dune.jpg"}));
+  // Below the archive's folder under their path there, elsewhere under their own names; the
+  // missing file is skipped.
+  EXPECT_EQ(names, (QStringList{"cat.jpg", "pics/dune.jpg"}));
 }
 
 TEST_F(ScratchPad, ZipStopsOnAnEmptyPadOrWhenALongPadIsDeclined) {

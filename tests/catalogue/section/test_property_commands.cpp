@@ -90,6 +90,44 @@ TEST_F(PropertyCommands, SectionPropertiesCancelledWritesNothing) {
   EXPECT_EQ(ReadBytes(FileName), before);
 }
 
+TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) {
+  const auto clearNotes = [](QWidget* w) {
+    auto* dialog = qobject_cast<TfrmDLGNewSectionProperties*>(w);
+    ASSERT_NE(dialog, nullptr);
+    dialog->memProp_Notes->clear();
+    testsupport::clickButton(dialog, "btnOK");
+  };
+  ClickSection("Trips");
+  {
+    AnswerChain chain({clearNotes});
+    Form->actSectionPropertiesExecute();
+    ASSERT_EQ(chain.Answered(), 1);
+  }
+  const auto notesSection = [this] {
+    TBigIniFile ini(FileName);
+    QStringList lines;
+    ini.ReadSectionValues("Trips_Properties_Notes", lines);
+    return lines;
+  };
+  EXPECT_EQ(notesSection(), QStringList{"Count=0"});
+  EXPECT_FALSE(Form->FModified) << "written at once";
+
+  // Closed and opened again from the file alone, the section shows no notes.
+  EXPECT_TRUE(Form->close());
+  NewWindow();
+  Form->LoadCollection(FileName);
+  ClickSection("Trips");
+  TSectionProperties shown;
+  AnswerChain chain({[&](QWidget* w) {
+    shown = qobject_cast<TfrmDLGNewSectionProperties*>(w)->Values();
+    qobject_cast<QDialog*>(w)->reject();
+  }});
+  Form->actSectionPropertiesExecute();
+  EXPECT_EQ(chain.Answered(), 1);
+  EXPECT_TRUE(shown.Notes.isEmpty());
+  EXPECT_EQ(notesSection(), QStringList{"Count=0"});
+}
+
 // Started from its action, the command is running when the button is clicked: the global
 // tags editor must open all the same, and the tag it adds reaches the suite-wide list.
 TEST_F(PropertyCommands, SectionPropertiesGlobalTagsButtonOpensTheEditorFromInsideTheCommand) {

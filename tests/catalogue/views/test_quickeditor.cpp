@@ -1,7 +1,9 @@
 // The quick-editor pane on its own: filling, reading back, emptying, and the tag box rules.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,7 +69,7 @@ TEST_F(QuickEditorPane, FillThenReadGivesTheSameValues) {
   data.Caption = "Dune";
   data.Publisher = "Not in the list";
   data.Rating = 7;
-  data.Description = "line one\nline two";
+  data.Description = "line one line two";
   data.Tags = {"SAND", "Sun"};
   data.ColorKey = "Mauve";
   data.Featured = "Anna, Bob";
@@ -199,6 +201,35 @@ TEST_F(QuickEditorPane, BlanksAroundATagAreNeverPartOfIt) {
   SetRows({" SEA ", " ", "CITY\t"});
   EXPECT_EQ(Rows(), QStringList({"SEA", "CITY"}));
   EXPECT_EQ(Pane.Read().Tags, QStringList({"SEA", "CITY"}));
+}
+
+TEST_F(QuickEditorPane, ATagIsAPieceBetweenCommasWhereverItComesFrom) {
+  SetRows({"RED"});
+  Pane.txtTag->setText("BLUE, RED,,SEA ");
+  EXPECT_TRUE(Pane.AddTypedTag());
+  EXPECT_EQ(Rows(), QStringList({"RED", "BLUE", "SEA"}));
+
+  Pane.lbTags->setCurrentRow(0);
+  Pane.txtTag->setText("DAWN, SEA, DUSK");
+  Pane.EditSelectedTag();
+  Pane.MergeTags({"x, blue", "y"});
+  EXPECT_EQ(Rows(), QStringList({"DAWN", "BLUE", "SEA", "DUSK", "X", "Y"}));
+
+  SetRows({"A, b", "C"});
+  EXPECT_EQ(Pane.Read().Tags, QStringList({"A", "b", "C"}));
+}
+
+TEST_F(QuickEditorPane, TheDescriptionShowsLineBreaksAsTheBlanksItIsStoredWith) {
+  Pane.show();
+  Pane.pcQEdit->setCurrentIndex(1);
+  Pane.memDesc->setFocus();
+  QTest::keyClicks(Pane.memDesc, "dune");
+  QTest::keyClick(Pane.memDesc, Qt::Key_Return);
+  QTest::keyClicks(Pane.memDesc, "at dusk");
+  QApplication::clipboard()->setText("\r\nwindy\n");
+  Pane.memDesc->paste();
+  EXPECT_EQ(Pane.memDesc->toPlainText(), "dune at dusk windy ");
+  EXPECT_EQ(Pane.Read().Description, "dune at dusk windy ");
 }
 
 TEST_F(QuickEditorPane, PickedTagsAreAddedUpperCasedAndTrimmedOnce) {
