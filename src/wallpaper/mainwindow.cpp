@@ -189,7 +189,13 @@ void TfrmMain::FormShow() {
   const QString saved = FEngine.FSavedWallpaper;
   if (FOptions.ReloadOnOpen && !saved.isEmpty() && QFileInfo(saved).isFile()) {
     QString failure;
-    if (platform::SetWallpaper(saved, FEngine.FSavedStyle, &failure)) {
+    bool taken = false;
+    try {
+      taken = platform::SetWallpaper(saved, FEngine.FSavedStyle, &failure);
+    } catch (const EHoardexError& e) {
+      failure = e.message();
+    }
+    if (taken) {
       FEngine.FCurrentWallpaper = saved;
       FEngine.FAppliedWallpaper = saved;
     } else {
