@@ -219,7 +219,9 @@ void UnzipToFolder(const QString& zipFile, const QString& folder) {
       ExtractMember(archive.get(), static_cast<zip_uint64_t>(i), zipFile, member, target);
   }
 
-  // A move that fails half-way puts back everything moved before it.
+  // A move that fails half-way puts back everything moved before it. Whatever changed in the
+  // target while the archive was unpacked is looked at anew.
+  placement.ForgetFolders();
   for (const TMemberPlan& member : plan) {
     const QString target = targetOf(member);
     if (target + QLatin1Char('/') == prefix) continue;

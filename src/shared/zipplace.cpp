@@ -30,42 +30,53 @@ TPlacement::~TPlacement() {
   if (!FCommitted) Undo();
 }
 
-void TPlacement::Check(const QString& member, const QString& target, bool folder) const {
+bool TPlacement::Check(const QString& member, const QString& target, bool folder) {
   QString at = FRoot;
   const QStringList parts = target.mid(FRoot.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
   for (qsizetype i = 0; i < parts.size(); ++i) {
     at += parts[i];
-    struct stat st;
-    if (::lstat(Native(at).constData(), &st) != 0) return;  // the rest is made new
     const bool last = i + 1 == parts.size();
+    if ((!last || folder) && FKnownFolders.contains(at)) {
+      at += QLatin1Char('/');
+      continue;
+    }
+    struct stat st;
+    if (::lstat(Native(at).constData(), &st) != 0) return false;  // the rest is made new
     // Writing through a link could land outside the target folder.
     if (S_ISLNK(st.st_mode)) Refuse(member, QStringLiteral("\"%1\" is a link").arg(at));
     if ((!last || folder) && !S_ISDIR(st.st_mode))
       Refuse(member, QStringLiteral("\"%1\" is a file where a folder is needed").arg(at));
     if (last && !folder && S_ISDIR(st.st_mode))
       Refuse(member, QStringLiteral("\"%1\" is a folder where the file goes").arg(at));
+    if (S_ISDIR(st.st_mode)) FKnownFolders.insert(at);
     at += QLatin1Char('/');
   }
+  return true;
 }
 
 void TPlacement::MakeFolder(const QString& member, const QString& folder) {
+  if (folder.size() < FRoot.size() || FKnownFolders.contains(folder)) return;
   Check(member, folder, true);
   QString at = FRoot;
   for (const QString& part : folder.mid(FRoot.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
     at += part;
-    if (::mkdir(Native(at).constData(), 0777) == 0)
-      FSteps.push_back({at, QString(), true});
-    else if (errno != EEXIST)
-      Refuse(member, QStringLiteral("cannot create folder \"%1\": %2").arg(at, SystemText()));
+    if (!FKnownFolders.contains(at)) {
+      if (::mkdir(Native(at).constData(), 0777) == 0) {
+        FSteps.push_back({at, QString(), true});
+        FKnownFolders.insert(at);
+      } else if (errno != EEXIST) {
+        Refuse(member, QStringLiteral("cannot create folder \"%1\": %2").arg(at, SystemText()));
+      } else {
+        Check(member, at, true);  // it came into being since the check above
+      }
+    }
     at += QLatin1Char('/');
   }
 }
 
 void TPlacement::PlaceFile(const QString& member, const QString& from, const QString& target) {
-  Check(member, target, false);
   TStep step{target, QString(), false};
-  struct stat st;
-  if (::lstat(Native(target).constData(), &st) == 0) {
+  if (Check(member, target, false)) {
     if (!FAside.isValid())
       Refuse(member, QStringLiteral("cannot create a folder in \"%1\": %2").arg(FRoot, FAside.errorString()));
     step.Aside = FAside.filePath(QString::number(++FAsideCount));

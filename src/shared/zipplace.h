@@ -3,6 +3,7 @@
 // anything moves, each file it replaces is set aside rather than deleted, and a move that fails
 // half-way puts back what was there.
 
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,8 +21,11 @@ class TPlacement {
 
   // Nothing stands in the way of `target` (below root; `folder`: a folder goes there, else a
   // file): no link on its way, no file where a folder is needed, no folder where the file
-  // goes. Raises EInOutError naming `member` otherwise.
-  void Check(const QString& member, const QString& target, bool folder) const;
+  // goes. Raises EInOutError naming `member` otherwise. True when something is there already.
+  // Folders it found are not looked at again until ForgetFolders.
+  bool Check(const QString& member, const QString& target, bool folder);
+  // Makes the next checks look at every folder again, as the disk may have changed meanwhile.
+  void ForgetFolders() { FKnownFolders.clear(); }
   // Creates `folder` and its missing parents, remembering the ones it made.
   void MakeFolder(const QString& member, const QString& folder);
   // Moves `from` to `target`, setting aside a file that is there.
@@ -39,6 +43,7 @@ class TPlacement {
   };
   QString FRoot;
   QTemporaryDir FAside;
+  QSet<QString> FKnownFolders;  // real folders, no links
   std::vector<TStep> FSteps;
   int FAsideCount = 0;
   bool FCommitted = false;

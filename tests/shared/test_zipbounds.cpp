@@ -20,6 +20,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -161,6 +164,39 @@ TEST_F(ZipBounds, AnObstacleInTheTargetRefusesTheWholeArchive) {
     EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries) << c.what;
     EXPECT_FALSE(QFileInfo::exists(root_ + "outside/x.txt")) << c.what;
   }
+}
+
+// A move the checks could not foresee fails after earlier members replaced files: those are put
+// back. A folder that even the superuser cannot write into stands for such a failure.
+TEST_F(ZipBounds, AMoveThatFailsHalfWayPutsBackWhatItReplaced) {
+  const QString target = root_ + "target/";
+  Write("target/a.txt", "mine");
+  QDir().mkpath(target + "frozen");
+  const int fd = ::open(QFile::encodeName(target + "frozen").constData(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  int flags = 0;
+  const bool frozen = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  struct TThaw {
+    int fd;
+    bool frozen;
+    ~TThaw() {
+      int f = 0;
+      if (frozen && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0) {
+        f &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &f);
+      }
+      ::close(fd);
+    }
+  } thaw{fd, frozen};
+  if (!frozen) GTEST_SKIP() << "this disk or user cannot make a folder unwritable for everyone";
+
+  const QString zip = Write("half.zip", Craft({{"a.txt", "theirs"}, {"new/c.txt", "c"}, {"frozen/b.txt", "b"}}));
+  EXPECT_THROW(UnzipToFolder(zip, target), EInOutError);
+  const QMap<QString, QByteArray> expected{{"a.txt", "mine"}};
+  EXPECT_EQ(Tree(target), expected);
+  EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"a.txt", "frozen"}));
 }
 
 // Members that compress far better than pictures (a white bitmap, a collection of repeated
