@@ -50,9 +50,9 @@ void TfrmMain::actSectionRescanExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node || FFileName.isEmpty()) return;
   // Only Yes goes on: closing the question is no consent to drop entries.
-  if (Ask(QStringLiteral("Rescan this section?\r\nEntries whose file is still there keep what was "
-                         "entered for them and get their size, dimensions and MD5 read again; "
-                         "entries whose file is gone are removed.")) != 6)
+  if (Ask(QStringLiteral("Rescan this section?\r\nEntries keep what was entered and get their "
+                         "size, dimensions and MD5 read again; entries whose file is gone are "
+                         "removed.")) != 6)
     return;
   if (FCurrentSection != node) tvSectionsClick();
   const QString section = node->text(0);
