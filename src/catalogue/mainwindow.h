@@ -370,6 +370,9 @@ class TfrmMain : public QMainWindow {
   void actContentSetTagsExecute();
   void actContentFavExecute();
   void actContentScanPropertiesExecute();
+  // Reads the file facts of the row's file again into its size, width, height and MD5; false,
+  // and the row as it was, when the file is missing or could not be read.
+  bool RefreshRowFacts(TListItem& row);
   void actContentRenameToExecute();
   void actContentSetCaptionExecute();
   void actContentDeleteExecute();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "catalogue/content/addloop.h"
+#include "catalogue/entry_session.h"
 #include "movie/movie_fixture.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
@@ -73,6 +74,25 @@ TEST_F(MovieAdding, DuplicatesAreSameNameAndFolderNotSameContent) {
   row.SubItems[entryrow::kFolder] = Films.toUpper();
   EXPECT_FALSE(Form->IsFileInSection(a));
   EXPECT_FALSE(Form->IsFileInSection(Films + "b.mp4"));
+}
+
+TEST_F(MovieAdding, NamesDifferingOnlyInCaseStayTwoEntriesThroughTheSession) {
+  for (const SaveAnswer answer : {SaveAnswer::Yes, SaveAnswer::Cancel}) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    OpenCollection(kTwoSections);
+    ClickSection("Alpha");
+    AnswerChain added({Choose({Film("UPPER.FLV", "one"), Film("upper.flv", "two")}), No()});
+    Form->actContentAddExecute();
+    EXPECT_EQ(added.Answered(), 2);
+    ASSERT_EQ(Captions(Form->lvContents), (QStringList{"UPPER.FLV", "upper.flv"}));
+    if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::Yes));
+    NewWindow();
+    Form->LoadCollection(FileName);
+    ClickSection("Alpha");
+    QStringList names = Captions(Form->lvContents);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"UPPER.FLV", "upper.flv"}));
+  }
 }
 
 TEST_F(MovieAdding, StopDuringOneLargeFileLeavesItOut) {

@@ -145,6 +145,26 @@ void TfrmMain::actContentFavExecute() {
   PropagateRow(view, index);
 }
 
+bool TfrmMain::RefreshRowFacts(TListItem& row) {
+  const QString path = EntryFilePath(row);
+  if (!IsExistingFile(path)) return false;
+  FImageProperty facts;
+  try {
+    GetImageInfo(path, facts);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // A file that could not be read leaves its row as it was.
+  if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!") ||
+      facts.Width < 0 || facts.Height < 0)
+    return false;
+  SetSubItem(row, entryrow::kSize, FormatThousands(facts.FileSize) + QStringLiteral(" bytes"));
+  SetSubItem(row, entryrow::kWidth, FormatThousands(facts.Width) + QStringLiteral("px"));
+  SetSubItem(row, entryrow::kHeight, FormatThousands(facts.Height) + QStringLiteral("px"));
+  SetSubItem(row, entryrow::kMD5, facts.MD5);
+  return true;
+}
+
 void TfrmMain::actContentScanPropertiesExecute() {
   TEntryListView* view = CurrentListView();
   const int selected = view->SelCount();
@@ -162,18 +182,7 @@ void TfrmMain::actContentScanPropertiesExecute() {
       SetStatus(QStringLiteral("Reading File... [") + path + QStringLiteral("] for it's properties"));
       if (FStopRequested) break;
       StepMessageLoop();
-      if (!IsExistingFile(path)) continue;
-      FImageProperty facts;
-      GetImageInfo(path, facts);
-      // A file that could not be read leaves its row as it was.
-      if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!") ||
-          facts.Width < 0 || facts.Height < 0)
-        continue;
-      TListItem& row = items[i];
-      SetSubItem(row, entryrow::kSize, FormatThousands(facts.FileSize) + QStringLiteral(" bytes"));
-      SetSubItem(row, entryrow::kWidth, FormatThousands(facts.Width) + QStringLiteral("px"));
-      SetSubItem(row, entryrow::kHeight, FormatThousands(facts.Height) + QStringLiteral("px"));
-      SetSubItem(row, entryrow::kMD5, facts.MD5);
+      if (!RefreshRowFacts(items[i])) continue;
       PropagateRow(view, i);
       file.Holder().Tick();
     }

@@ -21,6 +21,7 @@
 #include "collection/messageloop.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
+#include "shared/boxes/replacebox.h"
 #include "shared/fileutils.h"
 #include "shared/listfile.h"
 #include "shared/pathutils.h"
@@ -125,26 +126,32 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
   TEntryListView* view = form.CurrentListView();
   TListItems& rows = view->Items();
   TCollectionScope file(form);
+  TReplaceQuestion replace;
+  bool cancelled = false;
   form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
   for (int i = 0; i < rows.Count(); ++i) {
     form.pbarCont->setValue(i);
     StepMessageLoop();
-    if (view->Selected(i)) {
+    if (view->Selected(i) && !cancelled) {
       TListItem& row = rows[i];
       const QString from = EntryFilePath(row);
       const QString to = folder + row.Caption;
-      // A file already in the chosen folder is not copied onto itself, nor then removed.
-      if (!SameFileOnDisk(from, to)) {
-        if (!move) {
-          CopyFileVerified(from, to);
-        } else if (MoveFileVerified(from, to)) {
-          row.SubItems[entryrow::kFolder] = folder;
+      // A file already in the chosen folder is not copied onto itself, nor then removed; a
+      // different file of that name is replaced only when the user says so. A missing source
+      // asks nothing: it could not replace anything.
+      if (!SameFileOnDisk(from, to) && IsExistingFile(from)) {
+        const TReplaceQuestion::Choice choice = replace.Ask(to);
+        cancelled = choice == TReplaceQuestion::Stop;
+        if (choice == TReplaceQuestion::Replace) {
+          if (!move) CopyFileVerified(from, to);
+          else if (MoveFileVerified(from, to)) row.SubItems[entryrow::kFolder] = folder;
         }
       }
     }
+    // Every row is written back, also after Cancel: the rows moved so far have new folders.
     if (move) form.PropagateRow(view, i);
     file.Holder().Tick();
-    if (form.FStopRequested) break;
+    if (form.FStopRequested || (cancelled && !move)) break;
   }
   form.pbarCont->setValue(0);
   if (!move) return;

@@ -14,9 +14,11 @@
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
+#include "collection/entryrow.h"
 #include "collection/messageloop.h"
 #include "dialogs/listfiles.h"
 #include "shared/boxes/boxes.h"
+#include "shared/boxes/replacebox.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
@@ -92,16 +94,27 @@ void TfrmMain::actScratchPadCopyToExecute() {
     const QStringList files = FScratchPad;
     pbarCont->setMaximum(std::max<int>(files.size() - 1, 0));
     FStopRequested = false;
+    TReplaceQuestion replace;
     for (int k = 0; k < files.size(); ++k) {
       pbarCont->setValue(k);
       StepMessageLoop();
       const QString& source = files[k];
       const QString target = folder + QFileInfo(source).fileName();
       // A file already in the target folder is there: copying it onto itself could only
-      // destroy it. Any other copy goes through a temporary file beside the target.
-      const bool copied = SameFile(source, target) || CopyFileKeepingTime(source, target).isEmpty();
-      SetStatus((copied ? QStringLiteral("Copied [") : QStringLiteral("Failed to Copy [")) + source +
-                QStringLiteral("] to [") + target + QStringLiteral("]"));
+      // destroy it. A different file of that name is replaced only when the user says so; any
+      // copy goes through a temporary file beside the target.
+      const bool same = SameFile(source, target);
+      const TReplaceQuestion::Choice choice =
+          same || !IsExistingFile(source) ? TReplaceQuestion::Replace : replace.Ask(target);
+      if (choice == TReplaceQuestion::Stop) break;
+      if (choice == TReplaceQuestion::Skip) {
+        SetStatus(QStringLiteral("Kept [") + target + QStringLiteral("], not replaced by [") +
+                  source + QStringLiteral("]"));
+      } else {
+        const bool copied = same || CopyFileKeepingTime(source, target).isEmpty();
+        SetStatus((copied ? QStringLiteral("Copied [") : QStringLiteral("Failed to Copy [")) +
+                  source + QStringLiteral("] to [") + target + QStringLiteral("]"));
+      }
       if (FStopRequested) break;
     }
   }

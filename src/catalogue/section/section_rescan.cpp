@@ -1,16 +1,16 @@
-// Rescanning a section: every entry is added again from its file, with fresh facts and
-// automatic values, and the old entries are erased.
+// Rescanning a section: each entry whose file is still there keeps what the user entered and
+// its GUID and gets its file facts read again; the entries whose file is gone leave the section.
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QSet>
 #include <QTreeWidget>
-
-#include <vector>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
-#include "collection/timetext.h"
 #include "shared/boxes/boxes.h"
+#include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -35,72 +35,74 @@ void Say(TfrmMain& form, const QString& text) {
   RunMessageLoop();
 }
 
+// The rows of `view` that show one of these entries of `section` (GUIDs upper-cased).
+void RemoveRows(TEntryListView* view, const QString& section, const QSet<QString>& guids) {
+  TListItems& rows = view->Items();
+  for (int i = rows.Count() - 1; i >= 0; --i)
+    if (guids.contains(AsciiUpper(SubItem(rows[i], entryrow::kGUID))) &&
+        SameTextAscii(SubItem(rows[i], entryrow::kSection), section))
+      rows.Delete(i);
+}
+
 }  // namespace
 
 void TfrmMain::actSectionRescanExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node || FFileName.isEmpty()) return;
-  if (Ask(QStringLiteral("Are you sure, this will replace several properties depending on "
-                         "settings?")) == 7)
+  // Only Yes goes on: closing the question is no consent to drop entries.
+  if (Ask(QStringLiteral("Rescan this section?\r\nEntries keep what was entered and get their "
+                         "size, dimensions and MD5 read again; entries whose file is gone are "
+                         "removed.")) != 6)
     return;
   if (FCurrentSection != node) tvSectionsClick();
   const QString section = node->text(0);
   TCollectionScope file(*this);
 
   Say(*this, QStringLiteral("Making file list from existing content"));
-  TListItems& rows = lvContents->Items();
-  std::vector<TListItem> old;
-  old.reserve(rows.Count());
-  QStringList paths;
-  for (int i = 0; i < rows.Count(); ++i) {
-    old.push_back(rows[i]);
-    paths << AppendBackslash(SubItem(rows[i], entryrow::kFolder)) + rows[i].Caption;
-  }
-
   FCurrentItemIndex = -1;
   ClearQuickEditor();
-  Say(*this, QStringLiteral("Clearing current content, to be rescanned!"));
-  for (const TListItem& row : old) {
-    const QString guid = SubItem(row, entryrow::kGUID);
-    const int all = FindInAllViewByFile(row.Caption, SubItem(row, entryrow::kFolder), guid);
-    if (all >= 0) lvAll->Items().Delete(all);
-    for (int i; (i = FindEntryRow(lvFiltered, section, guid)) >= 0;) lvFiltered->Items().Delete(i);
-  }
-  rows.Clear();
-
-  const int count = static_cast<int>(paths.size());
+  TListItems& rows = lvContents->Items();
+  const int count = rows.Count();
   pbarCont->setMaximum(qMax(0, count - 1));
   FStopRequested = false;
   Say(*this, QStringLiteral("Rescanning and refreshing content!"));
-  TAddSession session(*this);
   TAddTimeRing ring;
-  int done = 0;  // entries handed to AddFile
+  QList<int> gone;  // rows, in view order
   for (int k = 0; k < count; ++k) {
     pbarCont->setValue(k);
     StepMessageLoop();
     if (FStopRequested) break;
-    try {
-      AddFile(paths[k]);
-    } catch (const std::exception&) {
-      // A file that cannot be read drops out like a missing one.
+    QElapsedTimer started;
+    started.start();
+    TListItem& row = rows[k];
+    const QString path = EntryFilePath(row);
+    if (!IsAddableFile(path)) {
+      gone << k;
+    } else if (!FileInUse(path) && RefreshRowFacts(row)) {
+      // A file that is there but cannot be read now keeps its entry as it was.
+      PropagateRow(lvContents, k);
+      const QString guid = SubItem(row, entryrow::kGUID);
+      CopyOntoTwin(lvFiltered, row, section, guid);
     }
-    done = k + 1;
+    FLastAddTime = static_cast<std::int32_t>(started.elapsed());
     ring.Record(FLastAddTime);
-    if (FStopRequested) break;
-    const QString text = AddedStatusText(paths[k], FLastAddTime, ring.Estimate(), k, count,
+    const QString text = AddedStatusText(path, FLastAddTime, ring.Estimate(), k, count,
                                          QStringLiteral(") Item ["));
     SetStatus(QStringLiteral("Rescanned : ") + text.mid(QStringLiteral("Added: ").size()));
     file.Holder().Tick();
   }
 
-  TCollectionIni& ini = file.File();
-  for (int i = 0; i < done; ++i)
-    ini.EraseSection(section + QLatin1Char('_') + SubItem(old[i], entryrow::kGUID));
-  // Stopped: the entries not reached yet stay as they were.
-  for (std::size_t i = done; i < old.size(); ++i) {
-    rows.Add() = old[i];
-    lvAll->Items().Add() = old[i];
+  // The entries whose file is gone leave the section, with their entry sections and twins.
+  QSet<QString> guids;  // upper-cased
+  for (auto i = gone.size() - 1; i >= 0; --i) {
+    const TListItem& row = rows[gone[i]];
+    file.File().EraseSection(EntrySectionName(row));
+    if (!SubItem(row, entryrow::kGUID).isEmpty())
+      guids.insert(AsciiUpper(SubItem(row, entryrow::kGUID)));
+    rows.Delete(gone[i]);
   }
+  RemoveRows(lvAll, section, guids);
+  RemoveRows(lvFiltered, section, guids);
   SaveSectionEntries(section);
   FModified = true;
   pbarCont->setValue(0);

@@ -5,6 +5,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QStackedWidget>
+#include <QTest>
+
+#include <tuple>
+#include <vector>
 
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
@@ -102,12 +106,19 @@ TEST_F(EntryFileCommands, CopyFilenamePutsTheFullPathOnTheClipboard) {
   EXPECT_EQ(Form->StatusText(), QString("/some/folder/gone.jpg - Copied to clipboard!"));
 }
 
-TEST_F(EntryFileCommands, CopyToOverwritesTheTargetAndNeverCopiesAFileOntoItself) {
+TEST_F(EntryFileCommands, CopyToReplacesTheTargetOnYesAndNeverCopiesAFileOntoItself) {
   WriteBytes(Elsewhere + "beach.jpg", "older");
   Select({"beach.jpg", "gone.jpg"});
   const QByteArray before = ReadBytes(FileName);
-  AnswerChain answers({Choose({Elsewhere})});
+  QString question;
+  AnswerChain answers({Choose({Elsewhere}), [&question](QWidget* box) {
+                         question = box->findChild<QWidget*>("Memo1")->property("plainText").toString();
+                         testsupport::clickButton(box, "BitBtn1");
+                       }});
   Form->actContentCopyToExecute();
+  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(question, "The folder " + Elsewhere.chopped(1) +
+                          " already holds a different file named beach.jpg.\nReplace it?");
   EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray("beach"));
   EXPECT_EQ(ReadBytes(FileName), before);
   EXPECT_EQ(Form->FLastImportDir, Elsewhere);
@@ -115,6 +126,49 @@ TEST_F(EntryFileCommands, CopyToOverwritesTheTargetAndNeverCopiesAFileOntoItself
   AnswerChain again({Choose({Folder})});
   Form->actContentCopyToExecute();
   EXPECT_EQ(ReadBytes(Folder + "beach.jpg"), QByteArray("beach"));
+}
+
+TEST_F(EntryFileCommands, CopyAndMoveAskBeforeReplacingADifferentFileOfTheSameName) {
+  const struct {
+    const char* what;
+    bool move;
+    std::vector<const char*> replies;  // to the replace questions, dune.jpg's first
+    const char* dune;                  // what the target folder then holds
+    const char* beach;
+  } cases[] = {
+      {"copy: No, then Yes", false, {"BitBtn2", "BitBtn1"}, "old dune", "beach"},
+      {"copy: Yes to All asks once", false, {"btnYesToAll"}, "dune", "beach"},
+      {"copy: Cancel stops", false, {"btnCancel"}, "old dune", "old beach"},
+      {"copy: Escape is Cancel", false, {nullptr}, "old dune", "old beach"},
+      {"move: Yes, then No", true, {"BitBtn1", "BitBtn2"}, "dune", "old beach"},
+      {"move: Cancel stops", true, {"btnCancel"}, "old dune", "old beach"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    WriteBytes(Elsewhere + "dune.jpg", "old dune");
+    WriteBytes(Elsewhere + "beach.jpg", "old beach");
+    Select({"dune.jpg", "beach.jpg"});
+    std::vector<Answer> answers = {Choose({Elsewhere})};
+    for (const char* reply : c.replies)
+      answers.push_back([reply](QWidget* box) {
+        if (reply) testsupport::clickButton(box, reply);
+        else QTest::keyClick(box, Qt::Key_Escape);
+      });
+    AnswerChain chain(answers);
+    if (c.move) Form->actContentMoveToExecute();
+    else Form->actContentCopyToExecute();
+    EXPECT_EQ(chain.Answered(), static_cast<int>(answers.size())) << c.what;
+    EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray(c.dune)) << c.what;
+    EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray(c.beach)) << c.what;
+    // A file not moved stays where it was, and so does its entry.
+    for (const auto& [name, path, guid] :
+         {std::tuple{"dune.jpg", Dune(), kDuneGuid}, std::tuple{"beach.jpg", Folder + "beach.jpg", QString()}}) {
+      const bool moved = c.move && ReadBytes(Elsewhere + name) == QByteArray(name).chopped(4);
+      EXPECT_EQ(QFile::exists(path), !moved) << c.what << " " << name;
+      if (!guid.isEmpty())
+        EXPECT_EQ(Row(Form->lvContents, guid).SubItems[0], moved ? Elsewhere : Folder + "pics/") << c.what;
+    }
+  }
 }
 
 TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include <zip.h>
@@ -50,6 +51,11 @@ class ScratchPad : public WindowTest {
 };
 
 // Records the text of a question (or of any other box) and answers it with `reply`.
+// Clicks the button of this name in the box.
+Answer Press(const char* button) {
+  return [button](QWidget* box) { testsupport::clickButton(box, button); };
+}
+
 Answer Asked(QStringList* texts, const Answer& reply) {
   return [texts, reply](QWidget* box) {
     QString text = QStringLiteral("<%1>").arg(box->objectName());
@@ -245,7 +251,7 @@ TEST_F(ScratchPad, CopyToKeepsTimesAndNeverCopiesAFileOntoItself) {
   SetPad({Dune(), target + "here.jpg", Dir + "missing.jpg", Cat()});
   QStringList* status = WatchStatus();
   QStringList questions;
-  AnswerChain chain({Choose({target}), Asked(&questions, No())});
+  AnswerChain chain({Choose({target}), Asked(&questions, Press("BitBtn1")), Asked(&questions, No())});
   Form->actScratchPadCopyToExecute();
   EXPECT_EQ(status->filter("Cop"),
             (QStringList{"Copied [" + Dune() + "] to [" + target + "dune.jpg]",
@@ -259,8 +265,42 @@ TEST_F(ScratchPad, CopyToKeepsTimesAndNeverCopiesAFileOntoItself) {
   EXPECT_EQ(testsupport::ReadBytes(target + "cat.jpg"), "cat");
   EXPECT_FALSE(QFileInfo::exists(target + "missing.jpg"));
   EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 3) << "no temporary file is left";
-  EXPECT_EQ(questions, QStringList{"Would you like to now clear the Scratch Pad?"});
+  EXPECT_EQ(questions, (QStringList{"The folder " + target.chopped(1) +
+                                         " already holds a different file named cat.jpg.\nReplace it?",
+                                     "Would you like to now clear the Scratch Pad?"}));
   EXPECT_EQ(OnDisk().size(), 4);
+}
+
+TEST_F(ScratchPad, CopyToReplacesADifferentFileOfTheSameNameOnlyWhenTold) {
+  const QString target = Dir + "target/";
+  ASSERT_TRUE(QDir().mkpath(target));
+  const struct {
+    const char* what;
+    std::vector<Answer> replies;  // to the replace questions, in turn
+    const char* dune;
+    const char* cat;
+  } cases[] = {
+      {"No, then Yes", {Press("BitBtn2"), Press("BitBtn1")}, "old dune", "cat"},
+      {"Yes to All asks once", {Press("btnYesToAll")}, "dune", "cat"},
+      {"Cancel stops the copy", {Press("btnCancel")}, "old dune", "old cat"},
+      {"Escape is Cancel", {[](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+       "old dune", "old cat"},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteBytes(target + "dune.jpg", "old dune");
+    testsupport::WriteBytes(target + "cat.jpg", "old cat");
+    SetPad({Dune(), Cat()});
+    QStringList questions;
+    std::vector<Answer> answers = {Choose({target})};
+    for (const Answer& reply : c.replies) answers.push_back(Asked(&questions, reply));
+    answers.push_back(Asked(&questions, No()));
+    AnswerChain chain(answers);
+    Form->actScratchPadCopyToExecute();
+    EXPECT_EQ(chain.Answered(), static_cast<int>(answers.size())) << c.what;
+    EXPECT_EQ(questions.filter("Replace it?").size(), static_cast<int>(c.replies.size())) << c.what;
+    EXPECT_EQ(testsupport::ReadBytes(target + "dune.jpg"), c.dune) << c.what;
+    EXPECT_EQ(testsupport::ReadBytes(target + "cat.jpg"), c.cat) << c.what;
+  }
 }
 
 TEST_F(ScratchPad, CopyToCancelledStillReportsAndOffersToClear) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTreeWidget>
 
+#include "catalogue/entry_session.h"
 #include "catalogue/section/section_answers.h"
 #include "catalogue/section/tidy.h"
 #include "shared/bigini.h"
@@ -181,12 +184,12 @@ TEST_F(FolderScans, ScanAddsNewFilesWritesTheLastSectionAndWarnsOfSectionsWithou
   EXPECT_EQ(ini.ReadInteger("Beta", "Count", 0), 2);
 }
 
-// Stops the running command after the given number of files were added.
+// Stops the running command once it has read the facts of the given number of files.
 class StoppingForm : public TfrmMain {
  public:
   StoppingForm(const Variant& v, int stopAfter) : TfrmMain(v), FLeft(stopAfter) {}
-  void AddFile(const QString& fileName) override {
-    TfrmMain::AddFile(fileName);
+  void GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) override {
+    TfrmMain::GetImageInfo(fileName, prop, knownMD5);
     if (--FLeft == 0) FStopRequested = true;
   }
 
@@ -194,43 +197,123 @@ class StoppingForm : public TfrmMain {
   int FLeft;
 };
 
-TEST_F(FolderScans, RescanRefreshesEntriesErasesOldOnesAndAStopKeepsTheRest) {
-  const QString folder = MakeFolder("Alpha", 3);
-  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
-  {
-    TBigIniFile ini(FileName);
-    ini.WriteString("Alpha_Properties", "Summary", "kept");
-  }
-  for (const int stopAfter : {1, 0}) {
-    Form = std::make_unique<StoppingForm>(TheVariant(), stopAfter);
-    Form->FormCreate();
-    Form->LoadCollection(FileName);
-    Form->FProperties.Options.AutoCaption = true;
+class Rescan : public FolderScans {
+ protected:
+  // Alpha from three pictures, each entry given values of its own; then p1.png is replaced by
+  // another picture and p2.png removed.
+  void SetUp() override {
+    FolderScans::SetUp();
+    Folder = MakeFolder("Alpha", 3);
+    ASSERT_TRUE(Form->AddDirectoryAsSection(Folder));
     ClickSection("Alpha");
     TListItems& rows = Form->lvContents->Items();
     ASSERT_EQ(rows.Count(), 3);
-    QStringList oldGuids;
     for (int i = 0; i < 3; ++i) {
-      rows[i].SubItems[5] = "edited";
-      oldGuids << rows[i].SubItems[12];
+      rows[i].SubItems[entryrow::kCaption] = "caption of " + rows[i].Caption;
+      rows[i].SubItems[entryrow::kTags] = "SEA,SKY";
+      rows[i].SubItems[entryrow::kRating] = "8";
+      rows[i].SubItems[entryrow::kMD5] = "stale";  // so that a row read again shows
+      Guids[rows[i].Caption] = rows[i].SubItems[entryrow::kGUID];
     }
     Form->SaveSectionEntries("Alpha");
+    TBigIniFile ini(FileName);
+    for (const QString& guid : Guids) ini.WriteString("Alpha_" + guid, "Comment", "windy " + guid);
+    ini.WriteString("Alpha_Properties", "Summary", "kept");
+    ini.UpdateFile();
+    Picture("p1.png", 42, Dir + "root/Alpha");  // 50 pixels wide now
+    QFile::remove(Folder + "p2.png");
+  }
+  // Runs the command on the Alpha of a window made anew from the file.
+  void Run(std::unique_ptr<TfrmMain> form) {
+    Form = std::move(form);
+    Form->FormCreate();
+    Form->LoadCollection(FileName);
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+    ClickSection("Alpha");
     QuestionAnswers yes({6});
     Form->actSectionRescanExecute();
-    ASSERT_EQ(rows.Count(), 3) << stopAfter;
-    EXPECT_EQ(Form->lvAll->Items().Count(), 3);
-    TBigIniFile ini(FileName);
-    QStringList sections;
-    ini.ReadSections(sections);
-    const int refreshed = stopAfter == 0 ? 3 : stopAfter;
-    int edited = 0;
-    for (int i = 0; i < 3; ++i) edited += rows[i].SubItems[5] == "edited";
-    EXPECT_EQ(edited, 3 - refreshed);
-    int oldLeft = 0;
-    for (const QString& guid : oldGuids) oldLeft += sections.contains("Alpha_" + guid);
-    EXPECT_EQ(oldLeft, 3 - refreshed) << "old entry sections must go, the unreached ones stay";
-    EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 3);
-    EXPECT_EQ(ini.ReadString("Alpha_Properties", "Summary", ""), QString("kept"));
+    ASSERT_EQ(yes.Questions().size(), 1);
+    EXPECT_TRUE(yes.Questions()[0].startsWith("Rescan this section?"));
+  }
+  QString Md5(const QString& path) const {
+    return QCryptographicHash::hash(ReadBytes(path), QCryptographicHash::Md5).toHex();
+  }
+  // The rows of the section view, by file name.
+  QMap<QString, TListItem> Rows() const {
+    QMap<QString, TListItem> rows;
+    for (int i = 0; i < Form->lvContents->Items().Count(); ++i)
+      rows[Form->lvContents->Items()[i].Caption] = Form->lvContents->Items()[i];
+    return rows;
+  }
+  QString Folder;
+  QMap<QString, QString> Guids;  // by file name
+};
+
+TEST_F(Rescan, KeepsWhatWasEnteredReadsTheFactsAgainAndDropsEntriesWhoseFileIsGone) {
+  Run(std::make_unique<TfrmMain>(TheVariant()));
+  const QMap<QString, TListItem> rows = Rows();
+  ASSERT_EQ(rows.keys(), (QStringList{"p0.png", "p1.png"}));
+  for (const TListItem& row : rows) {
+    EXPECT_EQ(row.SubItems[entryrow::kGUID], Guids[row.Caption]);
+    EXPECT_EQ(row.SubItems[entryrow::kCaption], "caption of " + row.Caption);
+    EXPECT_EQ(row.SubItems[entryrow::kTags], "SEA,SKY");
+    EXPECT_EQ(row.SubItems[entryrow::kRating], "8");
+    EXPECT_EQ(row.SubItems[entryrow::kMD5], Md5(Folder + row.Caption));
+  }
+  EXPECT_EQ(rows["p1.png"].SubItems[entryrow::kWidth], "50px");
+  EXPECT_EQ(Form->lvAll->Items().Count(), 2);
+  EXPECT_TRUE(Form->FModified);
+
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 2);
+  for (const char* kept : {"p0.png", "p1.png"})
+    EXPECT_EQ(ini.ReadString("Alpha_" + Guids[kept], "Comment", ""), "windy " + Guids[kept]);
+  QStringList sections;
+  ini.ReadSections(sections);
+  EXPECT_FALSE(sections.contains("Alpha_" + Guids["p2.png"])) << "the gone file's entry stays behind";
+  EXPECT_EQ(ini.ReadString("Alpha_Properties", "Summary", ""), QString("kept"));
+}
+
+TEST_F(Rescan, AStopLeavesTheEntriesNotReachedAsTheyWere) {
+  Run(std::make_unique<StoppingForm>(TheVariant(), 1));
+  // The first row is read, the stop comes before the second: the rest stay, the gone file's too.
+  const TListItems& rows = Form->lvContents->Items();
+  ASSERT_EQ(rows.Count(), 3);
+  EXPECT_EQ(rows[0].SubItems[entryrow::kMD5], Md5(Folder + rows[0].Caption));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[i].SubItems[entryrow::kCaption], "caption of " + rows[i].Caption);
+    if (i > 0) EXPECT_EQ(rows[i].SubItems[entryrow::kMD5], "stale") << "read after the stop";
+  }
+  TBigIniFile ini(FileName);
+  EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 3);
+}
+
+TEST_F(Rescan, NoChangesNothing) {
+  const QByteArray before = ReadBytes(FileName);
+  ClickSection("Alpha");
+  QuestionAnswers no({7});
+  Form->actSectionRescanExecute();
+  EXPECT_EQ(Form->lvContents->Items().Count(), 3);
+  EXPECT_EQ(ReadBytes(FileName), before);
+}
+
+TEST_F(Rescan, TheSessionKeepsTheRescannedSectionWithEachAnswerOfTheSaveQuestion) {
+  const QByteArray start = ReadBytes(FileName);
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    WriteBytes(FileName, start);
+    Run(std::make_unique<TfrmMain>(TheVariant()));
+    const QStringList entered = EntryTexts(*Form, FileName);
+    ASSERT_EQ(entered.size(), 2);
+    const bool closed = CloseAnswering(*Form, answer);
+    EXPECT_EQ(closed, answer != SaveAnswer::Cancel);
+    if (!closed) {
+      EXPECT_EQ(EntryTexts(*Form, FileName), entered);
+      EXPECT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
+    }
+    NewWindow();
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(EntryTexts(*Form, FileName), entered);
   }
 }
 

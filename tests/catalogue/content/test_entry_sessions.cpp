@@ -1,0 +1,139 @@
+// Whole sessions of entry edits: the edit made as a person makes it, the window closed with
+// each answer of the save question, and the collection read back from its file alone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "catalogue/entry_session.h"
+#include "catalogue/views/quickeditor.h"
+#include "catalogue/window_fixture.h"
+#include "dialogs/dlgneweditor.h"
+#include "widgets/selectorpages.h"
+#include "widgets/tagedit.h"
+
+namespace {
+
+using namespace windowtest;
+
+class EntrySession : public WindowTest {
+ protected:
+  // The trip collection, its entries given values only the editors write, so that nothing
+  // stops to compute an orientation.
+  void SetUp() override {
+    WindowTest::SetUp();
+    WriteCollection();
+    TBigIniFile ini(FileName);
+    for (const QString& guid : {kDuneGuid, kGoneGuid}) {
+      ini.WriteString("Trips_" + guid, "Orientation", "0");
+      ini.WriteString("Trips_" + guid, "Featured", "Anna");
+      ini.WriteString("Trips_" + guid, "Keywords", "sun, sand");
+      ini.WriteString("Trips_" + guid, "ColorKey", "Red");
+    }
+    ini.UpdateFile();
+    Start = ReadBytes(FileName);
+  }
+  // A window made anew on the collection as SetUp left it, showing Trips.
+  void Open() {
+    WriteBytes(FileName, Start);
+    NewWindow();
+    Form->LoadCollection(FileName);
+    ASSERT_EQ(Form->FFileName, FileName);
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+    ClickSection("Trips");
+  }
+  void SelectRow(const QString& guid) {
+    Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", guid));
+  }
+  QString Stored(const QString& guid, const char* key) const {
+    TBigIniFile ini(FileName);
+    return ini.ReadString("Trips_" + guid, key, "<none>");
+  }
+  // Ends the session with `answer` (Cancel, then No) and opens the file alone in a new window;
+  // the entries it shows must be those entered.
+  void CloseAndReopen(SaveAnswer answer) {
+    const QStringList entered = EntryTexts(*Form, FileName);
+    const bool closed = CloseAnswering(*Form, answer);
+    EXPECT_EQ(closed, answer != SaveAnswer::Cancel || !Form->FModified);
+    if (!closed) {
+      EXPECT_EQ(EntryTexts(*Form, FileName), entered) << "Cancel changed the window";
+      ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
+    }
+    NewWindow();
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(EntryTexts(*Form, FileName), entered);
+  }
+  QByteArray Start;
+};
+
+TEST_F(EntrySession, SetFieldsWithOnlyAPublisherTypedKeepsEveryOtherField) {
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    Open();
+    Form->lvContents->ClearSelection();
+    for (const QString& guid : {kDuneGuid, kGoneGuid})
+      Form->lvContents->SetSelected(Form->FindEntryRow(Form->lvContents, "Trips", guid), true);
+    testsupport::ModalAnswer typed([](QWidget* dialog) {
+      QTest::keyClicks(testsupport::child(dialog, "txtPublisher"), "Acme");
+      testsupport::clickButton(dialog, "btnOK");
+    });
+    Form->actContentSetFieldsExecute();
+    ASSERT_TRUE(typed.answered());
+    CloseAndReopen(answer);
+    for (const QString& guid : {kDuneGuid, kGoneGuid}) {
+      EXPECT_EQ(Stored(guid, "Publisher"), "Acme");
+      EXPECT_EQ(Stored(guid, "Featured"), "Anna");
+      EXPECT_EQ(Stored(guid, "Keywords"), "sun, sand");
+      EXPECT_EQ(Stored(guid, "ColorKey"), "Red");
+    }
+  }
+}
+
+TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    Open();
+    TQuickEditor* q = Form->FQuickEditor;
+    // The quick editor: a pasted two-line description and two tags typed at once.
+    SelectRow(kGoneGuid);
+    Form->lvContentsClick();
+    QApplication::clipboard()->setText("first\r\nsecond");
+    q->memDesc->paste();
+    EXPECT_EQ(q->memDesc->toPlainText(), "first second");
+    q->txtTag->setText("RED, BLUE");
+    Form->btnAddClick();
+    SelectRow(kDuneGuid);
+    Form->lvContentsClick();  // writes the edits back into the entry left
+    // The entry editor: two tags typed at once, added with Enter, then OK.
+    testsupport::ModalAnswer edit([](QWidget* dialog) {
+      auto* editor = qobject_cast<TfrmDLGNewEditor*>(dialog);
+      ASSERT_NE(editor, nullptr);
+      editor->selector->SelectNode(editor->selector->Node(4));
+      editor->txtTag->setFocus();
+      QTest::keyClicks(editor->txtTag, "green, red");
+      QTest::keyClick(editor->txtTag, Qt::Key_Return);
+      testsupport::clickButton(dialog, "btnOK");
+    });
+    Form->actContentEditExecute();
+    ASSERT_TRUE(edit.answered());
+
+    CloseAndReopen(answer);
+    EXPECT_EQ(Stored(kGoneGuid, "Description"), "first second");
+    EXPECT_EQ(Stored(kGoneGuid, "Tags"), "RED,BLUE");
+    EXPECT_EQ(Stored(kDuneGuid, "Tags"), "sand,Sun,GREEN,RED,");
+    // The cloud and the global tags hold each tag, none with a comma.
+    QStringList cloud;
+    TBigIniFile(FileName).ReadNumberedList("TagCloud", cloud);
+    for (const QStringList* tags : {&cloud, &Form->FGlobalTags}) {
+      EXPECT_TRUE(tags->filter(",").isEmpty()) << tags->join("|").toStdString();
+      for (const char* tag : {"RED", "BLUE", "GREEN"}) EXPECT_TRUE(tags->contains(tag)) << tag;
+    }
+  }
+}
+
+}  // namespace
