@@ -11,6 +11,7 @@
 #include "widgets/guard.h"
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
+#include "widgets/dialogkeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,7 @@ TfrmDLGNewEditor::TfrmDLGNewEditor(const Variant& variant, QWidget* parent)
   sbRatingChange();
   chkStyleOverideChange();
   FixDialogSize(this, 720, 460);
+  SetDialogKeys(this);
 }
 
 void TfrmDLGNewEditor::Guarded(void (TfrmDLGNewEditor::*handler)()) {
@@ -150,6 +152,8 @@ QWidget* TfrmDLGNewEditor::MakeGeneralPage() {
   stRating = BoldLabel(QString(), page, "stRating");
   sbRating = new QScrollBar(Qt::Horizontal, page);
   sbRating->setObjectName("sbRating");
+  // A value the user sets, so the keys reach it like any other control's.
+  sbRating->setFocusPolicy(Qt::StrongFocus);
   sbRating->setRange(0, 10);
   sbRating->setPageStep(1);
   connect(sbRating, &QScrollBar::valueChanged, this, &TfrmDLGNewEditor::sbRatingChange);

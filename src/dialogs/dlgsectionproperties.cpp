@@ -14,6 +14,7 @@
 #include "widgets/guard.h"
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
+#include "widgets/dialogkeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +62,7 @@ TfrmDLGNewSectionProperties::TfrmDLGNewSectionProperties(const Variant& variant,
   selector->SelectNode(selector->Node(0));
   sbRatingChange();
   FixDialogSize(this, 700, 440);
+  SetDialogKeys(this);
 }
 
 QWidget* TfrmDLGNewSectionProperties::MakeGeneralPage() {
@@ -75,6 +77,8 @@ QWidget* TfrmDLGNewSectionProperties::MakeGeneralPage() {
   stRating = BoldLabel(QString(), page, "stRating");
   sbRating = new QScrollBar(Qt::Horizontal, page);
   sbRating->setObjectName("sbRating");
+  // A value the user sets, so the keys reach it like any other control's.
+  sbRating->setFocusPolicy(Qt::StrongFocus);
   sbRating->setRange(0, 10);
   sbRating->setPageStep(1);
   connect(sbRating, &QScrollBar::valueChanged, this,

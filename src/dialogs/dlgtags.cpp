@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogbuttons.h"
 #include "shared/textutils.h"
+#include "widgets/dialogkeys.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +33,7 @@ TfrmDLGTags::TfrmDLGTags(QWidget* parent)
   layout->addWidget(lbTags, 1);
   AddOkCancel(this, layout, btnOK, btnCancel);
   setFixedSize(320, 400);
+  SetDialogKeys(this);
 }
 
 void TfrmDLGTags::FormCreate(const QStringList& tagCloud, const QStringList& globalTags) {

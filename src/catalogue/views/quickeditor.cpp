@@ -136,6 +136,8 @@ QWidget* TQuickEditor::BuildSimplePage() {
   txtCaption = Named(new QLineEdit, "txtCaption");
   column->addWidget(Row(QStringLiteral("Caption : "), txtCaption));
   sbRating = Named(new QScrollBar(Qt::Horizontal), "sbRating");
+  // A value the user sets, so the keys reach it like any other control's.
+  sbRating->setFocusPolicy(Qt::StrongFocus);
   sbRating->setRange(0, 10);
   sbRating->setPageStep(1);
   sbRating->setMinimumWidth(120);

@@ -6,6 +6,7 @@
 
 #include "dialogs/browser/browserstate.h"
 #include "dialogs/dialogbuttons.h"
+#include "widgets/dialogkeys.h"
 
 TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -26,6 +27,8 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
 
   sbTimer = new QScrollBar(Qt::Horizontal, this);
   sbTimer->setObjectName("sbTimer");
+  // A value the user sets, so the keys reach it like any other control's.
+  sbTimer->setFocusPolicy(Qt::StrongFocus);
   sbTimer->setRange(kTimerMin, kTimerMax);
   sbTimer->setSingleStep(1000);
   sbTimer->setPageStep(5000);
@@ -37,6 +40,7 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
   AddOkCancel(this, layout, btnOK, btnCancel);
   setMinimumWidth(360);
   sbTimerChange();
+  SetDialogKeys(this);
 }
 
 void TfrmDLGTimer::sbTimerChange() {
