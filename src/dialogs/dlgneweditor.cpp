@@ -12,6 +12,7 @@
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/valuebar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,12 +151,7 @@ QWidget* TfrmDLGNewEditor::MakeGeneralPage() {
   txtPublisher = TextBox(page, "txtPublisher");
   txtPublisher->setToolTip(QStringLiteral("Enter the content's publisher here..."));
   stRating = BoldLabel(QString(), page, "stRating");
-  sbRating = new QScrollBar(Qt::Horizontal, page);
-  sbRating->setObjectName("sbRating");
-  // A value the user sets, so the keys reach it like any other control's.
-  sbRating->setFocusPolicy(Qt::StrongFocus);
-  sbRating->setRange(0, 10);
-  sbRating->setPageStep(1);
+  sbRating = NewValueBar("sbRating", 0, 10, 1, 1, page);
   connect(sbRating, &QScrollBar::valueChanged, this, &TfrmDLGNewEditor::sbRatingChange);
   memDesc = LineMemo(page, "memDesc");
 

@@ -15,6 +15,7 @@
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/valuebar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,12 +76,7 @@ QWidget* TfrmDLGNewSectionProperties::MakeGeneralPage() {
   cboProp_Category = CategoryBox(page, "cboProp_Category");
   cboProp_SubCategory = CategoryBox(page, "cboProp_SubCategory");
   stRating = BoldLabel(QString(), page, "stRating");
-  sbRating = new QScrollBar(Qt::Horizontal, page);
-  sbRating->setObjectName("sbRating");
-  // A value the user sets, so the keys reach it like any other control's.
-  sbRating->setFocusPolicy(Qt::StrongFocus);
-  sbRating->setRange(0, 10);
-  sbRating->setPageStep(1);
+  sbRating = NewValueBar("sbRating", 0, 10, 1, 1, page);
   connect(sbRating, &QScrollBar::valueChanged, this,
           &TfrmDLGNewSectionProperties::sbRatingChange);
 

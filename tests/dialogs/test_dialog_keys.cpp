@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QLabel>
 
 #include <functional>
 #include <memory>
@@ -242,6 +243,39 @@ TEST(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancelsFromEveryControl) {
       QTest::keyClick(w, Qt::Key_Escape);
       EXPECT_EQ(cancelled.count(), 1) << "Escape in " << qPrintable(Name(w));
       EXPECT_FALSE(dialog->isVisible());
+    }
+  }
+}
+
+TEST(DialogKeys, ValueBarsFollowTheArrowsAndShowTheirValue) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> make;
+    const char* bar;
+    const char* label;
+    QStringList texts;  // after End, Left, Home, Right
+  } cases[] = {
+      {"section properties", Make<TfrmDLGNewSectionProperties>(std::cref(kImageVariant)), "sbRating",
+       "stRating", {"Rating (10) : ", "Rating (9) : ", "Rating (0) : ", "Rating (1) : "}},
+      {"entry editor", Make<TfrmDLGNewEditor>(std::cref(kImageVariant)), "sbRating", "stRating",
+       {"Rating (10) : ", "Rating (9) : ", "Rating (0) : ", "Rating (1) : "}},
+      {"timer", Make<TfrmDLGTimer>(), "sbTimer", "stTimer",
+       {"Timer: 120 seconds.", "Timer: 119 seconds.", "Timer: 1 seconds.", "Timer: 2 seconds."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QDialog> dialog = c.make();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* bar = dialog->findChild<QWidget*>(c.bar);
+    auto* label = dialog->findChild<QLabel*>(c.label);
+    ASSERT_TRUE(bar && label);
+    bar->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    const Qt::Key keys[] = {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right};
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(bar, keys[i]);
+      EXPECT_EQ(label->text(), c.texts[i]) << i;
     }
   }
 }

@@ -16,6 +16,7 @@
 
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
+#include "widgets/valuebar.h"
 
 namespace {
 
@@ -135,11 +136,7 @@ QWidget* TQuickEditor::BuildSimplePage() {
   column->addWidget(Row(QStringLiteral("ID : "), txtGUID, btnGetGUID));
   txtCaption = Named(new QLineEdit, "txtCaption");
   column->addWidget(Row(QStringLiteral("Caption : "), txtCaption));
-  sbRating = Named(new QScrollBar(Qt::Horizontal), "sbRating");
-  // A value the user sets, so the keys reach it like any other control's.
-  sbRating->setFocusPolicy(Qt::StrongFocus);
-  sbRating->setRange(0, 10);
-  sbRating->setPageStep(1);
+  sbRating = NewValueBar("sbRating", 0, 10, 1, 1);
   sbRating->setMinimumWidth(120);
   stRating = Named(new QLabel(RatingCaption(0)), "stRating");
   stRating->setMinimumWidth(90);

@@ -7,6 +7,7 @@
 #include "dialogs/browser/browserstate.h"
 #include "dialogs/dialogbuttons.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/valuebar.h"
 
 TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -25,13 +26,7 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
   font.setPixelSize(19);
   stTimer->setFont(font);
 
-  sbTimer = new QScrollBar(Qt::Horizontal, this);
-  sbTimer->setObjectName("sbTimer");
-  // A value the user sets, so the keys reach it like any other control's.
-  sbTimer->setFocusPolicy(Qt::StrongFocus);
-  sbTimer->setRange(kTimerMin, kTimerMax);
-  sbTimer->setSingleStep(1000);
-  sbTimer->setPageStep(5000);
+  sbTimer = NewValueBar("sbTimer", kTimerMin, kTimerMax, 1000, 5000, this);
   connect(sbTimer, &QScrollBar::valueChanged, this, &TfrmDLGTimer::sbTimerChange);
 
   auto* layout = new QVBoxLayout(this);
