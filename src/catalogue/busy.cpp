@@ -91,7 +91,13 @@ bool TfrmMain::RunCommand(const std::function<void()>& handler) {
       if (form.FBusyDepth > 0) form.EndBusy();
     }
   } close{*this};
-  TLongCommand running(*this);
-  handler();
+  {
+    TLongCommand running(*this);
+    handler();
+  }
+  // What the command changed shows as it ends, not at the timers' next ticks (the totals count
+  // from the file, which the end of the command has just written).
+  tmrUpdateTimer();
+  tmrUpdateHeaderTimer();
   return true;
 }

@@ -1,23 +1,17 @@
 #include "catalogue/mainwindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStatusBar>
 
 #include "catalogue/actions.h"
 #include "widgets/guard.h"
 #include "widgets/entrylist.h"
+#include "widgets/screenfit.h"
 
 TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
     : QMainWindow(parent), FVariant(variant) {
   setObjectName(variant.MainFormObject);
   setWindowTitle(variant.FormCaption);
-  // The first size, no larger than the screen, so a small screen shows the whole window.
-  QSize size(1280, 860);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size());
-  resize(size);
   FActions = CreateActions(this, variant);
   // Shortcuts work wherever the focus is inside the window.
   addActions(FActions.values());
@@ -26,6 +20,9 @@ TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
   SetupFindBox();
   BuildMenus();
   BindBuiltActions();
+  // The first size, no larger than the screen leaves room for with the title bar, so that a small
+  // screen shows the whole window down to its status bar.
+  FitWindowToScreen(this, QSize(1280, 860));
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -173,6 +173,8 @@ class TfrmMain : public QMainWindow {
   void SaveSectionEntries(const QString& section);
   void SaveSectionList();
   void UpdateCollectionHeader();
+  // The first text of the header below the section tree, the same for both timers.
+  static QString SectionsHeaderText(int sections);
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
   void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
   void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);
@@ -340,6 +342,11 @@ class TfrmMain : public QMainWindow {
   // What the commands that change sections or entries call afterwards: BuildFilter when
   // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
   void AutoRebuildFilter();
+  // The same for a command that changes only the order or set of sections, none of the values
+  // the other roots list: the sections' nodes alone are made again.
+  void AutoRebuildFilterSections();
+  // Appends one child per section node, in tree order, to the filter's sections root.
+  void FillFilterSections(QTreeWidgetItem* sections);
   void actFilterRefreshExecute();
   void tvFilterClick();
   void ShowRecentlyAdded();

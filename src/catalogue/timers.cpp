@@ -73,7 +73,7 @@ void TfrmMain::tmrUpdateTimer() {
   TEntryListView* view = CurrentListView();
   const int nodes = NodeCount(tvSections);
   const int selected = view->SelCount();
-  hdrCollection->SetSectionText(0, QStringLiteral("Sections: ") + FormatThousands(nodes));
+  hdrCollection->SetSectionText(0, SectionsHeaderText(nodes));
   hdrContent->SetSectionText(0, QStringLiteral("Items: ") + FormatThousands(view->Items().Count()));
   hdrContent->SetSectionText(1, selected == 0
                                     ? QStringLiteral("Nothing Selected")
@@ -124,9 +124,13 @@ void TfrmMain::tmrUpdateTimer() {
 
 void TfrmMain::tmrUpdateHeaderTimer() {
   if (FFileName.isEmpty()) return;
-  // The total is counted from the saved file: while neither the file nor the list of sections
-  // changed, it cannot have changed either, and a large collection is not parsed again.
+  // The total is counted from the saved file and the shown section's rows: while neither these
+  // nor the list of sections changed, it cannot have changed either, and a large collection is
+  // not parsed again.
   QString key = FFileName + QLatin1Char('\n') + SavedFileStamp(FFileName);
+  if (FCurrentSection)
+    key += QLatin1Char('\n') + FCurrentSection->text(0) + QLatin1Char('=') +
+           QString::number(lvContents->Items().Count());
   for (QTreeWidgetItemIterator it(tvSections); *it; ++it) key += QLatin1Char('\n') + (*it)->text(0);
   if (key == FHeaderKey) {
     // The same texts the count would give, in case anything wrote over them meanwhile.
@@ -136,6 +140,11 @@ void TfrmMain::tmrUpdateHeaderTimer() {
   UpdateCollectionHeader();
   FHeaderKey = key;
   FHeaderTexts = {hdrCollection->SectionText(0), hdrCollection->SectionText(1)};
+}
+
+QString TfrmMain::SectionsHeaderText(int sections) {
+  // One form, whichever timer wrote it last.
+  return QStringLiteral("Sections: ") + FormatThousands(sections);
 }
 
 void TfrmMain::tmrAutoSaveTimer() {

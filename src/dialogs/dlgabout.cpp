@@ -24,6 +24,7 @@
 #include "shared/textutils.h"
 #include "shared/versioninfo.h"
 #include "widgets/selectorpages.h"
+#include "widgets/dialogkeys.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ TfrmDLGAbout::TfrmDLGAbout(const TAboutValues& values, QWidget* parent)
   FillDetails(values.ProgramFile);
   pages->SelectNode(pages->Node(0));
   resize(687, 414);
+  SetDialogKeys(this);
 }
 
 TfrmDLGAbout::~TfrmDLGAbout() = default;

@@ -1,6 +1,7 @@
 #include "dialogs/dlgchartreport.h"
 
 #include "dialogs/formrows.h"
+#include "widgets/dialogkeys.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -59,6 +60,7 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
   layout->addWidget(stTotal);
   layout->addLayout(buttons);
   FixDialogSize(this, 871, 631);
+  SetDialogKeys(this);
 }
 
 QChart* TfrmDLGChartReport::Chart() const { return chtReport->chart(); }

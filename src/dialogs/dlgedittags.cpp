@@ -6,6 +6,7 @@
 #include "shared/boxes/askbox.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
+#include "widgets/dialogkeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +71,7 @@ TfrmDLGEditTags::TfrmDLGEditTags(QWidget* parent)
   layout->addWidget(lbTags, 1);
   AddOkCancel(this, layout, btnOK, btnCancel);
   setFixedSize(360, 420);
+  SetDialogKeys(this);
 }
 
 void TfrmDLGEditTags::SetTags(const QStringList& tags) {

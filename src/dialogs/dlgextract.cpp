@@ -4,6 +4,7 @@
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/formrows.h"
 #include "dialogs/pathedit.h"
+#include "widgets/dialogkeys.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -29,4 +30,5 @@ TfrmDLGExtract::TfrmDLGExtract(const Variant& variant, QWidget* parent)
   layout->addLayout(rows);
   AddOkCancel(this, layout, btnOK, btnCancel);
   FixDialogSize(this, 455, 93);
+  SetDialogKeys(this);
 }

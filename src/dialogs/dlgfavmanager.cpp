@@ -6,6 +6,7 @@
 #include "dialogs/listrows.h"
 #include "shared/boxes/askbox.h"
 #include "shared/boxes/boxes.h"
+#include "widgets/dialogkeys.h"
 
 #include <QFileDialog>
 #include <QListWidget>
@@ -31,6 +32,7 @@ TfrmDLGFavManager::TfrmDLGFavManager(const Variant& variant, QWidget* parent)
   ToolButton5 = AddToolButton(tbFavs, "ToolButton5",
                               ToolIcon(this, "edit-clear", QStyle::SP_BrowserReload),
                               [this] { ToolButton5Click(); });
+  SetDialogKeys(this);
 }
 
 QStringList TfrmDLGFavManager::Favs() const { return RowTexts(lbFavs); }

@@ -10,6 +10,7 @@
 #include "widgets/guard.h"
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
+#include "widgets/dialogkeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,6 +83,7 @@ TfrmDLGNewFileProperties::TfrmDLGNewFileProperties(const Variant& variant, QWidg
 
   selector->SelectNode(selector->Node(0));
   FixDialogSize(this, 760, 480);
+  SetDialogKeys(this);
 }
 
 QWidget* TfrmDLGNewFileProperties::MakeGeneralPage() {

@@ -2,6 +2,7 @@
 
 #include "shared/boxes/askbox.h"
 #include "shared/boxes/boxes.h"
+#include "widgets/dialogkeys.h"
 
 #include <QListWidget>
 #include <QStyle>
@@ -20,6 +21,7 @@ TListEditorForm::TListEditorForm(const char* objectName, const QString& caption,
   ButtonPanel1 = parts.buttonPanel;
   btnOK = parts.btnOK;
   btnCancel = parts.btnCancel;
+  SetDialogKeys(this);
 }
 
 QStringList TListEditorForm::Items() const { return RowTexts(lbList); }

@@ -7,6 +7,7 @@
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/listfile.h"
+#include "widgets/dialogkeys.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -44,6 +45,7 @@ TfrmDLGListManager::TfrmDLGListManager(QWidget* parent)
       {btnGetFromDirs, "btnGetFromDirs", "folder", QStyle::SP_DirIcon,
        [this] { btnGetFromDirsClick(); }},
   });
+  SetDialogKeys(this);
 }
 
 void TfrmDLGListManager::ToolButton1Click() {

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "widgets/entrydelegate.h"
 #include "widgets/entrylist.h"
+#include "widgets/dialogkeys.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -80,6 +81,7 @@ TfrmDLGMissWrong::TfrmDLGMissWrong(QWidget* parent)
   layout->addWidget(lvContents, 1);
   layout->addWidget(ButtonPanel1);
   setFixedSize(804, 543);
+  SetDialogKeys(this);
 }
 
 void TfrmDLGMissWrong::btnSaveAsCSVClick() {

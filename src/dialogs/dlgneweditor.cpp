@@ -12,6 +12,8 @@
 #include "widgets/guard.h"
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
+#include "widgets/dialogkeys.h"
+#include "widgets/valuebar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +97,7 @@ TfrmDLGNewEditor::TfrmDLGNewEditor(const Variant& variant, QWidget* parent)
   sbRatingChange();
   chkStyleOverideChange();
   FixDialogSize(this, 720, 460);
+  SetDialogKeys(this);
 }
 
 bool TfrmDLGNewEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -162,10 +165,7 @@ QWidget* TfrmDLGNewEditor::MakeGeneralPage() {
   txtPublisher = TextBox(page, "txtPublisher");
   txtPublisher->setToolTip(QStringLiteral("Enter the content's publisher here..."));
   stRating = BoldLabel(QString(), page, "stRating");
-  sbRating = new QScrollBar(Qt::Horizontal, page);
-  sbRating->setObjectName("sbRating");
-  sbRating->setRange(0, 10);
-  sbRating->setPageStep(1);
+  sbRating = NewValueBar("sbRating", 0, 10, 1, 1, page);
   connect(sbRating, &QScrollBar::valueChanged, this, &TfrmDLGNewEditor::sbRatingChange);
   memDesc = LineMemo(page, "memDesc");
 

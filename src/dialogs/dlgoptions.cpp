@@ -10,6 +10,7 @@
 #include "shared/boxes/boxes.h"
 #include "widgets/guard.h"
 #include "widgets/selectorpages.h"
+#include "widgets/dialogkeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,6 +144,7 @@ TfrmDLGOptions::TfrmDLGOptions(const Variant& variant, const TListFiles& listFil
 
   cboCatSelector->setCurrentIndex(lcFeatured);
   Guarded(&TfrmDLGOptions::cboCatSelectorChange);
+  SetDialogKeys(this);
 }
 
 QWidget* TfrmDLGOptions::MakeGeneralPage() {

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/formrows.h"
+#include "widgets/dialogkeys.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -70,4 +71,5 @@ TfrmDLGRename::TfrmDLGRename(QWidget* parent)
   layout->addLayout(maskRow);
   AddOkCancel(this, layout, btnOK, btnCancel);
   FixDialogSize(this, 645, 233);
+  SetDialogKeys(this);
 }

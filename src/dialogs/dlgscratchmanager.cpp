@@ -8,6 +8,7 @@
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
 #include "shared/listfile.h"
+#include "widgets/dialogkeys.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +45,7 @@ TfrmDLGScratchManager::TfrmDLGScratchManager(const Variant& variant, QWidget* pa
       {btnCheck, "btnCheck", "edit-find", QStyle::SP_BrowserReload,
        [this] { btnCheckClick(); }},
   });
+  SetDialogKeys(this);
 }
 
 QFileDialog* TfrmDLGScratchManager::AddDialog() {

@@ -14,6 +14,8 @@
 #include "widgets/guard.h"
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
+#include "widgets/dialogkeys.h"
+#include "widgets/valuebar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +63,7 @@ TfrmDLGNewSectionProperties::TfrmDLGNewSectionProperties(const Variant& variant,
   selector->SelectNode(selector->Node(0));
   sbRatingChange();
   FixDialogSize(this, 700, 440);
+  SetDialogKeys(this);
 }
 
 QWidget* TfrmDLGNewSectionProperties::MakeGeneralPage() {
@@ -73,10 +76,7 @@ QWidget* TfrmDLGNewSectionProperties::MakeGeneralPage() {
   cboProp_Category = CategoryBox(page, "cboProp_Category");
   cboProp_SubCategory = CategoryBox(page, "cboProp_SubCategory");
   stRating = BoldLabel(QString(), page, "stRating");
-  sbRating = new QScrollBar(Qt::Horizontal, page);
-  sbRating->setObjectName("sbRating");
-  sbRating->setRange(0, 10);
-  sbRating->setPageStep(1);
+  sbRating = NewValueBar("sbRating", 0, 10, 1, 1, page);
   connect(sbRating, &QScrollBar::valueChanged, this,
           &TfrmDLGNewSectionProperties::sbRatingChange);
 

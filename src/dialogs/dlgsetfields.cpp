@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/formrows.h"
+#include "widgets/dialogkeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,4 +67,5 @@ TfrmDLGSetFields::TfrmDLGSetFields(QWidget* parent)
   layout->addLayout(grid);
   AddOkCancel(this, layout, btnOK, btnCancel);
   FixDialogSize(this, 459, 137);
+  SetDialogKeys(this);
 }

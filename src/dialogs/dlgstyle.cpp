@@ -3,6 +3,7 @@
 #include "dialogs/colorbutton.h"
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/formrows.h"
+#include "widgets/dialogkeys.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -37,4 +38,5 @@ TfrmDLGStyle::TfrmDLGStyle(QWidget* parent)
   layout->addLayout(rows);
   AddOkCancel(this, layout, btnOK, btnCancel);
   FixDialogSize(this, 347, 92);
+  SetDialogKeys(this);
 }

@@ -3,6 +3,7 @@
 #include "collection/tagpieces.h"
 #include "dialogs/dialogbuttons.h"
 #include "shared/textutils.h"
+#include "widgets/dialogkeys.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -33,6 +34,7 @@ TfrmDLGTags::TfrmDLGTags(QWidget* parent)
   layout->addWidget(lbTags, 1);
   AddOkCancel(this, layout, btnOK, btnCancel);
   setFixedSize(320, 400);
+  SetDialogKeys(this);
 }
 
 void TfrmDLGTags::FormCreate(const QStringList& tagCloud, const QStringList& globalTags) {

@@ -9,6 +9,7 @@
 #include "dialogs/dialogbuttons.h"
 #include "dialogs/formrows.h"
 #include "shared/boxes/boxes.h"
+#include "widgets/dialogkeys.h"
 
 TfrmDLGTidy::TfrmDLGTidy(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -33,6 +34,7 @@ TfrmDLGTidy::TfrmDLGTidy(QWidget* parent)
   tmrUpdate->start();
   txtToReplace->setFocus();
   FixDialogSize(this, 400, 130);
+  SetDialogKeys(this);
 }
 
 void TfrmDLGTidy::SetRule(const TTidyRule& rule) {

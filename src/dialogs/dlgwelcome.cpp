@@ -2,9 +2,11 @@
 
 #include "collection/variant.h"
 #include "dialogs/dialogbuttons.h"
+#include "widgets/dialogkeys.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -26,6 +28,17 @@ QLabel* NavyLabel(const QString& text, double pointSize, QWidget* parent, const 
   palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
   label->setPalette(palette);
   return label;
+}
+
+bool PicksARow(int key) {
+  switch (key) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Space: case Qt::Key_Select:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The icon's sub-item: the kind of new file it stands for.
@@ -86,7 +99,10 @@ TfrmDLGWelcomeScreen::TfrmDLGWelcomeScreen(const Variant& variant, const QString
   layout->addWidget(buttons);
   resize(472, 419);
 
-  for (QListWidget* list : {lbRecent, lvNewFile}) list->viewport()->installEventFilter(this);
+  for (QListWidget* list : {lbRecent, lvNewFile}) {
+    list->viewport()->installEventFilter(this);
+    list->installEventFilter(this);
+  }
   connect(chkShowOnStartUp, &QCheckBox::clicked, this, [this] { chkShowOnStartUpClick(); });
 
   tmrUpdate = new QTimer(this);
@@ -95,9 +111,17 @@ TfrmDLGWelcomeScreen::TfrmDLGWelcomeScreen(const Variant& variant, const QString
   connect(tmrUpdate, &QTimer::timeout, this, [this] { tmrUpdateTimer(); });
   tmrUpdate->start();
   tmrUpdateTimer();
+  SetDialogKeys(this);
 }
 
 bool TfrmDLGWelcomeScreen::eventFilter(QObject* watched, QEvent* event) {
+  // Picking a row with the keys is a click on the list as much as one with the mouse, so the
+  // screen can be answered from the keyboard alone; the list has moved when the key comes up.
+  if ((watched == lbRecent || watched == lvNewFile) && event->type() == QEvent::KeyRelease &&
+      PicksARow(static_cast<QKeyEvent*>(event)->key())) {
+    watched == lbRecent ? lbRecentClick() : lvNewFileClick();
+    return QDialog::eventFilter(watched, event);
+  }
   const bool recent = watched == lbRecent->viewport();
   const bool icons = watched == lvNewFile->viewport();
   if ((recent || icons) && event->type() == QEvent::MouseButtonDblClick) {

@@ -10,6 +10,7 @@
 #include "shared/textutils.h"
 #include "widgets/guard.h"
 #include "widgets/tagedit.h"
+#include "widgets/dialogkeys.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -85,6 +86,10 @@ TfrmWizNew::TfrmWizNew(const Variant& variant, QWidget* parent)
   connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
   connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter goes on to the next page, and on the last one finishes.
+  connect(nbWiz, &QStackedWidget::currentChanged, this,
+          [this](int page) { btnNext->setDefault(page < nbWiz->count() - 1); });
+  btnNext->setDefault(nbWiz->currentIndex() < nbWiz->count() - 1);
 
   tmrUpdate = new QTimer(this);
   tmrUpdate->setObjectName("tmrUpdate");
@@ -93,6 +98,7 @@ TfrmWizNew::TfrmWizNew(const Variant& variant, QWidget* parent)
   tmrUpdate->start();
   tmrUpdateTimer();
   FixDialogSize(this, 631, 310);
+  SetDialogKeys(this);
 }
 
 QWidget* TfrmWizNew::MakePage(const char* name, const QString& title, const QString& explanation) {

@@ -274,14 +274,14 @@ TEST_P(HeaderEachVariant, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) 
   Form->LoadCollection(FileName);
   Form->tmrUpdateHeaderTimer();
   THeaderControl* header = Form->hdrCollection;
-  EXPECT_EQ(header->SectionText(0), "Sections : 2");
+  EXPECT_EQ(header->SectionText(0), "Sections: 2");
   EXPECT_EQ(header->SectionText(1), "4" + V().CollectionTotalSuffix);
 
-  // The 750 ms refresh writes its own text; the next 5 s tick writes the counted texts again.
+  // The 750 ms refresh and the 5 s tick write the section count in one form.
   Form->tmrUpdateTimer();
   EXPECT_EQ(header->SectionText(0), "Sections: 2");
   Form->tmrUpdateHeaderTimer();
-  EXPECT_EQ(header->SectionText(0), "Sections : 2");
+  EXPECT_EQ(header->SectionText(0), "Sections: 2");
   EXPECT_EQ(header->SectionText(1), "4" + V().CollectionTotalSuffix);
 
   // A change that leaves the file's identity, size and time alone is not seen: the file was
@@ -300,7 +300,7 @@ TEST_P(HeaderEachVariant, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) 
   // So is a change of the section list.
   delete Node("Home");
   Form->tmrUpdateHeaderTimer();
-  EXPECT_EQ(header->SectionText(0), "Sections : 1");
+  EXPECT_EQ(header->SectionText(0), "Sections: 1");
   EXPECT_EQ(header->SectionText(1), "3" + V().CollectionTotalSuffix);
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -89,5 +90,39 @@ TEST(DLGWelcomeScreen, DoubleClickClosesWithOkOnlyOnARow) {
     if (c.closed) {
       EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.what;
     }
+  }
+}
+
+TEST(DLGWelcomeScreen, TheKeyboardAloneChoosesAndConfirms) {
+  const struct {
+    const char* what;
+    std::vector<Qt::Key> keys;  // after the focus went to the recent list
+    int choice;
+    const char* recent;
+    const char* kind;
+  } cases[] = {
+      {"a recent file by the arrows", {Qt::Key_Down, Qt::Key_Down}, TfrmDLGWelcomeScreen::RecentFile,
+       "/b.Pictavo", ""},
+      {"the wizard's icon", {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right},
+       TfrmDLGWelcomeScreen::NewFile, "", "wizard"},
+      {"the check box, then a recent file again",
+       {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Backtab, Qt::Key_Backtab,
+        Qt::Key_Up},
+       TfrmDLGWelcomeScreen::RecentFile, "/a.Pictavo", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TfrmDLGWelcomeScreen dlg(kImageVariant, {"/a.Pictavo", "/b.Pictavo"});
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.lbRecent->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : c.keys) QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(dlg.Choice(), c.choice);
+    EXPECT_TRUE(dlg.btnOK->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.isVisible());
+    if (*c.recent) EXPECT_EQ(dlg.SelectedRecentFile(), c.recent);
+    if (*c.kind) EXPECT_EQ(dlg.SelectedNewFileKind(), c.kind);
   }
 }

@@ -16,6 +16,7 @@
 #include "collection/listcollector.h"
 #include "collection/sectionnames.h"
 #include "catalogue/mainwindow.h"
+#include "widgets/entrylist.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
 #include "shared/pathutils.h"
@@ -144,15 +145,21 @@ void TfrmMain::SaveSectionList() {
 void TfrmMain::UpdateCollectionHeader() {
   if (FFileName.isEmpty()) return;
   const int nodes = tvSections->topLevelItemCount();
-  hdrCollection->SetSectionText(0, QStringLiteral("Sections : ") + FormatThousands(nodes));
+  hdrCollection->SetSectionText(0, SectionsHeaderText(nodes));
   try {
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
+    // The shown section's rows reach its list when the section is written back; until then the
+    // rows just added are already the collection's, and a total without them reads as wrong.
+    const QTreeWidgetItem* shown = FCurrentSection;
     std::int64_t total = 0;
     for (int i = 0; i < nodes; ++i) {
-      const QString name = tvSections->topLevelItem(i)->text(0);
+      const QTreeWidgetItem* node = tvSections->topLevelItem(i);
+      const QString name = node->text(0);
       // A section named like the collection's own data holds no entries of its own.
-      if (!IsReservedSectionName(name)) total += ini.ReadInteger(name, QStringLiteral("Count"), 0);
+      if (IsReservedSectionName(name)) continue;
+      total += node == shown ? lvContents->Items().Count()
+                             : ini.ReadInteger(name, QStringLiteral("Count"), 0);
     }
     hdrCollection->SetSectionText(1, FormatThousands(total) + FVariant.CollectionTotalSuffix);
   } catch (const std::exception&) {

@@ -208,19 +208,7 @@ void TfrmMain::BuildFilter(const TFilterValues* gathered) {
     QTreeWidgetItem* publishers = FindFilterRoot(kFilterPublisher);
     QTreeWidgetItem* tags = FindFilterRoot(kFilterTags);
 
-    if (sections) {
-      QList<QTreeWidgetItem*> children;
-      for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* section = tvSections->topLevelItem(i);
-        auto* child = new TFilterNode(QStringList{section->text(0)});
-        for (int role : {kNodeImageIndexRole, kNodeSelectedIndexRole, kNodeStateIndexRole})
-          child->setData(0, role, section->data(0, role));
-        children.append(child);
-      }
-      sections->addChildren(children);
-      sections->setText(0, ItemsCaption(QStringLiteral("<Sections>"), int(children.size())));
-      sections->setExpanded(true);
-    }
+    FillFilterSections(sections);
     // The tags root is open while its list is built and closed once the list is in; the message
     // loop does not run in between, so it is left closed throughout and its thousands of new
     // children never need laying out.
@@ -235,6 +223,30 @@ void TfrmMain::BuildFilter(const TFilterValues* gathered) {
     if (QTreeWidgetItem* rating = FindFilterRoot(kFilterRating)) rating->setExpanded(true);
   }
   SetStatus(QStringLiteral("Filter Built! Use Filter Tab to Explore!"));
+}
+
+void TfrmMain::FillFilterSections(QTreeWidgetItem* sections) {
+  if (!sections) return;
+  QList<QTreeWidgetItem*> children;
+  for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* section = tvSections->topLevelItem(i);
+    auto* child = new TFilterNode(QStringList{section->text(0)});
+    for (int role : {kNodeImageIndexRole, kNodeSelectedIndexRole, kNodeStateIndexRole})
+      child->setData(0, role, section->data(0, role));
+    children.append(child);
+  }
+  sections->addChildren(children);
+  sections->setText(0, ItemsCaption(QStringLiteral("<Sections>"), int(children.size())));
+  sections->setExpanded(true);
+}
+
+void TfrmMain::AutoRebuildFilterSections() {
+  const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
+  if (FFileName.isEmpty() || !autoFilter || !autoFilter->isChecked()) return;
+  QTreeWidgetItem* sections = FindFilterRoot(kFilterSections);
+  if (!sections) return;
+  qDeleteAll(sections->takeChildren());
+  FillFilterSections(sections);
 }
 
 void TfrmMain::AutoRebuildFilter() {

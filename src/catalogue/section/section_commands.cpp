@@ -150,6 +150,12 @@ void MoveSectionNode(QTreeWidget* tree, QTreeWidgetItem* node, int step) {
 
 }  // namespace
 
-void TfrmMain::actSectionMoveUpExecute() { MoveSectionNode(tvSections, SelectedSectionNode(), -1); }
+void TfrmMain::actSectionMoveUpExecute() {
+  MoveSectionNode(tvSections, SelectedSectionNode(), -1);
+  AutoRebuildFilterSections();
+}
 
-void TfrmMain::actSectionMoveDownExecute() { MoveSectionNode(tvSections, SelectedSectionNode(), 1); }
+void TfrmMain::actSectionMoveDownExecute() {
+  MoveSectionNode(tvSections, SelectedSectionNode(), 1);
+  AutoRebuildFilterSections();
+}

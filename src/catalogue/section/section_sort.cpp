@@ -75,4 +75,5 @@ void TfrmMain::actSectionSortExecute() {
   }
   pbarSec->setValue(0);
   FModified = true;
+  AutoRebuildFilterSections();
 }

@@ -18,6 +18,7 @@
 #include "dialogs/onelinefield.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
+#include "widgets/valuebar.h"
 
 namespace {
 
@@ -143,9 +144,7 @@ QWidget* TQuickEditor::BuildSimplePage() {
   column->addWidget(Row(QStringLiteral("ID : "), txtGUID, btnGetGUID));
   txtCaption = Named(new QLineEdit, "txtCaption");
   column->addWidget(Row(QStringLiteral("Caption : "), txtCaption));
-  sbRating = Named(new QScrollBar(Qt::Horizontal), "sbRating");
-  sbRating->setRange(0, 10);
-  sbRating->setPageStep(1);
+  sbRating = NewValueBar("sbRating", 0, 10, 1, 1);
   sbRating->setMinimumWidth(120);
   stRating = Named(new QLabel(RatingCaption(0)), "stRating");
   stRating->setMinimumWidth(90);

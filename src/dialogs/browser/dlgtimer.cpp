@@ -6,6 +6,8 @@
 
 #include "dialogs/browser/browserstate.h"
 #include "dialogs/dialogbuttons.h"
+#include "widgets/dialogkeys.h"
+#include "widgets/valuebar.h"
 
 TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -24,11 +26,7 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
   font.setPixelSize(19);
   stTimer->setFont(font);
 
-  sbTimer = new QScrollBar(Qt::Horizontal, this);
-  sbTimer->setObjectName("sbTimer");
-  sbTimer->setRange(kTimerMin, kTimerMax);
-  sbTimer->setSingleStep(1000);
-  sbTimer->setPageStep(5000);
+  sbTimer = NewValueBar("sbTimer", kTimerMin, kTimerMax, 1000, 5000, this);
   connect(sbTimer, &QScrollBar::valueChanged, this, &TfrmDLGTimer::sbTimerChange);
 
   auto* layout = new QVBoxLayout(this);
@@ -37,6 +35,7 @@ TfrmDLGTimer::TfrmDLGTimer(QWidget* parent)
   AddOkCancel(this, layout, btnOK, btnCancel);
   setMinimumWidth(360);
   sbTimerChange();
+  SetDialogKeys(this);
 }
 
 void TfrmDLGTimer::sbTimerChange() {

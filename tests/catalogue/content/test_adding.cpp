@@ -298,6 +298,45 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
 }
 
+TEST_F(Adding, TheHeaderShowsTheTotalEachCommandLeftAsItEnds) {
+  const QString root = Path("scan");
+  ASSERT_TRUE(QDir().mkpath(root));
+  for (int i = 0; i < 3; ++i) Picture(QString("p%1.png").arg(i), i + 1, root);
+  Form->FProperties.Options.FileTypes = " .png ";
+  Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  ClickSection("Alpha");
+  THeaderControl* header = Form->hdrCollection;
+  const QString suffix = Form->variant().CollectionTotalSuffix;
+  ASSERT_EQ(header->SectionText(1), "0" + suffix);
+  Form->tmrUpdateTimer();  // the list import is enabled by the refresh tick
+
+  // Run from the ribbon: the rows are the collection's before the section is written back.
+  {
+    AnswerChain answers({Choose({root}), No(), No()}, {10000, 10000, 1000});
+    Form->action("actContentAddDirectory")->trigger();
+    ASSERT_EQ(Form->lvContents->Items().Count(), 3);
+  }
+  EXPECT_EQ(header->SectionText(0), "Sections: 2");
+  EXPECT_EQ(header->SectionText(1), "3" + suffix);
+
+  const QString list = Path("in.qvList");
+  WriteBytes(list, Picture("listed.png", 9).toUtf8());
+  {
+    AnswerChain answers({Choose({list})});
+    Form->action("actContentImportFromQVList")->trigger();
+    ASSERT_EQ(Form->lvContents->Items().Count(), 4);
+  }
+  EXPECT_EQ(header->SectionText(0), "Sections: 2");
+  EXPECT_EQ(header->SectionText(1), "4" + suffix);
+
+  // The 5 s tick agrees, in both of its forms.
+  Form->tmrUpdateHeaderTimer();
+  EXPECT_EQ(header->SectionText(0), "Sections: 2");
+  EXPECT_EQ(header->SectionText(1), "4" + suffix);
+  ClickSection("Beta");
+  EXPECT_EQ(header->SectionText(1), "4" + suffix);
+}
+
 TEST_F(Adding, ImportFromAListThatCannotBeReadSaysSoAndAddsNothing) {
   const QString fifo = Path("pipe.qvList");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);  // reading it would wait forever

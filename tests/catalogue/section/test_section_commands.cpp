@@ -165,6 +165,8 @@ TEST_F(SectionCommands, SortKeepsSelectionAndIcons) {
   OpenCollection(Crlf({"[Sections]", "Count=3", "1=beta", "2=Alpha", "3=gamma", "",
                        "[gamma_Properties]", "ImageIndex=5", "StateIndex=3", ""}));
   ClickSection("gamma");
+  Form->action("actSettingsToggleAutoFilter")->setChecked(true);
+  Form->BuildFilter();
   const int alphaIcon = NodeImageIndex(Node("Alpha"));
   QuestionAnswers yes({6});
   Form->actSectionSortExecute();
@@ -182,12 +184,18 @@ TEST_F(SectionCommands, SortKeepsSelectionAndIcons) {
   QStringList listed;
   ini.ReadNumberedList("Sections", listed);
   EXPECT_EQ(listed, (QStringList{"Alpha", "beta", "gamma"}));
+  // The filter's sections follow the tree, icons and all.
+  EXPECT_EQ(ChildTexts(Root("<Sections>")), (QStringList{"Alpha", "beta", "gamma"}));
+  EXPECT_EQ(NodeImageIndex(Child("<Sections>", "gamma")), 5);
 }
 
 TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
+  Form->action("actSettingsToggleAutoFilter")->setChecked(true);
+  Form->BuildFilter();
   Form->tvSections->setCurrentItem(Node("Home"));
   Form->actSectionMoveDownExecute();
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
+  EXPECT_EQ(ChildTexts(Root("<Sections>")), (QStringList{"Trips", "Home"}));
   Form->actSectionMoveUpExecute();
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
