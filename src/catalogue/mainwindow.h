@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QHash>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -169,7 +170,8 @@ class TfrmMain : public QMainWindow {
   void WriteShownSection();
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
   // across them; nullptr: the section collects into the global lists on its own.
-  void LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
+  // Returns how many listed entries could not be read (their entry section is missing).
+  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
   void SaveSectionEntries(const QString& section);
   void SaveSectionList();
   void UpdateCollectionHeader();
@@ -408,6 +410,12 @@ class TfrmMain : public QMainWindow {
   QString FRowsInFileSection;
   QString FRowsInFileWay;
   quint64 FRowsInFileRevision = 0;
+  // Sections (in capitals) whose list names entries that could not be read, as in a file cut
+  // short: written back from the view they would lose those keys for good, so they are written
+  // only once the user changed their rows (shown since the revision noted here).
+  QSet<QString> FUnreadSections;
+  quint64 FUnreadShownRevision = 0;
+  bool UnchangedUnreadSection(const QString& section) const;
   int FCurrentItemIndex = -1;
   bool FFirstShow = true;
   bool FStopRequested = false;
@@ -574,6 +582,9 @@ class TfrmMain : public QMainWindow {
   // Where file dialogs start when their own folder is not set: the open collection's folder,
   // else that of the last one opened; empty when there was none.
   QString LastCollectionFolder() const;
+  // The folder a new collection's name is asked in, and where a bare name lands: the document
+  // folder, else the open or last collection's folder.
+  QString NewCollectionFolder() const;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

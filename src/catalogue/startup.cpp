@@ -149,7 +149,8 @@ void TfrmMain::FollowSettings() {
 }
 
 void TfrmMain::FormClose() {
-  CheckModifiedSave();
+  // Cancel on the offer to save keeps the window, so nothing of closing happens yet.
+  if (!CheckModifiedSave()) return;
   SaveSettingsAtClose();
 }
 

@@ -23,10 +23,13 @@ QString CollectionFileProblem(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return QStringLiteral("Could not read \"%1\": %2").arg(fileName, file.errorString());
+  // An empty file is an empty collection (one made by hand, or by another tool, to be filled
+  // here); only bytes that are not collection text are refused.
+  if (file.size() == 0) return QString();
   // Mapped rather than read: a large collection is scanned without a second copy in memory.
   bool readable = true;
   bool collection = false;
-  if (file.size() > 0) {
+  {
     if (const uchar* data = file.map(0, file.size())) {
       collection = ReadsAsCollectionText(QByteArrayView(data, file.size()));
       file.unmap(const_cast<uchar*>(data));

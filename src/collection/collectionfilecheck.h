@@ -12,5 +12,5 @@
 bool ReadsAsCollectionText(QByteArrayView text);
 
 // Why `fileName` cannot be opened as a collection, as the message shown to the user; empty
-// when it can.
+// when it can. An empty (0-byte) file can: it is an empty collection.
 QString CollectionFileProblem(const QString& fileName);

@@ -14,10 +14,12 @@ TPathEdit::TPathEdit(Kind kind, QWidget* parent) : QLineEdit(parent), FKind(kind
   connect(FButton, &QAction::triggered, this, &TPathEdit::Browse);
 }
 
-// The folder the text names, or the folder of the file it names; nothing when it names none.
+// The folder the text names, or the folder of the file it names; the start folder when it
+// names none (a bare name, or nothing).
 QString TPathEdit::StartFolder() const {
   const QString path = text().trimmed();
-  if (path.isEmpty()) return QString();
+  if (path.isEmpty() || (!FStartFolder.isEmpty() && !path.contains(QLatin1Char('/'))))
+    return QFileInfo(FStartFolder).isDir() ? FStartFolder : QString();
   const QFileInfo info(path);
   if (FKind == Kind::Folder && info.isDir()) return info.absoluteFilePath();
   const QFileInfo parent(info.absolutePath());

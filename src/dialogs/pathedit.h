@@ -21,6 +21,8 @@ class TPathEdit : public QLineEdit {
   // The file dialog's title, and the extension a typed name without one gets (".Pictavo").
   void SetDialogTitle(const QString& title) { FTitle = title; }
   void SetDefaultExt(const QString& ext) { FDefaultExt = ext; }
+  // The folder the file dialog opens in while the text names none.
+  void SetStartFolder(const QString& folder) { FStartFolder = folder; }
   QAction* Button() const { return FButton; }
 
   void Browse();
@@ -32,5 +34,6 @@ class TPathEdit : public QLineEdit {
   QString FFilter;
   QString FTitle;
   QString FDefaultExt;
+  QString FStartFolder;
   QAction* FButton = nullptr;
 };

@@ -58,6 +58,29 @@ TEST(Ask, ResultFollowsHowTheBoxIsAnswered) {
   }
 }
 
+TEST(Ask, WithACancelButtonEscapeCancelsInsteadOfAnsweringNo) {
+  struct Case {
+    const char* how;
+    std::function<void(TfrmAsk*)> answer;
+    int expected;
+  } cases[] = {
+      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }, 6},
+      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn2, Qt::LeftButton); }, 7},
+      {"Cancel clicked", [](TfrmAsk* b) { QTest::mouseClick(b->btnCancel, Qt::LeftButton); }, 2},
+      {"Escape", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Escape); }, 2},
+      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(b->BitBtn1, Qt::Key_Escape); }, 2},
+      {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, 2},
+  };
+  for (const auto& c : cases) {
+    TfrmAsk box;
+    box.SetQuestion("Save first?");
+    box.AddCancelButton();
+    ModalAnswer armed([&](QWidget* w) { c.answer(static_cast<TfrmAsk*>(w)); });
+    EXPECT_EQ(box.exec(), c.expected) << c.how;
+    EXPECT_TRUE(armed.answered()) << c.how;
+  }
+}
+
 TEST(Ask, ShowsTheQuestionCentredWithYesFocused) {
   QString shown;
   bool yesFocused = false;

@@ -249,7 +249,7 @@ QString TfrmMain::ExportSelectedList(const QString& folder) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
     return QString();
   }
-  CheckModifiedSave();
+  if (!CheckModifiedSave()) return QString();
   QFileDialog dlgExportQVList(this, FVariant.ExportListTitle);
   dlgExportQVList.setObjectName(QStringLiteral("dlgExportQVList"));
   dlgExportQVList.setOption(QFileDialog::DontUseNativeDialog);

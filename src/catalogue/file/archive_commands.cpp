@@ -130,7 +130,7 @@ bool WriteArchive(TfrmMain& form, const QString& target, const QList<TZipMember>
 }  // namespace
 
 void TfrmMain::actFileExportToZIPExecute() {
-  CheckModifiedSave();
+  if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
   if (FFileName.isEmpty()) {
     ShowWarning(FVariant.Title, kNoFile);
@@ -164,7 +164,7 @@ void TfrmMain::actFileExportToZIPExecute() {
 }
 
 void TfrmMain::actFileExportArchiveExecute() {
-  CheckModifiedSave();
+  if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
   if (FFileName.isEmpty()) {
     ShowWarning(FVariant.Title, kNoFile);

@@ -46,6 +46,7 @@ void TfrmMain::LoadCollection(const QString& name) {
   // filter; the question below finds what the load wrote already on disk.
   TCollectionScope file(*this);
   std::optional<TBusyScope> busy;
+  int unread = 0;  // listed entries without their entry section
   std::optional<TCollectionLoadState> shared;
 
   if (QFileInfo(fileName).isFile()) {
@@ -91,6 +92,7 @@ void TfrmMain::LoadCollection(const QString& name) {
       ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
       pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
       lvAll->Items().Clear();
+      FUnreadSections.clear();
       shared.emplace(GlobalListCollectors());
       TRepaintPace shown;
       for (int i = 0; i < names.size(); ++i) {
@@ -104,7 +106,7 @@ void TfrmMain::LoadCollection(const QString& name) {
         const QString props = section + QStringLiteral("_Properties");
         SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
         SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
-        LoadSectionEntries(section, 2, &*shared);
+        unread += LoadSectionEntries(section, 2, &*shared);
       }
       shared->CollectIntoGlobalLists();
       pbarSec->setValue(0);
@@ -167,6 +169,12 @@ void TfrmMain::LoadCollection(const QString& name) {
   SetStatus(QStringLiteral("Building Filter..."));
   // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
   BuildFilter(shared && !FFileName.isEmpty() ? &shared->Filter : nullptr);
+  // Said once, for the whole file: a file cut short lists entries whose sections are gone.
+  if (unread > 0 && !FFileName.isEmpty())
+    ShowWarning(FVariant.Title, QStringLiteral("The collection file \"%1\" looks damaged: %2 of the entries it "
+                                               "lists could not be read. The sections that list them are left "
+                                               "as they are in the file until you change them.")
+                                    .arg(fileName, FormatThousands(unread)));
 }
 
 void TfrmMain::ReadCollectionKeys() {

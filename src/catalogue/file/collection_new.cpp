@@ -2,9 +2,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLayout>
-#include <QPushButton>
-#include <QStyle>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -15,16 +12,12 @@
 
 namespace {
 
-// The save question with a way back: Yes, No, and Cancel (also the close icon), which leaves
-// everything as it is.
+// The save question with a way back: Yes, No, and Cancel (also Escape and the close icon),
+// which leaves everything as it is.
 int AskSaveFirst(QWidget* owner) {
   TfrmAsk box(owner);
   box.SetQuestion(QStringLiteral("File has been modified, save first?"));
-  auto* cancel = new QPushButton(box.style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                 QStringLiteral("Cancel"), box.Panel1);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
-  QObject::connect(cancel, &QPushButton::clicked, &box, [&box] { box.done(TfrmAsk::AskCancel); });
-  box.Panel1->layout()->addWidget(cancel);
+  box.AddCancelButton();
   return box.exec();
 }
 
@@ -90,6 +83,7 @@ void TfrmMain::actFileNewExecute() {
   if (!FOptions.DefaultDocDir.isEmpty()) QDir::setCurrent(FOptions.DefaultDocDir);
 
   FFileName.clear();
+  FUnreadSections.clear();
   FTagCloud.clear();
   pcProject->setCurrentIndex(0);
   ClearQuickEditor();

@@ -9,7 +9,9 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/newcollection.h"
 #include "catalogue/mainwindow.h"
+#include "collection/collectionpath.h"
 #include "collection/messageloop.h"
+#include "dialogs/pathedit.h"
 #include "dialogs/wiznew.h"
 #include "shared/boxes/boxes.h"
 
@@ -31,22 +33,27 @@ QString NewFileProblem(const QString& fileName) {
 }  // namespace
 
 void TfrmMain::actFileNewWizardExecute() {
-  if (!ResetForNewCollection(*this)) return;
+  if (!AskBeforeNewCollection(*this)) return;
   TBusyScope busy(*this);
   TWizardValues values;
+  const QString folder = NewCollectionFolder();
   {
     TfrmWizNew wizard(FVariant, this);
     wizard.SetAuthorDetails(FOptions.Username, FOptions.DefaultEMail, FOptions.DefaultWebsite);
-    wizard.SetKnownTags(FTagCloud, FGlobalTags);
+    // The new collection has no tag cloud yet.
+    wizard.SetKnownTags(QStringList(), FGlobalTags);
+    wizard.feFilename->SetStartFolder(folder);
+    // Cancel leaves the open collection as it is: nothing is reset before Finish.
     if (wizard.exec() != QDialog::Accepted) return;
     values = wizard.Values();
   }
-  if (values.FileName.isEmpty()) return;
-  const QString fileName = QFileInfo(values.FileName).absoluteFilePath();
+  const QString fileName = NewCollectionPath(values.FileName, folder, FVariant.CollectionDefaultExt);
+  if (fileName.isEmpty()) return;
   if (const QString problem = NewFileProblem(fileName); !problem.isEmpty()) {
     ShowWarning(FVariant.Title, problem);
     return;
   }
+  ResetForNewCollection(*this);
 
   // Each name once, and none that cannot be a section: such a name is left out and named.
   QStringList sections, refused;

@@ -1,15 +1,19 @@
 // Creating, opening and saving collection files from the menu and the ribbon.
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/file/newcollection.h"
 #include "catalogue/mainwindow.h"
+#include "collection/collectionpath.h"
+#include "collection/pathrebase.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -27,9 +31,15 @@ bool SameFile(const QString& a, const QString& b) {
 }  // namespace
 
 void TfrmMain::actFileExternalNewExecute() {
-  if (!ResetForNewCollection(*this)) return;
+  if (!AskBeforeNewCollection(*this)) return;
+  // The name first: cancelling the dialog leaves the open collection as it is.
+  if (!RunFileDialog(dlgSave, NewCollectionFolder(), LastCollectionFolder())) return;
+  const QString target = NewCollectionPath(dlgSave->selectedFiles().first(),
+                                           QDir(dlgSave->directory()).absolutePath(),
+                                           FVariant.CollectionDefaultExt);
+  ResetForNewCollection(*this);
+  FFileName = target;
   actFileSaveExecute();
-  if (FFileName.isEmpty()) return;
   {
     TCollectionScope file(*this);
     WriteCreationKeys(*this, file.File());
@@ -37,13 +47,20 @@ void TfrmMain::actFileExternalNewExecute() {
   actFilePropertiesExecute();
 }
 
-bool ResetForNewCollection(TfrmMain& form) {
+bool AskBeforeNewCollection(TfrmMain& form) {
   form.pcProject->setCurrentIndex(0);
-  // Cancel keeps the open collection open; once answered, the reset must not ask again.
-  if (!form.CheckModifiedSave()) return false;
+  return form.CheckModifiedSave();
+}
+
+void ResetForNewCollection(TfrmMain& form) {
+  // Answered already: the reset must not ask a second time.
   form.FModified = false;
   form.actFileNewExecute();
-  return true;
+}
+
+QString TfrmMain::NewCollectionFolder() const {
+  const QString documents = AppendBackslash(FOptions.DefaultDocDir);
+  return QFileInfo(documents).isDir() ? documents : LastCollectionFolder();
 }
 
 void WriteCreationKeys(TfrmMain& form, TCollectionIni& ini, const QStringList* sections) {
@@ -83,7 +100,9 @@ void TfrmMain::actFileSaveAsExecute() {
   // disk, so whatever the command holds goes there first.
   TCollectionScope file(*this);
   file.Holder().Flush();
-  if (!FFileName.isEmpty() && QFileInfo::exists(FFileName) && !SameFile(FFileName, target)) {
+  const bool copying = !FFileName.isEmpty() && QFileInfo::exists(FFileName) && !SameFile(FFileName, target);
+  const QString oldFolder = CollectionFolder();
+  if (copying) {
     const QString error = CopyFileKeepingTime(FFileName, target);
     if (!error.isEmpty()) {
       ShowWarning(FVariant.Title, QStringLiteral("Could not copy \"%1\" to \"%2\": %3")
@@ -92,5 +111,12 @@ void TfrmMain::actFileSaveAsExecute() {
     }
   }
   FFileName = target;
+  if (copying) {
+    // The copied sections that are not shown keep "Path" values relative to the old folder;
+    // from the new one they would name folders that are not there.
+    QStringList sections;
+    for (int i = 0; i < tvSections->topLevelItemCount(); ++i) sections << tvSections->topLevelItem(i)->text(0);
+    RebaseEntryPaths(file.File(), sections, oldFolder, CollectionFolder(), FOptions.SaveRelative);
+  }
   SaveCollection(target);
 }

@@ -7,9 +7,12 @@
 class TfrmMain;
 class TCollectionIni;
 
-// Offers to save the open collection, then resets the working copy to an empty, unnamed one.
-// False, with everything left as it was, when the user cancelled the offer.
-bool ResetForNewCollection(TfrmMain& form);
+// Offers to save the open collection before a new one is made. False when the user cancelled:
+// everything stays as it was.
+bool AskBeforeNewCollection(TfrmMain& form);
+// Resets the working copy to an empty, unnamed collection without asking again: only once the
+// user has named the new collection, so that cancelling on the way leaves the open one open.
+void ResetForNewCollection(TfrmMain& form);
 
 // "Header" "CreatedDate", "CreatedBy", "CreatedOn", then, when given, the numbered list
 // "Sections", then "Header" "UniqueCollectionID", in this order.

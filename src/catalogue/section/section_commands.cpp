@@ -67,6 +67,9 @@ void TfrmMain::actSectionAddExecute() {
       ShowWarning(FVariant.Title, problem);
     } else {
       tvSections->setCurrentItem(AppendSectionNode(name));
+      // The file names the section only once the section list is saved: until then the
+      // collection holds something the file does not.
+      FModified = true;
       tvSectionsClick();
     }
   }
@@ -138,24 +141,28 @@ void TfrmMain::actSectionEditExecute() { pcProject->setCurrentIndex(0); }
 
 namespace {
 
-void MoveSectionNode(QTreeWidget* tree, QTreeWidgetItem* node, int step) {
-  if (!node || node->parent()) return;
+// True when the node moved.
+bool MoveSectionNode(QTreeWidget* tree, QTreeWidgetItem* node, int step) {
+  if (!node || node->parent()) return false;
   const int from = tree->indexOfTopLevelItem(node);
   const int to = from + step;
-  if (to < 0 || to >= tree->topLevelItemCount()) return;
+  if (to < 0 || to >= tree->topLevelItemCount()) return false;
   tree->takeTopLevelItem(from);
   tree->insertTopLevelItem(to, node);
   tree->setCurrentItem(node);
+  return true;
 }
 
 }  // namespace
 
+// The new order reaches the file with the next save of the section list, so until then the
+// collection is modified.
 void TfrmMain::actSectionMoveUpExecute() {
-  MoveSectionNode(tvSections, SelectedSectionNode(), -1);
+  if (MoveSectionNode(tvSections, SelectedSectionNode(), -1)) FModified = true;
   AutoRebuildFilterSections();
 }
 
 void TfrmMain::actSectionMoveDownExecute() {
-  MoveSectionNode(tvSections, SelectedSectionNode(), 1);
+  if (MoveSectionNode(tvSections, SelectedSectionNode(), 1)) FModified = true;
   AutoRebuildFilterSections();
 }

@@ -41,6 +41,7 @@ void TfrmMain::LoadSelectedSection() {
     FCurrentSection = node;
     loaded = node->text(0);
     LoadSectionEntries(loaded, 1);
+    FUnreadShownRevision = lvContents->Items().Revision();
     if (written) NoteRowsInFile(loaded);
   }
   SetStatus(loaded + QStringLiteral(" - section loaded!"));

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTreeWidgetItem>
 
 #include <optional>
 
@@ -77,10 +78,10 @@ TGlobalListCollectors TfrmMain::GlobalListCollectors() {
   return {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
 }
 
-void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared) {
+int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared) {
   // A section named like the collection's own data ("Sections", "TagCloud", ...) stays in the
   // tree, but that list is the collection's, not entries.
-  if (FFileName.isEmpty() || IsReservedSectionName(section)) return;
+  if (FFileName.isEmpty() || IsReservedSectionName(section)) return 0;
   FCurrentItemIndex = -1;
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
@@ -115,13 +116,18 @@ void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionL
   TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
+  int unread = 0;
   for (int i = 0; i < keys.size(); ++i) {
     StepWithProgress(pbarCont, i);
     if (i == 0) EnsureSectionId(ini, section);
     TListItem row;
     try {
-      if (!ReadEntryRow(ini, section, keys[i], options, row)) continue;
+      if (!ReadEntryRow(ini, section, keys[i], options, row)) {
+        if (!keys[i].isEmpty()) ++unread;
+        continue;
+      }
     } catch (const EHoardexError&) {
+      ++unread;
       continue;  // an entry that cannot be read is left out; the others still load
     }
     items.Add() = std::move(row);
@@ -129,8 +135,15 @@ void TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionL
   }
   endUpdate.dismiss();
   items.EndUpdate();
+  if (unread > 0) FUnreadSections.insert(AsciiUpper(section));
   StepMessageLoop();
   pbarCont->setValue(0);
+  return unread;
+}
+
+bool TfrmMain::UnchangedUnreadSection(const QString& section) const {
+  return FCurrentSection && SameTextAscii(FCurrentSection->text(0), section) &&
+         FUnreadSections.contains(AsciiUpper(section)) && lvContents->Items().Revision() == FUnreadShownRevision;
 }
 
 void TfrmMain::SaveSectionEntries(const QString& section) {
@@ -145,6 +158,9 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty() || IsReservedSectionName(section)) return;
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
+  // Its list still names entries the view could not show: written from the view, they would
+  // be gone from the file.
+  if (UnchangedUnreadSection(section)) return;
   TListItems& items = lvContents->Items();
   const QString props = PropertiesSection(section);
   if (RowsInFile(section)) {
@@ -193,6 +209,7 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
     file.Holder().Tick();
   }
+  FUnreadSections.remove(AsciiUpper(section));
   NoteRowsInFile(section);
 }
 

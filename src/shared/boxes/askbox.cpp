@@ -79,10 +79,24 @@ void TfrmAsk::SetQuestion(const QString& question) {
   all.mergeBlockFormat(centred);
 }
 
+QPushButton* TfrmAsk::AddCancelButton() {
+  if (btnCancel) return btnCancel;
+  btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, this),
+                              tr("Cancel"), Panel1);
+  btnCancel->setObjectName("btnCancel");
+  connect(btnCancel, &QPushButton::clicked, this, [this] { done(AskCancel); });
+  Panel1->layout()->addWidget(btnCancel);
+  return btnCancel;
+}
+
 // Escape is the No button, as if it had been clicked; only the close icon (or the window
-// manager's close key) cancels.
+// manager's close key) cancels. A box with a Cancel button cancels on Escape too.
 void TfrmAsk::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (btnCancel) {
+      btnCancel->click();
+      return;
+    }
     BitBtn2->click();
     return;
   }

@@ -18,12 +18,16 @@ class TfrmAsk : public QDialog {
   explicit TfrmAsk(QWidget* parent = nullptr);
 
   void SetQuestion(const QString& question);
+  // A third button, Cancel, at the right, for questions that must offer a way back: Escape then
+  // answers Cancel as the close icon does, never No.
+  QPushButton* AddCancelButton();
 
   QWidget* Panel2 = nullptr;
   QTextEdit* Memo1 = nullptr;
   QFrame* Panel1 = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
+  QPushButton* btnCancel = nullptr;  // only after AddCancelButton
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -239,7 +239,7 @@ TEST_F(WindowTest, AFileThatIsNotACollectionIsRefusedAndLeftUntouched) {
   } cases[] = {
       {"picture.Pictavo", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01[Header]\r\n", 22)},
       {"notes.Pictavo", "just some text\r\nCount=3\r\n"},
-      {"empty.Pictavo", ""},
+      {"blank.Pictavo", "\r\n\r\n"},
   };
   for (const auto& c : cases) {
     const QString other = Path(c.name);
@@ -257,6 +257,71 @@ TEST_F(WindowTest, AFileThatIsNotACollectionIsRefusedAndLeftUntouched) {
     EXPECT_EQ(Form->lvAll->Items().Count(), 4) << c.name;
     EXPECT_EQ(Form->FBusyDepth, 0);
   }
+}
+
+// A file cut short: the lists name entries whose entry sections are gone. The load says so
+// once; moving between sections and saving leave those lists as they are; a change the user
+// makes to such a section is written as usual.
+TEST_F(WindowTest, ACutShortCollectionSaysSoOnceAndKeepsItsListsUntilChanged) {
+  QByteArray bytes = TripCollection(Elsewhere);
+  bytes.replace(SectionBlock(bytes, "Trips_" + kGoneGuid), "");
+  bytes.truncate(bytes.indexOf("[Home_"));  // cat's entry section is cut off
+  WriteBytes(FileName, bytes);
+  {
+    WarningWatch warnings;
+    Form->LoadCollection(FileName);
+    ASSERT_EQ(warnings.Messages().size(), 1);
+    EXPECT_TRUE(warnings.Messages()[0].contains("looks damaged")) << warnings.Messages()[0].toStdString();
+    EXPECT_TRUE(warnings.Messages()[0].contains(" 2 of the entries")) << warnings.Messages()[0].toStdString();
+  }
+  ASSERT_EQ(Form->FFileName, FileName);
+  auto listed = [this](const char* section) {
+    TBigIniFile ini(FileName);
+    QStringList keys;
+    ini.ReadNumberedList(section, keys);
+    return keys;
+  };
+  {
+    WarningWatch none;  // no second word about it
+    ClickSection("Trips");
+    ClickSection("Home");
+    ClickSection("Trips");
+    Form->actFileSaveExecute();
+    EXPECT_EQ(none.Messages(), QStringList());
+  }
+  EXPECT_EQ(listed("Home"), QStringList{kCatGuid});
+  EXPECT_EQ(listed("Trips").size(), 3);
+
+  // The user changes Trips: its rows are written, and only what they hold stays listed.
+  TListItem& dune = Form->lvContents->Items()[TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid)];
+  dune.SubItems[entryrow::kCaption] = "Dune again";
+  Form->lvContents->Items().Changed(TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
+  ClickSection("Home");
+  EXPECT_EQ(listed("Trips").size(), 2);
+  EXPECT_FALSE(listed("Trips").contains(kGoneGuid));
+  EXPECT_EQ(listed("Home"), QStringList{kCatGuid});
+}
+
+TEST_F(WindowTest, AnEmptyFileOpensAsAnEmptyCollectionThatCanBeFilledAndSaved) {
+  WriteCollection();
+  Form->LoadCollection(FileName);
+  const QString empty = Path("empty" + TheVariant().CollectionDefaultExt);
+  WriteBytes(empty, "");
+  {
+    WarningWatch warnings;
+    Form->LoadCollection(empty);
+    EXPECT_EQ(warnings.Messages(), QStringList());
+  }
+  EXPECT_EQ(Form->FFileName, empty);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->lvAll->Items().Count(), 0);
+
+  Form->AppendSectionNode("Fresh");
+  Form->SaveCollection(empty);
+  NewWindow();
+  Form->LoadCollection(empty);
+  EXPECT_EQ(Form->FFileName, empty);
+  EXPECT_NE(Form->FindSectionNode("Fresh"), nullptr);
 }
 
 TEST_F(WindowTest, LinesBeforeTheFirstHeaderAndEightBitTextStayWhenTheIdentifierIsAdded) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,13 +97,52 @@ TEST_P(CollectionWizard, WithoutSectionsTheFileHasItsHeaderAndAnEmptyList) {
 
 INSTANTIATE_FOR_EACH_VARIANT(CollectionWizard);
 
-TEST_F(WindowTest, WizardCancelledLeavesAnEmptyUnnamedCollectionAndNoFile) {
+TEST_F(WindowTest, WizardCancelledKeepsTheOpenCollection) {
   OpenCollection(kTwoSections);
+  ClickSection("Beta");
+  const QByteArray before = ReadBytes(FileName);
   AnswerChain answers({Cancel()}, {3000});
   Form->actFileNewWizardExecute();
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_TRUE(Form->FFileName.isEmpty());
-  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(NodeTexts(Form->tvSections), (QStringList{"Alpha", "Beta"}));
+  EXPECT_EQ(Form->FCurrentSection, Node("Beta"));
+  EXPECT_EQ(ReadBytes(FileName), before);
+}
+
+// A bare name, typed in the wizard's box or in New's file dialog, names a collection file in
+// the folder that was shown (the document folder), never one in the program's working folder.
+TEST_F(WindowTest, ABareNameGetsTheExtensionInTheFolderShown) {
+  const QString documents = Path("docs/");
+  QDir().mkpath(documents);
+  QDir().mkpath(Elsewhere);
+  Form->FOptions.DefaultDocDir = documents;
+  const QString ext = TheVariant().CollectionDefaultExt;
+  const Answer typeName = [](QWidget* w) {
+    testsupport::setField(w, "fileNameEdit", "Holiday");
+    qobject_cast<QDialog*>(w)->accept();
+  };
+  const Answer closeProperties = [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
+  const struct {
+    const char* road;
+    Answer name;
+    std::function<void()> run;
+  } roads[] = {
+      {"wizard", FillWizard("Holiday", {"Days"}), [this] { Form->actFileNewWizardExecute(); }},
+      {"New", typeName, [this] { Form->actFileExternalNewExecute(); }},
+  };
+  for (const auto& r : roads) {
+    SCOPED_TRACE(r.road);
+    QFile::remove(documents + "Holiday" + ext);
+    QDir::setCurrent(Elsewhere);  // the working folder is no collection's
+    AnswerChain answers({r.name, closeProperties});
+    r.run();
+    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(Form->FFileName, documents + "Holiday" + ext);
+    EXPECT_TRUE(QFileInfo(documents + "Holiday" + ext).isFile());
+    EXPECT_FALSE(QFileInfo::exists(Elsewhere + "Holiday"));
+    EXPECT_FALSE(QFileInfo::exists(documents + "Holiday"));
+  }
 }
 
 TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,6 +52,43 @@ TEST_F(FileCommands, SaveAsCarriesSectionsThatAreNotShown) {
   TBigIniFile ini(target);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
   EXPECT_EQ(ini.ReadString("Sections", "Count", ""), QString("2"));
+}
+
+// Save As into another folder: the sections not shown since the load keep entries whose
+// "Path" is relative to the old folder (or empty, for the folder itself). Every entry of every
+// section is still found from the new file, whichever way folders are stored.
+TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
+  for (const bool relative : {true, false}) {
+    SCOPED_TRACE(relative ? "SaveRelative on" : "SaveRelative off");
+    NewWindow();
+    Form->FOptions.SaveRelative = relative;
+    WriteCollection();
+    Form->LoadCollection(FileName);
+    ClickSection("Home");  // Trips, with the relative entries, only in the file
+    QStringList before;
+    for (int i = 0; i < Form->lvAll->Items().Count(); ++i)
+      before << Form->lvAll->Items()[i].SubItems.value(0) + Form->lvAll->Items()[i].Caption;
+    const QString target = Path(QString("moved%1/trip").arg(relative) + TheVariant().CollectionExt);
+    QDir().mkpath(QFileInfo(target).path());
+    AnswerChain answers({Choose({target})});
+    Form->actFileSaveAsExecute();
+    ASSERT_EQ(Form->FFileName, target);
+
+    NewWindow();
+    Form->LoadCollection(target);
+    QStringList after;
+    for (int i = 0; i < Form->lvAll->Items().Count(); ++i)
+      after << Form->lvAll->Items()[i].SubItems.value(0) + Form->lvAll->Items()[i].Caption;
+    EXPECT_EQ(after, before);
+    ClickSection("Trips");
+    for (const QString& guid : {kDuneGuid, QString()}) {
+      // dune (in "pics/") and beach (in the old folder itself) are there, not missing.
+      const TListItem& row = guid.isEmpty() ? RowNamed(Form->lvContents, "beach.jpg") : Row(Form->lvContents, guid);
+      EXPECT_NE(row.StateIndex, 4) << row.Caption.toStdString();
+    }
+    // The old file is left as it was saved last.
+    EXPECT_TRUE(ReadBytes(FileName).contains("Path=pics/"));
+  }
 }
 
 TEST_F(FileCommands, SaveAsOntoTheOpenFileKeepsItsContent) {
@@ -105,12 +143,17 @@ TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
 }
 
-TEST_F(FileCommands, NewWithCancelledSaveLeavesAnUnnamedCollection) {
-  AnswerChain answers({Cancel()});
+TEST_F(FileCommands, NewCancelledAtItsFileNameKeepsTheOpenCollection) {
+  ClickSection("Alpha");
+  Form->FModified = true;
+  // No to saving first, then Cancel on the name: the open collection stays, changes and all.
+  AnswerChain answers({No(), Cancel()});
   Form->actFileExternalNewExecute();
-  EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_TRUE(Form->FFileName.isEmpty());
-  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_TRUE(Form->FModified);
+  EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);
+  EXPECT_EQ(Form->FCurrentSection, Node("Alpha"));
 }
 
 TEST_F(FileCommands, SaveWritesTheShownSection) {

@@ -2,9 +2,11 @@
 // the reused file dialogs start and what their name field holds.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -15,9 +17,20 @@ namespace {
 
 using namespace windowtest;
 
-Answer CancelQuestion() {
-  return [](QWidget* box) { testsupport::clickButton(box, QStringLiteral("btnCancel")); };
-}
+// The three ways of not answering the save question, each of which must mean Cancel.
+struct CancelWay {
+  const char* name;
+  Answer answer;
+};
+const CancelWay kCancelWays[] = {
+    {"Cancel button", [](QWidget* box) { testsupport::clickButton(box, QStringLiteral("btnCancel")); }},
+    {"Escape",
+     [](QWidget* box) {
+       QWidget* focus = QApplication::focusWidget();
+       QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Escape);
+     }},
+    {"close icon", [](QWidget* box) { testsupport::closeByIcon(box); }},
+};
 
 class SaveQuestion : public WindowTest {
  protected:
@@ -37,20 +50,28 @@ TEST_F(SaveQuestion, CancelLeavesTheModifiedCollectionOpen) {
     std::function<void()> leave;
   } roads[] = {
       {"New", [this] { Form->actFileNewExecute(); }},
+      {"New saved at once", [this] { Form->actFileExternalNewExecute(); }},
+      {"New with wizard", [this] { Form->actFileNewWizardExecute(); }},
       {"Open", [this] { Form->actFileOpenExecute(); }},  // no dialog after Cancel
+      {"Save As", [this] { Form->actFileSaveAsExecute(); }},
       {"recent list", [&] { Form->mnuMRUItemClick(other); }},
+      {"favourites", [&] { Form->mnuFavItemClick(other); }},
+      {"export to ZIP", [this] { Form->actFileExportToZIPExecute(); }},
+      {"export archive", [this] { Form->actFileExportArchiveExecute(); }},
       {"closing", [this] { EXPECT_FALSE(Form->close()); }},
   };
-  for (const auto& road : roads) {
-    SCOPED_TRACE(road.name);
-    // A second box (the file dialog, another question) would be answered here and counted.
-    AnswerChain answers({CancelQuestion(), Cancel()}, {10000, 1000});
-    road.leave();
-    EXPECT_EQ(answers.Answered(), 1);
-    EXPECT_EQ(Form->FFileName, FileName);
-    EXPECT_TRUE(Form->FModified);
-    EXPECT_NE(Form->FindSectionNode("Alpha"), nullptr);
-    EXPECT_EQ(ReadBytes(FileName), before);
+  for (const auto& way : kCancelWays) {
+    for (const auto& road : roads) {
+      SCOPED_TRACE(std::string(road.name) + " / " + way.name);
+      // A second box (the file dialog, another question) would be answered here and counted.
+      AnswerChain answers({way.answer, Cancel()}, {10000, 300});
+      road.leave();
+      EXPECT_EQ(answers.Answered(), 1);
+      EXPECT_EQ(Form->FFileName, FileName);
+      EXPECT_TRUE(Form->FModified);
+      EXPECT_NE(Form->FindSectionNode("Alpha"), nullptr);
+      EXPECT_EQ(ReadBytes(FileName), before);
+    }
   }
 }
 

@@ -59,6 +59,7 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
     EXPECT_TRUE(text.contains(QLatin1String(c.message))) << text.toStdString();
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
+  EXPECT_FALSE(Form->FModified);
 
   AnswerChain chain({Name("  Beach  ")});
   Form->actSectionAddExecute();
@@ -68,7 +69,8 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
   EXPECT_EQ(Form->FCurrentSection, node);
   EXPECT_EQ(NodeImageIndex(node), 2);
   EXPECT_EQ(Form->lvContents->Items().Count(), 0);
-  EXPECT_FALSE(Form->FModified);
+  // Only the tree names the new section until the section list is saved.
+  EXPECT_TRUE(Form->FModified);
 }
 
 TEST_F(SectionCommands, NameWithALineBreakIsRefused) {
@@ -196,9 +198,13 @@ TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
   Form->actSectionMoveDownExecute();
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
   EXPECT_EQ(ChildTexts(Root("<Sections>")), (QStringList{"Trips", "Home"}));
+  EXPECT_FALSE(Form->FModified);  // nothing moved
   Form->actSectionMoveUpExecute();
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
+  // The file keeps the old order until the section list is saved.
+  EXPECT_TRUE(Form->FModified);
+  Form->FModified = false;
   Form->actSectionMoveUpExecute();
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_FALSE(Form->FModified);

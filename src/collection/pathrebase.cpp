@@ -1,0 +1,33 @@
+#include "collection/pathrebase.h"
+
+#include <QDir>
+
+#include "collection/entrykeys.h"
+#include "collection/sectionnames.h"
+#include "shared/bigini.h"
+
+int RebaseEntryPaths(TBigIniFile& ini, const QStringList& sections, const QString& fromFolder,
+                     const QString& toFolder, bool saveRelative) {
+  if (QDir(fromFolder) == QDir(toFolder)) return 0;
+  static const TIniKeySet kKeys{"Path", "Filename"};
+  int rewritten = 0;
+  for (const QString& section : sections) {
+    if (IsReservedSectionName(section)) continue;
+    QStringList keys;
+    ini.ReadNumberedList(section, keys);
+    for (const QString& key : keys) {
+      if (key.isEmpty()) continue;
+      const QString entry = section + QLatin1Char('_') + key;
+      QByteArrayView values[2];
+      if (!ini.ReadRawValues(entry, kKeys, values)) continue;
+      const QString stored = values[0].isNull() ? fromFolder : IniText(values[0]);
+      if (!values[0].isNull() && QDir::isAbsolutePath(stored)) continue;
+      const QString folder = ResolveEntryFolder(stored, key, fromFolder);
+      QString fileName = values[1].isNull() ? QString() : IniText(values[1]);
+      fileName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+      ini.WriteString(entry, QStringLiteral("Path"), StoredEntryPath(folder, fileName, toFolder, saveRelative));
+      ++rewritten;
+    }
+  }
+  return rewritten;
+}
