@@ -44,6 +44,8 @@ class THeaderControl;
 class TRibbon;
 class QFileDialog;
 class TAddSession;
+struct TAddTally;
+enum class TAddSkip;
 class TFactsAhead;
 struct FImageProperty;
 class TQuickEditor;
@@ -206,9 +208,16 @@ class TfrmMain : public QMainWindow {
   // Adds one file to the shown section, or does nothing.
   virtual void AddFile(const QString& fileName);
   void AddToFilteredView(const TListItem& row);
+  // Tells the running adding command why AddFile left a file out.
+  void NoteAddSkip(TAddSkip why);
+  // Opens the file in the desktop's default program for it; says so when there is none.
+  bool OpenWithDefaultProgram(const QString& path);
+  // Files the collection cannot hold by their names are named to the user, who can rename them.
+  void ReportUnstorableNames(const TAddTally& tally);
   // The adding loop over `files` with progress, status texts and the time estimate.
-  // The number of rows it added to the shown section.
-  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach);
+  // The number of rows it added to the shown section; `tally` learns what was skipped and why.
+  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                 TAddTally* tally = nullptr);
   void ShowItemCount();
   // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
   static QString LastPathComponent(const QString& path);

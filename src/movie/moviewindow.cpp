@@ -11,7 +11,6 @@
 #include "collection/entryrow.h"
 #include "collection/messageloop.h"
 #include "movie/moviefacts.h"
-#include "platform/shellopen.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -67,9 +66,9 @@ void TfrmMovie::AddFile(const QString& name) {
   const QString fileName = AddedFilePath(name);
   QElapsedTimer tick;
   tick.start();
-  if (IsFileInSection(fileName)) return;
-  if (!IsAddableFile(fileName)) return;
-  if (FileInUse(fileName)) return;
+  if (IsFileInSection(fileName)) return NoteAddSkip(TAddSkip::AlreadyPresent);
+  if (!IsAddableFile(fileName)) return NoteAddSkip(AddableSkip(fileName));
+  if (FileInUse(fileName)) return NoteAddSkip(TAddSkip::Unavailable);
 
   std::optional<FImageProperty> facts;
   QString md5;
@@ -88,5 +87,5 @@ void TfrmMovie::actContentSaveAsQVListExecute() {
   if (written.isEmpty()) return;
   FLastImportDir = AppendBackslash(QFileInfo(written).path());
   if (QFileInfo::exists(written) && Ask(QStringLiteral("Launch File?")) == 6)
-    platform::ShellOpenFile(written);
+    OpenWithDefaultProgram(written);
 }

@@ -3,6 +3,7 @@
 #include "shared/textutils.h"
 
 #include <QFile>
+#include <QUtf8StringView>
 
 #include <filesystem>
 #include <string_view>
@@ -21,6 +22,15 @@ std::string_view NameView(const fs::directory_entry& entry) {
 
 // Hidden entries on this platform are the names starting with a dot ("." and ".." included).
 bool IsHidden(std::string_view name) { return !name.empty() && name[0] == '.'; }
+
+fs::path NativePath(const QString& folder) { return fs::path(QFile::encodeName(folder).toStdString()); }
+
+// A name the catalogue can hold and find again: valid UTF-8 (so the text written is the name on
+// disk) on one line (a collection value is one line).
+bool IsStorableName(std::string_view name) {
+  return name.find_first_of("\r\n") == std::string_view::npos &&
+         QUtf8StringView(name.data(), qsizetype(name.size())).isValidUtf8();
+}
 
 QString NameOf(const fs::directory_entry& entry) {
   const std::string_view name = NameView(entry);
@@ -46,9 +56,9 @@ Kind KindOf(const fs::directory_entry& entry) {
 // them. A folder that cannot be opened is quietly empty; a failure while reading it is an error
 // (false), and so is any error the visitor reports.
 template <typename Visit>
-bool WalkFolder(const QString& folder, Visit&& visit) {
+bool WalkFolder(const fs::path& folder, Visit&& visit) {
   std::error_code ec;
-  fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), ec);
+  fs::directory_iterator it(folder, ec);
   if (ec) return true;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) return false;
@@ -60,7 +70,7 @@ bool WalkFolder(const QString& folder, Visit&& visit) {
 
 bool CollectSubFolders(const QString& folder, QStringList& list, bool recurse) {
   const QString base = AppendBackslash(folder);
-  return WalkFolder(base, [&](const fs::directory_entry& entry, Kind kind) {
+  return WalkFolder(NativePath(base), [&](const fs::directory_entry& entry, Kind kind) {
     if (kind != Kind::Folder) return true;
     const QString path = base + NameOf(entry) + QLatin1Char('/');
     list << path;
@@ -74,18 +84,31 @@ QString ExtensionOf(const QString& name) {
   return dot < 0 ? QString() : name.mid(dot);
 }
 
-bool CollectFiles(const QString& folder, QStringList& list, const QString& upperExtensions,
-                  bool everyFile, bool recurse) {
-  const QString base = AppendBackslash(folder);
-  return WalkFolder(base, [&](const fs::directory_entry& entry, Kind kind) {
+struct TFileWalk {
+  QStringList& list;
+  const QString& upperExtensions;
+  bool everyFile;
+  bool recurse;
+  int* unstorable;
+};
+
+// `base` is the folder as listed (with "/"); `storable` is false below a folder whose own name
+// could not be held, where the files are counted but never listed.
+bool CollectFiles(const fs::path& folder, const QString& base, bool storable, TFileWalk& walk) {
+  return WalkFolder(folder, [&](const fs::directory_entry& entry, Kind kind) {
+    const bool nameStorable = storable && IsStorableName(NameView(entry));
     if (kind == Kind::Folder)
-      return !recurse ||
-             CollectFiles(base + NameOf(entry), list, upperExtensions, everyFile, true);
+      return !walk.recurse ||
+             CollectFiles(entry.path(), base + NameOf(entry) + QLatin1Char('/'), nameStorable, walk);
     if (kind != Kind::File) return true;
     const QString name = NameOf(entry);
     // A plain substring test on purpose: the list is free text such as " .bmp .jpg .png ".
     const QString ext = ExtensionOf(name).toUpper();
-    if (everyFile || (!ext.isEmpty() && upperExtensions.contains(ext))) list << base + name;
+    if (!walk.everyFile && (ext.isEmpty() || !walk.upperExtensions.contains(ext))) return true;
+    if (nameStorable)
+      walk.list << base + name;
+    else if (walk.unstorable)
+      ++*walk.unstorable;
     return true;
   });
 }
@@ -118,10 +141,13 @@ bool ListSubFolders(const QString& folder, QStringList& list, bool recurse) {
   return false;
 }
 
-bool FindFiles(const QString& folder, QStringList& list, const QString& extensions, bool recurse) {
+bool FindFiles(const QString& folder, QStringList& list, const QString& extensions, bool recurse,
+               int* unstorable) {
   if (folder.isEmpty()) return true;
-  const bool everyFile = extensions == QLatin1String("*.*");
-  if (CollectFiles(folder, list, extensions.toUpper(), everyFile, recurse)) return true;
+  const QString upper = extensions.toUpper();
+  TFileWalk walk{list, upper, extensions == QLatin1String("*.*"), recurse, unstorable};
+  const QString base = AppendBackslash(folder);
+  if (CollectFiles(NativePath(base), base, true, walk)) return true;
   list.clear();
   return false;
 }

@@ -13,4 +13,7 @@ QString LastPathComponent(const QString& path);
 bool ListSubFolders(const QString& folder, QStringList& list, bool recurse);
 // Regular files whose upper-cased extension (dot included) occurs in the upper-cased
 // `extensions` text, or every file for "*.*". False (and the list cleared) on an error.
-bool FindFiles(const QString& folder, QStringList& list, const QString& extensions, bool recurse);
+// A file whose path is not valid UTF-8 or holds a line break cannot be stored and found again:
+// it is left out of the list and counted in `unstorable` when given.
+bool FindFiles(const QString& folder, QStringList& list, const QString& extensions, bool recurse,
+               int* unstorable = nullptr);

@@ -40,6 +40,16 @@ bool IsAddableFile(const QString& fileName) {
   return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+TAddSkip AddableSkip(const QString& fileName) {
+  return fileName.contains(QLatin1Char('\r')) || fileName.contains(QLatin1Char('\n'))
+             ? TAddSkip::Unstorable
+             : TAddSkip::Unavailable;
+}
+
+void TfrmMain::NoteAddSkip(TAddSkip why) {
+  if (FAddSession) FAddSession->NoteSkip(why);
+}
+
 QString AddedFilePath(const QString& name) {
   return name.isEmpty() || QDir::isAbsolutePath(name)
              ? name
@@ -101,13 +111,14 @@ void TfrmMain::AddFile(const QString& name) {
   QElapsedTimer tick;
   tick.start();
   const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr;
-  if (!(ahead ? ahead->Addable : IsAddableFile(fileName))) return;
+  if (!(ahead ? ahead->Addable : IsAddableFile(fileName))) return NoteAddSkip(AddableSkip(fileName));
   if (ahead && ahead->Failure) std::rethrow_exception(ahead->Failure);
   const QString md5 = ahead ? ahead->MD5 : MD5OfFile(fileName);
-  if (IsDigestInSection(fileName, md5)) return;
+  if (IsDigestInSection(fileName, md5)) return NoteAddSkip(TAddSkip::AlreadyPresent);
   // Ahead, the worker made the same tests right after reading the digest (the in-use test
   // refuses a file that has gone or is no longer a regular file, as the addable test would).
-  if (ahead ? ahead->Busy : !IsAddableFile(fileName) || FileInUse(fileName)) return;
+  if (ahead ? ahead->Busy : !IsAddableFile(fileName) || FileInUse(fileName))
+    return NoteAddSkip(TAddSkip::Unavailable);
 
   std::optional<FImageProperty> facts;
   if (FProperties.Options.ScanProperties) {

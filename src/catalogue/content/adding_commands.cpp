@@ -12,6 +12,7 @@
 #include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/content/addloop.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
@@ -75,10 +76,12 @@ void TfrmMain::actContentAddExecute() {
     {
       TLockPanels lock(*this);
       lvFiltered->Items().Clear();
-      added = RunAddLoop(files, QStringLiteral(") Item ["), true);
-      SetStatus(QString::number(added) + QStringLiteral(" - files added."));
+      TAddTally tally;
+      added = RunAddLoop(files, QStringLiteral(") Item ["), true, &tally);
+      SetStatus(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
       if (added > 0) FModified = true;
       pbarCont->setValue(0);
+      ReportUnstorableNames(tally);
     }
   }
   // Only this command's rows are new: after a cancelled dialog the filtered view still holds
@@ -111,15 +114,19 @@ void TfrmMain::actContentAddDirectoryExecute() {
     const bool recurse =
         Ask(QStringLiteral("Recursively Search Directory?") + QStringLiteral("\n\r") + folder) == 6;
     QStringList files;
-    FindFiles(folder, files, FProperties.Options.FileTypes, recurse);
+    int unstorable = 0;
+    FindFiles(folder, files, FProperties.Options.FileTypes, recurse, &unstorable);
+    TAddTally tally;
     {
       TLockPanels lock(*this);
-      added = RunAddLoop(files, QStringLiteral(")) Item ["), false);
+      added = RunAddLoop(files, QStringLiteral(")) Item ["), false, &tally);
     }
+    tally.Unstorable += unstorable;
     // What was added: a stop or files already in the section make it fewer than were found.
-    SetStatus(FormatThousands(added) + FVariant.StatusFolderAdded);
+    SetStatus(FormatThousands(added) + FVariant.StatusFolderAdded + SkippedText(tally));
     // The new rows must reach the file on the next save like those of Add.
     if (added > 0) FModified = true;
+    ReportUnstorableNames(tally);
   }
   tvSections->setEnabled(true);
   pbarCont->setValue(0);
@@ -148,11 +155,17 @@ void TfrmMain::actContentImportFromQVListExecute() {
     ShowWarning(FVariant.Title, read.Message);
     return;
   }
-  const int added = RunAddLoop(lines, QStringLiteral(") Item ["), false);
+  TAddTally tally;
+  const int added = RunAddLoop(lines, QStringLiteral(") Item ["), false, &tally);
   SetStatus(QStringLiteral("Imported [") + FormatThousands(added) +
-            QStringLiteral("] Entries from (") + listFile + QStringLiteral(")"));
+            QStringLiteral("] Entries from (") + listFile + QStringLiteral(")") + SkippedText(tally));
   SaveSectionEntries(node->text(0));
   if (added > 0) FModified = true;
+  ReportUnstorableNames(tally);
+}
+
+void TfrmMain::ReportUnstorableNames(const TAddTally& tally) {
+  if (const QString text = UnstorableNamesText(tally); !text.isEmpty()) ShowWarning(FVariant.Title, text);
 }
 
 void TfrmMain::actContentCheckExistsExecute() {

@@ -60,6 +60,36 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
          FormatThousands(k) + QLatin1Char('/') + FormatThousands(n) + QLatin1Char(']');
 }
 
+// --- What was skipped ---
+
+void TAddTally::Note(TAddSkip why) {
+  switch (why) {
+    case TAddSkip::AlreadyPresent: ++AlreadyPresent; break;
+    case TAddSkip::Unavailable: ++Unavailable; break;
+    case TAddSkip::Unstorable: ++Unstorable; break;
+  }
+}
+
+QString SkippedText(const TAddTally& tally) {
+  QStringList reasons;
+  if (tally.AlreadyPresent > 0)
+    reasons << FormatThousands(tally.AlreadyPresent) + QStringLiteral(" already in the section");
+  if (tally.Unavailable > 0)
+    reasons << FormatThousands(tally.Unavailable) + QStringLiteral(" missing, in use or unreadable");
+  if (tally.Unstorable > 0)
+    reasons << FormatThousands(tally.Unstorable) + QStringLiteral(" with a name that cannot be stored");
+  if (reasons.isEmpty()) return QString();
+  return QStringLiteral(" Skipped: ") + reasons.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString UnstorableNamesText(const TAddTally& tally) {
+  if (tally.Unstorable == 0) return QString();
+  return FormatThousands(tally.Unstorable) +
+         QStringLiteral(" file(s) were not added: their names are not valid UTF-8 or hold a line "
+                        "break, so the collection could not store them and find them again.\n"
+                        "Rename the files and add them again.");
+}
+
 // --- TAddSession ---
 
 TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession), FFile(form) {
@@ -142,7 +172,8 @@ void TAddSession::RowAdded(const TListItem& row) {
 
 // --- The loop ---
 
-int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach) {
+int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                         TAddTally* tally) {
   const int n = static_cast<int>(files.size());
   const int before = lvContents->Items().Count();
   TAddSession session(*this);
@@ -174,11 +205,16 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
       if (announceEach) sbar->showMessage(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
     }
     if (due) runMessageLoop();
+    const int rowsBefore = lvContents->Items().Count();
+    const int skipsBefore = session.Tally().Skipped();
     try {
       AddFile(file);
     } catch (const std::exception&) {
       // One file that cannot be read must not end the command.
     }
+    // A file that neither became a row nor was left out for a stated reason failed on the way.
+    if (lvContents->Items().Count() == rowsBefore && session.Tally().Skipped() == skipsBefore)
+      session.NoteSkip(TAddSkip::Unavailable);
     ring.Record(FLastAddTime);
     last = k;
     if (everyFile) showAdded();
@@ -190,7 +226,12 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   }
   showAdded();
   runMessageLoop();
-  return lvContents->Items().Count() - before;
+  const int added = lvContents->Items().Count() - before;
+  if (tally) {
+    *tally = session.Tally();
+    tally->Added = added;
+  }
+  return added;
 }
 
 QString TfrmMain::LastPathComponent(const QString& path) {

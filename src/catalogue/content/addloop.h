@@ -17,9 +17,31 @@ class TListItem;
 class TListItems;
 class QTreeWidgetItem;
 
+// Why a file an adding command was given did not become an entry.
+enum class TAddSkip { AlreadyPresent, Unavailable, Unstorable };
+
+// What one adding command did with its files: the user is told what was skipped and why.
+struct TAddTally {
+  int Added = 0;
+  int AlreadyPresent = 0;  // the section holds the same file already
+  int Unavailable = 0;     // gone, in use, not a regular file or not readable
+  int Unstorable = 0;      // a name the collection cannot hold (not UTF-8, a line break)
+  void Note(TAddSkip why);
+  int Skipped() const { return AlreadyPresent + Unavailable + Unstorable; }
+};
+
+// " Skipped: 2,948 already in the section, 1 missing, in use or unreadable." or "" when
+// nothing was skipped; it follows the command's own summary.
+QString SkippedText(const TAddTally& tally);
+// The warning for files whose names cannot be stored, or "" when there were none: unlike the
+// other skips the user can only mend these by renaming the files.
+QString UnstorableNamesText(const TAddTally& tally);
+
 // Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
 // and a name with a line break could not be stored in the collection file.
 bool IsAddableFile(const QString& fileName);
+// Why IsAddableFile refused a file: a name the collection cannot hold, or anything else.
+TAddSkip AddableSkip(const QString& fileName);
 // A relative line of a list file names a file in the current folder; absolute names stay.
 QString AddedFilePath(const QString& name);
 
@@ -61,6 +83,10 @@ class TAddSession {
   TAddSession(const TAddSession&) = delete;
   TAddSession& operator=(const TAddSession&) = delete;
 
+  // Why AddFile left a file out; the loop reports the counts.
+  void NoteSkip(TAddSkip why) { FTally.Note(why); }
+  const TAddTally& Tally() const { return FTally; }
+
   // True when the shown section holds a row with this key.
   bool HasDuplicate(const std::pair<QString, QString>& key);
   // Keeps the duplicate set in step after AddFile appended a row to the section view.
@@ -90,5 +116,6 @@ class TAddSession {
   QSet<std::pair<QString, QString>> FRows;
   QTreeWidgetItem* FSetSection = nullptr;
   int FSetCount = -1;
+  TAddTally FTally;
   TCollectionScope FFile;
 };

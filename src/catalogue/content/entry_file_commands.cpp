@@ -240,7 +240,10 @@ void TfrmMain::actContentSaveAsQVListExecute() { ExportSelectedList(QString()); 
 
 QString TfrmMain::ExportSelectedList(const QString& folder) {
   TEntryListView* view = CurrentListView();
-  if (view->SelCount() == 0) return QString();
+  if (view->SelCount() == 0) {
+    SetStatus(QStringLiteral("No entries selected, nothing was exported."));
+    return QString();
+  }
   if (FFileName.isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return QString();

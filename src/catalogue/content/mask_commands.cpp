@@ -2,6 +2,7 @@
 // entry, with the masks used kept in the settings file's history "MaskMRU".
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -17,6 +18,7 @@
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
+#include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
 namespace {
@@ -57,6 +59,34 @@ bool UsableFileName(const QString& name) {
   return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
          !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
+
+// What a rename run did, told in the status bar when it ends: a row that could not be renamed
+// is otherwise only named for a moment while the run goes on.
+class TRenameOutcome {
+ public:
+  void Note(bool renamed, bool usableName, const QString& newPath) {
+    if (renamed)
+      ++FRenamed;
+    else if (!usableName)
+      ++FBadName;
+    else if (QFileInfo::exists(newPath))
+      ++FTaken;
+    else
+      ++FFailed;
+  }
+  QString Summary() const {
+    QString text = QStringLiteral("Renamed [") + FormatThousands(FRenamed) + QStringLiteral("] files.");
+    QStringList reasons;
+    if (FTaken > 0) reasons << FormatThousands(FTaken) + QStringLiteral(" because a file of the new name exists");
+    if (FBadName > 0) reasons << FormatThousands(FBadName) + QStringLiteral(" because the new name is not allowed there (it names no file in the folder)");
+    if (FFailed > 0) reasons << FormatThousands(FFailed) + QStringLiteral(" because the file is missing or cannot be renamed");
+    if (!reasons.isEmpty()) text += QStringLiteral(" Not renamed: ") + reasons.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return text;
+  }
+
+ private:
+  int FRenamed = 0, FTaken = 0, FBadName = 0, FFailed = 0;
+};
 
 }  // namespace
 
@@ -99,6 +129,7 @@ void TfrmMain::actContentRenameToExecute() {
     FStopRequested = false;
     std::optional<TViewsUpdate> update(std::in_place, *this);
     TMaskFacts facts(*this);
+    TRenameOutcome outcome;
     for (int i = 0; i < items.Count(); ++i) {
       if (view->Selected(i)) {
         TListItem& row = items[i];
@@ -108,8 +139,10 @@ void TfrmMain::actContentRenameToExecute() {
         if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.Caption);
         const QString newPath = AppendBackslash(SubItem(row, entryrow::kFolder)) + name;
         // A missing file fails the rename itself; only a name that stays needs the check.
-        const bool renamed = UsableFileName(name) &&
-                             (newPath == oldPath ? IsExistingFile(oldPath) : RenameNoReplace(oldPath, newPath));
+        const bool usable = UsableFileName(name);
+        const bool renamed = usable && (newPath == oldPath ? IsExistingFile(oldPath)
+                                                           : RenameNoReplace(oldPath, newPath));
+        outcome.Note(renamed, usable, newPath);
         if (renamed) {
           const QString oldName = row.Caption;
           row.Caption = name;
@@ -137,7 +170,7 @@ void TfrmMain::actContentRenameToExecute() {
     WriteBackQuickEditor();
     ClearQuickEditor();
     FCurrentItemIndex = -1;
-    SetStatus(QString());
+    SetStatus(outcome.Summary());
   }
   pbarCont->setValue(0);
   // The filter tree lists no file names: a rename leaves it as it stands.

@@ -29,7 +29,6 @@
 #include "dialogs/dlgmisswrong.h"
 #include "dialogs/listrows.h"
 #include "platform/errors.h"
-#include "platform/shellopen.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
@@ -216,7 +215,7 @@ void TfrmMain::actReportsMissingReportExecute() {
     ShowWarning(FVariant.Title, QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
     return;
   }
-  if (QFileInfo::exists(target)) platform::ShellOpenFile(target);
+  if (QFileInfo::exists(target)) OpenWithDefaultProgram(target);
 }
 
 namespace {

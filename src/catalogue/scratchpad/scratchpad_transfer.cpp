@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/content/addloop.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
@@ -52,8 +53,10 @@ void TfrmMain::actScratchPadAssignToContentExecute() {
     FLastAddTime = 0;
     FStopRequested = false;
     const QStringList files = FScratchPad;
-    RunAddLoop(files, QStringLiteral(") Item ["), false);
-    SetStatus(QString::number(files.size()) + QStringLiteral(" - files added."));
+    TAddTally tally;
+    // The count said is what was added; the paths that were not are named by reason.
+    const int added = RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
+    SetStatus(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
     if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
         ChangeScratchPad(ClearScratchPad))
       SetStatus(QStringLiteral("Scratch Pad Cleared!"));

@@ -53,8 +53,13 @@ void TfrmMain::actSectionRenameExecute() {
   const QString oldName = node->text(0);
   const QString newName =
       InputSectionName(this, FVariant.Title, QStringLiteral("Rename Section"), oldName);
-  if (newName.isEmpty() || AsciiUpper(oldName.trimmed()) == AsciiUpper(newName) ||
-      SectionExists(newName)) {
+  if (newName.isEmpty() || AsciiUpper(oldName.trimmed()) == AsciiUpper(newName)) {
+    AutoRebuildFilter();
+    return;
+  }
+  // Two sections of one name would share their entries' keys: refused, and said so.
+  if (SectionExists(newName)) {
+    ShowWarning(FVariant.Title, QStringLiteral("You cannot have two section names the same!"));
     AutoRebuildFilter();
     return;
   }

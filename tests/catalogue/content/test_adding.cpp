@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 #include <sys/stat.h>
@@ -231,8 +232,8 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
     bool modified;
   } runs[] = {
       {"stopped after one file", stopThenNo, 1, "1" + added, true},
-      {"the rest", No(), 3, "2" + added, true},
-      {"all there already", No(), 3, "0" + added, false},
+      {"the rest", No(), 3, "2" + added + " Skipped: 1 already in the section.", true},
+      {"all there already", No(), 3, "0" + added + " Skipped: 3 already in the section.", false},
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.name);
@@ -245,6 +246,31 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
     EXPECT_EQ(Form->FModified, run.modified);
     EXPECT_EQ(answers.Answered(), run.modified ? 3 : 2);
   }
+}
+
+TEST_F(Adding, AddDirectoryNamesTheFilesWhoseNamesCannotBeStored) {
+  const QString root = Path("scan");
+  ASSERT_TRUE(QDir().mkpath(root));
+  Picture("good.png", 1, root);
+  // Names a collection value cannot hold and give back: bytes that are no UTF-8, a line break.
+  for (const QByteArray& name : {QByteArray("caf\xe9.png"), QByteArray("two\nlines.png")}) {
+    const QByteArray path = QFile::encodeName(root) + "/" + name;
+    FILE* out = std::fopen(path.constData(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("x", out);
+    std::fclose(out);
+  }
+  Form->FProperties.Options.FileTypes = " .png ";
+  Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+  ClickSection("Alpha");
+  QString warning;
+  AnswerChain answers({Choose({root}), No(), Warning(&warning), No()}, {10000, 10000, 10000, 1000});
+  Form->actContentAddDirectoryExecute();
+  EXPECT_EQ(Captions(Form->lvContents), QStringList{"good.png"});
+  EXPECT_EQ(Form->StatusText(), "1" + Form->variant().StatusFolderAdded +
+                                    " Skipped: 2 with a name that cannot be stored.");
+  EXPECT_TRUE(warning.startsWith("2 file(s) were not added: their names are not valid UTF-8"))
+      << warning.toStdString();
 }
 
 TEST_F(Adding, NewlyAddedIsOfferedOnlyForWhatTheCommandAdded) {

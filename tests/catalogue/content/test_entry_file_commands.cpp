@@ -218,4 +218,17 @@ TEST_F(EntryFileCommands, ListExportWritesTheSelectedPathsInListOrder) {
   EXPECT_EQ(Form->StatusText(), "Output contents to QVList (" + list + ")");
 }
 
+TEST_F(EntryFileCommands, ListExportWithoutASelectedRowSaysThatNothingWasExported) {
+  Form->lvContents->ClearSelection();
+  bool asked = false;
+  AnswerChain answers({[&asked](QWidget* dialog) {
+                         asked = true;
+                         Cancel()(dialog);
+                       }},
+                      {1000});
+  Form->actContentSaveAsQVListExecute();
+  EXPECT_FALSE(asked) << "no dialog without a row to write";
+  EXPECT_EQ(Form->StatusText(), QString("No entries selected, nothing was exported."));
+}
+
 }  // namespace

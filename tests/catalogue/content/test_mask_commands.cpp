@@ -61,22 +61,29 @@ TEST_F(MaskCommands, RenameGivesTheSelectedFilesTheirNewNames) {
   EXPECT_EQ(RowNamed(Form->lvAll, "5-e.png").SubItems[12], RowNamed(Form->lvContents, "5-e.png").SubItems[12]);
   EXPECT_EQ(History(), QStringList{"#COUNT#-#FILEBODY#"});
   EXPECT_TRUE(Form->FModified);
+  EXPECT_EQ(Form->StatusText(), QString("Renamed [2] files."));
 }
 
 TEST_F(MaskCommands, ARenameThatWouldReplaceOrLeaveTheFolderFailsAndKeepsBothFiles) {
   QDir().mkpath(Pics + "/sub");
+  const QString taken = "Renamed [0] files. Not renamed: 1 because a file of the new name exists.";
+  const QString notAllowed =
+      "Renamed [0] files. Not renamed: 1 because the new name is not allowed there (it names no "
+      "file in the folder).";
   const struct {
     const char* mask;
+    QString status;  // what the run leaves said when it ends
   } cases[] = {
-      {"a"},              // a.jpg exists: never replaced
-      {"sub/#FILENAME#"},  // would move it into another folder
-      {".."},
-      {"."},
+      {"a", taken},                    // a.jpg exists: never replaced
+      {"sub/#FILENAME#", notAllowed},  // would move it into another folder
+      {"..", notAllowed},
+      {".", notAllowed},
   };
   const QByteArray aBytes = ReadBytes(Files[0]);
   for (const auto& c : cases) {
     SelectRows({1});
     Run(&TfrmMain::actContentRenameToExecute, c.mask);
+    EXPECT_EQ(Form->StatusText(), c.status) << c.mask;
     EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.jpg", "b.jpg", "c.png", "d.png", "e.png"})) << c.mask;
     EXPECT_TRUE(QFile::exists(Files[1])) << c.mask;
     EXPECT_EQ(ReadBytes(Files[0]), aBytes) << c.mask;

@@ -351,7 +351,7 @@ TEST_F(Assigning, WithoutACollectionItWarns) {
   EXPECT_EQ(warnings.Messages(), QStringList{"There is no collection currently loaded to assign to!"});
 }
 
-TEST_F(Assigning, AddsTheNewFilesAndReportsTheWholeCount) {
+TEST_F(Assigning, AddsTheNewFilesAndReportsWhatWasAddedAndWhatWasSkipped) {
   const QString a = Picture("a.png", 1), b = Picture("b.png", 2);
   SetPad({a, b, Dir + "missing.png"});
   ClickSection("Alpha");
@@ -363,19 +363,21 @@ TEST_F(Assigning, AddsTheNewFilesAndReportsTheWholeCount) {
               (QStringList{"Are you sure?", "Would you now like to clear the scratch pad?"}));
   }
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
-  EXPECT_TRUE(status->contains("3 - files added."));
+  EXPECT_TRUE(status->contains("2 - files added. Skipped: 1 missing, in use or unreadable.")) << status->join("\n").toStdString();
   EXPECT_TRUE(Form->tvFilter->topLevelItemCount() > 0) << "the filter is built again";
   EXPECT_TRUE(Form->FModified);
   EXPECT_TRUE(Form->Idle());
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), "2");
 
-  // Everything is there already: nothing is added, the count is still the pad's.
+  // Everything is there already: nothing is added, and the count says so.
   status->clear();
   QuestionAnswers answers({6, 6});
   Form->actScratchPadAssignToContentExecute();
   EXPECT_EQ(Form->lvContents->Items().Count(), 2);
-  EXPECT_TRUE(status->contains("3 - files added."));
+  EXPECT_TRUE(status->contains(
+      "0 - files added. Skipped: 2 already in the section, 1 missing, in use or unreadable."))
+      << status->join("\n").toStdString();
   EXPECT_TRUE(status->contains("Scratch Pad Cleared!"));
   EXPECT_EQ(OnDisk(), QStringList{});
 }

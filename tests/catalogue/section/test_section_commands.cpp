@@ -126,8 +126,12 @@ TEST_F(SectionCommands, RenameMovesEveryEntryAndSurvivesARestart) {
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
   {
-    AnswerChain chain({Name("Home")});
+    // Another section's name is refused, and the user is told why.
+    QString text;
+    AnswerChain chain({Name("home"), Warning(&text)});
     Form->actSectionRenameExecute();
+    EXPECT_EQ(chain.Answered(), 2);
+    EXPECT_EQ(text, QString("You cannot have two section names the same!"));
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
 
