@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -348,6 +349,17 @@ TEST_F(NothingUnsaved, EveryCommandLeavesTheFileAsShownOrTheCollectionMarkedModi
   // With the collection open and rows selected every command of the table is on: none was
   // passed over unchecked.
   EXPECT_EQ(notRun, QStringList()) << notRun.join(", ").toStdString();
+}
+
+TEST_F(WindowTest, SortingTheSectionViewMarksTheCollectionModified) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  ASSERT_FALSE(Form->FModified);
+  emit Form->lvAll->header()->sectionClicked(0);  // the all-entries view is never written
+  EXPECT_FALSE(Form->FModified);
+  emit Form->lvContents->header()->sectionClicked(0);
+  EXPECT_EQ(Captions(Form->lvContents), QStringList({"beach.jpg", "dune.jpg", "gone.jpg"}));
+  EXPECT_TRUE(Form->FModified);
 }
 
 }  // namespace
