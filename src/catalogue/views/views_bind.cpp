@@ -121,6 +121,10 @@ void TfrmMain::BindViewHandlers() {
   }
   connect(lvContents, &TEntryListView::DoubleClicked, this,
           forward(&TfrmMain::lvContentsDblClick));
+  // A sorted section view is the order its list is written in, at the next save.
+  connect(&lvContents->Items(), &QAbstractItemModel::layoutChanged, this, [this] {
+    if (!FFileName.isEmpty() && FCurrentSection) FModified = true;
+  });
 
   connect(tvSections, &QTreeWidget::itemClicked, this, command(&TfrmMain::tvSectionsClick));
   tvSections->viewport()->installEventFilter(new TSectionMouseFilter(*this));

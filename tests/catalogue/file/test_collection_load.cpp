@@ -347,7 +347,11 @@ TEST_F(WindowTest, ListItemsThatAreEmptyMissingOrWithoutAnEntryGiveNoRows) {
                                 "[Home]", "Count=200000", "1=" + kCatGuid, "",
                                 "[Home_" + kCatGuid + "]", "Filename=cat.jpg", "GUID=" + kCatGuid, ""});
   WriteBytes(FileName, text);
-  Form->LoadCollection(FileName);
+  {
+    WarningWatch damaged;  // "nothere" is listed without its entry section
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(damaged.Messages().size(), 1);
+  }
   ClickSection("Trips");
   ClickSection("Home");
 
@@ -357,7 +361,8 @@ TEST_F(WindowTest, ListItemsThatAreEmptyMissingOrWithoutAnEntryGiveNoRows) {
   TBigIniFile(FileName).ReadSections(sections);
   for (const char* made : {"Trips_", "Trips_nothere", "Home_"})
     EXPECT_FALSE(sections.contains(made, Qt::CaseInsensitive)) << made;
-  EXPECT_EQ(SectionBlock(ReadBytes(FileName), "Trips"), Crlf({"[Trips]", "Count=1", "1=" + kDuneGuid}) + "\r\n");
+  // Unchanged, the section keeps the list it could not read in full.
+  EXPECT_EQ(SectionBlock(ReadBytes(FileName), "Trips"), SectionBlock(text, "Trips"));
 }
 
 TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {

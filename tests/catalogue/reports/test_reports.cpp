@@ -67,7 +67,10 @@ TEST_F(Reports, SizeChartCountsKilobytesAndTotalsBeyondFourGigabytes) {
 TEST_F(Reports, CountChartLabelsEachSectionWithItsGroupedCount) {
   QStringList many = {"[Many]", "Count=1234"};
   for (int i = 1; i <= 1234; ++i) many << QStringLiteral("%1=k%1").arg(i);
-  OpenCollection(Crlf(QStringList{"[Sections]", "Count=2", "1=Many", "2=Empty", "", "[Empty]", "Count=0", ""} + many));
+  {
+    WarningWatch damaged;  // the listed keys have no entry sections
+    OpenCollection(Crlf(QStringList{"[Sections]", "Count=2", "1=Many", "2=Empty", "", "[Empty]", "Count=0", ""} + many));
+  }
   ChartSeen seen;
   AnswerChain answers({ReadChart(&seen)});
   Form->actReportSectionCountExecute();
