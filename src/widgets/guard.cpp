@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <new>
 #include <memory>
 
 #include "shared/boxes/boxes.h"
@@ -16,8 +17,11 @@ bool RunGuarded(const QString& title, const std::function<void()>& handler) {
     return true;
   } catch (const EHoardexError& e) {
     message = e.message();
+  } catch (const std::bad_alloc&) {
+    // The library's own text ("std::bad_alloc") tells a person nothing.
+    message = QStringLiteral("Out of memory.");
   } catch (const std::exception& e) {
-    message = QString::fromLocal8Bit(e.what());
+    message = QStringLiteral("Internal error: ") + QString::fromLocal8Bit(e.what());
   } catch (...) {
     message = QStringLiteral("Unknown error");
   }
