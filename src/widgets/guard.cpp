@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include <exception>
-#include <new>
 #include <memory>
 
 #include "shared/boxes/boxes.h"
@@ -15,13 +14,8 @@ bool RunGuarded(const QString& title, const std::function<void()>& handler) {
   try {
     handler();
     return true;
-  } catch (const EHoardexError& e) {
-    message = e.message();
-  } catch (const std::bad_alloc&) {
-    // The library's own text ("std::bad_alloc") tells a person nothing.
-    message = QStringLiteral("Out of memory.");
   } catch (const std::exception& e) {
-    message = QStringLiteral("Internal error: ") + QString::fromLocal8Bit(e.what());
+    message = ErrorMessage(e);
   } catch (...) {
     message = QStringLiteral("Unknown error");
   }
