@@ -46,9 +46,14 @@ void ReadAhead(TPrefetch& prefetch, const QString& name) {
   const TFileStamp stamp = TFileStamp::Of(name);
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) return;
+  const qint64 size = file.size();
+  // Another kind of file shows it in its first bytes: it is left alone before any memory is
+  // taken for the whole of it.
+  TCollectionTextScan start;
+  start.Feed(file.peek(kCollectionStartBytes));
+  if (start.Refused()) return;
   // Read in one piece into a buffer of huge pages; a file that is shorter or longer by the time
   // it is read has changed since the stamp, and the load reads it again anyway.
-  const qint64 size = file.size();
   QByteArray text(size, Qt::Uninitialized);
   PreferHugePages(text.data(), static_cast<std::size_t>(size));
   if (file.read(text.data(), size) != size || !file.atEnd()) return;

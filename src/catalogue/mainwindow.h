@@ -586,7 +586,8 @@ class TfrmMain : public QMainWindow {
   void LoadSelectedSection();
   void ReadCollectionKeys();
   void WriteCollectionKeys();
-  void CopyToBlackBox(const QString& fileName);
+  // Why the copy could not be made, as the message to show; "" when it was made.
+  QString CopyToBlackBox(const QString& fileName);
   QString CollectionFolder() const;  // the open file's folder, with "/"
   // Where file dialogs start when their own folder is not set: the open collection's folder,
   // else that of the last one opened; empty when there was none.

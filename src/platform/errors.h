@@ -2,6 +2,7 @@
 // The error kinds that routines raise to their callers, as exceptions. They sit at the bottom
 // of the layers, beside the platform calls that raise them first.
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -24,3 +25,11 @@ class EConvertError : public EHoardexError {
  public:
   using EHoardexError::EHoardexError;
 };
+
+// What to show a person for an error that reached them: our own errors say it in their
+// message; the library's texts ("std::bad_alloc") would tell them nothing.
+inline QString ErrorMessage(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const EHoardexError*>(&error)) return own->message();
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("Out of memory.");
+  return QStringLiteral("Internal error: ") + QString::fromLocal8Bit(error.what());
+}

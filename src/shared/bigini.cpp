@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "platform/errors.h"
 #include "shared/filetext.h"
+#include "shared/savefile.h"
 #include "shared/strtoint.h"
 #include "shared/wordhash.h"
 
@@ -556,13 +556,8 @@ void TBigIniFile::UpdateFile() {
   if (!FFileName.isEmpty()) {
     // A temporary file beside the old one, renamed over it only once it is complete, so that a
     // crash or a full disk leaves the old file as it was.
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-      throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
-    const auto write = [&](const char* data, qsizetype size) {
-      if (file.write(data, size) != size)
-        throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
-    };
+    TSafeFileWriter file(FFileName);
+    const auto write = [&](const char* data, qsizetype size) { file.Write(QByteArrayView(data, size)); };
     QByteArray buffer(FBufferSize, Qt::Uninitialized);
     char* const start = buffer.data();
     qsizetype used = 0;
@@ -592,8 +587,7 @@ void TBigIniFile::UpdateFile() {
       put("\r\n", 2);
     }
     write(start, used);
-    if (!file.commit())
-      throw EInOutError(IoMessage(QStringLiteral("write"), FFileName, file.errorString()));
+    file.Commit();
   }
   FModified = false;
 }

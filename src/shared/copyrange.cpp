@@ -67,7 +67,7 @@ void WriteAll(int fd, const void* data, std::size_t size, const QString& what) {
 }
 
 TCopiedRange CopyRange(int from, off_t fromOffset, int to, off_t toOffset, std::int64_t size,
-                       const QString& what, const TCopyProgress& progress) {
+                       const QString& what, const TCopyProgress& progress, const QString& written) {
   TCopiedRange result;
   result.Crc = Crc32(0, nullptr, 0);
   const std::size_t blockSize = static_cast<std::size_t>(std::clamp<std::int64_t>(size, 1, kBlock));
@@ -76,7 +76,7 @@ TCopiedRange CopyRange(int from, off_t fromOffset, int to, off_t toOffset, std::
   while (result.Bytes < size) {
     const auto want = static_cast<std::size_t>(std::min<std::int64_t>(blockSize, size - result.Bytes));
     const std::size_t got = ReadAt(from, block.get(), want, fromOffset + result.Bytes, what);
-    WriteAllAt(to, block.get(), got, toOffset + result.Bytes, what);
+    WriteAllAt(to, block.get(), got, toOffset + result.Bytes, written.isEmpty() ? what : written);
     result.Crc = Crc32(result.Crc, block.get(), got);
     result.Bytes += static_cast<std::int64_t>(got);
     if (got < want) break;  // the source ended early

@@ -21,9 +21,11 @@ struct TCopiedRange {
 };
 
 // Copies `size` bytes from `from` at `fromOffset` to `to` at `toOffset` (neither file's position
-// moves). Raises EInOutError naming `what` when reading or writing fails.
+// moves). Raises EInOutError naming `what` when reading fails, and `written` (when given, else
+// `what`) when writing fails.
 TCopiedRange CopyRange(int from, off_t fromOffset, int to, off_t toOffset, std::int64_t size,
-                       const QString& what, const TCopyProgress& progress = {});
+                       const QString& what, const TCopyProgress& progress = {},
+                       const QString& written = QString());
 
 // Writes all of `size` bytes at the file's position; raises EInOutError naming `what`.
 void WriteAll(int fd, const void* data, std::size_t size, const QString& what);

@@ -2,11 +2,11 @@
 
 #include "platform/errors.h"
 #include "shared/filetext.h"
+#include "shared/savefile.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -116,7 +116,7 @@ void SaveListFile(const QString& fileName, const QStringList& list) {
   // A file that holds these bytes already is left alone: the lists are saved after every
   // section write-back, and a rewrite forces the disk each time.
   if (old.Result.Status == TListFileStatus::Read && old.Data == data) return;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-    throw EInOutError(QStringLiteral("Cannot write file \"%1\": %2").arg(fileName, file.errorString()));
+  TSafeFileWriter file(fileName);
+  file.Write(data);
+  file.Commit();
 }

@@ -159,7 +159,7 @@ bool TZipWriter::Add(const QString& source, const QString& name, bool store, con
 
   if (store) {
     const TCopiedRange copied = CopyRange(file.Fd, 0, FFile, static_cast<off_t>(dataStart),
-                                          static_cast<std::int64_t>(size), source, progress);
+                                          static_cast<std::int64_t>(size), source, progress, FTarget);
     if (copied.Abandoned) return false;
     if (static_cast<std::uint64_t>(copied.Bytes) != size)
       throw EInOutError(QStringLiteral("%1: the file became shorter while it was read").arg(source));

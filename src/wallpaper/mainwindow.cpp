@@ -113,7 +113,7 @@ void TfrmMain::Guarded(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& e) {
-    Warn(QString::fromStdString(e.what()));
+    Warn(ErrorMessage(e));
   }
 }
 

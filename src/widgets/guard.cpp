@@ -14,10 +14,8 @@ bool RunGuarded(const QString& title, const std::function<void()>& handler) {
   try {
     handler();
     return true;
-  } catch (const EHoardexError& e) {
-    message = e.message();
   } catch (const std::exception& e) {
-    message = QString::fromLocal8Bit(e.what());
+    message = ErrorMessage(e);
   } catch (...) {
     message = QStringLiteral("Unknown error");
   }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <functional>
 
 #include "catalogue/window_fixture.h"
@@ -241,6 +242,25 @@ TEST_F(CollectionFileTest, ASaveReplacesTheFileOnceAfterTheBlackBoxCopy) {
   QTemporaryDir unpacked;
   UnzipToFolder(QDir(Form->FOptions.BackupDir).filePath("trip.Pictavo.zip"), unpacked.path());
   EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), saved);
+}
+
+TEST_F(CollectionFileTest, ASaveWithoutItsBlackBoxCopySaysSoAndStillSaves) {
+  Open();
+  // A file where the folder should be: the copy cannot be made, as on a full settings disk.
+  Form->FOptions.BlackBoxFolder = Folder + "not-a-folder";
+  WriteBytes(Form->FOptions.BlackBoxFolder, "file");
+  Form->FProperties.Title = "Saved title";
+  WarningWatch warnings;
+
+  Form->SaveCollection(FileName);
+
+  EXPECT_EQ(Stored("Properties", "Title"), "Saved title");
+  EXPECT_FALSE(Form->FModified);
+  ASSERT_EQ(warnings.Messages().size(), 1);
+  EXPECT_TRUE(warnings.Messages().first().contains(Form->FOptions.BlackBoxFolder + "/trip.Pictavo"))
+      << warnings.Messages().first().toStdString();
+  EXPECT_TRUE(warnings.Messages().first().endsWith(testsupport::SystemReason(ENOTDIR)))
+      << warnings.Messages().first().toStdString();
 }
 
 TEST_F(CollectionFileTest, ABackupRemovesWhatAKilledBackupLeftBehind) {

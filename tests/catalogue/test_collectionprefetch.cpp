@@ -1,13 +1,19 @@
 // The collection named on the command line, read while the program starts: handed to the first
 // load of that file only while the file on disk is still the one read.
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+
+#include <sys/resource.h>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/collectionprefetch.h"
 #include "catalogue/window_fixture.h"
+#include "collection/variant.h"
 
 using namespace windowtest;
 
@@ -90,3 +96,35 @@ TEST_F(CollectionPrefetchTest, TheLoadShowsTheFileAsItIsWhenItLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+long PeakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+TEST(CollectionPrefetchLargeFile, AFileOfZerosIsLeftFromItsStartWithoutTakingItsSizeInMemory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QTemporaryDir dir;
+  const QString zeros = dir.filePath("zeros.Pictavo");
+  {
+    QFile file(zeros);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(512) << 20));  // sparse: no room taken on the disk
+  }
+  // In a process of its own, so that the peak memory measured is this read's alone.
+  EXPECT_EXIT(
+      {
+        const long before = PeakResidentKb();
+        PrefetchCommandLineCollection(kImageVariant, {zeros});
+        const bool handedOut = TakePrefetchedCollection(zeros) != nullptr;
+        const long grownKb = PeakResidentKb() - before;
+        std::fprintf(stderr, "handed out %d, grown %ld KB\n", handedOut, grownKb);
+        std::_Exit(!handedOut && grownKb < 64 * 1024 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "collection/collectionfilecheck.h"
@@ -23,7 +24,16 @@ TEST(CollectionFileCheck, OnlyTextWithASectionHeaderReadsAsACollection) {
       {"picture", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR[x]\n", 20), false},
       {"UTF-16 text", QByteArray("[\0H\0]\0\r\0\n\0", 10), false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadsAsCollectionText(c.text), c.collection) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadsAsCollectionText(c.text), c.collection) << c.what;
+    // A file is read in blocks: wherever a block ends, the answer is the same.
+    for (qsizetype split = 0; split <= c.text.size(); ++split) {
+      TCollectionTextScan scan;
+      scan.Feed(QByteArrayView(c.text).first(split));
+      scan.Feed(QByteArrayView(c.text).sliced(split));
+      EXPECT_EQ(scan.Collection(), c.collection) << c.what << " split at " << split;
+    }
+  }
 }
 
 TEST(CollectionFileCheck, TheProblemNamesTheFile) {
@@ -35,4 +45,21 @@ TEST(CollectionFileCheck, TheProblemNamesTheFile) {
   EXPECT_EQ(CollectionFileProblem(bad),
             "\"" + bad + "\" is not a collection file; it was not opened and was left as it is.");
   EXPECT_TRUE(CollectionFileProblem(dir.filePath("none.Pictavo")).startsWith("Could not read \""));
+}
+
+TEST(CollectionFileCheck, AFileOfAnotherKindIsRefusedFromItsStart) {
+  QTemporaryDir dir;
+  // Sparse: four gigabytes of zeros that take no room on the disk.
+  const QString zeros = dir.filePath("zeros.Pictavo");
+  {
+    QFile file(zeros);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(4) << 30));
+  }
+  EXPECT_EQ(CollectionFileProblem(zeros),
+            "\"" + zeros + "\" is not a collection file; it was not opened and was left as it is.");
+  // A NUL far past the start still refuses a file that begins as a collection.
+  const QString late = dir.filePath("late.Pictavo");
+  testsupport::WriteBytes(late, "[Header]\r\n" + QByteArray(kCollectionStartBytes * 3, 'x') + QByteArray(1, '\0'));
+  EXPECT_NE(CollectionFileProblem(late), QString());
 }

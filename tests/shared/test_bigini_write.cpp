@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
 
 #include "shared/bigini.h"
 #include "platform/errors.h"
@@ -169,27 +168,6 @@ TEST(BigIniWrite, SetFileNameFlushesToThePreviousFile) {
   EXPECT_EQ(file.ReadString("Two", "k", "-"), "2");
 }
 
-// Lowers the file-size limit of this test process so that writes past it fail as on a full
-// disk (for root too), and restores it afterwards.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
 TEST(BigIniWrite, FullDiskLeavesTheOldFileIntactAndTheChangesPending) {
   TempIni ini;
   QByteArray original = "[Keep]\r\n";
@@ -201,8 +179,14 @@ TEST(BigIniWrite, FullDiskLeavesTheOldFileIntactAndTheChangesPending) {
   file.WriteString("Keep", "Key7", "changed");
   file.WriteString("More", "Big", QString(64 * 1024, QLatin1Char('x')));
   {
-    FileSizeLimit limit(16 * 1024);
-    EXPECT_THROW(file.UpdateFile(), EInOutError);
+    testsupport::FileSizeLimit limit(16 * 1024);
+    try {
+      file.UpdateFile();
+      ADD_FAILURE() << "a write past the limit reported success";
+    } catch (const EInOutError& e) {
+      // The file written and the system's reason, never "Unknown error".
+      EXPECT_EQ(e.message(), QStringLiteral("Cannot write \"%1\": %2").arg(ini.path(), testsupport::SystemReason(EFBIG)));
+    }
   }
   EXPECT_TRUE(file.Modified());
   EXPECT_EQ(ini.read(), original);

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/errors.h"
 #include "shared/listfile.h"
 #include "support/files.h"
@@ -122,6 +124,20 @@ TEST_F(ListFile, OnlyAMarkAtTheStartOfTheFileIsSkipped) {
   EXPECT_EQ(items, QStringList({"first", QStringView(u"\uFEFFsecond").toString()}));
   SaveListFile(path, items);
   EXPECT_EQ(ReadBytes(path), "first\r\n\xEF\xBB\xBF" "second\r\n");
+}
+
+TEST_F(ListFile, AFullDiskNamesTheFileAndTheReasonAndKeepsTheOldList) {
+  // A list small enough to sit in a write buffer: its failure must not wait, unchecked, for
+  // the close.
+  const QString path = Write("list.txt", "old\r\n");
+  try {
+    testsupport::FileSizeLimit limit(1024);
+    SaveListFile(path, QStringList(40, QString(100, QLatin1Char('x'))));
+    ADD_FAILURE() << "a write past the limit reported success";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Cannot write \"%1\": %2").arg(path, testsupport::SystemReason(EFBIG)));
+  }
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
 
 TEST_F(ListFile, AFirstItemThatBeginsWithAMarkKeepsIt) {

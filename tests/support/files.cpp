@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace testsupport {
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QByteArray ReadBytes(const QString& path) {
   QFile file(path);

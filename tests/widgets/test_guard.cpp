@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 #include "platform/errors.h"
@@ -31,11 +33,28 @@ TEST(Guard, AnEscapingErrorIsShownUnderTheTitleAndTheProgramGoesOn) {
   EXPECT_EQ(title, "Hoardex :: Pictavo");
   EXPECT_EQ(message, "Cannot write file \"x\"");
 
-  // Not only our own errors: anything a handler lets escape.
-  testsupport::ModalAnswer second([](QWidget* box) { testsupport::closeByIcon(box); });
-  EXPECT_FALSE(RunGuarded("T", [] { throw std::out_of_range("index"); }));
-  EXPECT_TRUE(second.answered());
   EXPECT_TRUE(RunGuarded("T", [] {}));
+}
+
+TEST(Guard, AnythingElseAHandlerLetsEscapeIsShownInWordsNeverAsTheLibrarysBareText) {
+  const struct {
+    std::function<void()> handler;
+    QString message;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "Out of memory."},
+      {[] { throw std::out_of_range("index"); }, "Internal error: index"},
+      {[] { throw 42; }, "Unknown error"},
+  };
+  for (const auto& c : cases) {
+    QString message;
+    testsupport::ModalAnswer answer([&](QWidget* box) {
+      message = box->findChild<QPlainTextEdit*>("memWarning")->toPlainText();
+      testsupport::closeByIcon(box);
+    });
+    EXPECT_FALSE(RunGuarded("T", c.handler));
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(message, c.message);
+  }
 }
 
 TEST(Guard, ATimerTickDoesNotStackBoxesWhileTheLastOneIsOpen) {

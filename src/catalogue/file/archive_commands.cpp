@@ -152,7 +152,7 @@ void TfrmMain::actFileExportToZIPExecute() {
     written = WriteArchive(*this, target, members, QStringLiteral("Creating The Actual Zip file..."), stopped);
   } catch (const std::exception& e) {
     ShowWarning(FVariant.Title, QStringLiteral("There was a problem creating the ZIP file") +
-                                    QLatin1Char('\n') + QString::fromStdString(e.what()));
+                                    QLatin1Char('\n') + ErrorMessage(e));
   }
   if (written && QFileInfo::exists(target)) {
     SetStatus(QStringLiteral("Created ZIP File (%1)").arg(target));
@@ -215,7 +215,7 @@ void TfrmMain::actFileExportArchiveExecute() {
     SetStatus(QStringLiteral("Removing temporary files..."));
     RunMessageLoop();
   } catch (const std::exception& e) {
-    ShowWarning(FVariant.Title, QString::fromStdString(e.what()));
+    ShowWarning(FVariant.Title, ErrorMessage(e));
     return;
   }
   if (written && QFileInfo::exists(target)) {

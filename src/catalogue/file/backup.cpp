@@ -28,9 +28,13 @@ void TfrmMain::ZipBackup(const QString& fileName) {
 }
 
 // Copies the file as it stands on disk: a save calls it before anything of the save is written.
-void TfrmMain::CopyToBlackBox(const QString& fileName) {
-  if (FOptions.BlackBoxFolder.isEmpty()) return;  // never a copy beside the file itself
+QString TfrmMain::CopyToBlackBox(const QString& fileName) {
+  if (FOptions.BlackBoxFolder.isEmpty()) return QString();  // never a copy beside the file itself
   // The previous copy stays until the new one is whole. A copy that fails leaves the save to
-  // go on, as a plain file copy would.
-  CopyFileKeepingTime(fileName, AppendBackslash(FOptions.BlackBoxFolder) + QFileInfo(fileName).fileName());
+  // go on, as a plain file copy would; the save then says that there is no copy.
+  const QString copy = AppendBackslash(FOptions.BlackBoxFolder) + QFileInfo(fileName).fileName();
+  const QString problem = CopyFileKeepingTime(fileName, copy);
+  if (problem.isEmpty()) return QString();
+  return QStringLiteral("The collection was saved, but its BlackBox copy \"%1\" could not be written: %2")
+      .arg(copy, problem);
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <new>
 #include <optional>
 
 #include "catalogue/busyscope.h"
@@ -20,6 +21,7 @@
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
+#include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
@@ -144,7 +146,12 @@ void TfrmMain::LoadCollection(const QString& name) {
       shared.reset();
       busy.reset();
       actFileNewExecute();
-      throw;
+      try {
+        throw;
+      } catch (const std::bad_alloc&) {
+        // The library's name for it tells a person nothing: say which file is too large.
+        throw EInOutError(QStringLiteral("Could not read \"%1\": out of memory.").arg(fileName));
+      }
     }
     if (FFileName.isEmpty()) FOptions.LastFile.clear();  // declined: no collection is open
   }

@@ -19,6 +19,7 @@
 #include "widgets/entrylist.h"
 #include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
+#include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/headercontrol.h"
@@ -44,7 +45,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   TCollectionFile::THoldTicks wholeSave(file.Holder());
   // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
   // save can reach it.
-  if (QFileInfo(fileName).isFile()) CopyToBlackBox(fileName);
+  const QString blackBoxProblem = QFileInfo(fileName).isFile() ? CopyToBlackBox(fileName) : QString();
   // The shown section is written back (with a pending quick-editor edit) into the file FFileName
   // names at this moment, and shown again as a section click does; a save in the background
   // leaves it and the quick editor as they are.
@@ -80,6 +81,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
     SaveGlobalLists();
   }
   FModified = false;
+  if (!blackBoxProblem.isEmpty()) ShowWarning(FVariant.Title, blackBoxProblem);
 }
 
 void TfrmMain::WriteCollectionKeys() {
