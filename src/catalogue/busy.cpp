@@ -95,9 +95,9 @@ bool TfrmMain::RunCommand(const std::function<void()>& handler) {
     TLongCommand running(*this);
     handler();
   }
-  // What the command changed shows as it ends, not at the timers' next ticks (the totals count
-  // from the file, which the end of the command has just written).
-  tmrUpdateTimer();
+  // The counts show what the command left as it ends, not at the timers' next ticks (the
+  // entry total counts from the file, which the end of the command has just written).
+  RefreshHeaders();
   tmrUpdateHeaderTimer();
   return true;
 }

@@ -179,6 +179,8 @@ class TfrmMain : public QMainWindow {
   void UpdateCollectionHeader();
   // The first text of the header below the section tree, the same for both timers.
   static QString SectionsHeaderText(int sections);
+  // The counts in both headers and the window caption: the first half of the 750 ms tick.
+  void RefreshHeaders();
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
   void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
   void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);

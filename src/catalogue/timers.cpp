@@ -69,11 +69,10 @@ void TfrmMain::SetAutoSaveInterval(int minutes) {
   if (Idle()) tmrAutoSave->start();
 }
 
-void TfrmMain::tmrUpdateTimer() {
+void TfrmMain::RefreshHeaders() {
   TEntryListView* view = CurrentListView();
-  const int nodes = NodeCount(tvSections);
   const int selected = view->SelCount();
-  hdrCollection->SetSectionText(0, SectionsHeaderText(nodes));
+  hdrCollection->SetSectionText(0, SectionsHeaderText(NodeCount(tvSections)));
   hdrContent->SetSectionText(0, QStringLiteral("Items: ") + FormatThousands(view->Items().Count()));
   hdrContent->SetSectionText(1, selected == 0
                                     ? QStringLiteral("Nothing Selected")
@@ -89,8 +88,16 @@ void TfrmMain::tmrUpdateTimer() {
   // of every window and box, so the file's name there would be wrong in each dialog and go
   // stale after Save As or New.
   setWindowTitle(caption);
+}
 
+void TfrmMain::tmrUpdateTimer() {
+  RefreshHeaders();
   if (!Idle()) return;
+
+  TEntryListView* view = CurrentListView();
+  const int nodes = NodeCount(tvSections);
+  const int selected = view->SelCount();
+  const bool open = !FFileName.isEmpty();
 
   unsigned have = 0;
   if (open) have |= kFile;

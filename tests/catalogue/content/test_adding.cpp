@@ -334,7 +334,6 @@ TEST_F(Adding, TheHeaderShowsTheTotalEachCommandLeftAsItEnds) {
   THeaderControl* header = Form->hdrCollection;
   const QString suffix = Form->variant().CollectionTotalSuffix;
   ASSERT_EQ(header->SectionText(1), "0" + suffix);
-  Form->tmrUpdateTimer();  // the list import is enabled by the refresh tick
 
   // Run from the ribbon: the rows are the collection's before the section is written back.
   {
@@ -347,6 +346,7 @@ TEST_F(Adding, TheHeaderShowsTheTotalEachCommandLeftAsItEnds) {
 
   const QString list = Path("in.qvList");
   WriteBytes(list, Picture("listed.png", 9).toUtf8());
+  Form->tmrUpdateTimer();  // the list import is enabled by the refresh tick
   {
     AnswerChain answers({Choose({list})});
     Form->action("actContentImportFromQVList")->trigger();
