@@ -158,6 +158,10 @@ void StartMainWindow(TfrmMain* frmMain, const QStringList& params) {
   const bool quitWhenIdle = !qEnvironmentVariableIsEmpty("HOARDEX_QUIT_WHEN_IDLE");
   if (quitWhenIdle) CloseEveryBox();
   RunGuarded(frmMain->FVariant.Title, [frmMain] { frmMain->FormCreate(); });
+  // The program is its one window: once that is gone, nothing is left to end it otherwise.
+  // Closed while hidden (after a list or an archive on the command line, where a window of its
+  // own came and went meanwhile), it is no "last window" to the application.
+  QObject::connect(frmMain, &QObject::destroyed, qApp, &QCoreApplication::quit);
   frmMain->show();
   QTimer::singleShot(0, frmMain, [frmMain, params, quitWhenIdle] {
     frmMain->FormShow(params);

@@ -216,6 +216,11 @@ class TfrmMain : public QMainWindow {
   bool OpenWithDefaultProgram(const QString& path);
   // Files the collection cannot hold by their names are named to the user, who can rename them.
   void ReportUnstorableNames(const TAddTally& tally);
+  // The files of a folder that a scan adds; those whose names the collection cannot hold are
+  // counted in FUnstorableFound, which the scan's command reports and clears when it ends.
+  void FindFolderFiles(const QString& folder, QStringList& files, bool recurse);
+  void ReportUnstorableFound();
+  int FUnstorableFound = 0;
   // The adding loop over `files` with progress, status texts and the time estimate.
   // The number of rows it added to the shown section; `tally` learns what was skipped and why.
   int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -74,6 +75,21 @@ TEST(ProgramStart, AFileThatCannotBeOpenedGivesAMessageAndTheProgramGoesOn) {
     EXPECT_TRUE(run.lines[0].startsWith(c.box)) << shown;
     EXPECT_EQ(run.lines[1], "Hoardex :: Pictavo") << shown;
   }
+}
+
+TEST(ProgramStart, TheListViewerEndsTheProgramWhenItCloses) {
+  QTemporaryDir home;
+  const QString picture = home.filePath("a.png");
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(picture));
+  const QString list = home.filePath("show.qvList");
+  testsupport::WriteBytes(list, (picture + "\r\n").toUtf8());
+  const TRun run = RunPictavo(home.path(), {list});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_FALSE(run.lines.isEmpty());
+  EXPECT_TRUE(run.lines[0].startsWith("box: Hoardex :: Pictavo :: qvList Viewer - [" + list + "]"))
+      << run.lines.join('\n').toStdString();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -205,4 +207,72 @@ TEST(WarningBox, LooksAsDesigned) {
   EXPECT_FALSE(box.imgWarning->pixmap().isNull());
   EXPECT_EQ(box.pnlImage->maximumWidth(), 128);
   EXPECT_EQ(box.ButtonPanel1->buttons().size(), 1);
+}
+
+namespace {
+
+// How a person ends a box: Enter, Escape, or the window's close icon.
+enum class TEnd { Enter, Escape, CloseIcon };
+
+void EndBox(QWidget* box, TEnd how) {
+  if (how == TEnd::CloseIcon) return testsupport::closeByIcon(box);
+  QWidget* target = QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget())
+                        ? QApplication::focusWidget()
+                        : box;
+  PressKey(target, how == TEnd::Enter ? Qt::Key_Return : Qt::Key_Escape);
+}
+
+}  // namespace
+
+// A modal window that comes up while a box is open (a timer's question, an error box) takes all
+// input, the box's included. The box must neither hide it (the warning box is kept on top) nor
+// stay deaf once it has gone: every box still ends with Enter, Escape and its close icon.
+TEST(Boxes, EveryBoxEndsWithEnterEscapeAndItsCloseIconAlsoAfterAnotherModalCameAndWent) {
+  const struct {
+    const char* name;
+    std::function<int()> show;
+    bool keptOnTop;
+  } boxes[] = {
+      {"warning", [] { ShowWarning("T", "No missing files to generate a report with!"); return 0; }, true},
+      {"question", [] { return Ask("Sure?"); }, false},
+  };
+  const struct {
+    TEnd how;
+    int askResult;
+  } ends[] = {{TEnd::Enter, 6}, {TEnd::Escape, 7}, {TEnd::CloseIcon, 2}};
+  for (const auto& box : boxes) {
+    for (const auto& end : ends) {
+      for (bool interrupted : {false, true}) {
+        SCOPED_TRACE(std::string(box.name) + " end " + std::to_string(int(end.how)) +
+                     (interrupted ? " after another modal" : ""));
+        bool otherAnswered = false;
+        bool onTopWhileBlocked = true;
+        bool onTopAgain = false;
+        QPointer<QWidget> shown;
+        ModalAnswer armed([&](QWidget* w) {
+          shown = w;
+          if (interrupted) {
+            QDialog other;
+            ModalAnswer second([&](QWidget* o) {
+              otherAnswered = true;
+              onTopWhileBlocked = w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+              qobject_cast<QDialog*>(o)->reject();
+            });
+            other.exec();
+            onTopAgain = w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+          }
+          EndBox(w, end.how);
+        });
+        const int result = box.show();
+        EXPECT_TRUE(armed.answered());
+        EXPECT_TRUE(shown.isNull()) << "the box ended and was freed";
+        if (std::string(box.name) == "question") EXPECT_EQ(result, end.askResult);
+        if (interrupted) {
+          EXPECT_TRUE(otherAnswered);
+          EXPECT_FALSE(onTopWhileBlocked) << "the box hid the window that held the input";
+          EXPECT_EQ(onTopAgain, box.keptOnTop);
+        }
+      }
+    }
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,6 +129,28 @@ TEST_F(PathTree, FindFilesTakesOnlyRegularFilesAndStaysOutOfLinkedFolders) {
   // A link to a regular file counts as that file; the FIFO, the linked folder and a link to
   // nothing do not.
   EXPECT_EQ(Relative(found), QStringList({"in/alias.jpg"}));
+}
+
+TEST_F(PathTree, FindFilesCountsWhatANameKeepsOutOfTheList) {
+  MakeFile("fine.jpg");
+  MakeFile("sub/also.jpg");
+  // Raw names: bytes that are no UTF-8, a line break, and a folder whose own name is no UTF-8.
+  const QByteArray root = QFile::encodeName(root_);
+  ASSERT_EQ(mkdir((root + "caf\xe9").constData(), 0700), 0);
+  for (const QByteArray& name : {QByteArray("caf\xe9.jpg"), QByteArray("two\nlines.jpg"),
+                                 QByteArray("caf\xe9/inside.jpg"), QByteArray("caf\xe9/skip.txt")}) {
+    FILE* out = std::fopen((root + name).constData(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+  }
+  for (bool recurse : {false, true}) {
+    QStringList found;
+    int unstorable = 0;
+    ASSERT_TRUE(FindFiles(root_, found, " .jpg ", recurse, &unstorable));
+    EXPECT_EQ(Relative(found), recurse ? QStringList({"fine.jpg", "sub/also.jpg"}) : QStringList{"fine.jpg"});
+    // Only files of a listed type count; the folder's file is reached though its name is not kept.
+    EXPECT_EQ(unstorable, recurse ? 3 : 2) << recurse;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
@@ -166,6 +168,16 @@ void TfrmMain::actContentImportFromQVListExecute() {
 
 void TfrmMain::ReportUnstorableNames(const TAddTally& tally) {
   if (const QString text = UnstorableNamesText(tally); !text.isEmpty()) ShowWarning(FVariant.Title, text);
+}
+
+void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
+  FindFiles(folder, files, FProperties.Options.FileTypes, recurse, &FUnstorableFound);
+}
+
+void TfrmMain::ReportUnstorableFound() {
+  TAddTally tally;
+  tally.Unstorable = std::exchange(FUnstorableFound, 0);
+  ReportUnstorableNames(tally);
 }
 
 void TfrmMain::actContentCheckExistsExecute() {

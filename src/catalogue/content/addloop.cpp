@@ -85,9 +85,8 @@ QString SkippedText(const TAddTally& tally) {
 QString UnstorableNamesText(const TAddTally& tally) {
   if (tally.Unstorable == 0) return QString();
   return FormatThousands(tally.Unstorable) +
-         QStringLiteral(" file(s) were not added: their names are not valid UTF-8 or hold a line "
-                        "break, so the collection could not store them and find them again.\n"
-                        "Rename the files and add them again.");
+         QStringLiteral(" file(s) not added: names that are not valid UTF-8 or hold a line break "
+                        "cannot be stored in a collection.\nRename them and add them again.");
 }
 
 // --- TAddSession ---

@@ -73,7 +73,7 @@ bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
   }
   QTreeWidgetItem* node = existed ? FindSectionNode(name) : AppendSectionNode(name);
   QStringList files;
-  FindFiles(folder, files, FProperties.Options.FileTypes, false);
+  FindFolderFiles(folder, files, false);
   if (!files.isEmpty()) {
     tvSections->setCurrentItem(node);
     tvSectionsClick();
@@ -115,8 +115,10 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
     FProperties.Options.DirScanFrom = folder;
     FLastImportDir = folder;
     TBusyScope busy(*this);
+    FUnstorableFound = 0;
     AddDirectoryAsSection(folder);
     SaveSectionList();
+    ReportUnstorableFound();
   }
   if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
   AutoRebuildFilter();
@@ -138,6 +140,7 @@ void TfrmMain::actSectionAddRootExecute() {
     const bool recurse =
         Ask(QStringLiteral("Recursively search directory tree?  No will only search the first "
                            "level of directories.")) == 6;
+    FUnstorableFound = 0;
     QStringList folders;
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
@@ -161,6 +164,7 @@ void TfrmMain::actSectionAddRootExecute() {
     }
   }
   actFileSaveExecute();
+  ReportUnstorableFound();
   SetStatus(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
             QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
   pbarSec->setValue(0);
@@ -181,6 +185,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
     pcProject->setCurrentIndex(0);
     nbList->setCurrentIndex(0);
     lvFiltered->Items().Clear();
+    FUnstorableFound = 0;
     QStringList folders;
     ListSubFolders(root, folders, false);
     SortIgnoringCase(folders);
@@ -205,7 +210,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
         RunMessageLoop();
         WriteAssociatedDir(*this, name, folder);
         QStringList files;
-        FindFiles(folder, files, FProperties.Options.FileTypes, true);
+        FindFolderFiles(folder, files, true);
         SortIgnoringCase(files);
         if (!files.isEmpty()) {
           const int n = static_cast<int>(files.size());
@@ -250,6 +255,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
     }
   }
   actFileSaveExecute();
+  ReportUnstorableFound();
   SetStatus(QStringLiteral("Finished Recursive Tree Import"));
   pbarSec->setValue(0);
   pbarCont->setValue(0);

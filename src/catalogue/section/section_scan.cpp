@@ -39,6 +39,7 @@ void TfrmMain::actSectionScanExecute() {
     folders << file.File().ReadString(tvSections->topLevelItem(j)->text(0) + QStringLiteral("_Properties"),
                                       QStringLiteral("AssociatedDir"), QString());
   FStopRequested = false;
+  FUnstorableFound = 0;
   // Most files are there already: only their digests are computed ahead.
   QStringList scanned;
   for (const QString& folder : folders) scanned << (folder.isEmpty() ? folder : AppendBackslash(folder));
@@ -53,7 +54,7 @@ void TfrmMain::actSectionScanExecute() {
       ++noFolder;
     } else {
       QStringList files;
-      FindFiles(scanned[j], files, FProperties.Options.FileTypes, recurse);
+      FindFolderFiles(scanned[j], files, recurse);
       ring.Clear();
       pbarCont->setMaximum(qMax(0, int(files.size()) - 1));
       RunMessageLoop();
@@ -95,6 +96,7 @@ void TfrmMain::actSectionScanExecute() {
             FormatThousands(added) + QStringLiteral("] - Skipped [") + FormatThousands(skipped) +
             QStringLiteral("] - No Assocated Directory For Sections [") +
             FormatThousands(noFolder) + QLatin1Char(']'));
+  ReportUnstorableFound();
   if (noFolder > 0)
     ShowWarning(FVariant.Title,
                 QStringLiteral("Some sections don't have directories associated, if you wish you "

@@ -106,9 +106,19 @@ void TfrmBrowser::ShowEntry(int index) {
 
 void TfrmBrowser::SkipFailedRow(int row, const QString& path) {
   ++FFailedRun;
+  const bool sliding = actOptionsSlideShow->isChecked();
+  // Stepping back from a failed last row, the slide show would come straight back to it and
+  // warn again at every tick: it ends there. Elsewhere it waits while the warning is open, so
+  // that no tick shows another row under the box.
+  const bool lastRow = row >= lbContents->count() - 1;
+  if (sliding && lastRow)
+    StopSlideShow();
+  else
+    tmrSlideShow->stop();
   // The first failure of a run is reported; the rows skipped after it in the same run are not.
   if (!FAutomatic || FFailedRun == 1)
     ShowWarning(MessageTitle(), QStringLiteral("Unable to load image: \n\r") + path);
+  if (actOptionsSlideShow->isChecked()) tmrSlideShow->start();
   const int count = lbContents->count();
   // Every row of the list failed since the last picture shown: stop rather than go round.
   if (FFailedRun >= count) return;

@@ -3,13 +3,16 @@
 #include "shared/boxes/boxes.h"
 #include "shared/boxes/boxtext.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -84,6 +87,29 @@ void TfrmDLGWarning::SetTitle(const QString& title) {
 void TfrmDLGWarning::SetMessage(const QString& msg) {
   memWarning->clear();
   memWarning->setPlainText(NormaliseLineBreaks(msg));
+}
+
+// A modal window opened while the box is up (by a timer, or a loop that runs the message loop)
+// takes all input, the box's own Close, keys and close icon included. Kept on top, the box would
+// hide that window, and the user would see only a box that answers nothing. So the box leaves the
+// top while it is blocked and takes it again when it is not. The window's own flags are changed,
+// not the widget's: changing the widget's would hide the box, which ends its modal loop.
+bool TfrmDLGWarning::event(QEvent* event) {
+  const bool blocked = event->type() == QEvent::WindowBlocked;
+  if ((blocked || event->type() == QEvent::WindowUnblocked) && windowHandle()) {
+    QWindow* window = windowHandle();
+    window->setFlag(Qt::WindowStaysOnTopHint, !blocked);
+    if (blocked) {
+      if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+      }
+    } else {
+      raise();
+      activateWindow();
+    }
+  }
+  return QDialog::event(event);
 }
 
 QPushButton* TfrmDLGWarning::CloseButton() const {

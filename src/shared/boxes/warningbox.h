@@ -26,4 +26,7 @@ class TfrmDLGWarning : public QDialog {
   QWidget* Panel2 = nullptr;
   QLabel* stTitle = nullptr;
   QPlainTextEdit* memWarning = nullptr;
+
+ protected:
+  bool event(QEvent* event) override;
 };

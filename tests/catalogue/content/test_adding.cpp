@@ -269,7 +269,7 @@ TEST_F(Adding, AddDirectoryNamesTheFilesWhoseNamesCannotBeStored) {
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"good.png"});
   EXPECT_EQ(Form->StatusText(), "1" + Form->variant().StatusFolderAdded +
                                     " Skipped: 2 with a name that cannot be stored.");
-  EXPECT_TRUE(warning.startsWith("2 file(s) were not added: their names are not valid UTF-8"))
+  EXPECT_TRUE(warning.startsWith("2 file(s) not added: names that are not valid UTF-8"))
       << warning.toStdString();
 }
 

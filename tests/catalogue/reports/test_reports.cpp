@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <QTemporaryDir>
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -113,6 +117,21 @@ TEST_F(Reports, MissingReportIsHtmlOrPlainTextByExtensionAndOpened) {
       EXPECT_EQ(lines[10], "Report Ends");
     }
   }
+}
+
+TEST_F(Reports, AReportNoProgramCanOpenIsWrittenAndTheUserIsToldWhy) {
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=1", "1=S", ""} + Section("S", {{"lost.jpg", {}}})));
+  // Without any launcher on the search path the desktop has no program for the report.
+  const QByteArray path = qgetenv("PATH");
+  QTemporaryDir empty;
+  qputenv("PATH", QFile::encodeName(empty.path()));
+  const QString target = Dir + "report.txt";
+  QString text;
+  AnswerChain answers({Choose({target}), Warning(&text)});
+  Form->actReportsMissingReportExecute();
+  qputenv("PATH", path);
+  EXPECT_TRUE(QFileInfo::exists(target));
+  EXPECT_EQ(text, "No program is registered to open \"" + target + "\".");
 }
 
 TEST_F(Reports, MissingReportWithoutMissingFilesSaysSo) {

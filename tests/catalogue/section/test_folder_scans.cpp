@@ -7,6 +7,9 @@
 #include <QMap>
 #include <QTreeWidget>
 
+#include <cstdio>
+#include <vector>
+
 #include "catalogue/entry_session.h"
 #include "catalogue/section/section_answers.h"
 #include "catalogue/section/tidy.h"
@@ -126,6 +129,39 @@ TEST_F(FolderScans, TreeImportCountsEmptyFoldersAsFailedAndSaves) {
   Form->LoadCollection(FileName);
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
   EXPECT_EQ(Form->lvAll->Items().Count(), 3);
+}
+
+TEST_F(FolderScans, TreeImportsNameTheFilesWhoseNamesCannotBeStored) {
+  MakeFolder("one", 1);
+  MakeFolder("one/deep", 1);
+  // A name of bytes that are no UTF-8, in the folder and one level down.
+  for (const char* name : {"root/one/caf\xe9.png", "root/one/deep/\xff.png"}) {
+    FILE* out = std::fopen((QFile::encodeName(Dir) + name).constData(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+  }
+  Form->FProperties.Options.FileTypes = " .png ";
+  const struct {
+    const char* name;
+    void (TfrmMain::*command)();
+    std::vector<Answer> before;
+    int unstorable;
+  } runs[] = {
+      {"first level", &TfrmMain::actSectionAddRootExecute, {Choose({Dir + "root"}), No()}, 1},
+      {"recursive", &TfrmMain::actSectionAddRootRecurseExecute, {Choose({Dir + "root"})}, 2},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.name);
+    QString warning;
+    std::vector<Answer> answers = run.before;
+    answers.push_back(Warning(&warning));
+    answers.push_back(No());  // no "view added"
+    AnswerChain chain(answers, std::vector<int>(answers.size(), 10000));
+    (Form.get()->*run.command)();
+    EXPECT_TRUE(warning.startsWith(QString::number(run.unstorable) + " file(s) not added"))
+        << warning.toStdString();
+    EXPECT_EQ(Form->FUnstorableFound, 0) << "the count starts anew with the next command";
+  }
 }
 
 TEST_F(FolderScans, CancelledTreeImportsStillSaveAndReport) {

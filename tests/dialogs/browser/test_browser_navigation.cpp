@@ -163,6 +163,19 @@ TEST_F(BrowserNavigation, AListOfOnlyBrokenFilesStopsAfterOnePassWithOneMessage)
   EXPECT_EQ(warnings.Messages.size(), 1);
 }
 
+TEST_F(BrowserNavigation, ASlideShowReachingAnUndecodableLastRowWarnsOnceAndStops) {
+  TWarningWatch warnings;
+  TfrmBrowser* b = OpenList({Picture("a.png", {11, 12}), Picture("b.png", {13, 14}), Broken("last.png")});
+  ASSERT_TRUE(b);
+  b->actOptionsSlideShow->trigger();
+  for (int tick = 0; tick < 6 && b->actOptionsSlideShow->isChecked(); ++tick) b->tmrSlideShowTimer();
+  EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + Path("last.png")});
+  EXPECT_FALSE(b->actOptionsSlideShow->isChecked());
+  EXPECT_FALSE(b->tmrSlideShow->isActive());
+  EXPECT_EQ(b->FCurrentIndex, 1) << "the row before the broken one is shown in its place";
+  EXPECT_EQ(b->imgBrowser->Picture().size(), QSize(13, 14));
+}
+
 TEST_F(BrowserNavigation, ShowEntryIsNotEnteredAgainWhileItRuns) {
   TfrmBrowser* b = OpenList({Picture("a.png"), Picture("b.png"), Picture("c.png")});
   ASSERT_TRUE(b);
