@@ -16,7 +16,7 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmDLGWarning");
-  setFixedSize(438, 169);
+  setFixedSize(kDesigned);
   UseWindowColour(this);
 
   Panel1 = new QWidget(this);
@@ -84,6 +84,12 @@ void TfrmDLGWarning::SetTitle(const QString& title) {
 void TfrmDLGWarning::SetMessage(const QString& msg) {
   memWarning->clear();
   memWarning->setPlainText(NormaliseLineBreaks(msg));
+}
+
+void TfrmDLGWarning::showEvent(QShowEvent* event) {
+  setFixedSize(kDesigned);
+  QDialog::showEvent(event);
+  FitBoxToText(this, memWarning, memWarning->toPlainText(), kDesigned);
 }
 
 QPushButton* TfrmDLGWarning::CloseButton() const {
