@@ -35,7 +35,7 @@ QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
       auto* action = new QAction(caption, owner);
       action->setObjectName(QString::fromLatin1(def.name));
       action->setProperty("category", QString::fromLatin1(group->category));
-      const QString hint = QString::fromUtf8(def.hint);
+      const QString hint = def.variantHint ? variant.*def.variantHint : QString::fromUtf8(def.hint);
       action->setToolTip(hint.isEmpty() ? action->text().remove(QLatin1Char('&')) : hint);
       action->setStatusTip(hint);
       if (*def.shortcut)

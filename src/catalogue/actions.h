@@ -52,6 +52,7 @@ struct TCommandDef {
   unsigned flags = 0;                 // TCommandFlag bits
   QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // SP_CustomBase: no picture
   const QString Variant::*variantCaption = nullptr;     // a caption that differs by program
+  const QString Variant::*variantHint = nullptr;        // a hint that differs by program
 };
 
 struct TCommandGroup {

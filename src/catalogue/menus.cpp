@@ -19,11 +19,16 @@ namespace {
 // A leading "?" marks an item only the programs with the list import in their menus carry.
 using MenuTable = std::vector<const char*>;
 
+// The reports in the order of their drop-down: the checks of the files, then the charts.
+const MenuTable kReportsMenu = {"actReportsMissingWrong", "actReportsMissingReport", "-",
+                                "actReportSectionCount", "actReportSectionSizeBytes"};
+
 const std::vector<std::pair<const char*, MenuTable>> kMainMenu = {
     {"&File",
      {">New", "actFileExternalNew", "actFileNewWizard", "<", "actFileOpen", "actFileSave",
-      "actFileSaveAs", "-", "actFileProperties", "actFileEditTagCloud", "-", "actFileExportToZIP",
-      "actFileExportArchive", "actFileExtract", "actFileExportHTML", "-", "actApplicationExit"}},
+      "actFileSaveAs", "-", "actFileProperties", "actFileEditTagCloud", "-", ">Export",
+      "actFileExportToZIP", "actFileExportArchive", "actFileExportHTML", "<", "-",
+      "actApplicationExit"}},
     {"&Section",
      {">Add", "actSectionAdd", "actSectionAddDirAsSection", "actSectionAddRoot",
       "actSectionAddRootRecurse", "actSectionAddFromQVList", "<", "actSectionEdit",
@@ -43,13 +48,11 @@ const std::vector<std::pair<const char*, MenuTable>> kMainMenu = {
       "actScratchPadAssignToContent", "actScratchPadCopyTo", "actScratchPadZipFiles", "-",
       "actScratchPadLoadInto", "actScratchPadSaveTo", "-", "actScratchPadManager"}},
     {"Fa&vorites", {"actFavAdd", "actFavDelete", "actFavManager"}},
-    {"&Reports",
-     {"actReportSectionCount", "actReportSectionSizeBytes", "-", "actReportsMissingReport",
-      "actReportsMissingWrong"}},
+    {"&Reports", kReportsMenu},
     {"&Tools",
      {"actViewBrowser", "actFilterRefresh", "-", "actApplicationTags", "actToolsFeaturedManager",
-      "actToolsKeywordsManager", "actToolsPublisherManager", "-", "actToolsViewBlackBox",
-      "actToolsScanForFiles", "-", "actStop"}},
+      "actToolsKeywordsManager", "actToolsPublisherManager", "-", "actFileExtract",
+      "actToolsViewBlackBox", "actToolsScanForFiles", "-", "actStop"}},
     {"&Options",
      {"actApplicationSettings", "actSettingsBackUpDir", "-", "actSettingsToggleProject",
       "actSettingsToggleQEdit", "actSettingsToggleQFind", "-", "actSettingsToggleRelative",
@@ -68,8 +71,7 @@ const MenuTable kToolsMenu = {"actContentImportFromQVList", "actContentSaveAsQVL
                               "actContentCopyTo", "actContentMoveTo", "actContentRenameTo",
                               "actContentZipTo", "-", "actContentSetCaption",
                               "actContentScanProperties"};
-const MenuTable kReportsMenu = {"actReportSectionCount", "actReportSectionSizeBytes", "-",
-                                "actReportsMissingReport", "actReportsMissingWrong"};
+const MenuTable kExportMenu = {"actFileExportToZIP", "actFileExportArchive", "actFileExportHTML"};
 const MenuTable kScratchPadMenu = {
     "actScratchPadAddTo", "actScratchPadRemove", "actScratchPadClear", "-",
     "actScratchPadAssignToContent", "actScratchPadCopyTo", "actScratchPadZipFiles", "-",
@@ -108,7 +110,8 @@ const std::vector<RibbonTab> kRibbon = {
         {"actFileOpen", true, "popMRU"},
         {"actFileSave", true, nullptr},
         {"actFileSaveAs", false, nullptr},
-        {"actFileProperties", false, nullptr}}},
+        {"actFileProperties", false, nullptr},
+        {"@popExport", false, "popExport"}}},
       {"Favorites",
        {{"@popFavs", true, "popFavs"}, {"actFavManager", true, "popFavs"}}},
       {"Section",
@@ -125,22 +128,20 @@ const std::vector<RibbonTab> kRibbon = {
        {{"@popScratchPadDropDown", true, "popScratchPadDropDown"},
         {"actViewBrowser", true, nullptr},
         {"actStop", true, nullptr}}}}},
-    {"Collection",
+    {"Project",
      {{"File",
        {{"actFileNew", true, nullptr},
         {"actFileNewWizard", false, nullptr},
         {"actFileOpen", false, nullptr},
         {"actFileSave", false, nullptr},
-        {"actFileSaveAs", false, nullptr}}},
+        {"actFileSaveAs", false, nullptr},
+        {"@popExport", false, "popExport"},
+        {"actFileExportArchive", false, nullptr},
+        {"actFileExtract", false, nullptr}}},
       {"Collection",
        {{"actFileProperties", true, nullptr},
         {"actFileEditTagCloud", false, nullptr},
-        {"actApplicationTags", false, nullptr}}},
-      {"Archive",
-       {{"actFileExportToZIP", false, nullptr},
-        {"actFileExportArchive", false, nullptr},
-        {"actFileExtract", false, nullptr}}},
-      {"Reports", {{"@popReports", true, "popReports"}}}}},
+        {"actApplicationTags", false, nullptr}}}}},
     {"Sections",
      {{"Add",
        {{"actSectionAdd", true, nullptr},
@@ -187,6 +188,12 @@ const std::vector<RibbonTab> kRibbon = {
        {{"actSelectAll", false, nullptr},
         {"actSelectNone", false, nullptr},
         {"actSelectInvert", false, nullptr}}}}},
+    {"Tools",
+     {{"Archive",
+       {{"@popExport", true, "popExport"},
+        {"actFileExportArchive", false, nullptr},
+        {"actFileExtract", false, nullptr}}},
+      {"Reports", {{"@popReports", true, "popReports"}}}}},
     {"View",
      {{"Panes",
        {{"actSettingsToggleProject", false, nullptr},
@@ -255,7 +262,10 @@ void TfrmMain::BuildRibbon() {
   popFavs->setTitle(QStringLiteral("Quick"));
   popScratchPadDropDown->setTitle(QStringLiteral("Scatch Pad"));
   popReports->setTitle(QStringLiteral("Reports"));
+  auto* popExport = findChild<QMenu*>(QStringLiteral("popExport"));
+  popExport->setTitle(QStringLiteral("Export"));
   QStyle* look = style();
+  popExport->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
   popFavs->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
   popScratchPadDropDown->setIcon(look->standardIcon(QStyle::SP_FileDialogListView));
   popReports->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
@@ -305,6 +315,7 @@ void TfrmMain::BuildMenus() {
   popContentAdd = PopupMenu(this, "popContentAdd", kContentAddMenu, *this);
   popTools = PopupMenu(this, "popTools", kToolsMenu, *this);
   popReports = PopupMenu(this, "popReports", kReportsMenu, *this);
+  PopupMenu(this, "popExport", kExportMenu, *this);
 
   BuildRibbon();
 

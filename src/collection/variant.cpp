@@ -71,7 +71,15 @@ const Variant kImageVariant{
     .WelcomeHeading = "Welcome To Pictavo",
     .AboutHeading = "About Hoardex - Pictavo Module",
     .AboutPageTitle = "About Pictavo",
+    .AboutText =
+        "Pictavo catalogues your pictures. A collection is one file that lists your pictures in "
+        "sections, with a caption, tags, a rating and other details for each, wherever the "
+        "pictures are kept: on this computer, on removable disks or on the network.\n\n"
+        "Browse a collection, run a slide show, bookmark your favourites, report on missing or "
+        "changed files and pack a collection into an archive to share. Muravo takes its "
+        "wallpapers from Pictavo's collections.",
     .ListExportActionCaption = "Save Content as QVList File",
+    .ListExportActionHint = "Export Content to a \".qvList\"",
     .ListExportStatus = "Output contents to QVList (",
 
     .DialogTitle = "Pictavo",
@@ -122,7 +130,8 @@ const Variant kMovieVariant{
     .FileTypes = " .mpg .avi .wmv .divx .mp4 .mpeg .flv .mkv ",
     .CollectionFilter = "Filmavo Collections (*.Filmavo)",
     .CollectionDefaultExt = ".Filmavo",
-    .AddFilter = "Known Movie Types (*.mpg *.mpeg *.mp4 *.avi *.wmv *.flv)",
+    // Every type a folder scan adds can be picked one by one too.
+    .AddFilter = "Known Movie Types (*.mpg *.mpeg *.mp4 *.avi *.wmv *.flv *.divx *.mkv)",
     .ImportListFilter = "M3U Playlists (*.m3u)",
     .ExportListFilter = ".M3U Playlist (*.M3U)",
     .ExportListDefaultExt = ".M3U",
@@ -168,7 +177,14 @@ const Variant kMovieVariant{
     .WelcomeHeading = "Welcome To Filmavo",
     .AboutHeading = "About Hoardex - Filmavo Module",
     .AboutPageTitle = "About Filmavo",
+    .AboutText =
+        "Filmavo catalogues your movie files. A collection is one file that lists your movies in "
+        "sections, with a caption, tags, a rating and other details for each, wherever the "
+        "files are kept: on this computer, on removable disks or on the network.\n\n"
+        "Find duplicates by name and folder, report on missing or changed files, export "
+        "playlists and pack a collection into an archive to share.",
     .ListExportActionCaption = "Save Content as Playlist File",
+    .ListExportActionHint = "Export Content to a \".pls\" Playlist",
     .ListExportStatus = "Output contents to Playlist (",
 
     .DialogTitle = kImageVariant.DialogTitle,

@@ -79,7 +79,9 @@ struct Variant {
   QString WelcomeHeading;
   QString AboutHeading;
   QString AboutPageTitle;            // also the about box's tree node
+  QString AboutText;                 // the about box's first page
   QString ListExportActionCaption;
+  QString ListExportActionHint;
   QString ListExportStatus;
 
   // Texts both programs show alike (they name the image program on purpose)

@@ -158,7 +158,7 @@ void TfrmDLGAbout::BuildPages(const TAboutValues& values) {
   QVBoxLayout* rows = nullptr;
 
   QWidget* pgAbout = MakeHeadedPage("pgAbout", values.PageTitle, rows);
-  memAbout = ReadOnlyMemo("memAbout", QString(), pgAbout);
+  memAbout = ReadOnlyMemo("memAbout", values.Text, pgAbout);
   QFont italic = memAbout->font();
   italic.setItalic(true);
   memAbout->setFont(italic);
@@ -358,13 +358,12 @@ void TfrmDLGAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!FFirstShow) return;
   FFirstShow = false;
-  StartCheck(false);
+  StartCheck();
 }
 
-void TfrmDLGAbout::SpeedButton3Click() { StartCheck(true); }
+void TfrmDLGAbout::SpeedButton3Click() { StartCheck(); }
 
-void TfrmDLGAbout::StartCheck(bool byButton) {
-  FCheckByButton = byButton;
+void TfrmDLGAbout::StartCheck() {
   SpeedButton3->setEnabled(false);
   memReleaseNotes->setPlainText(QStringLiteral("Checking for a new version..."));
   const QString address = UpdateDescriptionAddress(FUpdateServer);
@@ -384,18 +383,19 @@ void TfrmDLGAbout::ShowCheck(bool ok, const QString& error,
     txtAppURL->setText(kWebsite);
     btnAppURL->setEnabled(true);
     memReleaseNotes->setPlainText(QStringLiteral("The check for a new version failed: ") + error);
-    if (FCheckByButton) ShowWarning(QStringLiteral("Download Error!"), error);
+    // Also when the box opens: a check that never got through must not pass for "nothing new".
+    ShowWarning(QStringLiteral("Download Error!"), error);
     emit UpdateCheckDone();
     return;
   }
   txtInternetVersion->setText(description.Version);
   txtDownloadURL->setText(description.URL);
   txtAppURL->setText(description.AppURL);
-  const auto mine = ParseVersionText(txtCurrentVersion->text());
-  const auto theirs = ParseVersionText(description.Version);
-  const bool newer = mine && theirs && *theirs > *mine;
-  SetTextColour(txtInternetVersion, newer ? Qt::red : QColor(0, 128, 0));
-  btnDownload->setEnabled(newer && IsWebAddress(description.AppURL));
+  // Any other version than the running one is offered, an older one too: the server names the
+  // version to run, whichever way it differs.
+  const bool differs = txtCurrentVersion->text() != description.Version;
+  SetTextColour(txtInternetVersion, differs ? Qt::red : QColor(0, 128, 0));
+  btnDownload->setEnabled(differs && IsWebAddress(description.AppURL));
   btnDirectDownload->setEnabled(IsWebAddress(description.URL));
   btnAppURL->setEnabled(IsWebAddress(description.AppURL));
   memReleaseNotes->setPlainText(description.ReleaseNotes.join(QLatin1Char('\n')));

@@ -25,6 +25,7 @@ struct TAboutValues {
   QString PageTitle;     // "About Pictavo": caption in the form, first node, first page's title
   QString ProgramFile;   // the program file whose version block is shown
   QString UpdateServer;  // where the update description is fetched from (UpdateServerSetting)
+  QString Text;          // what the first page says about the program
 };
 
 // The update server's address in the shared section "Options" of the settings file. Read only:
@@ -81,11 +82,10 @@ class TfrmDLGAbout : public QDialog {
  private:
   void BuildPages(const TAboutValues& values);
   void FillDetails(const QString& programFile);
-  void StartCheck(bool byButton);
+  void StartCheck();
   void ShowCheck(bool ok, const QString& error, const TUpdateDescription& description);
 
   bool FFirstShow = true;
-  bool FCheckByButton = false;
   QString FUpdateServer;
   TUpdateCheck* FUpdateCheck = nullptr;
 };

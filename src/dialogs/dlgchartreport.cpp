@@ -18,6 +18,25 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Gap between a bar's top and its mark, and between marks stacked above one another.
+constexpr qreal kMarkGap = 2;
+constexpr int kValueTicks = 5;
+
+}  // namespace
+
+qint64 WholeTickInterval(double top, int ticks) {
+  const double raw = top / std::max(ticks, 1);
+  if (!(raw > 1)) return 1;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    if (factor * magnitude >= raw) return static_cast<qint64>(std::llround(factor * magnitude));
+  }
+  return static_cast<qint64>(std::llround(10 * magnitude));
+}
 
 TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -32,6 +51,9 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
   chtReportLabelAxis = new QBarCategoryAxis;
   chtReportValueAxis = new QValueAxis;
   chtReportValueAxis->setLabelFormat(QStringLiteral("%.0f"));
+  // Counts and kilobytes are whole numbers: ticks fall on whole numbers only, from 0.
+  chtReportValueAxis->setTickType(QValueAxis::TicksDynamic);
+  chtReportValueAxis->setTickAnchor(0);
   chart->addAxis(chtReportLabelAxis, Qt::AlignBottom);
   chart->addAxis(chtReportValueAxis, Qt::AlignLeft);
   chtReportBarSeries1->attachAxis(chtReportLabelAxis);
@@ -98,9 +120,15 @@ void TfrmDLGChartReport::TakeBars() {
   double top = 0;
   for (int i = 0; i < FBars.size(); ++i) top = std::max(top, BarValue(i));
   chtReportLabelAxis->append(categories.mid(chtReportLabelAxis->count()));
-  // Room above the highest bar for its mark.
-  chtReportValueAxis->setRange(0, top > 0 ? top * 1.15 : 1);
+  // Room above the highest bar for its mark; PlaceMarks adds more when the marks need it.
+  SetValueRange(top > 0 ? top * 1.15 : 1);
   PlaceMarks();
+}
+
+void TfrmDLGChartReport::SetValueRange(double top) {
+  const qint64 step = WholeTickInterval(top, kValueTicks);
+  chtReportValueAxis->setTickInterval(static_cast<qreal>(step));
+  chtReportValueAxis->setRange(0, static_cast<qreal>(step) * std::ceil(top / static_cast<qreal>(step)));
 }
 
 int TfrmDLGChartReport::BarCount() const { return static_cast<int>(FBars.size() + FPending.size()); }
@@ -127,11 +155,46 @@ QStringList TfrmDLGChartReport::Marks() const {
   return texts;
 }
 
-void TfrmDLGChartReport::PlaceMarks() {
+QList<QRectF> TfrmDLGChartReport::MarkBoxes() const {
+  const QRectF plot = Chart()->plotArea();
+  QList<QRectF> placed;
   for (int i = 0; i < FMarks.size(); ++i) {
-    QGraphicsSimpleTextItem* mark = FMarks[i];
     const QPointF top = Chart()->mapToPosition(QPointF(i, BarValue(i)), chtReportBarSeries1);
-    const QRectF box = mark->boundingRect();
-    mark->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+    const QSizeF size = FMarks[i]->boundingRect().size();
+    // Centred on its bar, but never past either side of the plot, where it would be cut.
+    const qreal left = std::clamp(top.x() - size.width() / 2, plot.left(),
+                                  std::max(plot.left(), plot.right() - size.width()));
+    QRectF box(QPointF(left, top.y() - kMarkGap - size.height()), size);
+    // Above any mark already placed that it would cover, as often as that happens.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QRectF& other : placed) {
+        if (box.intersects(other.adjusted(0, -kMarkGap, 0, kMarkGap))) {
+          box.moveBottom(other.top() - kMarkGap);
+          moved = true;
+        }
+      }
+    }
+    placed.append(box);
   }
+  return placed;
+}
+
+void TfrmDLGChartReport::PlaceMarks() {
+  if (FPlacing) return;
+  FPlacing = true;
+  QList<QRectF> boxes = MarkBoxes();
+  // Marks stacked above the plot would be cut: the value axis grows until they fit under its
+  // top (a few rounds, as each one moves the bars).
+  for (int round = 0; round < 8 && !boxes.isEmpty(); ++round) {
+    qreal highest = boxes.first().top();
+    for (const QRectF& box : boxes) highest = std::min(highest, box.top());
+    const QRectF plot = Chart()->plotArea();
+    const qreal over = plot.top() - highest;
+    if (over <= 0 || plot.height() <= over) break;
+    SetValueRange(chtReportValueAxis->max() * plot.height() / (plot.height() - over) + 1);
+    boxes = MarkBoxes();
+  }
+  for (int i = 0; i < FMarks.size(); ++i) FMarks[i]->setPos(boxes[i].topLeft());
+  FPlacing = false;
 }

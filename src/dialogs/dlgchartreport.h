@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <QColor>
+#include <QRectF>
 
 class QBarCategoryAxis;
 class QBarSet;
@@ -18,6 +19,10 @@ class QGraphicsSimpleTextItem;
 class QLabel;
 class QPushButton;
 class QValueAxis;
+
+// The interval of whole-number ticks (1, 2 or 5 times a power of ten, at least 1) that divides
+// 0 to `top` into at most about `ticks` steps.
+qint64 WholeTickInterval(double top, int ticks);
 
 class TfrmDLGChartReport : public QDialog {
   Q_OBJECT
@@ -53,8 +58,13 @@ class TfrmDLGChartReport : public QDialog {
  private:
   // Hands the bars added since the last time to the chart, all at once.
   void TakeBars();
-  // Puts each mark centred above its bar; runs whenever the plot area moves.
+  // Puts each mark above its bar, clear of the other marks and inside the plot; runs whenever
+  // the plot area moves.
   void PlaceMarks();
+  // Where the marks go for the bars as they stand, left to right.
+  QList<QRectF> MarkBoxes() const;
+  // The value axis from 0 to at least `top`, ticked at whole numbers.
+  void SetValueRange(double top);
 
   struct TBar {
     double Value;
@@ -64,4 +74,5 @@ class TfrmDLGChartReport : public QDialog {
   QList<TBar> FPending;
   QList<QBarSet*> FBars;
   QList<QGraphicsSimpleTextItem*> FMarks;
+  bool FPlacing = false;
 };

@@ -285,8 +285,11 @@ QWidget* TfrmDLGOptions::MakeScanningPage() {
   lvTidy->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvTidy->setAllColumnsShowFocus(true);
   lvTidy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // With a style sheet for the items, a selected row is no longer painted by the style: it gets
+  // its highlight and text colours here, or its text vanishes into the background.
   lvTidy->setStyleSheet(QStringLiteral(
-      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+      "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
   tidyRows->addRow(lvTidy);
   layout->addWidget(tidy, 1);
   return Page3;

@@ -24,8 +24,11 @@ QLabel* NavyLabel(const QString& text, double pointSize, QWidget* parent, const 
   QFont font = label->font();
   if (pointSize > 0) font.setPointSizeF(pointSize);
   label->setFont(font);
+  // The screen paints in the text-area colour (Base), and on it a label draws its text in the
+  // Text role, not WindowText: both carry the navy.
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  palette.setColor(QPalette::Text, QColor(0, 0, 128));
   label->setPalette(palette);
   return label;
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QTabBar>
 #include <QRegularExpression>
 #include <QEventLoop>
 #include <QMenu>
@@ -112,6 +114,67 @@ TEST(Actions, EveryVisibleCommandIsReachable) {
       }
     }
   }
+}
+
+// The object names of a menu's items, "-" for a separator.
+QString Items(const QList<QAction*>& actions) {
+  QStringList names;
+  for (const QAction* a : actions) names << (a->isSeparator() ? QString("-") : a->objectName());
+  return names.join(",");
+}
+
+QMenu* SubMenu(const QList<QAction*>& actions, const QString& title) {
+  for (QAction* a : actions)
+    if (a->menu() && a->text() == title) return a->menu();
+  return nullptr;
+}
+
+// The commands of a ribbon pane, in order; a button that only opens a menu by that menu's name.
+QString PaneItems(const TRibbon& ribbon, int tab, int pane) {
+  QStringList names;
+  for (QToolButton* button : ribbon.Pane(tab, pane)->findChildren<QToolButton*>()) {
+    const QAction* act = button->defaultAction();
+    if (!act) continue;  // the folded pane's own button
+    names << (act->menu() ? act->menu()->objectName() : act->objectName());
+  }
+  return names.join(",");
+}
+
+QString PaneCaption(const TRibbon& ribbon, int tab, int pane) {
+  const QList<QLabel*> labels = ribbon.Pane(tab, pane)->findChildren<QLabel*>();
+  return labels.isEmpty() ? QString() : labels.last()->text();
+}
+
+// Where the exports, the archive commands and the reports sit in the menus and on the ribbon.
+TEST(Actions, ExportsArchivesAndReportsSitInTheirMenusAndPanes) {
+  TfrmMain form(kImageVariant);
+  const QList<QAction*> menus = form.menuBar()->actions();
+  EXPECT_EQ(Items(form.popReports->actions()),
+            "actReportsMissingWrong,actReportsMissingReport,-,actReportSectionCount,actReportSectionSizeBytes");
+  EXPECT_EQ(Items(SubMenu(menus, "&Reports")->actions()), Items(form.popReports->actions()));
+  QMenu* file = SubMenu(menus, "&File");
+  ASSERT_TRUE(SubMenu(file->actions(), "Export"));
+  EXPECT_EQ(Items(SubMenu(file->actions(), "Export")->actions()),
+            "actFileExportToZIP,actFileExportArchive,actFileExportHTML");
+  EXPECT_FALSE(file->actions().contains(form.action("actFileExtract")));
+  EXPECT_TRUE(SubMenu(menus, "&Tools")->actions().contains(form.action("actFileExtract")));
+
+  const TRibbon& ribbon = *form.ribbon;
+  QStringList tabs;
+  for (int t = 0; t < ribbon.TabCount(); ++t) tabs << ribbon.TabBar()->tabText(t);
+  const int project = static_cast<int>(tabs.indexOf("Project"));
+  const int tools = static_cast<int>(tabs.indexOf("Tools"));
+  ASSERT_GE(project, 0) << tabs.join(",").toStdString();
+  ASSERT_GE(tools, 0) << tabs.join(",").toStdString();
+  EXPECT_EQ(PaneCaption(ribbon, tools, 0), "Archive");
+  EXPECT_EQ(PaneItems(ribbon, tools, 0), "popExport,actFileExportArchive,actFileExtract");
+  EXPECT_EQ(PaneCaption(ribbon, project, 0), "File");
+  EXPECT_TRUE(PaneItems(ribbon, project, 0).endsWith("popExport,actFileExportArchive,actFileExtract"))
+      << PaneItems(ribbon, project, 0).toStdString();
+  EXPECT_TRUE(PaneItems(ribbon, 0, 0).contains("popExport")) << "the first tab's File pane";
+  EXPECT_EQ(Items(form.findChild<QMenu*>("popExport")->actions()),
+            "actFileExportToZIP,actFileExportArchive,actFileExportHTML");
+  EXPECT_EQ(form.findChild<QMenu*>("popExport")->title(), "Export");
 }
 
 TEST(Actions, MovieWindowOmitsTheListImportItemsButKeepsThemReachable) {

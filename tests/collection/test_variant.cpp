@@ -3,6 +3,8 @@
 
 #include "collection/variant.h"
 
+#include <QStringList>
+
 namespace {
 
 struct Row {
@@ -38,6 +40,13 @@ TEST(Variant, ColumnsHoldEachProgramsOwnValues) {
     EXPECT_EQ(kImageVariant.*row.member, QString::fromUtf8(row.image)) << row.what;
     EXPECT_EQ(kMovieVariant.*row.member, QString::fromUtf8(row.movie)) << row.what;
   }
+}
+
+// A movie type that a folder scan adds can also be picked in the add dialog.
+TEST(Variant, MovieAddFilterOffersEveryTypeAFolderScanAdds) {
+  for (const QString& ext : kMovieVariant.FileTypes.split(' ', Qt::SkipEmptyParts))
+    EXPECT_TRUE(kMovieVariant.AddFilter.contains("*" + ext + " ") || kMovieVariant.AddFilter.contains("*" + ext + ")"))
+        << ext.toStdString();
 }
 
 TEST(Variant, BehaviourSwitchesDiffer) {

@@ -46,7 +46,7 @@ class UrlCatcher : public QObject {
 
 TAboutValues Values(const QString& server = QStringLiteral("https://127.0.0.1:1")) {
   return {"About Hoardex - Pictavo Module", "About Pictavo",
-          QCoreApplication::applicationFilePath(), server};
+          QCoreApplication::applicationFilePath(), server, QString()};
 }
 
 QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::Text); }
@@ -130,16 +130,15 @@ TEST(UpdateCheck, VersionTextsAndServerAddresses) {
     EXPECT_EQ(UpdateDescriptionAddress(bad), "") << bad;
 }
 
-// The running program is 1.2.0.1. Versions are compared as four numbers: only a higher one is
-// offered, whatever the texts look like.
-TEST(UpdateCheck, OffersOnlyAHigherVersion) {
+// The running program is 1.2.0.1. Any other version is offered, older or newer.
+TEST(UpdateCheck, OffersAnyVersionThatDiffers) {
   TLocalHttpsServer server;
   TfrmDLGAbout dlg(Values(server.Address()));
   const struct {
     const char* version;
     bool offered;
-  } cases[] = {{"1.10.0.0", true}, {"1.2.0.2", true}, {"1.2.0.1", false}, {"1.2.0.0", false},
-               {"1.1.99.99", false}};
+  } cases[] = {{"1.10.0.0", true}, {"1.2.0.2", true}, {"1.2.0.1", false}, {"1.2.0.0", true},
+               {"1.1.99.99", true}, {"01.2.0.1", true}};
   for (const auto& c : cases) {
     server.Answer(QByteArray("[Header]\r\nVersion=") + c.version +
                   "\r\nURL=https://dl.example/new.zip\r\n");
@@ -151,7 +150,7 @@ TEST(UpdateCheck, OffersOnlyAHigherVersion) {
     EXPECT_EQ(dlg.btnDownload->isEnabled(), c.offered) << c.version;
     EXPECT_TRUE(dlg.btnDirectDownload->isEnabled());
   }
-  EXPECT_EQ(server.Requests(), 5);
+  EXPECT_EQ(server.Requests(), 6);
 }
 
 TEST(UpdateCheck, ReadsTheAddressesAndReleaseNotesAndOpensOnlyWebAddresses) {
@@ -242,12 +241,16 @@ TEST(UpdateCheck, AServerOnlyTheSystemCouldTrustIsRefused) {
   EXPECT_FALSE(dlg.btnDownload->isEnabled());
 }
 
-TEST(UpdateCheck, RunsOnceWhenFirstShownAndQuietlyWhenItFails) {
+TEST(UpdateCheck, RunsOnceWhenFirstShownAndSaysWhenItFails) {
   TLocalHttpsServer server;
   server.Answer("", 500);
   TfrmDLGAbout dlg(Values(server.Address()));
   QSignalSpy done(&dlg, &TfrmDLGAbout::UpdateCheckDone);
-  testsupport::ModalAnswer noBox([](QWidget* w) { testsupport::closeByIcon(w); }, 1500);
+  QString warningTitle;
+  testsupport::ModalAnswer box([&](QWidget* w) {
+    warningTitle = w->windowTitle();
+    testsupport::clickButton(w, "CloseButton");
+  });
   dlg.show();
   ASSERT_TRUE(done.wait(10000));
   dlg.hide();
@@ -255,7 +258,7 @@ TEST(UpdateCheck, RunsOnceWhenFirstShownAndQuietlyWhenItFails) {
   QTest::qWait(200);
   EXPECT_EQ(done.size(), 1);
   EXPECT_EQ(server.Requests(), 1);
-  EXPECT_FALSE(noBox.answered());
+  EXPECT_EQ(warningTitle, "Download Error!");
   EXPECT_TRUE(dlg.memReleaseNotes->toPlainText().startsWith("The check for a new version failed"));
 }
 

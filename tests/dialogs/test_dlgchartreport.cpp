@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace {
 
 QList<QGraphicsSimpleTextItem*> MarkItems(QChart* chart) {
@@ -89,4 +91,47 @@ TEST(DLGChartReport, ShownModallyMarksSitAboveTheirBarsAndOkCloses) {
   }
   EXPECT_LT(barTops[0].x(), barTops[1].x());
   EXPECT_GT(barTops[0].y(), barTops[1].y());  // the lower bar's top is further down
+}
+
+TEST(DLGChartReport, ValueTicksFallOnWholeNumbers) {
+  const struct {
+    double top;
+    qint64 interval;
+  } cases[] = {{0.5, 1}, {1, 1}, {3.45, 1}, {8.05, 2}, {23, 5}, {1419.1, 500}};
+  for (const auto& c : cases) EXPECT_EQ(WholeTickInterval(c.top, 5), c.interval) << c.top;
+
+  TfrmDLGChartReport dlg;
+  for (int value : {2, 5, 7}) dlg.AddBar(value, QString("S %1 items").arg(value));
+  dlg.show();
+  QValueAxis* axis = dlg.chtReportValueAxis;
+  EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+  EXPECT_EQ(axis->tickAnchor(), 0);
+  EXPECT_GE(axis->tickInterval(), 1);
+  EXPECT_EQ(axis->tickInterval(), std::round(axis->tickInterval()));
+  EXPECT_EQ(axis->min(), 0);
+  EXPECT_GE(axis->max(), 7);
+  EXPECT_EQ(std::fmod(axis->max(), axis->tickInterval()), 0) << axis->max();
+  EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize()) << "the report window has a fixed size";
+}
+
+// Many bars with long labels: each mark clear of the others and inside the plot, none cut.
+TEST(DLGChartReport, MarksOfManyBarsNeitherOverlapNorLeaveThePlot) {
+  TfrmDLGChartReport dlg;
+  for (int i = 0; i < 14; ++i) dlg.AddBar(40 + (i % 3), QString("Holiday pictures %1 1,234 items").arg(i));
+  QList<QRectF> boxes;
+  QRectF plot;
+  testsupport::ModalAnswer answer([&](QWidget* w) {
+    plot = dlg.Chart()->plotArea();
+    for (QGraphicsSimpleTextItem* mark : MarkItems(dlg.Chart())) boxes << mark->mapRectToParent(mark->boundingRect());
+    testsupport::clickButton(w, "btnOK");
+  });
+  dlg.exec();
+  ASSERT_TRUE(answer.answered());
+  ASSERT_EQ(boxes.size(), 14);
+  for (int i = 0; i < boxes.size(); ++i) {
+    EXPECT_GE(boxes[i].left(), plot.left() - 0.5) << i;
+    EXPECT_LE(boxes[i].right(), plot.right() + 0.5) << i;
+    EXPECT_GE(boxes[i].top(), plot.top() - 0.5) << i;
+    for (int j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+  }
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/pathedit.h"
+#include "support/pixels.h"
 
 using namespace dlgtest;
 using testsupport::ReadBytes;
@@ -311,6 +313,34 @@ TEST_F(DLGOptions, AListFileThatCannotBeReadIsReportedAndNeverWritten) {
   Pick(*dlg, lcPublishers);
   EXPECT_TRUE(QFileInfo(Files[lcKeywords]).isDir());
   EXPECT_TRUE(dlg->lbList->isEnabled());
+}
+
+// A selected rule is drawn with its texts, as an unselected one is.
+TEST_F(DLGOptions, ASelectedTidyRuleShowsItsTexts) {
+  auto dlg = Dialog();
+  TOptionsValues values;
+  values.TidyRules = {{"WWWWWWWW", "MMMMMMMM"}, {"WWWWWWWW", "MMMMMMMM"}};
+  dlg->SetValues(values);
+  dlg->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+  for (int i = 0; dlg->selector->Node(i); ++i)
+    if (dlg->selector->Node(i)->text(0) == "Scanning") dlg->selector->SelectNode(dlg->selector->Node(i));
+  ASSERT_TRUE(dlg->lvTidy->isVisible());
+  dlg->lvTidy->setFocus();
+  dlg->lvTidy->topLevelItem(0)->setSelected(true);
+  const QImage drawn = testsupport::Rendered(dlg->lvTidy->viewport());
+  for (int row : {0, 1}) {
+    QTreeWidgetItem* item = dlg->lvTidy->topLevelItem(row);
+    for (int column : {0, 1}) {
+      const QRect cell = dlg->lvTidy->visualItemRect(item).intersected(
+          QRect(dlg->lvTidy->header()->sectionViewportPosition(column), 0,
+                dlg->lvTidy->header()->sectionSize(column), drawn.height()));
+      ASSERT_FALSE(cell.isEmpty());
+      const QColor back = testsupport::MostCommonColour(drawn, cell);
+      EXPECT_GT(testsupport::CountPixelsUnlike(drawn, back, cell.adjusted(2, 2, -2, -2)), 20)
+          << "row " << row << " column " << column << " shows no text";
+    }
+  }
 }
 
 TEST_F(DLGOptions, TidyRulesAreAddedEditedDeletedAndMoved) {

@@ -1,6 +1,7 @@
 #include "collection/variant.h"
 #include "dialogs/dlgwelcome.h"
 #include "support/modal.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,20 @@ TEST(DLGWelcomeScreen, ListsTheRecentFilesAsStoredAndTheVariantsTexts) {
     EXPECT_TRUE(dlg.ShowOnStartUp());
     EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NoChoice);
     EXPECT_FALSE(dlg.btnOK->isEnabled());
+  }
+}
+
+// Drawn, not only set: the screen's background role decides which colour a label uses.
+TEST(DLGWelcomeScreen, HeadingsAreDrawnInNavy) {
+  TfrmDLGWelcomeScreen dlg(kImageVariant, {});
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  for (QLabel* heading : {dlg.Label1, dlg.Label2, dlg.Label3}) {
+    // Navy blended into the white behind it keeps far more blue than red; black text never does.
+    const int navy = testsupport::CountPixelsWhere(testsupport::Rendered(heading), [](const QColor& c) {
+      return c.blue() - c.red() > 40;
+    });
+    EXPECT_GT(navy, 20) << heading->objectName().toStdString();
   }
 }
 

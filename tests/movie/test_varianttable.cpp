@@ -141,12 +141,14 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
       {"collection save extension", "Pictavo", "Filmavo",
        [](VariantTable& t) { return t.Form->dlgSave->defaultSuffix(); }},
       {"add filter", "Known Image Types (*.jpg *.jpeg *.png *.webp *.bmp *.jpe *.xbm)",
-       "Known Movie Types (*.mpg *.mpeg *.mp4 *.avi *.wmv *.flv)",
+       "Known Movie Types (*.mpg *.mpeg *.mp4 *.avi *.wmv *.flv *.divx *.mkv)",
        [](VariantTable& t) { return Filters(t.Form->dlgAdd); }},
       {"list import filter", "Image List Files (*.qvList)", "M3U Playlists (*.m3u)",
        [](VariantTable& t) { return Filters(t.Form->dlgImportQVList); }},
       {"list export caption", "Save Content as QVList File", "Save Content as Playlist File",
        [](VariantTable& t) { return t.Form->action("actContentSaveAsQVList")->text(); }},
+      {"list export hint", "Export Content to a \".qvList\"", "Export Content to a \".pls\" Playlist",
+       [](VariantTable& t) { return t.Form->action("actContentSaveAsQVList")->toolTip(); }},
       {"scratch pad file", "Scratchpad.txt", "fvScratchpad.txt",
        [](VariantTable& t) {
          const QFileInfo pad(t.Form->FOptions.ScratchPadFile);

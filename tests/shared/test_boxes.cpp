@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -181,14 +182,16 @@ TEST(ShowWarning, ClosesOnEscapeAndEnter) {
   }
 }
 
+// The box grows with its message only as far as the screen: past that the memo scrolls.
 TEST(ShowWarning, LongMessageScrollsInTheMemo) {
   QString msg;
-  for (int i = 0; i < 40; ++i) msg += QString("line %1\n").arg(i);
+  for (int i = 0; i < 400; ++i) msg += QString("line %1\n").arg(i);
   bool scrollable = false;
   ModalAnswer armed([&](QWidget* w) {
     auto* b = qobject_cast<TfrmDLGWarning*>(w);
     ASSERT_NE(b, nullptr) << "the modal on top is not the warning box";
     scrollable = b->memWarning->verticalScrollBar()->maximum() > 0;
+    EXPECT_LE(b->frameGeometry().height(), b->screen()->availableGeometry().height());
     b->CloseButton()->click();
   });
   ShowWarning("T", msg);
@@ -273,6 +276,52 @@ TEST(Boxes, EveryBoxEndsWithEnterEscapeAndItsCloseIconAlsoAfterAnotherModalCameA
           EXPECT_EQ(onTopAgain, box.keptOnTop);
         }
       }
+    }
+  }
+}
+
+// A box keeps its designed size for a short text and grows to show a longer one whole.
+TEST(Boxes, GrowToShowTheWholeText) {
+  const QString archiveQuestion =
+      "Include movies in archive file?\n\rIf not it will just creates a sharable collection file "
+      "for distribution, minus the image content.";
+  QString lines;
+  for (int i = 1; i <= 8; ++i) lines += QString("Line %1 of a longer message\r\n").arg(i);
+  // How tall the archive question comes out depends on the fonts: it only has to show whole.
+  enum Size { Designed, Either, Taller };
+  const struct {
+    const char* what;
+    QString text;
+    Size size;
+  } cases[] = {{"short", "Delete it?", Designed}, {"archive question", archiveQuestion, Either},
+               {"eight lines", lines, Taller}};
+  for (const auto& c : cases) {
+    QSize askSize, warningSize;
+    int askHidden = -1, warningHidden = -1;
+    AskAnswered(c.text, [&](TfrmAsk* b) {
+      askSize = b->size();
+      askHidden = b->Memo1->verticalScrollBar()->maximum();
+      b->BitBtn1->click();
+    });
+    ModalAnswer armed([&](QWidget* w) {
+      auto* b = qobject_cast<TfrmDLGWarning*>(w);
+      ASSERT_NE(b, nullptr);
+      warningSize = b->size();
+      warningHidden = b->memWarning->verticalScrollBar()->maximum();
+      b->CloseButton()->click();
+    });
+    ShowWarning("Hoardex :: Filmavo", c.text);
+    ASSERT_TRUE(armed.answered());
+    EXPECT_EQ(askHidden, 0) << c.what << ": part of the question is scrolled away";
+    EXPECT_EQ(warningHidden, 0) << c.what << ": part of the message is scrolled away";
+    EXPECT_EQ(askSize.width(), 457) << c.what;
+    EXPECT_EQ(warningSize.width(), 438) << c.what;
+    if (c.size == Designed) {
+      EXPECT_EQ(askSize.height(), 122) << c.what;
+      EXPECT_EQ(warningSize.height(), 169) << c.what;
+    } else if (c.size == Taller) {
+      EXPECT_GT(askSize.height(), 122) << c.what;
+      EXPECT_GT(warningSize.height(), 169) << c.what;
     }
   }
 }

@@ -103,10 +103,10 @@ const TCommandGroup& ContentCommands() {
        .needs = kFile | kSelCount},
       {.name = "actContentSaveAsQVList",
        .caption = "Save Content as QVList File",
-       .hint = "Export Content to a \".qvList\"",
        .handler = &TfrmMain::actContentSaveAsQVListExecute,
        .needs = kFile,
-       .variantCaption = &Variant::ListExportActionCaption},
+       .variantCaption = &Variant::ListExportActionCaption,
+       .variantHint = &Variant::ListExportActionHint},
   };
   static const TCommandGroup kGroup{"actContent", "Content", kCommands};
   return kGroup;

@@ -18,6 +18,7 @@
 #include "catalogue/content/fileplace.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
+#include "collection/archiveformat.h"
 #include "collection/messageloop.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
@@ -203,10 +204,11 @@ void TfrmMain::actContentZipToExecute() {
   dlgExport.setFileMode(QFileDialog::AnyFile);
   dlgExport.setDefaultSuffix(QStringLiteral("zip"));
   dlgExport.setNameFilter(QStringLiteral("Zip Files (*.zip)"));
-  if (const QTreeWidgetItem* shown = SelectedSectionNode())
-    dlgExport.selectFile(shown->text(0) + QStringLiteral(".zip"));
+  const QTreeWidgetItem* shown = SelectedSectionNode();
+  // A section name may hold a "/", which would point the proposal into a folder.
+  const QString proposed = shown ? SafeMemberName(shown->text(0)) + QStringLiteral(".zip") : QString();
   const QString base = FFileName.isEmpty() ? FLastImportDir : CollectionFolder();
-  if (!RunFileDialog(&dlgExport, base)) return;
+  if (!RunFileDialog(&dlgExport, base, QString(), proposed)) return;
   const QString zipName = dlgExport.selectedFiles().first();
 
   bool created = false;

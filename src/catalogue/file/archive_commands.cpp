@@ -49,12 +49,8 @@ QString ChooseExportTarget(TfrmMain& form, const QString& filter, const QString&
   dialog->setNameFilter(filter);
   dialog->setDefaultSuffix(ext.mid(1));
   const QString folder = AppendBackslash(form.FOptions.DefaultDocDir);
-  if (!folder.isEmpty()) {
-    dialog->setDirectory(folder);
-    QDir::setCurrent(folder);
-  }
-  dialog->selectFile(QFileInfo(form.FFileName).completeBaseName() + ext);
-  if (!RunFileDialog(dialog, QString())) return QString();
+  if (!RunFileDialog(dialog, folder, QString(), QFileInfo(form.FFileName).completeBaseName() + ext))
+    return QString();
   return dialog->selectedFiles().first();
 }
 
@@ -261,17 +257,20 @@ void TfrmMain::actFileExtractExecute() {
     dialog.deOutput->setText(AppendBackslash(archive.absolutePath()) + archive.completeBaseName() +
                              QLatin1Char('/'));
   }
-  if (dialog.exec() != QDialog::Accepted) return;
-
-  const QString archive = dialog.feInput->text();
-  if (archive.isEmpty() || !IsExistingFile(archive)) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must include an archive file to extract!"));
-    return;
-  }
-  const QString output = dialog.deOutput->text().trimmed();
-  if (output.isEmpty() || !QDir().mkpath(output)) {
-    ShowWarning(FVariant.Title, QStringLiteral("That directory doesn't exist!"));
-    return;
+  // A box left empty or naming nothing usable is warned about, and the dialog comes back with
+  // what was typed, to be put right or cancelled.
+  QString archive, output;
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return;
+    archive = dialog.feInput->text();
+    output = dialog.deOutput->text().trimmed();
+    if (archive.isEmpty() || !IsExistingFile(archive)) {
+      ShowWarning(FVariant.Title, QStringLiteral("Must include an archive file to extract!"));
+    } else if (output.isEmpty() || !QDir().mkpath(output)) {
+      ShowWarning(FVariant.Title, QStringLiteral("That directory doesn't exist!"));
+    } else {
+      break;
+    }
   }
   try {
     if (RefuseReplacingCollection(archive, output, FVariant)) return;

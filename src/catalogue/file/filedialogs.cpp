@@ -51,7 +51,8 @@ void ShowFoldersOnly(QFileDialog* dialog) {
 
 }  // namespace
 
-bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback) {
+bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback,
+                   const QString& proposedName) {
   const QString& start = IsFolder(folder) ? folder : fallback;
   if (IsFolder(start)) {
     dialog->setDirectory(start);
@@ -61,6 +62,7 @@ bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fa
   // have the next typed path run on behind it.
   QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (name) name->clear();
+  if (!proposedName.isEmpty()) dialog->selectFile(proposedName);
   // The dialogs live as long as the window. While hidden, their folder model must not watch
   // the folders shown last: every change there (a collection written beside the pictures, files
   // read for the first time) would make it examine the folder again, between every two files a

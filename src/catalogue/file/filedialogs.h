@@ -37,6 +37,7 @@ class TLazyFileDialog {
 
 // Opens `dialog` in `folder`, or in `fallback` when `folder` is empty or no folder (and in the
 // dialog's last folder when neither is one); that folder also becomes the current folder. The
-// name field starts empty, whatever was chosen the last time. True when the dialog was
-// accepted with a choice.
-bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback = QString());
+// name field starts with `proposedName` (a name without folder that the command proposes), or
+// empty, whatever was chosen the last time. True when the dialog was accepted with a choice.
+bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback = QString(),
+                   const QString& proposedName = QString());

@@ -1,5 +1,7 @@
 // The open collection's tag cloud, edited in the tag list editor and written into the
 // collection file at once; the collection does not count as modified by it.
+#include <QAction>
+
 #include <memory>
 
 #include "catalogue/collectionfile.h"
@@ -10,6 +12,8 @@
 void TfrmMain::actFileEditTagCloudExecute() {
   if (FFileName.isEmpty()) return;
   auto dialog = std::make_unique<TfrmDLGEditTags>(this);
+  // Both lists are edited in the same dialog: its title says which one it holds.
+  dialog->setWindowTitle(action(QStringLiteral("actFileEditTagCloud"))->text());
   for (QString& tag : FTagCloud) tag = AsciiUpper(tag);
   dialog->SetTags(FTagCloud);
   if (dialog->exec() != QDialog::Accepted) return;

@@ -11,6 +11,7 @@ void TfrmMain::actHelpAboutExecute() {
   TAboutValues values;
   values.Heading = FVariant.AboutHeading;
   values.PageTitle = FVariant.AboutPageTitle;
+  values.Text = FVariant.AboutText;
   values.ProgramFile = QCoreApplication::applicationFilePath();
   {
     TBigIniFile ini(FOptions.SettingsFile);

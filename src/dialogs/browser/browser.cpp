@@ -27,6 +27,7 @@
 #include "dialogs/browser/browserlists.h"
 #include "shared/sysutils.h"
 #include "widgets/fitimage.h"
+#include "widgets/fitlabel.h"
 #include "widgets/guard.h"
 #include "widgets/ribbon.h"
 
@@ -250,7 +251,7 @@ void TfrmBrowser::BuildLayout() {
 
   pnlNavPanel = new QWidget(pnlBrowser);
   pnlNavPanel->setObjectName("pnlNavPanel");
-  stFilename = new QLabel(pnlNavPanel);
+  stFilename = new TFitLabel(pnlNavPanel);
   stFilename->setObjectName("stFilename");
   stFilename->setAlignment(Qt::AlignCenter);
   stFilename->setFrameShape(QFrame::Box);
@@ -268,7 +269,8 @@ void TfrmBrowser::BuildLayout() {
   pbar->setObjectName("pbar");
   pbar->setTextVisible(false);
   pbar->setMaximumHeight(8);
-  pbar->setRange(0, 0);
+  // A range of its own from the start: an empty range is the busy animation.
+  pbar->setRange(0, 1);
   pbar->setValue(0);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(NavButton(pnlNavPanel, "btnNavBack", actBack));
@@ -334,9 +336,12 @@ void TfrmBrowser::BuildMenus() {
   popSetAsWallpaper->addSeparator();
   popSetAsWallpaper->addActions({actWallBestFit, actWallFill});
 
-  // The "Wallpaper" button only drops its menu down; it carries no command of its own.
+  // The "Wallpaper" button only drops its menu down. The action carries the menu too, so that
+  // where the pane folds into a menu the item opens the wallpaper commands instead of doing
+  // nothing.
   auto* wallpaper = new QAction(style()->standardIcon(QStyle::SP_DesktopIcon), QStringLiteral("Wallpaper"), this);
   wallpaper->setObjectName("mnuWallpaper");
+  wallpaper->setMenu(popSetAsWallpaper);
   const int tab = 0, currentImage = 5;
   QToolButton* button = spkBrowser->AddLargeButton(tab, currentImage, wallpaper, popSetAsWallpaper,
                                                    QToolButton::InstantPopup);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dialogs/browser/browserstate.h"
+#include "widgets/fitlabel.h"
 
 class IBrowserHost;
 class TPictureAhead;
@@ -95,7 +96,7 @@ class TfrmBrowser : public QDialog {
   QScrollArea* ScrollBox1 = nullptr;
   TFitImage* imgBrowser = nullptr;
   QWidget* pnlNavPanel = nullptr;
-  QLabel* stFilename = nullptr;
+  TFitLabel* stFilename = nullptr;
   QProgressBar* pbar = nullptr;
   QStatusBar* sbar = nullptr;
   QTimer* tmrSlideShow = nullptr;

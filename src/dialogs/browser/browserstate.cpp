@@ -15,7 +15,10 @@ const QString kSectionIndex = QStringLiteral("SectionIndex");
 
 int ReadSlideShowInterval(const QString& collectionFile) {
   TBigIniFile ini(collectionFile);
-  return std::clamp(ini.ReadInteger(kBrowserSection, kTimer, kTimerDefault), kTimerMin, kTimerMax);
+  const int stored = ini.ReadInteger(kBrowserSection, kTimer, kTimerDefault);
+  // A short interval is a slide show the user asked for: it runs as stored until the timer
+  // dialog is used. Only a value no timer can run on is replaced.
+  return stored <= 0 ? kTimerMin : std::min(stored, kTimerMax);
 }
 
 void WriteSlideShowInterval(const QString& collectionFile, int interval) {

@@ -19,8 +19,8 @@ constexpr int kTimerDefault = 15000;
 constexpr int kTimerMin = 1000;
 constexpr int kTimerMax = 120000;
 
-// "Timer" of the collection, held to kTimerMin..kTimerMax (a hand-edited or damaged file may
-// hold anything).
+// "Timer" of the collection; at most kTimerMax, and kTimerMin for a value that is not positive
+// (a hand-edited or damaged file may hold anything). A positive value below kTimerMin stays.
 int ReadSlideShowInterval(const QString& collectionFile);
 // Writes "Timer" and flushes.
 void WriteSlideShowInterval(const QString& collectionFile, int interval);

@@ -18,7 +18,7 @@ TfrmAsk::TfrmAsk(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmAsk");
   setWindowTitle(QStringLiteral("Question"));
-  setFixedSize(457, 122);
+  setFixedSize(kDesigned);
 
   Panel2 = new QWidget(this);
   Panel2->setObjectName("Panel2");
@@ -87,6 +87,12 @@ QPushButton* TfrmAsk::AddCancelButton() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { done(AskCancel); });
   Panel1->layout()->addWidget(btnCancel);
   return btnCancel;
+}
+
+void TfrmAsk::showEvent(QShowEvent* event) {
+  setFixedSize(kDesigned);
+  QDialog::showEvent(event);
+  FitBoxToText(this, Memo1, Memo1->toPlainText(), kDesigned);
 }
 
 // Escape is the No button, as if it had been clicked; only the close icon (or the window

@@ -2,6 +2,7 @@
 // The question box behind Ask: the question in centred lines above a Yes and a No button.
 
 #include <QDialog>
+#include <QSize>
 
 class QFrame;
 class QPushButton;
@@ -14,6 +15,7 @@ class TfrmAsk : public QDialog {
   static constexpr int AskYes = 6;
   static constexpr int AskNo = 7;
   static constexpr int AskCancel = 2;
+  static constexpr QSize kDesigned{457, 122};
 
   explicit TfrmAsk(QWidget* parent = nullptr);
 
@@ -31,5 +33,7 @@ class TfrmAsk : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Taller than designed when the question needs it.
+  void showEvent(QShowEvent* event) override;
   void reject() override;
 };

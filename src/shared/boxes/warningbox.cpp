@@ -19,7 +19,7 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmDLGWarning");
-  setFixedSize(438, 169);
+  setFixedSize(kDesigned);
   UseWindowColour(this);
 
   Panel1 = new QWidget(this);
@@ -110,6 +110,12 @@ bool TfrmDLGWarning::event(QEvent* event) {
     }
   }
   return QDialog::event(event);
+}
+
+void TfrmDLGWarning::showEvent(QShowEvent* event) {
+  setFixedSize(kDesigned);
+  QDialog::showEvent(event);
+  FitBoxToText(this, memWarning, memWarning->toPlainText(), kDesigned);
 }
 
 QPushButton* TfrmDLGWarning::CloseButton() const {

@@ -3,6 +3,7 @@
 // picture on the left and a single Close button.
 
 #include <QDialog>
+#include <QSize>
 
 class QDialogButtonBox;
 class QLabel;
@@ -27,6 +28,10 @@ class TfrmDLGWarning : public QDialog {
   QLabel* stTitle = nullptr;
   QPlainTextEdit* memWarning = nullptr;
 
+  static constexpr QSize kDesigned{438, 169};
+
  protected:
   bool event(QEvent* event) override;
+  // Taller than designed when the message needs it.
+  void showEvent(QShowEvent* event) override;
 };

@@ -13,11 +13,12 @@ class TagLists : public WindowTest {};
 
 // Answers the tag editor: records what it was given, puts `tags` in and closes it with OK or
 // Cancel.
-Answer EditTags(QStringList* given, const QStringList& tags, bool ok) {
+Answer EditTags(QStringList* given, const QStringList& tags, bool ok, QString* title = nullptr) {
   return [=](QWidget* w) {
     auto* dialog = qobject_cast<TfrmDLGEditTags*>(w);
     ASSERT_NE(dialog, nullptr);
     *given = dialog->Tags();
+    if (title) *title = dialog->windowTitle();
     dialog->SetTags(tags);
     testsupport::clickButton(dialog, ok ? "btnOK" : "btnCancel");
   };
@@ -26,11 +27,13 @@ Answer EditTags(QStringList* given, const QStringList& tags, bool ok) {
 TEST_F(TagLists, GlobalTagsAreUpperCasedEditedAndSaved) {
   Form->FGlobalTags = {"sky", "Sea"};
   QStringList given;
+  QString title;
   {
-    AnswerChain cancel({EditTags(&given, {"GONE"}, false)});
+    AnswerChain cancel({EditTags(&given, {"GONE"}, false, &title)});
     Form->actApplicationTagsExecute();
   }
   EXPECT_EQ(given, (QStringList{"SKY", "SEA"}));
+  EXPECT_EQ(title, "Global Tags") << "the editor names the list it edits";
   EXPECT_EQ(Form->FGlobalTags, (QStringList{"SKY", "SEA"}));
 
   AnswerChain ok({EditTags(&given, {"SKY", "CITY"}, true)});
@@ -44,9 +47,11 @@ TEST_F(TagLists, TheTagCloudGoesIntoTheCollectionAtOnceWithoutMarkingItModified)
   Form->LoadCollection(FileName);
   ASSERT_FALSE(Form->FModified);
   QStringList given;
-  AnswerChain ok({EditTags(&given, {"SEA", "DUNES"}, true)});
+  QString title;
+  AnswerChain ok({EditTags(&given, {"SEA", "DUNES"}, true, &title)});
   Form->actFileEditTagCloudExecute();
   EXPECT_EQ(given, QStringList{"SEA"});
+  EXPECT_EQ(title, "Edit Tag Cloud");
   EXPECT_EQ(Form->FTagCloud, (QStringList{"SEA", "DUNES"}));
   EXPECT_EQ(SectionBlock(ReadBytes(FileName), "TagCloud"), "[TagCloud]\r\nCount=2\r\n1=SEA\r\n2=DUNES\r\n\r\n");
   EXPECT_FALSE(Form->FModified);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "catalogue/window_fixture.h"
@@ -154,11 +155,28 @@ TEST_F(ArchiveCommands, ExtractAsksBeforeReplacingACollectionAndNeedsAnArchive) 
     EXPECT_EQ(answers.Answered(), 3);
     EXPECT_TRUE(ReadBytes(out + CopyName()).contains("[Sections]"));
   }
+  // After each warning the dialog comes back holding what was typed.
   {
-    QString text;
-    AnswerChain answers({fill(Dir + "none.pvArchive"), Warning(&text)});
+    QStringList texts, shown;
+    const auto warned = [&texts](QWidget* w) {
+      QString text;
+      Warning(&text)(w);
+      texts << text;
+    };
+    const auto again = [&shown](const QString& input, const QString& output, const char* button) {
+      return [&shown, input, output, button](QWidget* w) {
+        shown << qobject_cast<QLineEdit*>(testsupport::child(w, "feInput"))->text();
+        testsupport::setField(w, "feInput", input);
+        testsupport::setField(w, "deOutput", output);
+        testsupport::clickButton(w, button);
+      };
+    };
+    AnswerChain answers({fill(Dir + "none.pvArchive"), warned, again(archive, QString(), "btnOK"), warned,
+                         again(archive, out, "btnCancel")});
     Form->actFileExtractExecute();
-    EXPECT_EQ(text, "Must include an archive file to extract!");
+    EXPECT_EQ(answers.Answered(), 5);
+    EXPECT_EQ(texts, (QStringList{"Must include an archive file to extract!", "That directory doesn't exist!"}));
+    EXPECT_EQ(shown, (QStringList{Dir + "none.pvArchive", archive}));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -35,12 +36,13 @@ TEST_P(AboutCommand, ShowsTheProgramsNamesAndAsksTheConfiguredServer) {
                     QString("http://127.0.0.1:%1/hx").arg(server.serverPort()));
   }
 
-  QString heading, node;
+  QString heading, node, aboutText;
   testsupport::ModalAnswer answer([&](QWidget* w) {
     auto* about = qobject_cast<TfrmDLGAbout*>(w);
     ASSERT_NE(about, nullptr);
     heading = about->stTitle->text();
     node = about->tvAbout->topLevelItem(0)->text(0);
+    aboutText = about->memAbout->toPlainText();
     QTRY_VERIFY_WITH_TIMEOUT(request.contains("\r\n\r\n"), 10000);
     testsupport::clickButton(w, "btnOK");
   });
@@ -48,6 +50,7 @@ TEST_P(AboutCommand, ShowsTheProgramsNamesAndAsksTheConfiguredServer) {
   ASSERT_TRUE(answer.answered());
   EXPECT_EQ(heading, V().AboutHeading);
   EXPECT_EQ(node, V().AboutPageTitle);
+  EXPECT_TRUE(aboutText.startsWith(V().FormCaption + " catalogues")) << aboutText.toStdString();
   EXPECT_TRUE(request.startsWith("GET /hx/files/Hoardex.corvaneUDF HTTP/1.1")) << request.data();
 }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 
 #include "catalogue/window_fixture.h"
+#include "widgets/titlefit.h"
 
 namespace windowtest {
 
@@ -13,6 +14,7 @@ inline Answer Name(const QString& text) {
   return [text](QWidget* w) {
     auto* box = qobject_cast<QInputDialog*>(w);
     ASSERT_NE(box, nullptr) << "expected the name box, got " << w->metaObject()->className();
+    EXPECT_GE(box->width(), TitleWidth(box)) << "the window manager would cut the title";
     box->setTextValue(text);
     box->accept();
   };

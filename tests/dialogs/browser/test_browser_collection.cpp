@@ -206,7 +206,7 @@ TEST_F(BrowserCollection, TheSlideShowGoesOnWithTheNextSourceAndWrapsToTheBookma
 TEST_F(BrowserCollection, TheTimerDialogWritesTheIntervalOnOkAndCancel) {
   const QString file = TwoSections("[Browser]\r\nTimer=500\r\nSectionIndex=2\r\nIndex=0\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
-  EXPECT_EQ(b->tmrSlideShow->interval(), 1000) << "a damaged interval is held to its range";
+  EXPECT_EQ(b->tmrSlideShow->interval(), 500) << "a short stored interval runs as stored";
   const auto setTimer = [&](int value, bool ok) {
     QString shown;
     testsupport::ModalAnswer answer([&](QWidget* w) {
@@ -220,6 +220,10 @@ TEST_F(BrowserCollection, TheTimerDialogWritesTheIntervalOnOkAndCancel) {
     EXPECT_TRUE(answer.answered());
     return shown;
   };
+  // Cancelled, the short interval stays in force and is what the file keeps.
+  EXPECT_EQ(setTimer(9000, false), "Timer: 1 seconds.");
+  EXPECT_EQ(b->tmrSlideShow->interval(), 500);
+  EXPECT_EQ(TBigIniFile(file).ReadInteger("Browser", "Timer", -1), 500);
   EXPECT_EQ(setTimer(42500, true), "Timer: 1 seconds.");
   EXPECT_EQ(b->tmrSlideShow->interval(), 42500);
   EXPECT_EQ(setTimer(7000, false), "Timer: 42 seconds.");

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-TEST(BrowserState, StoredIntervalIsHeldToItsRange) {
+TEST(BrowserState, StoredIntervalIsKeptUnlessNoTimerCouldRunOnIt) {
   QTemporaryDir dir;
   const QString file = dir.filePath("c.ini");
   const struct {
     const char* stored;
     int want;
-  } cases[] = {{nullptr, 15000}, {"500", 1000}, {"-7", 1000}, {"7000", 7000}, {"999999999", 120000}};
+  } cases[] = {{nullptr, 15000}, {"500", 500}, {"0", 1000}, {"-7", 1000}, {"7000", 7000}, {"999999999", 120000}};
   for (const auto& c : cases) {
     testsupport::WriteBytes(file, c.stored ? QByteArray("[Browser]\r\nTimer=") + c.stored + "\r\n" : "[Other]\r\n");
     EXPECT_EQ(ReadSlideShowInterval(file), c.want) << (c.stored ? c.stored : "absent");
