@@ -17,8 +17,8 @@ QString Limited(const QByteArray& value, qsizetype maxBytes) {
 
 }  // namespace
 
-void SetDesktopWallpaper(const QString& fileName, int style) {
-  platform::SetWallpaper(fileName, style);
+bool SetDesktopWallpaper(const QString& fileName, int style, QString* failure) {
+  return platform::SetWallpaper(fileName, style, failure);
 }
 
 QString GetShellFolder(const QString& name) {

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-void SetDesktopWallpaper(const QString& fileName, int style);
+// False when the desktop refused the picture; `failure` then says why.
+bool SetDesktopWallpaper(const QString& fileName, int style, QString* failure = nullptr);
 QString GetShellFolder(const QString& name);  // with trailing "/"; home folder when unknown
 QString GetTempFolder();
 QString GetLoginName();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -182,6 +183,13 @@ class TAgreeingPerson {
   }
 
   void Answer(QWidget* modal) {
+    // A dialog that keeps coming back (it warned about what was entered and asks again) is
+    // cancelled in the end: agreeing for ever would never end the command.
+    auto* again = qobject_cast<QDialog*>(modal);
+    if (again && !qobject_cast<TfrmAsk*>(modal) && ++FShown[modal->metaObject()->className()] > 5) {
+      again->reject();
+      return;
+    }
     if (auto* ask = qobject_cast<TfrmAsk*>(modal)) {
       ask->BitBtn1->click();
     } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
@@ -233,6 +241,7 @@ class TAgreeingPerson {
   int FWaited = 0;
   int FAnswered = 0;
   int FNames = 0;
+  QHash<QString, int> FShown;
 };
 
 // What the window holds of the collection: its sections in order, each with its rows in order

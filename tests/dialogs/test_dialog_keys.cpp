@@ -22,6 +22,7 @@
 #include "collection/variant.h"
 #include "dialogs/browser/dlgtimer.h"
 #include "dialogs/dlgabout.h"
+#include "support/modal.h"
 #include "dialogs/dlgchartreport.h"
 #include "dialogs/dlgedittags.h"
 #include "dialogs/dlgextract.h"
@@ -171,14 +172,31 @@ void ForEachPage(QDialog& dialog, const std::function<void()>& check) {
   }
 }
 
+// Shows the dialog and waits until it takes keys. The about box checks for a new version as it
+// opens; there is no server here, so the check ends in a warning, which is closed first.
+bool ShowSettled(QDialog* dialog) {
+  auto* about = qobject_cast<TfrmDLGAbout*>(dialog);
+  std::unique_ptr<QSignalSpy> done;
+  std::unique_ptr<testsupport::ModalAnswer> warning;
+  if (about) {
+    done = std::make_unique<QSignalSpy>(about, &TfrmDLGAbout::UpdateCheckDone);
+    warning = std::make_unique<testsupport::ModalAnswer>(
+        [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  }
+  dialog->show();
+  // The check runs on the first showing only; while it runs its button is off.
+  if (about && !about->SpeedButton3->isEnabled() && done->isEmpty() && !done->wait(10000)) return false;
+  dialog->activateWindow();
+  return QTest::qWaitForWindowActive(dialog);
+}
+
 }  // namespace
 
 TEST(DialogKeys, TabVisitsEveryControlOnceInReadingOrder) {
   for (const DialogCase& c : Dialogs()) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QDialog> dialog = c.make();
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(ShowSettled(dialog.get()));
     std::set<QString> reachedNames;
     ForEachPage(*dialog, [&] {
       const std::set<QWidget*> controls = Controls(dialog.get());
@@ -212,8 +230,7 @@ TEST(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancelsFromEveryControl) {
   for (const DialogCase& c : Dialogs()) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QDialog> dialog = c.make();
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(ShowSettled(dialog.get()));
     ForEachPage(*dialog, [&] {
       // A push button with the focus stands in for the default button meanwhile.
       if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
@@ -236,8 +253,7 @@ TEST(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancelsFromEveryControl) {
     });
 
     for (QWidget* w : Controls(dialog.get())) {
-      if (!dialog->isVisible()) dialog->show();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+      ASSERT_TRUE(ShowSettled(dialog.get()));
       QSignalSpy cancelled(dialog.get(), &QDialog::rejected);
       w->setFocus(Qt::TabFocusReason);
       QTest::keyClick(w, Qt::Key_Escape);
@@ -265,8 +281,7 @@ TEST(DialogKeys, ValueBarsFollowTheArrowsAndShowTheirValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QDialog> dialog = c.make();
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(ShowSettled(dialog.get()));
     auto* bar = dialog->findChild<QWidget*>(c.bar);
     auto* label = dialog->findChild<QLabel*>(c.label);
     ASSERT_TRUE(bar && label);

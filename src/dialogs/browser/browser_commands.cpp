@@ -75,7 +75,11 @@ void TfrmBrowser::actWallCenteredExecute(int style) {
   if (FCurrentIndex < 0) return;
   const QString path = CurrentPath();
   if (WarnUnlessRegularFile(path)) return;
-  SetDesktopWallpaper(path, style);
+  // A desktop that refused the picture still shows the old one: say so rather than seem done.
+  QString failure;
+  if (!SetDesktopWallpaper(path, style, &failure))
+    ShowWarning(QStringLiteral("Pictavo"),
+                QStringLiteral("Unable to set (") + path + QStringLiteral(") as wallpaper!\n\r") + failure);
 }
 
 void TfrmBrowser::actToolsExternalViewerExecute() {

@@ -1,6 +1,7 @@
 // The commands on the picture shown, and the folder page.
 #include "browser_fixture.h"
 #include "support/files.h"
+#include "support/standins.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,28 @@ TEST_F(BrowserCommands, EachWallpaperCommandSetsThePictureWithItsStyle) {
     EXPECT_EQ(style, c.style) << (b->*c.command)->objectName().toStdString();
   }
   EXPECT_EQ(b->popSetAsWallpaper->actions().size(), 6) << "five commands and one separator";
+}
+
+TEST_F(BrowserCommands, ADesktopThatRefusesThePictureIsReportedAndKeepsItsWallpaper) {
+  testsupport::FehStandIn feh;
+  qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
+  TfrmBrowser* b = OpenList({Picture("a.png"), Picture("b.png")});
+  ASSERT_TRUE(b);
+  b->actWallFill->trigger();
+  testsupport::FehStandIn::Fail(true);
+  b->actNext->trigger();
+  TWarningWatch warnings;
+  b->actWallCentered->trigger();
+  qputenv("HOARDEX_WALLPAPER_BACKEND", "none");
+  ASSERT_EQ(warnings.Messages.size(), 1);
+  EXPECT_TRUE(warnings.Messages[0].startsWith("Unable to set (" + Path("b.png") + ") as wallpaper!"))
+      << warnings.Messages[0].toStdString();
+  EXPECT_TRUE(warnings.Messages[0].contains("feh ended with exit code 1")) << warnings.Messages[0].toStdString();
+  QString stored;
+  int style = -1;
+  ASSERT_TRUE(platform::ReadDesktopStore(stored, style));
+  EXPECT_EQ(stored, Path("a.png"));
+  EXPECT_EQ(style, 10);
 }
 
 TEST_F(BrowserCommands, TheExternalViewerGetsOnlyExistingFilesAsLocalAddresses) {
