@@ -24,6 +24,7 @@
 #include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
 #include "platform/errors.h"
+#include "support/menus.h"
 #include "support/modal.h"
 #include "widgets/ribbon.h"
 
@@ -116,18 +117,8 @@ TEST(Actions, EveryVisibleCommandIsReachable) {
   }
 }
 
-// The object names of a menu's items, "-" for a separator.
-QString Items(const QList<QAction*>& actions) {
-  QStringList names;
-  for (const QAction* a : actions) names << (a->isSeparator() ? QString("-") : a->objectName());
-  return names.join(",");
-}
-
-QMenu* SubMenu(const QList<QAction*>& actions, const QString& title) {
-  for (QAction* a : actions)
-    if (a->menu() && a->text() == title) return a->menu();
-  return nullptr;
-}
+QString Items(const QList<QAction*>& actions) { return testsupport::MenuItems(actions); }
+using testsupport::SubMenu;
 
 // The commands of a ribbon pane, in order; a button that only opens a menu by that menu's name.
 QString PaneItems(const TRibbon& ribbon, int tab, int pane) {

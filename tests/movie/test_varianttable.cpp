@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/menus.h"
 #include "movie/movie_fixture.h"
 #include "catalogue/commandline.h"
 #include "catalogue/views/quickeditor.h"
@@ -97,18 +98,8 @@ class DialogWatch {
   QStringList FShown;
 };
 
-// The object names of a menu's or tool bar's items, "-" for a separator.
-QString Items(const QList<QAction*>& actions) {
-  QStringList names;
-  for (const QAction* a : actions) names << (a->isSeparator() ? QString("-") : a->objectName());
-  return names.join(",");
-}
-
-QMenu* SubMenu(const QList<QAction*>& actions, const QString& title) {
-  for (QAction* a : actions)
-    if (a->menu() && a->text() == title) return a->menu();
-  return nullptr;
-}
+QString Items(const QList<QAction*>& actions) { return testsupport::MenuItems(actions); }
+using testsupport::SubMenu;
 
 QString NodeTexts(const QTreeWidget* tree) {
   QStringList texts;
