@@ -198,8 +198,6 @@ TEST_F(SessionRoundTrip, CancelKeepsTheWindowAndItsChangesForTheNextAnswer) {
 }
 
 TEST_F(SessionRoundTrip, RescanKeepsWhatTheUserEntered) {
-  GTEST_SKIP() << "needs Rescan Section to keep the captions, descriptions and publishers the user "
-                  "entered (being mended on the entries branch)";
   Work();
   if (HasFatalFailure()) return;
   ClickSection("Days");
