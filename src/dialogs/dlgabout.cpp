@@ -25,6 +25,7 @@
 #include "shared/versioninfo.h"
 #include "widgets/selectorpages.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/memo.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ void TfrmDLGAbout::BuildPages(const TAboutValues& values) {
   subjectRow->addWidget(txtFeedbackSubject, 1);
   rows->addLayout(subjectRow);
   rows->addWidget(BoldLabel(QStringLiteral("Message : "), pgFeedback));
-  memMessage = new QPlainTextEdit(pgFeedback);
+  memMessage = new TMemo(pgFeedback);
   memMessage->setObjectName("memMessage");
   memMessage->setTabChangesFocus(false);
   rows->addWidget(memMessage, 1);

@@ -11,6 +11,7 @@
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/memo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,7 +56,7 @@ QToolButton* DotsButton(QWidget* parent, const char* name, const QString& hint) 
 }
 
 QPlainTextEdit* Memo(QWidget* parent, const char* name) {
-  auto* memo = new QPlainTextEdit(parent);
+  auto* memo = new TMemo(parent);
   memo->setObjectName(QString::fromLatin1(name));
   memo->setTabChangesFocus(false);  // Tab inserts a tab
   return memo;

@@ -15,6 +15,7 @@
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/memo.h"
 #include "widgets/valuebar.h"
 
 #include <QAction>
@@ -173,7 +174,7 @@ QWidget* TfrmDLGNewSectionProperties::MakeTagsPage() {
 QWidget* TfrmDLGNewSectionProperties::MakeNotesPage() {
   QVBoxLayout* layout = nullptr;
   QWidget* page = MakeHeadedPage("pgNotes", QStringLiteral("Section Notes"), layout);
-  memProp_Notes = new QPlainTextEdit(page);
+  memProp_Notes = new TMemo(page);
   memProp_Notes->setObjectName("memProp_Notes");
   memProp_Notes->setTabChangesFocus(false);  // Tab inserts a tab
   notesTools = AddNotesToolBar(

@@ -8,7 +8,7 @@
 
 #include <climits>
 
-TLineMemo::TLineMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TLineMemo::TLineMemo(QWidget* parent) : TMemo(parent) {
   setTabChangesFocus(true);
   KeepOnOneLine(this);
 }
@@ -38,7 +38,7 @@ void TLineMemo::keyPressEvent(QKeyEvent* event) {
 void TLineMemo::insertFromMimeData(const QMimeData* source) {
   const int room = Room();
   if (room == INT_MAX || !source->hasText()) {
-    QPlainTextEdit::insertFromMimeData(source);
+    TMemo::insertFromMimeData(source);
     return;
   }
   if (room <= 0) return;

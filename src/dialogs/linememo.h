@@ -3,9 +3,9 @@
 // in a text box, so it presses the default button; Tab moves to the next control instead of
 // typing a TAB into the value; pasted line breaks become blanks at once.
 
-#include <QPlainTextEdit>
+#include "widgets/memo.h"
 
-class TLineMemo : public QPlainTextEdit {
+class TLineMemo : public TMemo {
   Q_OBJECT
  public:
   explicit TLineMemo(QWidget* parent = nullptr);

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -293,4 +295,32 @@ TEST(DialogKeys, ValueBarsFollowTheArrowsAndShowTheirValue) {
       EXPECT_EQ(label->text(), c.texts[i]) << i;
     }
   }
+}
+
+// Ctrl+V with nothing on the clipboard (its owner has quit) must leave a memo as it was: the
+// program used to crash there, taking every unsaved change with it. What is on the clipboard
+// still comes in.
+TEST(DialogKeys, PastingAnEmptyClipboardIntoAnyMemoKeepsItsText) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  int memos = 0;
+  for (const DialogCase& c : Dialogs()) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QDialog> dialog = c.make();
+    for (QPlainTextEdit* memo : dialog->findChildren<QPlainTextEdit*>()) {
+      if (memo->isReadOnly()) continue;
+      SCOPED_TRACE(Name(memo).toStdString());
+      ++memos;
+      memo->setPlainText(QStringLiteral("kept"));
+      memo->moveCursor(QTextCursor::End);
+      clipboard->setMimeData(new QMimeData);
+      QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(memo->toPlainText(), QStringLiteral("kept"));
+      clipboard->setText(QStringLiteral(" more"));
+      QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(memo->toPlainText(), QStringLiteral("kept more"));
+    }
+  }
+  // The entry editor's two, the section's four and notes, the collection's notes and licence,
+  // the feedback message.
+  EXPECT_GE(memos, 9);
 }

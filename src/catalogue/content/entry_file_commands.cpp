@@ -129,6 +129,7 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
   TCollectionScope file(form);
   TReplaceQuestion replace;
   bool cancelled = false;
+  int failed = 0;
   form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
   for (int i = 0; i < rows.Count(); ++i) {
     form.pbarCont->setValue(i);
@@ -140,12 +141,19 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
       // A file already in the chosen folder is not copied onto itself, nor then removed; a
       // different file of that name is replaced only when the user says so. A missing source
       // asks nothing: it could not replace anything.
-      if (!SameFileOnDisk(from, to) && IsExistingFile(from)) {
+      if (!IsExistingFile(from)) {
+        ++failed;
+      } else if (!SameFileOnDisk(from, to)) {
         const TReplaceQuestion::Choice choice = replace.Ask(to);
         cancelled = choice == TReplaceQuestion::Stop;
         if (choice == TReplaceQuestion::Replace) {
-          if (!move) CopyFileVerified(from, to);
-          else if (MoveFileVerified(from, to)) row.SubItems[entryrow::kFolder] = folder;
+          if (!move) {
+            if (!CopyFileVerified(from, to)) ++failed;
+          } else if (MoveFileVerified(from, to)) {
+            row.SubItems[entryrow::kFolder] = folder;
+          } else {
+            ++failed;
+          }
         }
       }
     }
@@ -155,9 +163,16 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
     if (form.FStopRequested || (cancelled && !move)) break;
   }
   form.pbarCont->setValue(0);
-  if (!move) return;
-  form.FModified = true;
-  form.tvSectionsClick();
+  if (move) {
+    form.FModified = true;
+    form.tvSectionsClick();
+  }
+  // Without this the user cannot tell a folder that refused the files from one that took them.
+  if (failed > 0)
+    form.SetStatus(FormatThousands(failed) +
+                   (move ? QStringLiteral(" file(s) could not be moved to ")
+                         : QStringLiteral(" file(s) could not be copied to ")) +
+                   folder);
 }
 
 }  // namespace

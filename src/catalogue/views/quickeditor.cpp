@@ -18,6 +18,7 @@
 #include "dialogs/onelinefield.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
+#include "widgets/memo.h"
 #include "widgets/valuebar.h"
 
 namespace {
@@ -155,7 +156,7 @@ QWidget* TQuickEditor::BuildSimplePage() {
   ratingLayout->addWidget(stRating);
   ratingLayout->addWidget(sbRating, 1);
   column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher, rating));
-  memDesc = Named(new QPlainTextEdit, "memDesc");
+  memDesc = Named(new TMemo, "memDesc");
   KeepOnOneLine(memDesc);
   // A description runs over several lines: the box shows a few of them, however low the pane.
   const int frame = 2 * memDesc->frameWidth() + 8;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTest>
@@ -191,6 +192,42 @@ TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {
   Form->actContentMoveToExecute();
   EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray("dune"));
   EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[0], Elsewhere);
+}
+
+TEST_F(EntryFileCommands, CopyAndMoveSayHowManyFilesDidNotReachTheFolder) {
+  const struct {
+    const char* what;
+    bool move;
+    QStringList selected;
+    bool folderInTheWay;  // the target folder holds a folder named dune.jpg
+    QString status;
+  } cases[] = {
+      {"copy: all arrive", false, {"dune.jpg", "beach.jpg"}, false, ""},
+      {"copy: a missing file", false, {"dune.jpg", "gone.jpg"}, false,
+       "1 file(s) could not be copied to "},
+      {"copy: a folder in the way", false, {"dune.jpg", "beach.jpg"}, true,
+       "1 file(s) could not be copied to "},
+      {"move: a folder in the way", true, {"dune.jpg", "beach.jpg"}, true,
+       "1 file(s) could not be moved to "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    QDir(Elsewhere).removeRecursively();
+    QDir().mkpath(Elsewhere);
+    if (c.folderInTheWay) QDir().mkpath(Elsewhere + "dune.jpg");
+    Form->SetStatus("before");
+    Select(c.selected);
+    AnswerChain answers({Choose({Elsewhere}),
+                         [](QWidget* box) { testsupport::clickButton(box, "BitBtn1"); }});
+    if (c.move) Form->actContentMoveToExecute();
+    else Form->actContentCopyToExecute();
+    EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray(c.selected.contains("beach.jpg") ? "beach" : "<missing>"));
+    if (c.status.isEmpty()) EXPECT_FALSE(Form->StatusText().contains("could not"));
+    else EXPECT_EQ(Form->StatusText(), c.status + Elsewhere);
+    // The file that did not move is still where its entry says.
+    if (c.move) EXPECT_TRUE(QFile::exists(Dune()));
+  }
 }
 
 TEST_F(EntryFileCommands, ZipToStoresTheSelectedFilesRelativeToTheCollection) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -230,6 +231,17 @@ TEST_F(QuickEditorPane, TheDescriptionShowsLineBreaksAsTheBlanksItIsStoredWith) 
   Pane.memDesc->paste();
   EXPECT_EQ(Pane.memDesc->toPlainText(), "dune at dusk windy ");
   EXPECT_EQ(Pane.Read().Description, "dune at dusk windy ");
+}
+
+// Pasting with nothing on the clipboard (its owner has quit) used to crash the program.
+TEST_F(QuickEditorPane, PastingAnEmptyClipboardIntoTheDescriptionKeepsIt) {
+  Pane.show();
+  Pane.pcQEdit->setCurrentIndex(1);
+  Pane.memDesc->setFocus();
+  QTest::keyClicks(Pane.memDesc, "dune");
+  QApplication::clipboard()->setMimeData(new QMimeData);
+  QTest::keyClick(Pane.memDesc, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Pane.Read().Description, "dune");
 }
 
 TEST_F(QuickEditorPane, PickedTagsAreAddedUpperCasedAndTrimmedOnce) {
