@@ -22,6 +22,7 @@
 #include "shared/boxes/replacebox.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
+#include "shared/textutils.h"
 #include "shared/ziputils.h"
 
 namespace {
@@ -92,8 +93,10 @@ void TfrmMain::actScratchPadZipFilesExecute() {
 }
 
 void TfrmMain::actScratchPadCopyToExecute() {
+  QString folder;
+  int failed = 0;
   if (RunFileDialog(dlgDir, QString()) && ReloadScratchPad()) {
-    const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
+    folder = AppendBackslash(dlgDir->selectedFiles().first());
     const QStringList files = FScratchPad;
     pbarCont->setMaximum(std::max<int>(files.size() - 1, 0));
     FStopRequested = false;
@@ -115,6 +118,7 @@ void TfrmMain::actScratchPadCopyToExecute() {
                   source + QStringLiteral("]"));
       } else {
         const bool copied = same || CopyFileKeepingTime(source, target).isEmpty();
+        if (!copied) ++failed;
         SetStatus((copied ? QStringLiteral("Copied [") : QStringLiteral("Failed to Copy [")) +
                   source + QStringLiteral("] to [") + target + QStringLiteral("]"));
       }
@@ -122,7 +126,11 @@ void TfrmMain::actScratchPadCopyToExecute() {
     }
   }
   pbarCont->setValue(0);
-  SetStatus(QStringLiteral("Completed Copy Scratch Pad Task"));
+  // The question to clear the pad follows: a failure must still be in sight when it is asked.
+  SetStatus(QStringLiteral("Completed Copy Scratch Pad Task") +
+            (failed > 0 ? QStringLiteral(" - ") + FormatThousands(failed) +
+                              QStringLiteral(" file(s) could not be copied to ") + folder
+                        : QString()));
   if (Ask(QStringLiteral("Would you like to now clear the Scratch Pad?")) == 6 &&
       ChangeScratchPad(ClearScratchPad))
     ShowWarning(FVariant.Title, QStringLiteral("Scratch Pad is now empty!"));

@@ -258,7 +258,7 @@ TEST_F(ScratchPad, CopyToKeepsTimesAndNeverCopiesAFileOntoItself) {
                          "Copied [" + target + "here.jpg] to [" + target + "here.jpg]",
                          "Failed to Copy [" + Dir + "missing.jpg] to [" + target + "missing.jpg]",
                          "Copied [" + Cat() + "] to [" + target + "cat.jpg]",
-                         "Completed Copy Scratch Pad Task"}));
+                         "Completed Copy Scratch Pad Task - 1 file(s) could not be copied to " + target}));
   EXPECT_EQ(testsupport::ReadBytes(target + "dune.jpg"), "dune");
   EXPECT_EQ(QFileInfo(target + "dune.jpg").lastModified(), stamp);
   EXPECT_EQ(testsupport::ReadBytes(target + "here.jpg"), "already here");
