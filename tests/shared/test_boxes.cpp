@@ -41,45 +41,31 @@ void PressKey(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
 
 }  // namespace
 
-TEST(Ask, ResultFollowsHowTheBoxIsAnswered) {
+// The same gestures on the plain question box and on one with a Cancel button (the save
+// question): there Escape cancels instead of answering No. -1: the gesture does not apply.
+TEST(Ask, ResultFollowsHowTheBoxIsAnsweredWithAndWithoutCancel) {
   struct Case {
     const char* how;
     std::function<void(TfrmAsk*)> answer;
-    int expected;
+    int plain, withCancel;
   } cases[] = {
-      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }, 6},
-      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn2, Qt::LeftButton); }, 7},
+      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }, 6, 6},
+      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn2, Qt::LeftButton); }, 7, 7},
+      {"Cancel clicked", [](TfrmAsk* b) { QTest::mouseClick(b->btnCancel, Qt::LeftButton); }, -1, 2},
       {"Enter on the focused button", [](TfrmAsk*) {
-         PressKey(QApplication::focusWidget(), Qt::Key_Return); }, 6},
-      {"Enter in the question text", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Return); }, 6},
-      {"Escape", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Escape); }, 7},
-      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(b->BitBtn1, Qt::Key_Escape); }, 7},
-      {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, 2},
+         PressKey(QApplication::focusWidget(), Qt::Key_Return); }, 6, 6},
+      {"Enter in the question text", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Return); }, 6, 6},
+      {"Escape", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Escape); }, 7, 2},
+      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(b->BitBtn1, Qt::Key_Escape); }, 7, 2},
+      {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, 2, 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AskAnswered("Delete it?", c.answer), c.expected) << c.how;
-  }
-}
-
-TEST(Ask, WithACancelButtonEscapeCancelsInsteadOfAnsweringNo) {
-  struct Case {
-    const char* how;
-    std::function<void(TfrmAsk*)> answer;
-    int expected;
-  } cases[] = {
-      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }, 6},
-      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn2, Qt::LeftButton); }, 7},
-      {"Cancel clicked", [](TfrmAsk* b) { QTest::mouseClick(b->btnCancel, Qt::LeftButton); }, 2},
-      {"Escape", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Escape); }, 2},
-      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(b->BitBtn1, Qt::Key_Escape); }, 2},
-      {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, 2},
-  };
-  for (const auto& c : cases) {
+    if (c.plain >= 0) EXPECT_EQ(AskAnswered("Delete it?", c.answer), c.plain) << c.how;
     TfrmAsk box;
     box.SetQuestion("Save first?");
     box.AddCancelButton();
     ModalAnswer armed([&](QWidget* w) { c.answer(static_cast<TfrmAsk*>(w)); });
-    EXPECT_EQ(box.exec(), c.expected) << c.how;
+    EXPECT_EQ(box.exec(), c.withCancel) << c.how << " (with Cancel)";
     EXPECT_TRUE(armed.answered()) << c.how;
   }
 }
