@@ -13,6 +13,7 @@
 #include "catalogue/entry_session.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "collection/entryrow.h"
 #include "dialogs/dlgneweditor.h"
 #include "widgets/selectorpages.h"
 #include "widgets/tagedit.h"
@@ -133,6 +134,32 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
       EXPECT_TRUE(tags->filter(",").isEmpty()) << tags->join("|").toStdString();
       for (const char* tag : {"RED", "BLUE", "GREEN"}) EXPECT_TRUE(tags->contains(tag)) << tag;
     }
+  }
+}
+
+TEST_F(EntrySession, MoveToWithAReplaceRefusedKeepsEachEntryWhereItsFileIs) {
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    PlaceTripFiles(Folder, Elsewhere);
+    WriteBytes(Elsewhere + "dune.jpg", "older dune");
+    WriteBytes(Elsewhere + "beach.jpg", "older beach");
+    Open();
+    Form->lvContents->ClearSelection();
+    for (int i = 0; i < Form->lvContents->Items().Count(); ++i)
+      Form->lvContents->SetSelected(i, Form->lvContents->Items()[i].Caption != "gone.jpg");
+    // dune.jpg comes first: replaced; beach.jpg is kept where it is.
+    AnswerChain moved({Choose({Elsewhere}),
+                       [](QWidget* box) { testsupport::clickButton(box, "BitBtn1"); },
+                       [](QWidget* box) { testsupport::clickButton(box, "BitBtn2"); }});
+    Form->actContentMoveToExecute();
+    ASSERT_EQ(moved.Answered(), 3);
+    CloseAndReopen(answer);
+    ClickSection("Trips");
+    EXPECT_EQ(RowNamed(Form->lvContents, "dune.jpg").SubItems[entryrow::kFolder], Elsewhere);
+    EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), "dune");
+    EXPECT_EQ(RowNamed(Form->lvContents, "beach.jpg").SubItems[entryrow::kFolder], Folder);
+    EXPECT_EQ(ReadBytes(Folder + "beach.jpg"), "beach");
+    EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), "older beach");
   }
 }
 
