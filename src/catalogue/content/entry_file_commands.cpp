@@ -18,6 +18,7 @@
 #include "catalogue/content/fileplace.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/views/entryrows.h"
 #include "collection/archiveformat.h"
 #include "collection/messageloop.h"
 #include "platform/errors.h"
@@ -44,15 +45,6 @@ const TRemoveTexts kDeleteTexts = {"Cannot Delete from Here!\n\rCan only delete 
 const TRemoveTexts kClearTexts = {"This action can only be executed while browsing a section!",
                                   "This will clear [", "Remove from disk as well?"};
 
-// Every row of `view` showing one of these entries of `section` (GUIDs upper-cased), removed in
-// one pass over the view rather than one search of it per entry.
-void RemoveTwins(TEntryListView* view, const QString& section, const QSet<QString>& guids) {
-  TListItems& rows = view->Items();
-  for (int i = rows.Count() - 1; i >= 0; --i)
-    if (guids.contains(AsciiUpper(SubItem(rows[i], entryrow::kGUID))) &&
-        SameTextAscii(SubItem(rows[i], entryrow::kSection), section))
-      rows.Delete(i);
-}
 
 // Delete (the selected rows) and Clear (every row) of the section view.
 void RemoveEntries(TfrmMain& form, bool all) {
@@ -82,8 +74,8 @@ void RemoveEntries(TfrmMain& form, bool all) {
   QSet<QString> guids;
   for (int i = 0; i < rows.Count(); ++i)
     if (all || view->Selected(i)) guids.insert(AsciiUpper(SubItem(rows[i], entryrow::kGUID)));
-  RemoveTwins(form.lvAll, section, guids);
-  RemoveTwins(form.lvFiltered, section, guids);
+  RemoveEntryRows(form.lvAll, section, guids);
+  RemoveEntryRows(form.lvFiltered, section, guids);
   {
     TCollectionScope file(form);
     form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));

@@ -8,6 +8,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/views/entryrows.h"
 #include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
@@ -33,15 +34,6 @@ namespace {
 void Say(TfrmMain& form, const QString& text) {
   form.SetStatus(text);
   RunMessageLoop();
-}
-
-// The rows of `view` that show one of these entries of `section` (GUIDs upper-cased).
-void RemoveRows(TEntryListView* view, const QString& section, const QSet<QString>& guids) {
-  TListItems& rows = view->Items();
-  for (int i = rows.Count() - 1; i >= 0; --i)
-    if (guids.contains(AsciiUpper(SubItem(rows[i], entryrow::kGUID))) &&
-        SameTextAscii(SubItem(rows[i], entryrow::kSection), section))
-      rows.Delete(i);
 }
 
 }  // namespace
@@ -101,8 +93,8 @@ void TfrmMain::actSectionRescanExecute() {
       guids.insert(AsciiUpper(SubItem(row, entryrow::kGUID)));
     rows.Delete(gone[i]);
   }
-  RemoveRows(lvAll, section, guids);
-  RemoveRows(lvFiltered, section, guids);
+  RemoveEntryRows(lvAll, section, guids);
+  RemoveEntryRows(lvFiltered, section, guids);
   SaveSectionEntries(section);
   FModified = true;
   pbarCont->setValue(0);
