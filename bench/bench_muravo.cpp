@@ -28,7 +28,7 @@
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ratio.h"
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Muravo: changes the desktop wallpaper from a collection's pictures, from the notification area.
 #include <QApplication>
 
-#include "wallpaper/mainwindow.h"
+#include "muravo/mainwindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

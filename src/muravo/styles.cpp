@@ -1,4 +1,4 @@
-#include "wallpaper/styles.h"
+#include "muravo/styles.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -15,7 +15,7 @@
 
 #include "platform/desktopstore.h"
 #include "shared/bigini.h"
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 namespace muravo::test {
 

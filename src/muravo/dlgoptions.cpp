@@ -1,4 +1,4 @@
-#include "wallpaper/dlgoptions.h"
+#include "muravo/dlgoptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +19,10 @@
 
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
-#include "wallpaper/dlgsection.h"
-#include "wallpaper/options.h"
-#include "wallpaper/styles.h"
-#include "wallpaper/warning.h"
+#include "muravo/dlgsection.h"
+#include "muravo/options.h"
+#include "muravo/styles.h"
+#include "muravo/warning.h"
 
 namespace muravo {
 

@@ -1,4 +1,4 @@
-#include "wallpaper/dlgsection.h"
+#include "muravo/dlgsection.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

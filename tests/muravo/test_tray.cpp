@@ -9,7 +9,7 @@
 
 #include "shared/bigini.h"
 #include "support/files.h"
-#include "wallpaper/mainwindow.h"
+#include "muravo/mainwindow.h"
 
 namespace muravo::test {
 namespace {

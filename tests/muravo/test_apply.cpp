@@ -8,7 +8,7 @@
 #include "platform/desktopstore.h"
 #include "platform/wallpaper.h"
 #include "support/standins.h"
-#include "wallpaper/styles.h"
+#include "muravo/styles.h"
 
 namespace muravo::test {
 namespace {

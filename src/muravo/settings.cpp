@@ -1,9 +1,9 @@
-#include "wallpaper/settings.h"
+#include "muravo/settings.h"
 
 #include <vector>
 
 #include "shared/bigini.h"
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 namespace muravo {
 

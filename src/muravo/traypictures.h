@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 namespace muravo {
 

@@ -1,5 +1,5 @@
 // The reinforce check: a wallpaper set by another program is adopted, or ours is put back.
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 namespace muravo {
 

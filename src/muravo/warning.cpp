@@ -1,4 +1,4 @@
-#include "wallpaper/warning.h"
+#include "muravo/warning.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

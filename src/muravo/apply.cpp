@@ -1,5 +1,5 @@
 // Making a picture the desktop wallpaper: conversion, the style, and the desktop's read-back.
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include "platform/wallpaper.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
-#include "wallpaper/styles.h"
+#include "muravo/styles.h"
 
 namespace muravo {
 

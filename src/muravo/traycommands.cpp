@@ -1,5 +1,5 @@
 // The tray commands that act on the switcher, the current picture and the settings.
-#include "wallpaper/mainwindow.h"
+#include "muravo/mainwindow.h"
 
 #include <QFileInfo>
 #include <QSpinBox>
@@ -13,8 +13,8 @@
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
-#include "wallpaper/dlgoptions.h"
-#include "wallpaper/settings.h"
+#include "muravo/dlgoptions.h"
+#include "muravo/settings.h"
 #include "shared/listfile.h"
 
 namespace muravo {

@@ -10,8 +10,8 @@
 #include <QStackedWidget>
 
 #include "support/modal.h"
-#include "wallpaper/dlgoptions.h"
-#include "wallpaper/warning.h"
+#include "muravo/dlgoptions.h"
+#include "muravo/warning.h"
 
 namespace muravo::test {
 namespace {

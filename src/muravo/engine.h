@@ -7,7 +7,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
-#include "wallpaper/options.h"
+#include "muravo/options.h"
 
 class TBigIniFile;
 

@@ -1,4 +1,4 @@
-#include "wallpaper/singleinstance.h"
+#include "muravo/singleinstance.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -1,4 +1,4 @@
-#include "wallpaper/mainwindow.h"
+#include "muravo/mainwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,10 +18,10 @@
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/sysutils.h"
-#include "wallpaper/settings.h"
-#include "wallpaper/singleinstance.h"
-#include "wallpaper/traypictures.h"
-#include "wallpaper/warning.h"
+#include "muravo/settings.h"
+#include "muravo/singleinstance.h"
+#include "muravo/traypictures.h"
+#include "muravo/warning.h"
 #include "shared/listfile.h"
 
 namespace muravo {

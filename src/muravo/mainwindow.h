@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 class QAction;
 class QLabel;

@@ -29,9 +29,9 @@
 #include "support/files.h"
 #include "support/modal.h"
 #include "support/standins.h"
-#include "wallpaper/dlgoptions.h"
-#include "wallpaper/mainwindow.h"
-#include "wallpaper/singleinstance.h"
+#include "muravo/dlgoptions.h"
+#include "muravo/mainwindow.h"
+#include "muravo/singleinstance.h"
 
 namespace muravo::test {
 namespace {

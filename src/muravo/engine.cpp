@@ -1,4 +1,4 @@
-#include "wallpaper/engine.h"
+#include "muravo/engine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
-#include "wallpaper/settings.h"
+#include "muravo/settings.h"
 
 namespace muravo {
 

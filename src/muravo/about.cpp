@@ -5,7 +5,7 @@
 
 #include "dialogs/dlgabout.h"
 #include "shared/bigini.h"
-#include "wallpaper/mainwindow.h"
+#include "muravo/mainwindow.h"
 
 namespace muravo {
 

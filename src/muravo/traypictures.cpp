@@ -1,4 +1,4 @@
-#include "wallpaper/traypictures.h"
+#include "muravo/traypictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "support/files.h"
-#include "wallpaper/settings.h"
+#include "muravo/settings.h"
 
 namespace muravo::test {
 namespace {
