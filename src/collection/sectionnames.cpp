@@ -1,28 +1,41 @@
 #include "collection/sectionnames.h"
 
+#include "collection/collectionkeys.h"
 #include "shared/textutils.h"
+
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace {
 
-const char* const kReserved[] = {
-    "HEADER",           "SECTIONS",           "TAGCLOUD",
-    "TAGS",             "PROPERTIES",         "PROPERTIES_OPTIONS",
-    "PROPERTIES_NOTES", "PROPERTIES_LICENSE", "SETTINGS",
-    "BROWSER",          "BOOKMARKS",
+const std::initializer_list<const QString*> kReserved = {
+    &ckey::kHeader,           &ckey::kSections,         &ckey::kTagCloud,
+    &ckey::kTagsSection,      &ckey::kProperties,       &ckey::kPropertiesOptions,
+    &ckey::kPropertiesNotes,  &ckey::kPropertiesLicense, &ckey::kSettings,
+    &ckey::kBrowser,          &ckey::kBookmarks,
 };
 
 // A section's own properties and notes live in sections with these endings.
-const char* const kReservedEndings[] = {"_PROPERTIES", "_PROPERTIES_NOTES"};
+const std::initializer_list<const QString*> kReservedEndings = {&ckey::kPropertiesEnding,
+                                                                 &ckey::kPropertiesNotesEnding};
+
+// The names in capitals, worked out once.
+QStringList Capitals(std::initializer_list<const QString*> names) {
+  QStringList capitals;
+  for (const QString* name : names) capitals << AsciiUpper(*name);
+  return capitals;
+}
 
 }  // namespace
 
 bool IsReservedSectionName(const QString& name) {
+  static const QStringList reserved = Capitals(kReserved);
+  static const QStringList endings = Capitals(kReservedEndings);
   const QString upper = AsciiUpper(name);
-  for (const char* reserved : kReserved) {
-    if (upper == QLatin1String(reserved)) return true;
-  }
-  for (const char* ending : kReservedEndings) {
-    if (upper.endsWith(QLatin1String(ending))) return true;
+  if (reserved.contains(upper)) return true;
+  for (const QString& ending : endings) {
+    if (upper.endsWith(ending)) return true;
   }
   return false;
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -45,28 +44,30 @@ TSettingValue ReadSetting(TBigIniFile& ini, const TSettingKey& setting);
 // Stores `value`, which must be of the row's kind.
 void WriteSetting(TBigIniFile& ini, const TSettingKey& setting, const TSettingValue& value);
 
-// A setting and how it reaches its place in `Record` (a plain record or a whole window).
+// How a setting's value reaches its place in `Record` (a plain record or a whole window); both
+// null where it has no place there.
 template <class Record>
-struct TSettingRow : TSettingKey {
+struct TSettingAccess {
   TSettingValue (*Get)(const Record&) = nullptr;
   void (*Set)(Record&, const TSettingValue&) = nullptr;
 };
 
-// A table of rows; `Record` is taken from the record argument of the loops below.
+// A setting and how it reaches its place in `Record`.
 template <class Record>
-using TSettingRows = std::type_identity_t<std::span<const TSettingRow<Record>>>;
+struct TSettingRow : TSettingKey, TSettingAccess<Record> {};
 
-// Reads every row that is read, in table order, into `record`.
-template <class Record>
-void ReadSettingRows(TBigIniFile& ini, TSettingRows<Record> rows, Record& record) {
+// Reads every row that is read, in table order, into `record`. `rows` is any sequence of rows
+// of `Record` (or of rows derived from them, which carry more than the key).
+template <class Rows, class Record>
+void ReadSettingRows(TBigIniFile& ini, const Rows& rows, Record& record) {
   for (const TSettingRow<Record>& row : rows)
     if (row.Flow != TSettingFlow::WriteOnly) row.Set(record, ReadSetting(ini, row));
 }
 
 // Writes every row that is written, in table order: a file written fresh gets its sections in
 // the order of their first rows and each section's keys in row order.
-template <class Record>
-void WriteSettingRows(TBigIniFile& ini, TSettingRows<Record> rows, const Record& record) {
+template <class Rows, class Record>
+void WriteSettingRows(TBigIniFile& ini, const Rows& rows, const Record& record) {
   for (const TSettingRow<Record>& row : rows)
     if (row.Flow != TSettingFlow::ReadOnly) WriteSetting(ini, row, row.Get(record));
 }
@@ -88,11 +89,14 @@ struct TSettingField {
   }
 };
 
+// The access to a plain field: `SettingFieldAccess<TValues, &TValues::AutoTag>()`.
+template <class Record, auto... Path>
+TSettingAccess<Record> SettingFieldAccess() {
+  return {&TSettingField<Record, Path...>::Get, &TSettingField<Record, Path...>::Set};
+}
+
 // A row for a plain field: `SettingFieldRow<TForm, &TForm::FOptions, &TOptions::Username>(...)`.
 template <class Record, auto... Path>
 TSettingRow<Record> SettingFieldRow(TSettingKey setting) {
-  TSettingRow<Record> row{std::move(setting)};
-  row.Get = &TSettingField<Record, Path...>::Get;
-  row.Set = &TSettingField<Record, Path...>::Set;
-  return row;
+  return {std::move(setting), SettingFieldAccess<Record, Path...>()};
 }

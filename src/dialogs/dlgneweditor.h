@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include "collection/entryextras.h"
+
 struct Variant;
 class QCheckBox;
 class QComboBox;
@@ -29,19 +31,14 @@ class TLineMemo;
 class TSelectorPages;
 class TTagEdit;
 
-struct TEntryEditorValues {
+// The row's values and the entry's extras (Orientation is the row of cboOrientation, -1 none;
+// ForceMode the row of cboForceMode).
+struct TEntryEditorValues : TEntryExtras {
   QString GUID;  // shown read-only
   QString Caption;
   QString Publisher;
   QString Description;
   int Rating = 0;  // 0 to 10
-  QString ColorKey;
-  QString Featured;
-  QString Keywords;
-  QString Comment;
-  int Orientation = 0;  // row of cboOrientation: 0 landscape, 1 portrait, 2 square; -1 none
-  bool StyleOveride = false;
-  int ForceMode = 0;  // row of cboForceMode: 0 "Use Automatic" to 5 "Fill"
   QStringList Tags;
   // Read only: what the tag picker offers.
   QStringList TagCloud;

@@ -29,13 +29,34 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <stdexcept>
 
 namespace {
 
 template <auto Member>
-TOptionsField Field(const char* key) {
-  return {QString::fromLatin1(key), &TSettingField<TOptionsValues, Member>::Get,
-          &TSettingField<TOptionsValues, Member>::Set};
+TSettingAccess<TOptionsValues> Field() {
+  return SettingFieldAccess<TOptionsValues, Member>();
+}
+
+// A value into the control that shows it, and back: a check box holds a bool, a spin box an
+// int, a line edit (a folder box too) a text.
+void SetControlValue(QWidget* control, const TSettingValue& value) {
+  if (auto* box = qobject_cast<QCheckBox*>(control)) {
+    box->setChecked(std::get<bool>(value));
+  } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+    spin->setValue(std::get<int>(value));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(std::get<QString>(value));
+  } else {
+    throw std::logic_error("no settings value for control " + control->objectName().toStdString());
+  }
+}
+
+TSettingValue ControlValue(const QWidget* control) {
+  if (auto* box = qobject_cast<const QCheckBox*>(control)) return box->isChecked();
+  if (auto* spin = qobject_cast<const QSpinBox*>(control)) return spin->value();
+  if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  throw std::logic_error("no settings value for control " + control->objectName().toStdString());
 }
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& text, bool checked = true) {
@@ -80,36 +101,6 @@ void SetRule(QTreeWidgetItem* row, const TTidyRule& rule) {
 }
 
 }  // namespace
-
-std::span<const TOptionsField> OptionsFields() {
-  static const TOptionsField kFields[] = {
-      Field<&TOptionsValues::EnableAutoSave>("EnableAutoSave"),
-      Field<&TOptionsValues::AutoSaveInterval>("AutoSaveInterval"),
-      Field<&TOptionsValues::LoadPreview>("LoadPreview"),
-      Field<&TOptionsValues::AutoRebuildFilter>("AutoRebuildFilter"),
-      Field<&TOptionsValues::SaveRelative>("SaveRelative"),
-      Field<&TOptionsValues::BackupDir>("BackupDir"),
-      Field<&TOptionsValues::AutoCaption>("AutoCaption"),
-      Field<&TOptionsValues::AutoTag>("AutoTag"),
-      Field<&TOptionsValues::AutoFeatured>("AutoFeatured"),
-      Field<&TOptionsValues::AutoPublisher>("AutoPublisher"),
-      Field<&TOptionsValues::ScanProperties>("ScanProperties"),
-      Field<&TOptionsValues::EnableSectionTidy>("EnableSectionTidy"),
-      Field<&TOptionsValues::Username>("Username"),
-      Field<&TOptionsValues::DefaultEMail>("DefaultEMail"),
-      Field<&TOptionsValues::DefaultWebsite>("DefaultWebsite"),
-      Field<&TOptionsValues::ViewQEdit>("QEditPane"),
-      Field<&TOptionsValues::ViewProject>("ProjectPane"),
-      Field<&TOptionsValues::ViewQFind>("FindPane"),
-  };
-  return kFields;
-}
-
-const TOptionsField* FindOptionsField(const QString& key) {
-  for (const TOptionsField& field : OptionsFields())
-    if (field.Key == key) return &field;
-  return nullptr;
-}
 
 TfrmDLGOptions::TfrmDLGOptions(const Variant& variant, const TListFiles& listFiles,
                                QWidget* parent)
@@ -331,51 +322,40 @@ QWidget* TfrmDLGOptions::MakeViewPage() {
   return pgView;
 }
 
+std::vector<TfrmDLGOptions::TControlBinding> TfrmDLGOptions::Bindings() const {
+  return {
+      {chkAutoSave, Field<&TOptionsValues::EnableAutoSave>()},
+      {seAutoSaveInterval, Field<&TOptionsValues::AutoSaveInterval>()},
+      {chkLoadPreview, Field<&TOptionsValues::LoadPreview>()},
+      {chkAutoFilter, Field<&TOptionsValues::AutoRebuildFilter>()},
+      {chkSaveRelative, Field<&TOptionsValues::SaveRelative>()},
+      {deBackupDir, Field<&TOptionsValues::BackupDir>()},
+      {chkAutoCaption, Field<&TOptionsValues::AutoCaption>()},
+      {chkAutoTag, Field<&TOptionsValues::AutoTag>()},
+      {chkAutoFeatured, Field<&TOptionsValues::AutoFeatured>()},
+      {chkAutoPublisher, Field<&TOptionsValues::AutoPublisher>()},
+      {chkScanProperties, Field<&TOptionsValues::ScanProperties>()},
+      {chkEnableSectionNameTidy, Field<&TOptionsValues::EnableSectionTidy>()},
+      {txtDefaultUsername, Field<&TOptionsValues::Username>()},
+      {txtDefaultEmail, Field<&TOptionsValues::DefaultEMail>()},
+      {txtDefaultWebsite, Field<&TOptionsValues::DefaultWebsite>()},
+      {chkViewQEdit, Field<&TOptionsValues::ViewQEdit>()},
+      {chkViewProject, Field<&TOptionsValues::ViewProject>()},
+      {chkViewQFind, Field<&TOptionsValues::ViewQFind>()},
+  };
+}
+
 void TfrmDLGOptions::SetValues(const TOptionsValues& v) {
-  chkAutoSave->setChecked(v.EnableAutoSave);
-  seAutoSaveInterval->setValue(v.AutoSaveInterval);
-  chkLoadPreview->setChecked(v.LoadPreview);
-  chkAutoFilter->setChecked(v.AutoRebuildFilter);
-  chkSaveRelative->setChecked(v.SaveRelative);
-  deBackupDir->setText(v.BackupDir);
-  chkAutoCaption->setChecked(v.AutoCaption);
-  chkAutoTag->setChecked(v.AutoTag);
-  chkAutoFeatured->setChecked(v.AutoFeatured);
-  chkAutoPublisher->setChecked(v.AutoPublisher);
-  chkScanProperties->setChecked(v.ScanProperties);
-  chkEnableSectionNameTidy->setChecked(v.EnableSectionTidy);
+  for (const TControlBinding& binding : Bindings()) SetControlValue(binding.Control, binding.Field.Get(v));
   lvTidy->clear();
   for (const TTidyRule& rule : v.TidyRules) SetRule(new QTreeWidgetItem(lvTidy), rule);
-  txtDefaultUsername->setText(v.Username);
-  txtDefaultEmail->setText(v.DefaultEMail);
-  txtDefaultWebsite->setText(v.DefaultWebsite);
-  chkViewQEdit->setChecked(v.ViewQEdit);
-  chkViewProject->setChecked(v.ViewProject);
-  chkViewQFind->setChecked(v.ViewQFind);
 }
 
 TOptionsValues TfrmDLGOptions::Values() const {
   TOptionsValues v;
-  v.EnableAutoSave = chkAutoSave->isChecked();
-  v.AutoSaveInterval = seAutoSaveInterval->value();
-  v.LoadPreview = chkLoadPreview->isChecked();
-  v.AutoRebuildFilter = chkAutoFilter->isChecked();
-  v.SaveRelative = chkSaveRelative->isChecked();
-  v.BackupDir = deBackupDir->text();
-  v.AutoCaption = chkAutoCaption->isChecked();
-  v.AutoTag = chkAutoTag->isChecked();
-  v.AutoFeatured = chkAutoFeatured->isChecked();
-  v.AutoPublisher = chkAutoPublisher->isChecked();
-  v.ScanProperties = chkScanProperties->isChecked();
-  v.EnableSectionTidy = chkEnableSectionNameTidy->isChecked();
+  for (const TControlBinding& binding : Bindings()) binding.Field.Set(v, ControlValue(binding.Control));
   for (int i = 0; i < lvTidy->topLevelItemCount(); ++i)
     v.TidyRules.append(RuleOf(lvTidy->topLevelItem(i)));
-  v.Username = txtDefaultUsername->text();
-  v.DefaultEMail = txtDefaultEmail->text();
-  v.DefaultWebsite = txtDefaultWebsite->text();
-  v.ViewQEdit = chkViewQEdit->isChecked();
-  v.ViewProject = chkViewProject->isChecked();
-  v.ViewQFind = chkViewQFind->isChecked();
   return v;
 }
 

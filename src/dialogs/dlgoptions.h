@@ -15,7 +15,7 @@
 #include <QStringList>
 
 #include <array>
-#include <span>
+#include <vector>
 
 #include "collection/settingstable.h"
 #include "collection/tidyrules.h"
@@ -63,18 +63,6 @@ struct TOptionsValues {
 
   bool operator==(const TOptionsValues&) const = default;
 };
-
-// The settings of TOptionsValues by the key that stores each in the settings file, so that a
-// creator holding a table of its settings fills the record and takes it back in one loop. The
-// tidy rules, a list rather than a key, are not among them.
-struct TOptionsField {
-  QString Key;
-  TSettingValue (*Get)(const TOptionsValues&);
-  void (*Set)(TOptionsValues&, const TSettingValue&);
-};
-std::span<const TOptionsField> OptionsFields();
-// The field stored under `key` (compared exactly), or nullptr.
-const TOptionsField* FindOptionsField(const QString& key);
 
 // The list editor's categories, the rows of cboCatSelector in order.
 enum TListCategory { lcFeatured, lcKeywords, lcPublishers, lcGlobalTags, lcCount };
@@ -191,6 +179,14 @@ class TfrmDLGOptions : public QDialog {
   bool AskEntry(const QString& prompt, const QString& preset, QString& entry);
   // Runs a list-editor handler under the dialog's message title.
   void Guarded(void (TfrmDLGOptions::*handler)());
+
+  // Each value of TOptionsValues but the tidy rules, with the control that shows it: filling
+  // and reading back go over the same rows.
+  struct TControlBinding {
+    QWidget* Control;
+    TSettingAccess<TOptionsValues> Field;
+  };
+  std::vector<TControlBinding> Bindings() const;
 
   // The tidy rules.
   int SelectedTidyRow() const;

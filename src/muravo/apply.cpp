@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "collection/entryextras.h"
 #include "collection/imageinfo.h"
 #include "platform/errors.h"
 #include "platform/wallpaper.h"
@@ -70,8 +71,8 @@ int TChangeEngine::ChooseStyle(const QString& target, const QString& entrySectio
   if (!entrySection.isEmpty() && (collection || QFileInfo(FCurrentCollection).isFile())) {
     std::optional<TBigIniFile> own;
     TBigIniFile& ini = collection ? *collection : own.emplace(FCurrentCollection);
-    if (ini.ReadBool(entrySection, QStringLiteral("Muravo_Overide"), false)) {
-      style = StyleForMode(ini.ReadInteger(entrySection, QStringLiteral("Muravo_Style"), 0), 6);
+    if (const TEntryExtras extras = ReadEntryExtras(ini, entrySection); extras.StyleOveride) {
+      style = StyleForMode(extras.ForceMode, 6);
       overridden = true;
     }
   }

@@ -15,19 +15,10 @@ const QString kTidyRules = QStringLiteral("Tidy_Replace");
 }  // namespace
 
 void TfrmMain::actApplicationSettingsExecute() {
-  const std::vector<TSettingRow<TfrmMain>> rows = CatalogueSettings(FVariant);
-  // Only the rows this program both reads and writes are shown: a key read from one place and
-  // written to another cannot be edited as one value.
-  auto eachShownRow = [&rows](const auto& visit) {
-    for (const TSettingRow<TfrmMain>& row : rows)
-      if (row.Flow == TSettingFlow::ReadAndWrite)
-        if (const TOptionsField* field = FindOptionsField(row.Key)) visit(row, *field);
-  };
-
+  const std::vector<TCatalogueSetting> rows = CatalogueSettings(FVariant);
   TOptionsValues values;
-  eachShownRow([&](const TSettingRow<TfrmMain>& row, const TOptionsField& field) {
-    field.Set(values, row.Get(*this));
-  });
+  for (const TCatalogueSetting& row : rows)
+    if (row.Shown.Set) row.Shown.Set(values, row.Get(*this));
   {
     // Read now and let go: the file is read afresh after the dialog, whose list editor and
     // the other programs of the suite may write meanwhile.
@@ -48,9 +39,8 @@ void TfrmMain::actApplicationSettingsExecute() {
   if (!accepted) return;
 
   values = dialog.Values();
-  eachShownRow([&](const TSettingRow<TfrmMain>& row, const TOptionsField& field) {
-    row.Set(*this, field.Get(values));
-  });
+  for (const TCatalogueSetting& row : rows)
+    if (row.Shown.Get) row.Set(*this, row.Shown.Get(values));
   if (FOptions.BackupDir.isEmpty()) {
     FOptions.BackupDir = FOptions.SettingsFolder + QStringLiteral("Backups/");
     QDir().mkpath(FOptions.BackupDir);

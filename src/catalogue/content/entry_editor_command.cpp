@@ -4,6 +4,8 @@
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/mainwindow.h"
+#include "collection/collectionkeys.h"
+#include "collection/entryextras.h"
 #include "collection/entryrow.h"
 #include "collection/imageinfo.h"
 #include "collection/listcollector.h"
@@ -79,13 +81,8 @@ void TfrmMain::actContentEditExecute() {
       ini.WriteString(entry, QStringLiteral("GUID"), guid);
       values.GUID = guid;
     }
-    values.Featured = ini.ReadString(entry, QStringLiteral("Featured"), QString());
-    values.ColorKey = ini.ReadString(entry, QStringLiteral("ColorKey"), QString());
-    values.Keywords = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
-    values.Comment = ini.ReadString(entry, QStringLiteral("Comment"), QString());
-    orientation = ini.ReadInteger(entry, QStringLiteral("Orientation"), -1);
-    values.StyleOveride = ini.ReadBool(entry, QStringLiteral("Muravo_Overide"), false);
-    values.ForceMode = ini.ReadInteger(entry, QStringLiteral("Muravo_Style"), 0);
+    static_cast<TEntryExtras&>(values) = ReadEntryExtras(ini, entry);
+    orientation = values.Orientation;
   }
   values.Orientation = orientation == -1 ? 0 : orientation;
   editor.SetValues(values);
@@ -116,14 +113,8 @@ void TfrmMain::actContentEditExecute() {
     SetSubItem(row, entryrow::kTags, tags);
     if (!FFileName.isEmpty()) {
       TCollectionIni& ini = file.File();
-      ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
-      ini.WriteString(entry, QStringLiteral("Featured"), edited.Featured);
-      ini.WriteString(entry, QStringLiteral("ColorKey"), edited.ColorKey);
-      ini.WriteString(entry, QStringLiteral("Keywords"), edited.Keywords);
-      ini.WriteString(entry, QStringLiteral("Comment"), edited.Comment);
-      ini.WriteInteger(entry, QStringLiteral("Orientation"), edited.Orientation);
-      ini.WriteBool(entry, QStringLiteral("Muravo_Overide"), edited.StyleOveride);
-      ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), edited.ForceMode);
+      ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
+      WriteEntryExtras(ini, entry, edited);
     }
     TListCollector global(FGlobalTags);
     for (const QString& tag : FTagCloud)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "collection/entryextras.h"
 #include "widgets/fitimage.h"
 #include "widgets/tagedit.h"
 
@@ -22,21 +23,14 @@ class QScrollBar;
 class QTabWidget;
 class QToolButton;
 
-// The values of one entry as the quick editor shows them.
-struct TQuickEditData {
+// The values of one entry as the quick editor shows them: the row's and the entry's extras.
+struct TQuickEditData : TEntryExtras {
   QString GUID;
   QString Caption;
   QString Publisher;
   int Rating = 0;
   QString Description;
   QStringList Tags;
-  QString ColorKey;
-  QString Featured;
-  QString Keywords;
-  QString Comment;
-  int Orientation = 0;  // 0 landscape, 1 portrait, 2 square
-  bool StyleOveride = false;
-  int ForceMode = 0;    // 0 "Use Automatic" to 5 "Fill"
 };
 
 // The picture of the preview page (centred, shrunk to fit, never enlarged), which also reports

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 
 #include "catalogue/collectionfile.h"
+#include "collection/collectionkeys.h"
+#include "collection/entryextras.h"
 #include "collection/entrykeys.h"
 #include "collection/filter_values.h"
 #include "collection/listcollector.h"
@@ -113,13 +115,8 @@ void TfrmMain::ShowInQuickEditor() {
       ini.WriteString(key, QStringLiteral("GUID"), guid);
       data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
     }
-    data.Featured = ini.ReadString(key, QStringLiteral("Featured"), QString());
-    data.ColorKey = ini.ReadString(key, QStringLiteral("ColorKey"), QString());
-    data.Keywords = ini.ReadString(key, QStringLiteral("Keywords"), QString());
-    data.Comment = ini.ReadString(key, QStringLiteral("Comment"), QString());
-    stored = ini.ReadInteger(key, QStringLiteral("Orientation"), -1);
-    data.StyleOveride = ini.ReadBool(key, QStringLiteral("Muravo_Overide"), false);
-    data.ForceMode = ini.ReadInteger(key, QStringLiteral("Muravo_Style"), 0);
+    static_cast<TEntryExtras&>(data) = ReadEntryExtras(ini, key);
+    stored = data.Orientation;
   }
   data.Orientation = stored == -1 ? 0 : stored;  // cleared state until computed below
   FQuickEditor->Fill(data);
@@ -177,21 +174,18 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     // The keys land in the same order as if each step flushed on its own.
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
-    featured[0] = ini.ReadString(entry, QStringLiteral("Featured"), QString());
-    keywords[0] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
-    ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
-    ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
-    ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
-    ini.WriteString(entry, QStringLiteral("Keywords"), data.Keywords);
-    ini.WriteString(entry, QStringLiteral("Comment"), data.Comment);
-    ini.WriteInteger(entry, QStringLiteral("Orientation"), data.Orientation);
-    ini.WriteBool(entry, QStringLiteral("Muravo_Overide"), data.StyleOveride);
-    ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), data.ForceMode);
+    const TEntryExtras stored = ReadEntryExtras(ini, entry);
+    featured[0] = stored.Featured;
+    keywords[0] = stored.Keywords;
+    ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
+    WriteEntryExtras(ini, entry, data);
     cloud.AddPieces(tags, true);
-    ini.WriteNumberedList(QStringLiteral("Tags"), FTagCloud);
+    ini.WriteNumberedList(ckey::kTagsSection, FTagCloud);
     TListCollector(FGlobalTags).AddPieces(tags, true);
-    keywords[1] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
-    featured[1] = ini.ReadString(entry, QStringLiteral("Featured"), QString());
+    // As stored: the file takes no line breaks.
+    const TEntryExtras written = ReadEntryExtras(ini, entry);
+    keywords[1] = written.Keywords;
+    featured[1] = written.Featured;
     TListCollector(FKeywordsList).AddPieces(keywords[1], false);
     TListCollector(FFeaturedList).AddPieces(featured[1], false);
     TListCollector(FPublishersList).Add(TrimControl(SubItem(row, entryrow::kPublisher)));

@@ -2,8 +2,6 @@
 // writes them and the window follows at once, Cancel writes nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,15 +153,49 @@ TEST_P(SettingsCommand, TheWindowsListsAgreeWithWhatTheListEditorWrote) {
   EXPECT_EQ(ReadBytes(Form->FOptions.KeywordsFile), "blue\r\n");
 }
 
-// A dialog field whose key the window's table lacks would be shown but never filled nor stored.
+// A dialog field that no row of the window's table shows would be shown but never filled nor
+// stored: every field the dialog gives back after OK is what the next opening shows, and only
+// rows this program both reads and writes are shown.
 TEST_P(SettingsCommand, EveryFieldOfTheDialogIsARowTheWindowReadsAndWrites) {
-  const auto rows = CatalogueSettings(V());
-  for (const TOptionsField& field : OptionsFields()) {
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
-      return r.Key == field.Key && r.Flow == TSettingFlow::ReadAndWrite;
-    });
-    EXPECT_NE(row, rows.end()) << field.Key.toStdString();
+  for (const TCatalogueSetting& row : CatalogueSettings(V())) {
+    if (row.Shown.Get) {
+      EXPECT_EQ(row.Flow, TSettingFlow::ReadAndWrite) << row.Key.toStdString();
+    }
   }
+
+  TOptionsValues changed;  // every field away from both its default and the window's value
+  RunSettings([&](QWidget* w) {
+    TfrmDLGOptions* dialog = Options(w);
+    ASSERT_NE(dialog, nullptr);
+    const TOptionsValues shown = dialog->Values();
+    changed = {.EnableAutoSave = !shown.EnableAutoSave,
+               .AutoSaveInterval = shown.AutoSaveInterval + 31,
+               .LoadPreview = !shown.LoadPreview,
+               .AutoRebuildFilter = !shown.AutoRebuildFilter,
+               .SaveRelative = !shown.SaveRelative,
+               .BackupDir = "/srv/backups/",
+               .AutoCaption = !shown.AutoCaption,
+               .AutoTag = !shown.AutoTag,
+               .AutoFeatured = !shown.AutoFeatured,
+               .AutoPublisher = !shown.AutoPublisher,
+               .ScanProperties = !shown.ScanProperties,
+               .EnableSectionTidy = !shown.EnableSectionTidy,
+               .TidyRules = {{"_", " "}},
+               .Username = "Ann",
+               .DefaultEMail = "ann@example.org",
+               .DefaultWebsite = "https://example.org",
+               .ViewQEdit = !shown.ViewQEdit,
+               .ViewProject = !shown.ViewProject,
+               .ViewQFind = !shown.ViewQFind};
+    dialog->SetValues(changed);
+    testsupport::clickButton(w, "btnOK");
+  });
+  RunSettings([&](QWidget* w) {
+    TfrmDLGOptions* dialog = Options(w);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Values(), changed);
+    testsupport::clickButton(w, "btnCancel");
+  });
 }
 
 INSTANTIATE_FOR_EACH_VARIANT(SettingsCommand);

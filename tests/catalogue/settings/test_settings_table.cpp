@@ -16,7 +16,7 @@ namespace {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
-using Rows = std::vector<TSettingRow<TfrmMain>>;
+using Rows = std::vector<TCatalogueSetting>;
 
 QString SettingsFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Hoardex/Hoardex.cfg"; }
 
