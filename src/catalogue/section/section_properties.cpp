@@ -12,6 +12,7 @@
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -41,22 +42,20 @@ void TfrmMain::actSectionPropertiesExecute() {
     TBigIniFile settings(FOptions.SettingsFile);
     settings.ReadNumberedList(kCategoryMRU, v.CategoryRows);
   }
-  const auto read = [&](const char* key) {
-    return ini.ReadString(props, QString::fromLatin1(key), QString());
-  };
+  const auto read = [&](const QString& key) { return ini.ReadString(props, key, QString()); };
   v.Title = section;
-  v.Category = read("Category");
-  v.SubCategory = read("Sub-Category");
-  v.Summary = read("Summary");
-  v.Subject = read("Subject");
-  v.SubjectURL = read("SubjectURL");
+  v.Category = read(ckey::kCategory);
+  v.SubCategory = read(ckey::kSectionSubCategory);
+  v.Summary = read(ckey::kSummary);
+  v.Subject = read(ckey::kSubject);
+  v.SubjectURL = read(ckey::kSubjectURL);
   v.Rating = qBound(0, ini.ReadInteger(props, QStringLiteral("Rating"), 0), 10);
-  v.SubjectNotes = read("SubjectNotes");
-  v.SubjectBio = read("SubjectBio");
+  v.SubjectNotes = read(ckey::kSubjectNotes);
+  v.SubjectBio = read(ckey::kSubjectBio);
   v.AssociatedDir = AppendBackslash(
       ini.ReadString(props, QStringLiteral("AssociatedDir"), CollectionFolder() + section + '/'));
   if (!QDir(v.AssociatedDir).exists()) v.AssociatedDir.clear();
-  SplitToList(v.Tags, read("Tags"), QLatin1Char(','));
+  SplitToList(v.Tags, read(ckey::kTags), QLatin1Char(','));
   ini.ReadNumberedList(notesList, v.Notes);
   v.TagCloud = FTagCloud;
   v.GlobalTags = FGlobalTags;

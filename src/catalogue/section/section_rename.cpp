@@ -18,12 +18,14 @@
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
-const char* const kCopiedProperties[] = {"Category", "UniqueID",     "Sub-Category", "Summary",
-                                         "Subject",  "SubjectURL",   "Tags",         "SubjectNotes",
-                                         "SubjectBio", "AssociatedDir"};
+const QString* const kCopiedProperties[] = {
+    &ckey::kCategory,  &ckey::kUniqueID,   &ckey::kSectionSubCategory, &ckey::kSummary,
+    &ckey::kSubject,   &ckey::kSubjectURL, &ckey::kTags,               &ckey::kSubjectNotes,
+    &ckey::kSubjectBio, &ckey::kAssociatedDir};
 
 // Every key of `from` that `to` does not hold yet, copied unchanged.
 void CopyMissingKeys(TBigIniFile& ini, const QString& from, const QString& to,
@@ -96,10 +98,8 @@ void TfrmMain::actSectionRenameExecute() {
     const QString newProps = newName + QStringLiteral("_Properties");
     ini.WriteInteger(newProps, QStringLiteral("ImageIndex"), NodeImageIndex(node));
     ini.WriteInteger(newProps, QStringLiteral("StateIndex"), NodeStateIndex(node));
-    for (const char* key : kCopiedProperties) {
-      const QString ident = QString::fromLatin1(key);
-      ini.WriteString(newProps, ident, ini.ReadString(oldProps, ident, QString()));
-    }
+    for (const QString* key : kCopiedProperties)
+      ini.WriteString(newProps, *key, ini.ReadString(oldProps, *key, QString()));
     ini.WriteInteger(newProps, QStringLiteral("Rating"),
                      ini.ReadInteger(oldProps, QStringLiteral("Rating"), 0));
     for (int column = 0; column < lvContents->header()->count(); ++column) {
