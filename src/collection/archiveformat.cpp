@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "shared/bigini.h"
+#include "collection/collectionkeys.h"
 
 TArchiveNames::TArchiveNames(const QStringList& reserved) {
   for (const QString& name : reserved) FTaken.Reserve(name);
@@ -31,13 +32,13 @@ void ReduceCollectionCopy(TBigIniFile& copy) {
   for (const char* section : {"Properties_Options", "Browser", "Settings"})
     copy.EraseSection(QString::fromLatin1(section));
   for (const char* key : {"CreatedBy", "CreatedOn", "CreatedDate", "Created"})
-    copy.WriteString(QStringLiteral("Header"), QString::fromLatin1(key), QString());
+    copy.WriteString(ckey::kHeader, QString::fromLatin1(key), QString());
 }
 
 void PointEntryAtMember(TBigIniFile& copy, const QString& entrySection, const QString& member) {
   const qsizetype slash = member.lastIndexOf(QLatin1Char('/'));
-  copy.WriteString(entrySection, QStringLiteral("Path"), member.left(slash + 1));
-  copy.WriteString(entrySection, QStringLiteral("Filename"), member.mid(slash + 1));
+  copy.WriteString(entrySection, ckey::kPath, member.left(slash + 1));
+  copy.WriteString(entrySection, ckey::kFilename, member.mid(slash + 1));
 }
 
 QString EntryFileLocation(const QString& path, const QString& fileName, const QString& collectionFolder) {

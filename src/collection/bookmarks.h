@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "collection/collectionkeys.h"
+
 class TBigIniFile;
 
-inline const QString kBookmarksSection = QStringLiteral("Bookmarks");
+inline const QString kBookmarksSection = ckey::kBookmarks;
 
 // The list's items as stored.
 QStringList ReadBookmarks(TBigIniFile& collection);

@@ -11,6 +11,7 @@
 #include "shared/pathutils.h"
 #include "shared/strtoint.h"
 #include "shared/textutils.h"
+#include "collection/collectionkeys.h"
 
 using namespace entryrow;
 
@@ -169,7 +170,7 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
   QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
   if (guid.isEmpty()) {
     guid = CreateGUIDString();
-    ini.WriteString(entry, QStringLiteral("GUID"), guid);
+    ini.WriteString(entry, ckey::kGUID, guid);
   }
   row.SubItems << guid << section;
   row.SubItems.resize(kLoadedCount);
@@ -179,29 +180,29 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options) {
   auto write = [&](const QString& ident, const QString& value) { ini.WriteString(entrySection, ident, value); };
-  write(QStringLiteral("Filename"), row.Caption);
-  write(QStringLiteral("Path"),
+  write(ckey::kFilename, row.Caption);
+  write(ckey::kPath,
         StoredEntryPath(SubItem(row, kFolder), row.Caption, options.CollectionFolder, options.SaveRelative));
-  write(QStringLiteral("Size"), StripUnits(SubItem(row, kSize)));
-  write(QStringLiteral("Width"), StripUnits(SubItem(row, kWidth)));
-  write(QStringLiteral("Height"), StripUnits(SubItem(row, kHeight)));
-  write(QStringLiteral("MD5"), SubItem(row, kMD5));
-  write(QStringLiteral("Caption"), SubItem(row, kCaption));
-  write(QStringLiteral("Description"), SubItem(row, kDescription));
-  write(QStringLiteral("Tags"), SubItem(row, kTags));
-  write(QStringLiteral("Publisher"), SubItem(row, kPublisher));
-  write(QStringLiteral("Rating"), SubItem(row, kRating));
-  if (options.WriteSection) write(QStringLiteral("Section"), SubItem(row, kSection));
-  write(QStringLiteral("ForeColor"), SubItem(row, kForeColor));
-  write(QStringLiteral("BackColor"), SubItem(row, kBackColor));
-  write(QStringLiteral("GUID"), SubItem(row, kGUID));
-  ini.WriteInteger(entrySection, QStringLiteral("Index"), row.ImageIndex);
+  write(ckey::kSize, StripUnits(SubItem(row, kSize)));
+  write(ckey::kWidth, StripUnits(SubItem(row, kWidth)));
+  write(ckey::kHeight, StripUnits(SubItem(row, kHeight)));
+  write(ckey::kMD5, SubItem(row, kMD5));
+  write(ckey::kCaption, SubItem(row, kCaption));
+  write(ckey::kDescription, SubItem(row, kDescription));
+  write(ckey::kTags, SubItem(row, kTags));
+  write(ckey::kPublisher, SubItem(row, kPublisher));
+  write(ckey::kRating, SubItem(row, kRating));
+  if (options.WriteSection) write(ckey::kSection, SubItem(row, kSection));
+  write(ckey::kForeColor, SubItem(row, kForeColor));
+  write(ckey::kBackColor, SubItem(row, kBackColor));
+  write(ckey::kGUID, SubItem(row, kGUID));
+  ini.WriteInteger(entrySection, ckey::kIndex, row.ImageIndex);
   // The missing mark is worked out from the disk each time a section is shown; it is never
   // stored over the entry's own state (an unplugged drive would mark its entries for good).
   if (row.StateIndex != kEntryStateMissing) {
-    ini.WriteInteger(entrySection, QStringLiteral("StateIndex"), row.StateIndex);
-  } else if (ini.ReadString(entrySection, QStringLiteral("StateIndex"), QString()).isEmpty()) {
-    ini.WriteInteger(entrySection, QStringLiteral("StateIndex"), -1);
+    ini.WriteInteger(entrySection, ckey::kStateIndex, row.StateIndex);
+  } else if (ini.ReadString(entrySection, ckey::kStateIndex, QString()).isEmpty()) {
+    ini.WriteInteger(entrySection, ckey::kStateIndex, -1);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "collection/entrykeys.h"
 #include "collection/sectionnames.h"
 #include "shared/bigini.h"
+#include "collection/collectionkeys.h"
 
 int RebaseEntryPaths(TBigIniFile& ini, const QStringList& sections, const QString& fromFolder,
                      const QString& toFolder, bool saveRelative) {
@@ -25,7 +26,7 @@ int RebaseEntryPaths(TBigIniFile& ini, const QStringList& sections, const QStrin
       const QString folder = ResolveEntryFolder(stored, key, fromFolder);
       QString fileName = values[1].isNull() ? QString() : IniText(values[1]);
       fileName = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
-      ini.WriteString(entry, QStringLiteral("Path"), StoredEntryPath(folder, fileName, toFolder, saveRelative));
+      ini.WriteString(entry, ckey::kPath, StoredEntryPath(folder, fileName, toFolder, saveRelative));
       ++rewritten;
     }
   }

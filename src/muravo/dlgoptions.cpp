@@ -23,6 +23,7 @@
 #include "muravo/options.h"
 #include "muravo/styles.h"
 #include "muravo/warning.h"
+#include "collection/collectionkeys.h"
 
 namespace muravo {
 
@@ -220,7 +221,7 @@ bool TfrmDLGOptions::AcceptCollection(const QString& fileName) {
   bool nsfw = false;
   {
     TBigIniFile ini(fileName);
-    nsfw = ini.ReadBool(QStringLiteral("Properties"), QStringLiteral("NSFW"), false);
+    nsfw = ini.ReadBool(ckey::kProperties, ckey::kNSFW, false);
   }
   return !nsfw || Ask(QStringLiteral("This file is flagged NSFW, is it okay to use?")) != 7;
 }
@@ -254,7 +255,7 @@ void TfrmDLGOptions::btnSelectSectionClick() {
   QStringList sections;
   {
     TBigIniFile ini(file);
-    ini.ReadNumberedList(QStringLiteral("Sections"), sections);
+    ini.ReadNumberedList(ckey::kSections, sections);
   }
   TfrmDLGSection selector(this);
   selector.lbSections->addItems(sections);

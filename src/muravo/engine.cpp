@@ -10,12 +10,13 @@
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "muravo/settings.h"
+#include "collection/collectionkeys.h"
 
 namespace muravo {
 
 namespace {
 
-const QString kSections = QStringLiteral("Sections");
+const QString kSections = ckey::kSections;
 
 int IndexOfText(const QStringList& list, const QString& text) {
   for (int i = 0; i < list.size(); ++i)
@@ -230,8 +231,8 @@ bool TChangeEngine::PickFromSections(TBigIniFile& ini, const QString& folder, TP
   }
 
   pick.EntrySection = section + QLatin1Char('_') + entries[index];
-  pick.Path = EntryPath(ini.ReadString(pick.EntrySection, QStringLiteral("Path"), QString()),
-                        ini.ReadString(pick.EntrySection, QStringLiteral("Filename"), QString()),
+  pick.Path = EntryPath(ini.ReadString(pick.EntrySection, ckey::kPath, QString()),
+                        ini.ReadString(pick.EntrySection, ckey::kFilename, QString()),
                         folder);
   pick.Index = index;
   FLastSection = section;

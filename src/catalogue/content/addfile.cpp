@@ -20,6 +20,7 @@
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 #include "widgets/headercontrol.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
       const QString featured = AutoFeatured(fileName, FFeaturedList);
       if (!featured.isEmpty()) {
         TCollectionScope file(*this);
-        file.File().WriteString(entryKey, QStringLiteral("Featured"), featured);
+        file.File().WriteString(entryKey, ckey::kFeatured, featured);
         file.Holder().Tick();
       }
     }

@@ -19,6 +19,7 @@
 #include "shared/colors.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ void TfrmMain::actContentSetFieldsExecute() {
     StartProgress(pbarCont, items.Count());
     const struct {
       QCheckBox* ticked;
-      const char* key;
+      const QString& key;
       QString value;
     } fields[] = {
-        {dialog.chkSubject, "Featured", dialog.txtSubject->text()},
-        {dialog.chkKeywords, "Keywords", dialog.txtKeywords->text()},
-        {dialog.chkColorKey, "ColorKey", dialog.cboColorKey->currentText()},
+        {dialog.chkSubject, ckey::kFeatured, dialog.txtSubject->text()},
+        {dialog.chkKeywords, ckey::kKeywords, dialog.txtKeywords->text()},
+        {dialog.chkColorKey, ckey::kColorKey, dialog.cboColorKey->currentText()},
     };
     for (int i = 0; i < items.Count(); ++i) {
       pbarCont->setValue(i);
@@ -65,7 +66,7 @@ void TfrmMain::actContentSetFieldsExecute() {
         const QString entry = EntrySectionName(items[i]);
         for (const auto& field : fields)
           if (field.ticked->isChecked())
-            file.File().WriteString(entry, QLatin1String(field.key), field.value);
+            file.File().WriteString(entry, field.key, field.value);
       }
       file.Holder().Tick();
     }

@@ -74,11 +74,11 @@ void TfrmMain::actContentEditExecute() {
   int orientation = -1;
   if (!FFileName.isEmpty()) {
     TCollectionIni& ini = file.File();
-    values.GUID = ini.ReadString(entry, QStringLiteral("GUID"), QString());
+    values.GUID = ini.ReadString(entry, ckey::kGUID, QString());
     if (values.GUID.isEmpty()) {
       // The entry's identity is the GUID its section is named by; a fresh one would disagree
       // with the name and be overwritten by the next save of the row.
-      ini.WriteString(entry, QStringLiteral("GUID"), guid);
+      ini.WriteString(entry, ckey::kGUID, guid);
       values.GUID = guid;
     }
     static_cast<TEntryExtras&>(values) = ReadEntryExtras(ini, entry);

@@ -30,6 +30,7 @@
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct TEntryFile {
 // section once Stop was pressed. True when it was stopped.
 bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(const TEntryFile&)>& visit) {
   QStringList sections;
-  ini.ReadNumberedList(QStringLiteral("Sections"), sections);
+  ini.ReadNumberedList(ckey::kSections, sections);
   const QString folder = QFileInfo(form.FFileName).absolutePath();
   form.pbarSec->setMaximum(std::max<qsizetype>(0, sections.size() - 1));
   form.SetStatus(QStringLiteral("Copying to temporary directory..."));
@@ -80,8 +81,8 @@ bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(cons
     for (qsizetype j = 0; j < keys.size(); ++j) {
       TEntryFile entry{section, keys[j], {}, {}};
       const QString entrySection = section + QLatin1Char('_') + keys[j];
-      const QString fileName = ini.ReadString(entrySection, QStringLiteral("Filename"), QString());
-      entry.File = EntryFileLocation(ini.ReadString(entrySection, QStringLiteral("Path"), QString()),
+      const QString fileName = ini.ReadString(entrySection, ckey::kFilename, QString());
+      entry.File = EntryFileLocation(ini.ReadString(entrySection, ckey::kPath, QString()),
                                      fileName, folder);
       if (!fileName.isEmpty()) entry.Name = QFileInfo(entry.File).fileName();
       if (MessageLoopDue()) {

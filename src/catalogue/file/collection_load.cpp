@@ -26,6 +26,7 @@
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -85,13 +86,13 @@ void TfrmMain::LoadCollection(const QString& name) {
       else
         file.Holder().Release();
       TCollectionIni* ini = &file.File();
-      if (ini->ReadString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), QString()).isEmpty())
-        ini->WriteString(QStringLiteral("Header"), QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+      if (ini->ReadString(ckey::kHeader, ckey::kUniqueCollectionID, QString()).isEmpty())
+        ini->WriteString(ckey::kHeader, ckey::kUniqueCollectionID, CreateGUIDString());
 
       SetStatus(QStringLiteral("Loading Sections..."));
       QStringList names;
-      ini->ReadNumberedList(QStringLiteral("Sections"), names);
-      ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+      ini->ReadNumberedList(ckey::kSections, names);
+      ini->ReadNumberedList(ckey::kTagCloud, FTagCloud);
       pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
       lvAll->Items().Clear();
       FUnreadSections.clear();
@@ -105,9 +106,9 @@ void TfrmMain::LoadCollection(const QString& name) {
         }
         StepMessageLoop();
         auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
-        const QString props = section + QStringLiteral("_Properties");
-        SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
-        SetNodeStateIndex(node, ini->ReadInteger(props, QStringLiteral("StateIndex"), -1));
+        const QString props = section + ckey::kPropertiesEnding;
+        SetNodeImageIndex(node, ini->ReadInteger(props, ckey::kImageIndex, 1));
+        SetNodeStateIndex(node, ini->ReadInteger(props, ckey::kStateIndex, -1));
         unread += LoadSectionEntries(section, 2, &*shared);
       }
       shared->CollectIntoGlobalLists();
@@ -116,9 +117,9 @@ void TfrmMain::LoadCollection(const QString& name) {
       RunMessageLoop();
 
       ReadCollectionKeys();
-      txtFind->setText(ini->ReadString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString()));
+      txtFind->setText(ini->ReadString(ckey::kSettings, ckey::kLastFind, QString()));
       // Anything below -1 means "no section" just as -1 does; it must not pick a node.
-      lastSection = qMax(-1, ini->ReadInteger(QStringLiteral("Settings"), QStringLiteral("LastSection"), -1));
+      lastSection = qMax(-1, ini->ReadInteger(ckey::kSettings, ckey::kLastSection, -1));
       FCurrentSection = nullptr;
 
       const bool declined = FProperties.NSFW && Ask(kNsfwQuestion) != 6;
@@ -187,7 +188,7 @@ void TfrmMain::LoadCollection(const QString& name) {
 void TfrmMain::ReadCollectionKeys() {
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
-  const QString props = QStringLiteral("Properties");
+  const QString props = ckey::kProperties;
   auto text = [&](const char* key, const QString& def = QString()) {
     return ini.ReadString(props, QLatin1String(key), def);
   };
@@ -200,9 +201,9 @@ void TfrmMain::ReadCollectionKeys() {
   FProperties.EMail = text("EMail", FOptions.DefaultEMail);
   FProperties.Copyright = text("Copyright");
   FProperties.Tags = text("Tags");
-  FProperties.NSFW = ini.ReadBool(props, QStringLiteral("NSFW"), false);
+  FProperties.NSFW = ini.ReadBool(props, ckey::kNSFW, false);
 
-  const QString optionsSection = QStringLiteral("Properties_Options");
+  const QString optionsSection = ckey::kPropertiesOptions;
   rProjectOptions& options = FProperties.Options;
   auto flag = [&](const char* key, bool def) { return ini.ReadBool(optionsSection, QLatin1String(key), def); };
   options.AutoCaption = flag("AutoCaption", FOptions.AutoCaption);
@@ -210,10 +211,10 @@ void TfrmMain::ReadCollectionKeys() {
   options.AutoFeatured = flag("AutoFeatured", FOptions.AutoFeatured);
   options.ScanProperties = flag("ScanProperties", FOptions.ScanProperties);
   options.AutoPublisher = flag("AutoPublisher", FOptions.AutoPublisher);
-  options.DirScanFrom = ini.ReadString(optionsSection, QStringLiteral("DirScanFrom"), CollectionFolder());
+  options.DirScanFrom = ini.ReadString(optionsSection, ckey::kDirScanFrom, CollectionFolder());
 
   FProperties.Notes.clear();
-  ini.ReadNumberedList(QStringLiteral("Properties_Notes"), FProperties.Notes);
+  ini.ReadNumberedList(ckey::kPropertiesNotes, FProperties.Notes);
   FProperties.License.clear();
-  ini.ReadNumberedList(QStringLiteral("Properties_License"), FProperties.License);
+  ini.ReadNumberedList(ckey::kPropertiesLicense, FProperties.License);
 }

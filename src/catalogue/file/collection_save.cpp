@@ -23,6 +23,7 @@
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/headercontrol.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -90,14 +91,14 @@ void TfrmMain::WriteCollectionKeys() {
   for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
     StepMessageLoop();
     const QTreeWidgetItem* node = tvSections->topLevelItem(i);
-    const QString props = node->text(0) + QStringLiteral("_Properties");
-    ini.WriteInteger(props, QStringLiteral("ImageIndex"), NodeImageIndex(node));
-    ini.WriteInteger(props, QStringLiteral("StateIndex"), NodeStateIndex(node));
+    const QString props = node->text(0) + ckey::kPropertiesEnding;
+    ini.WriteInteger(props, ckey::kImageIndex, NodeImageIndex(node));
+    ini.WriteInteger(props, ckey::kStateIndex, NodeStateIndex(node));
   }
-  ini.WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
-  ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+  ini.WriteNumberedList(ckey::kSections, NodeNames(tvSections));
+  ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
 
-  const QString props = QStringLiteral("Properties");
+  const QString props = ckey::kProperties;
   const struct {
     const char* key;
     const QString& value;
@@ -107,9 +108,9 @@ void TfrmMain::WriteCollectionKeys() {
                {"SubCategory", FProperties.SubCategory}, {"EMail", FProperties.EMail},
                {"Website", FProperties.Website}};
   for (const auto& text : texts) ini.WriteString(props, QLatin1String(text.key), text.value);
-  ini.WriteBool(props, QStringLiteral("NSFW"), FProperties.NSFW);
+  ini.WriteBool(props, ckey::kNSFW, FProperties.NSFW);
 
-  const QString optionsSection = QStringLiteral("Properties_Options");
+  const QString optionsSection = ckey::kPropertiesOptions;
   rProjectOptions& options = FProperties.Options;
   const struct {
     const char* key;
@@ -121,27 +122,27 @@ void TfrmMain::WriteCollectionKeys() {
                {"AutoPublisher", options.AutoPublisher}};
   for (const auto& flag : flags) ini.WriteBool(optionsSection, QLatin1String(flag.key), flag.value);
   if (TrimControl(options.DirScanFrom).isEmpty()) options.DirScanFrom = CollectionFolder();
-  ini.WriteString(optionsSection, QStringLiteral("DirScanFrom"), AppendBackslash(options.DirScanFrom));
+  ini.WriteString(optionsSection, ckey::kDirScanFrom, AppendBackslash(options.DirScanFrom));
 
-  ini.WriteNumberedList(QStringLiteral("Properties_Notes"), FProperties.Notes);
-  ini.WriteNumberedList(QStringLiteral("Properties_License"), FProperties.License);
+  ini.WriteNumberedList(ckey::kPropertiesNotes, FProperties.Notes);
+  ini.WriteNumberedList(ckey::kPropertiesLicense, FProperties.License);
 
-  const QString settings = QStringLiteral("Settings");
+  const QString settings = ckey::kSettings;
   // The section pane is a page of the project pane, whose width is a setting of the program:
   // the collection's own width is kept as it was stored (260 when it has none), so that a save
   // with nothing changed leaves the file as it was.
-  const QString sectionWidth = ini.ReadString(settings, QStringLiteral("SectionWidth"), QString());
-  ini.WriteString(settings, QStringLiteral("SectionWidth"),
+  const QString sectionWidth = ini.ReadString(settings, ckey::kSectionWidth, QString());
+  ini.WriteString(settings, ckey::kSectionWidth,
                   sectionWidth.isEmpty() ? QStringLiteral("260") : sectionWidth);
-  ini.WriteString(settings, QStringLiteral("LastFind"), txtFind->text());
+  ini.WriteString(settings, ckey::kLastFind, txtFind->text());
   if (QTreeWidgetItem* node = SelectedSectionNode())
-    ini.WriteInteger(settings, QStringLiteral("LastSection"), tvSections->indexOfTopLevelItem(node));
+    ini.WriteInteger(settings, ckey::kLastSection, tvSections->indexOfTopLevelItem(node));
 }
 
 void TfrmMain::SaveSectionList() {
   if (FFileName.isEmpty()) return;
   TCollectionScope file(*this);
-  file.File().WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
+  file.File().WriteNumberedList(ckey::kSections, NodeNames(tvSections));
 }
 
 void TfrmMain::UpdateCollectionHeader() {

@@ -19,6 +19,7 @@
 #include "shared/pathutils.h"
 #include "shared/sysutils.h"
 #include "shared/textutils.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ QString TfrmMain::NewCollectionFolder() const {
 }
 
 void WriteCreationKeys(TfrmMain& form, TCollectionIni& ini, const QStringList* sections) {
-  const QString header = QStringLiteral("Header");
-  ini.WriteString(header, QStringLiteral("CreatedDate"),
+  const QString header = ckey::kHeader;
+  ini.WriteString(header, ckey::kCreatedDate,
                   QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-  ini.WriteString(header, QStringLiteral("CreatedBy"), form.FOptions.Username);
-  ini.WriteString(header, QStringLiteral("CreatedOn"), GetMachineName());
-  if (sections) ini.WriteNumberedList(QStringLiteral("Sections"), *sections);
-  ini.WriteString(header, QStringLiteral("UniqueCollectionID"), CreateGUIDString());
+  ini.WriteString(header, ckey::kCreatedBy, form.FOptions.Username);
+  ini.WriteString(header, ckey::kCreatedOn, GetMachineName());
+  if (sections) ini.WriteNumberedList(ckey::kSections, *sections);
+  ini.WriteString(header, ckey::kUniqueCollectionID, CreateGUIDString());
 }
 
 void TfrmMain::actFileOpenExecute() {

@@ -8,6 +8,7 @@
 #include "catalogue/mainwindow.h"
 #include "dialogs/dlgedittags.h"
 #include "shared/textutils.h"
+#include "collection/collectionkeys.h"
 
 void TfrmMain::actFileEditTagCloudExecute() {
   if (FFileName.isEmpty()) return;
@@ -19,6 +20,6 @@ void TfrmMain::actFileEditTagCloudExecute() {
   if (dialog->exec() != QDialog::Accepted) return;
   FTagCloud = dialog->Tags();
   TCollectionScope file(*this);
-  file.File().WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+  file.File().WriteNumberedList(ckey::kTagCloud, FTagCloud);
   file.Holder().Flush();
 }

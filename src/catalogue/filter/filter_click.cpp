@@ -14,6 +14,7 @@
 #include "shared/boxes/boxes.h"
 #include "shared/strtoint.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void TfrmMain::tvFilterClick() {
         case kFilterKeywords: {
           // Only these two read the file: every other list comes from the rows in memory.
           const bool featured = parentCode == kFilterFeatured;
-          const QString key = featured ? QStringLiteral("Featured") : QStringLiteral("Keywords");
+          const QString key = featured ? ckey::kFeatured : ckey::kKeywords;
           lblFilter->setText(
               (featured ? QStringLiteral("Filter : Featured (") : QStringLiteral("Filter : Keywords (")) +
               value + u')');

@@ -35,6 +35,7 @@
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ QStringList StartReport(TfrmMain& form, TBigIniFile& ini) {
   form.pcProject->setCurrentIndex(0);
   form.FStopRequested = false;
   QStringList sections;
-  ini.ReadNumberedList(QStringLiteral("Sections"), sections);
+  ini.ReadNumberedList(ckey::kSections, sections);
   form.pbarSec->setMaximum(std::max<qsizetype>(0, sections.size() - 1));
   return sections;
 }
@@ -100,7 +101,7 @@ void SectionChart(TfrmMain& form, const std::function<std::int64_t(TBigIniFile&,
 // A stored size as bytes; one that is no decimal number counts as nothing.
 std::int64_t StoredSize(TBigIniFile& ini, const QString& entrySection) {
   bool ok = false;
-  const qint64 size = ini.ReadString(entrySection, QStringLiteral("Size"), QStringLiteral("0")).trimmed().toLongLong(&ok);
+  const qint64 size = ini.ReadString(entrySection, ckey::kSize, QStringLiteral("0")).trimmed().toLongLong(&ok);
   return ok ? size : 0;
 }
 

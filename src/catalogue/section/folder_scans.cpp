@@ -25,6 +25,7 @@
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void SortIgnoringCase(QStringList& list) {
 void DropNewSection(TfrmMain& form, QTreeWidgetItem* node) {
   TCollectionScope file(form);
   const QString section = node->text(0);
-  file.File().EraseSection(section + QStringLiteral("_Properties"));
+  file.File().EraseSection(section + ckey::kPropertiesEnding);
   file.File().EraseSection(section);
   if (form.FCurrentSection == node) {
     form.FCurrentSection = nullptr;
@@ -51,7 +52,7 @@ void DropNewSection(TfrmMain& form, QTreeWidgetItem* node) {
 
 void WriteAssociatedDir(TfrmMain& form, const QString& section, const QString& folder) {
   TCollectionScope file(form);
-  file.File().WriteString(section + QStringLiteral("_Properties"), QStringLiteral("AssociatedDir"),
+  file.File().WriteString(section + ckey::kPropertiesEnding, ckey::kAssociatedDir,
                           AppendBackslash(folder));
 }
 

@@ -14,6 +14,7 @@
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 void RemoveSectionRows(TEntryListView* view, const QString& section) {
   TListItems& rows = view->Items();
@@ -114,8 +115,8 @@ void TfrmMain::actSectionDeleteExecute() {
       ini.EraseSection(section + QLatin1Char('_') + guid);
     }
     ini.EraseSection(section);
-    ini.EraseSection(section + QStringLiteral("_Properties"));
-    ini.EraseSection(section + QStringLiteral("_Properties_Notes"));
+    ini.EraseSection(section + ckey::kPropertiesEnding);
+    ini.EraseSection(section + ckey::kPropertiesNotesEnding);
 
     ClearQuickEditor();
     FCurrentItemIndex = -1;

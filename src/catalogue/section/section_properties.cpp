@@ -12,6 +12,7 @@
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void TfrmMain::actSectionPropertiesExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node || FFileName.isEmpty()) return;
   const QString section = node->text(0);
-  const QString props = section + QStringLiteral("_Properties");
-  const QString notesList = section + QStringLiteral("_Properties_Notes");
+  const QString props = section + ckey::kPropertiesEnding;
+  const QString notesList = section + ckey::kPropertiesNotesEnding;
   TBusyScope busy(*this);
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
@@ -41,22 +42,20 @@ void TfrmMain::actSectionPropertiesExecute() {
     TBigIniFile settings(FOptions.SettingsFile);
     settings.ReadNumberedList(kCategoryMRU, v.CategoryRows);
   }
-  const auto read = [&](const char* key) {
-    return ini.ReadString(props, QString::fromLatin1(key), QString());
-  };
+  const auto read = [&](const QString& key) { return ini.ReadString(props, key, QString()); };
   v.Title = section;
-  v.Category = read("Category");
-  v.SubCategory = read("Sub-Category");
-  v.Summary = read("Summary");
-  v.Subject = read("Subject");
-  v.SubjectURL = read("SubjectURL");
-  v.Rating = qBound(0, ini.ReadInteger(props, QStringLiteral("Rating"), 0), 10);
-  v.SubjectNotes = read("SubjectNotes");
-  v.SubjectBio = read("SubjectBio");
+  v.Category = read(ckey::kCategory);
+  v.SubCategory = read(ckey::kSectionSubCategory);
+  v.Summary = read(ckey::kSummary);
+  v.Subject = read(ckey::kSubject);
+  v.SubjectURL = read(ckey::kSubjectURL);
+  v.Rating = qBound(0, ini.ReadInteger(props, ckey::kRating, 0), 10);
+  v.SubjectNotes = read(ckey::kSubjectNotes);
+  v.SubjectBio = read(ckey::kSubjectBio);
   v.AssociatedDir = AppendBackslash(
-      ini.ReadString(props, QStringLiteral("AssociatedDir"), CollectionFolder() + section + '/'));
+      ini.ReadString(props, ckey::kAssociatedDir, CollectionFolder() + section + '/'));
   if (!QDir(v.AssociatedDir).exists()) v.AssociatedDir.clear();
-  SplitToList(v.Tags, read("Tags"), QLatin1Char(','));
+  SplitToList(v.Tags, read(ckey::kTags), QLatin1Char(','));
   ini.ReadNumberedList(notesList, v.Notes);
   v.TagCloud = FTagCloud;
   v.GlobalTags = FGlobalTags;
@@ -71,21 +70,21 @@ void TfrmMain::actSectionPropertiesExecute() {
   });
   if (dialog.exec() == QDialog::Accepted) {
     v = dialog.Values();
-    ini.WriteString(props, QStringLiteral("Category"), v.Category);
-    ini.WriteString(props, QStringLiteral("Sub-Category"), v.SubCategory);
-    ini.WriteString(props, QStringLiteral("Summary"), v.Summary);
-    ini.WriteString(props, QStringLiteral("Subject"), v.Subject);
-    ini.WriteString(props, QStringLiteral("SubjectURL"), v.SubjectURL);
-    ini.WriteString(props, QStringLiteral("SubjectNotes"), v.SubjectNotes);
-    ini.WriteString(props, QStringLiteral("SubjectBio"), v.SubjectBio);
-    ini.WriteString(props, QStringLiteral("AssociatedDir"), AppendBackslash(v.AssociatedDir.trimmed()));
-    ini.WriteInteger(props, QStringLiteral("Rating"), v.Rating);
-    ini.WriteString(props, QStringLiteral("Tags"), v.Tags.join(QLatin1Char(',')));
+    ini.WriteString(props, ckey::kCategory, v.Category);
+    ini.WriteString(props, ckey::kSectionSubCategory, v.SubCategory);
+    ini.WriteString(props, ckey::kSummary, v.Summary);
+    ini.WriteString(props, ckey::kSubject, v.Subject);
+    ini.WriteString(props, ckey::kSubjectURL, v.SubjectURL);
+    ini.WriteString(props, ckey::kSubjectNotes, v.SubjectNotes);
+    ini.WriteString(props, ckey::kSubjectBio, v.SubjectBio);
+    ini.WriteString(props, ckey::kAssociatedDir, AppendBackslash(v.AssociatedDir.trimmed()));
+    ini.WriteInteger(props, ckey::kRating, v.Rating);
+    ini.WriteString(props, ckey::kTags, v.Tags.join(QLatin1Char(',')));
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
       if (!HoldsIgnoringCase(FTagCloud, upper)) FTagCloud << upper;
     }
-    ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+    ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
     // Emptied notes stay a list of none ("Count=0"), and other keys of its section stay.
     ini.WriteNumberedList(notesList, v.Notes);
     for (const QString& tag : v.Tags) {

@@ -18,12 +18,14 @@
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
-const char* const kCopiedProperties[] = {"Category", "UniqueID",     "Sub-Category", "Summary",
-                                         "Subject",  "SubjectURL",   "Tags",         "SubjectNotes",
-                                         "SubjectBio", "AssociatedDir"};
+const QString* const kCopiedProperties[] = {
+    &ckey::kCategory,  &ckey::kUniqueID,   &ckey::kSectionSubCategory, &ckey::kSummary,
+    &ckey::kSubject,   &ckey::kSubjectURL, &ckey::kTags,               &ckey::kSubjectNotes,
+    &ckey::kSubjectBio, &ckey::kAssociatedDir};
 
 // Every key of `from` that `to` does not hold yet, copied unchanged.
 void CopyMissingKeys(TBigIniFile& ini, const QString& from, const QString& to,
@@ -86,34 +88,32 @@ void TfrmMain::actSectionRenameExecute() {
       const QString prefix = oldName + QLatin1Char('_');
       for (const QString& entry : sections) {
         if (!entry.startsWith(prefix, Qt::CaseInsensitive)) continue;
-        const QString guid = ini.ReadString(entry, QStringLiteral("GUID"), QString());
+        const QString guid = ini.ReadString(entry, ckey::kGUID, QString());
         if (!guid.isEmpty() && !SameTextAscii(entry.mid(prefix.size()), guid))
           keyedSections.insert(AsciiUpper(guid), entry);
       }
     }
 
-    const QString oldProps = oldName + QStringLiteral("_Properties");
-    const QString newProps = newName + QStringLiteral("_Properties");
-    ini.WriteInteger(newProps, QStringLiteral("ImageIndex"), NodeImageIndex(node));
-    ini.WriteInteger(newProps, QStringLiteral("StateIndex"), NodeStateIndex(node));
-    for (const char* key : kCopiedProperties) {
-      const QString ident = QString::fromLatin1(key);
-      ini.WriteString(newProps, ident, ini.ReadString(oldProps, ident, QString()));
-    }
-    ini.WriteInteger(newProps, QStringLiteral("Rating"),
-                     ini.ReadInteger(oldProps, QStringLiteral("Rating"), 0));
+    const QString oldProps = oldName + ckey::kPropertiesEnding;
+    const QString newProps = newName + ckey::kPropertiesEnding;
+    ini.WriteInteger(newProps, ckey::kImageIndex, NodeImageIndex(node));
+    ini.WriteInteger(newProps, ckey::kStateIndex, NodeStateIndex(node));
+    for (const QString* key : kCopiedProperties)
+      ini.WriteString(newProps, *key, ini.ReadString(oldProps, *key, QString()));
+    ini.WriteInteger(newProps, ckey::kRating,
+                     ini.ReadInteger(oldProps, ckey::kRating, 0));
     for (int column = 0; column < lvContents->header()->count(); ++column) {
-      const QString ident = QStringLiteral("Col") + QString::number(column);
+      const QString ident = ckey::kColumnWidth + QString::number(column);
       ini.WriteInteger(newProps, ident, ini.ReadInteger(oldProps, ident, lvContents->columnWidth(column)));
     }
     // Keys the section may carry beyond those (a favourite mark, ...) come along as they are.
     CopyMissingKeys(ini, oldProps, newProps);
     QStringList notes;
-    ini.ReadNumberedList(oldName + QStringLiteral("_Properties_Notes"), notes);
-    ini.EraseSection(newName + QStringLiteral("_Properties_Notes"));
-    if (!notes.isEmpty()) ini.WriteNumberedList(newName + QStringLiteral("_Properties_Notes"), notes);
+    ini.ReadNumberedList(oldName + ckey::kPropertiesNotesEnding, notes);
+    ini.EraseSection(newName + ckey::kPropertiesNotesEnding);
+    if (!notes.isEmpty()) ini.WriteNumberedList(newName + ckey::kPropertiesNotesEnding, notes);
     ini.EraseSection(oldProps);
-    ini.EraseSection(oldName + QStringLiteral("_Properties_Notes"));
+    ini.EraseSection(oldName + ckey::kPropertiesNotesEnding);
 
     TEntryWriteOptions options;
     options.CollectionFolder = CollectionFolder();

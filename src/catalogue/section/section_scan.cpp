@@ -15,6 +15,7 @@
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 void TfrmMain::actSectionScanExecute() {
   if (FFileName.isEmpty()) return;
@@ -36,8 +37,8 @@ void TfrmMain::actSectionScanExecute() {
   // The folders as the file held them when the scan began.
   QStringList folders;
   for (int j = 0; j < count; ++j)
-    folders << file.File().ReadString(tvSections->topLevelItem(j)->text(0) + QStringLiteral("_Properties"),
-                                      QStringLiteral("AssociatedDir"), QString());
+    folders << file.File().ReadString(tvSections->topLevelItem(j)->text(0) + ckey::kPropertiesEnding,
+                                      ckey::kAssociatedDir, QString());
   FStopRequested = false;
   FUnstorableFound = 0;
   // Most files are there already: only their digests are computed ahead.

@@ -13,6 +13,7 @@
 #include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 void TfrmMain::actSectionSortExecute() {
   if (FFileName.isEmpty()) return;
@@ -36,9 +37,9 @@ void TfrmMain::actSectionSortExecute() {
   pbarSec->setMaximum(qMax(0, count - 1));
   for (int i = 0; i < count; ++i) {
     const QTreeWidgetItem* node = tvSections->topLevelItem(i);
-    const QString props = node->text(0) + QStringLiteral("_Properties");
-    ini.WriteInteger(props, QStringLiteral("ImageIndex"), NodeImageIndex(node));
-    ini.WriteInteger(props, QStringLiteral("StateIndex"), NodeStateIndex(node));
+    const QString props = node->text(0) + ckey::kPropertiesEnding;
+    ini.WriteInteger(props, ckey::kImageIndex, NodeImageIndex(node));
+    ini.WriteInteger(props, ckey::kStateIndex, NodeStateIndex(node));
     names << node->text(0);
     pbarSec->setValue(i);
   }
@@ -55,12 +56,12 @@ void TfrmMain::actSectionSortExecute() {
   });
 
   SetStatus(QStringLiteral("Loading Section Properties..."));
-  ini.WriteNumberedList(QStringLiteral("Sections"), names);
+  ini.WriteNumberedList(ckey::kSections, names);
   for (int i = 0; i < names.size(); ++i) {
-    const QString props = names[i] + QStringLiteral("_Properties");
+    const QString props = names[i] + ckey::kPropertiesEnding;
     QTreeWidgetItem* node = AppendSectionNode(names[i]);
-    SetNodeImageIndex(node, ini.ReadInteger(props, QStringLiteral("ImageIndex"), 2));
-    SetNodeStateIndex(node, ini.ReadInteger(props, QStringLiteral("StateIndex"), -1));
+    SetNodeImageIndex(node, ini.ReadInteger(props, ckey::kImageIndex, 2));
+    SetNodeStateIndex(node, ini.ReadInteger(props, ckey::kStateIndex, -1));
     pbarSec->setValue(i);
   }
 

@@ -19,18 +19,19 @@
 #include "platform/errors.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "collection/collectionkeys.h"
 
 namespace {
 
-QString PropertiesSection(const QString& section) { return section + QStringLiteral("_Properties"); }
+QString PropertiesSection(const QString& section) { return section + ckey::kPropertiesEnding; }
 
-QString ColumnKey(int column) { return QStringLiteral("Col") + QString::number(column); }
+QString ColumnKey(int column) { return ckey::kColumnWidth + QString::number(column); }
 
 // A section's identity is created the first time one of its entries is read or written.
 void EnsureSectionId(TBigIniFile& ini, const QString& section) {
   const QString props = PropertiesSection(section);
-  if (ini.ReadString(props, QStringLiteral("UniqueID"), QString()).isEmpty())
-    ini.WriteString(props, QStringLiteral("UniqueID"), CreateGUIDString());
+  if (ini.ReadString(props, ckey::kUniqueID, QString()).isEmpty())
+    ini.WriteString(props, ckey::kUniqueID, CreateGUIDString());
 }
 
 // The progress bar only shows when the window repaints, so it is moved only then.
@@ -61,7 +62,7 @@ QHash<QString, QString> RenamedEntryKeys(TBigIniFile& ini, const QString& sectio
   for (const QString& guid : guids) written.insert(AsciiUpper(guid));
   for (const QString& key : listed) {
     if (key.isEmpty() || written.contains(AsciiUpper(key))) continue;
-    const QString guid = AsciiUpper(ini.ReadString(section + QLatin1Char('_') + key, QStringLiteral("GUID"), QString()));
+    const QString guid = AsciiUpper(ini.ReadString(section + QLatin1Char('_') + key, ckey::kGUID, QString()));
     if (!guid.isEmpty() && written.contains(guid)) renamed.insert(guid, key);
   }
   return renamed;
@@ -204,8 +205,8 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     }
     WriteEntryKeys(ini, entry, row, options);
     collect.Tags.AddPieces(SubItem(row, entryrow::kTags), true);
-    collect.Keywords.AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
-    collect.Featured.AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
+    collect.Keywords.AddPieces(ini.ReadString(entry, ckey::kKeywords, QString()), false);
+    collect.Featured.AddPieces(ini.ReadString(entry, ckey::kFeatured, QString()), false);
     collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
     file.Holder().Tick();
   }

@@ -108,12 +108,12 @@ void TfrmMain::ShowInQuickEditor() {
     TCollectionIni& ini = file.File();
     const QString key = EntrySectionName(row);
     const QString guid = SubItem(row, entryrow::kGUID);
-    data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
+    data.GUID = ini.ReadString(key, ckey::kGUID, QString());
     if (data.GUID.isEmpty() && !guid.isEmpty()) {
       // The entry's identity is the GUID its section is named by; a fresh one would disagree
       // with the name and be overwritten by the next save of the row.
-      ini.WriteString(key, QStringLiteral("GUID"), guid);
-      data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
+      ini.WriteString(key, ckey::kGUID, guid);
+      data.GUID = ini.ReadString(key, ckey::kGUID, QString());
     }
     static_cast<TEntryExtras&>(data) = ReadEntryExtras(ini, key);
     stored = data.Orientation;

@@ -11,9 +11,11 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "collection/collectionkeys.h"
+
 class TBigIniFile;
 
-inline const QString kBrowserSection = QStringLiteral("Browser");
+inline const QString kBrowserSection = ckey::kBrowser;
 
 constexpr int kTimerDefault = 15000;
 constexpr int kTimerMin = 1000;

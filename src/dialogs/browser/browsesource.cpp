@@ -6,6 +6,7 @@
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
+#include "collection/collectionkeys.h"
 
 #include <algorithm>
 
@@ -25,8 +26,8 @@ QStringList SectionPaths(TBigIniFile& collection, const QString& section,
   paths.reserve(keys.size());
   for (const QString& key : keys) {
     const QString entry = section + QLatin1Char('_') + key;
-    const QString path = collection.ReadString(entry, QStringLiteral("Path"), QString());
-    const QString name = collection.ReadString(entry, QStringLiteral("Filename"), QString());
+    const QString path = collection.ReadString(entry, ckey::kPath, QString());
+    const QString name = collection.ReadString(entry, ckey::kFilename, QString());
     paths << ResolveEntryFolder(path, name, collectionFolder) + name;
   }
   return paths;
