@@ -12,7 +12,7 @@
 
 #include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 #include "collection/listcollector.h"
 #include "collection/tagpieces.h"
 #include "catalogue/mainwindow.h"
