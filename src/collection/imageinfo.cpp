@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "collection/imageinfo_whole.h"
+#include "collection/imageinfowhole.h"
 #include "platform/errors.h"
 #include "shared/fileutils.h"
 #include "shared/webp.h"

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 
 class TListCollector {
  public:

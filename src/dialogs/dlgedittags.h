@@ -26,6 +26,7 @@ class TfrmDLGEditTags : public QDialog {
   void btnClearClick();
   void lbTagsClick();
 
+ private:
   QLabel* lblTag = nullptr;
   TTagEdit* txtTag = nullptr;
   QToolBar* tbTags = nullptr;

@@ -14,10 +14,12 @@ class TfrmDLGExtract : public QDialog {
  public:
   explicit TfrmDLGExtract(const Variant& variant, QWidget* parent = nullptr);
 
-  QLabel* lblInput = nullptr;
   TPathEdit* feInput = nullptr;
-  QLabel* lblOutput = nullptr;
   TPathEdit* deOutput = nullptr;
+
+ private:
+  QLabel* lblInput = nullptr;
+  QLabel* lblOutput = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 };

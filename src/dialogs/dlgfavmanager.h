@@ -24,6 +24,7 @@ class TfrmDLGFavManager : public QDialog {
   void ToolButton3Click();  // delete the selected rows
   void ToolButton5Click();  // tidy: drop rows whose file has gone
 
+ private:
   QToolBar* tbFavs = nullptr;
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton3 = nullptr;
@@ -33,7 +34,5 @@ class TfrmDLGFavManager : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
   QFileDialog* dlgOpen = nullptr;  // made when first needed
-
- private:
   QString FFilter;
 };

@@ -20,9 +20,11 @@ class TfrmDLGMissWrong : public QDialog {
   // Does nothing without rows or when the pick is cancelled.
   void btnSaveAsCSVClick();
 
+  TEntryListView* lvContents = nullptr;
+
+ private:
   QToolBar* ToolBar1 = nullptr;
   QToolButton* btnSaveAsCSV = nullptr;
-  TEntryListView* lvContents = nullptr;
   QDialogButtonBox* ButtonPanel1 = nullptr;
   QFileDialog* dlgCSV = nullptr;  // made when first needed
 };

@@ -167,7 +167,7 @@ class TfrmDLGOptions : public QDialog {
   QWidget* MakeViewPage();
   QWidget* MakeListEditorPage();
 
-  // The list editor (dlgoptions_lists.cpp).
+  // The list editor (dlgoptionslists.cpp).
   bool ShowsGlobalTags() const { return FCategoryIndex == lcGlobalTags; }
   // An entry as the category stores it: trimmed, and for tags in capitals.
   QString Normalised(const QString& text) const;

@@ -14,11 +14,13 @@ class TfrmDLGStyle : public QDialog {
  public:
   explicit TfrmDLGStyle(QWidget* parent = nullptr);
 
-  QLabel* lblBGColor = nullptr;
   TColorButton* cbBGColor = nullptr;
-  QLabel* lblFGColor = nullptr;
   TColorButton* cbFGColor = nullptr;
-  QColorDialog* dlgColor = nullptr;
+
+ private:
+  QLabel* lblBGColor = nullptr;
+  QLabel* lblFGColor = nullptr;
+  QColorDialog* dlgColor = nullptr;  // the one picker both buttons share
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 };

@@ -27,12 +27,13 @@ class TfrmDLGTags : public QDialog {
   // The checked rows, in list order.
   QStringList CheckedTags() const;
 
-  QLabel* lblHeading = nullptr;
   QListWidget* lbTags = nullptr;
+
+ private:
+  QLabel* lblHeading = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
- private:
   // Appends an unchecked row; returns its row.
   int AddRow(const QString& tag);
 };

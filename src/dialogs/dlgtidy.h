@@ -19,6 +19,7 @@ class TfrmDLGTidy : public QDialog {
   TTidyRule Rule() const;
   void accept() override;
 
+ private:
   QLineEdit* txtToReplace = nullptr;
   QLineEdit* txtReplaceWith = nullptr;
   QTimer* tmrUpdate = nullptr;

@@ -101,11 +101,11 @@ void TUpdateCheck::Start(const QString& address, const QString& defaultAppURL) {
   request.setMaximumRedirectsAllowed(5);
   request.setTransferTimeout(TimeoutMs);
   FReply = FManager->get(request);
-  connect(FReply, &QNetworkReply::readyRead, this, &TUpdateCheck::OnReadyRead);
-  connect(FReply, &QNetworkReply::finished, this, &TUpdateCheck::OnFinished);
+  connect(FReply, &QNetworkReply::readyRead, this, &TUpdateCheck::TakeArrived);
+  connect(FReply, &QNetworkReply::finished, this, &TUpdateCheck::ReadDescription);
 }
 
-void TUpdateCheck::OnReadyRead() {
+void TUpdateCheck::TakeArrived() {
   if (FReply) Take(FReply);
 }
 
@@ -127,7 +127,7 @@ void TUpdateCheck::Take(QNetworkReply* reply) {
   }
 }
 
-void TUpdateCheck::OnFinished() {
+void TUpdateCheck::ReadDescription() {
   QNetworkReply* reply = FReply;
   if (!reply) return;
   FReply = nullptr;

@@ -54,9 +54,10 @@ class TUpdateCheck : public QObject {
   void Finished(bool ok, const QString& error, const TUpdateDescription& description);
 
  private:
-  void OnReadyRead();
+  void TakeArrived();
   void Take(QNetworkReply* reply);  // reads what arrived, within MaxBytes
-  void OnFinished();
+  // Reads the whole answer once the transfer has ended, and tells how the check went.
+  void ReadDescription();
   void Fail(const QString& error);
 
   QNetworkAccessManager* FManager = nullptr;

@@ -3,7 +3,7 @@
 // real browser), and the update check against a local HTTPS server.
 #include "dialogs/dlgabout.h"
 #include "dialogs/updatecheck.h"
-#include "local_https_server.h"
+#include "localhttpsserver.h"
 #include "shared/sysutils.h"
 #include "support/modal.h"
 

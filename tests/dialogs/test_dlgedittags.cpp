@@ -16,9 +16,16 @@
 
 namespace {
 
+// The dialog's controls, found as the user sees them: by name.
+TTagEdit* TagBox(TfrmDLGEditTags& dlg) { return dlg.findChild<TTagEdit*>("txtTag"); }
+QListWidget* TagList(TfrmDLGEditTags& dlg) { return dlg.findChild<QListWidget*>("lbTags"); }
+QToolButton* Tool(TfrmDLGEditTags& dlg, const char* name) {
+  return dlg.findChild<QToolButton*>(name);
+}
+
 void Select(TfrmDLGEditTags& dlg, std::initializer_list<int> rows) {
-  dlg.lbTags->clearSelection();
-  for (int row : rows) dlg.lbTags->item(row)->setSelected(true);
+  TagList(dlg)->clearSelection();
+  for (int row : rows) TagList(dlg)->item(row)->setSelected(true);
 }
 
 // Runs `command` while the "Are you sure?" box is answered by `answer`.
@@ -56,39 +63,39 @@ TEST(DLGEditTags, AddKeepsTheTextAsTypedUpperCasedAndOnlyOnce) {
   for (const auto& c : cases) {
     TfrmDLGEditTags dlg;
     dlg.SetTags(c.before);
-    dlg.txtTag->setText(c.typed);
-    dlg.btnAdd->click();
+    TagBox(dlg)->setText(c.typed);
+    Tool(dlg, "btnAdd")->click();
     EXPECT_EQ(dlg.Tags(), c.after) << c.what;
-    EXPECT_EQ(dlg.txtTag->text(), c.boxAfter) << c.what;
+    EXPECT_EQ(TagBox(dlg)->text(), c.boxAfter) << c.what;
   }
 }
 
 TEST(DLGEditTags, TheBoxShowsTypingInUpperCaseAndItsButtonAdds) {
   TfrmDLGEditTags dlg;
   dlg.show();
-  QTest::keyClicks(dlg.txtTag, "blue sky");
-  EXPECT_EQ(dlg.txtTag->text(), "BLUE SKY");
-  dlg.txtTag->Button()->trigger();
+  QTest::keyClicks(TagBox(dlg), "blue sky");
+  EXPECT_EQ(TagBox(dlg)->text(), "BLUE SKY");
+  TagBox(dlg)->Button()->trigger();
   EXPECT_EQ(dlg.Tags(), QStringList({"BLUE SKY"}));
-  EXPECT_TRUE(dlg.txtTag->text().isEmpty());
+  EXPECT_TRUE(TagBox(dlg)->text().isEmpty());
 }
 
 TEST(DLGEditTags, EditReplacesTheSelectedRowAndClickCopiesARowIntoTheBox) {
   TfrmDLGEditTags dlg;
   dlg.SetTags({"SEA", "SKY", "SUN"});
   dlg.show();
-  QTest::mouseClick(dlg.lbTags->viewport(), Qt::LeftButton, {},
-                    dlg.lbTags->visualItemRect(dlg.lbTags->item(1)).center());
-  EXPECT_EQ(dlg.txtTag->text(), "SKY");
+  QTest::mouseClick(TagList(dlg)->viewport(), Qt::LeftButton, {},
+                    TagList(dlg)->visualItemRect(TagList(dlg)->item(1)).center());
+  EXPECT_EQ(TagBox(dlg)->text(), "SKY");
 
   // No test for duplicates or emptiness: the row takes the box's text upper-cased.
-  dlg.txtTag->setText("sea ");
-  dlg.btnEdit->click();
+  TagBox(dlg)->setText("sea ");
+  Tool(dlg, "btnEdit")->click();
   EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SEA ", "SUN"}));
 
-  dlg.lbTags->clearSelection();
-  dlg.txtTag->setText("moon");
-  dlg.btnEdit->click();
+  TagList(dlg)->clearSelection();
+  TagBox(dlg)->setText("moon");
+  Tool(dlg, "btnEdit")->click();
   EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SEA ", "SUN"}));
 }
 
@@ -107,17 +114,17 @@ TEST(DLGEditTags, DeleteAndClearAskFirstAndOnlyNoKeepsTheRows) {
     TfrmDLGEditTags dlg;
     dlg.SetTags({"SEA", "SKY", "SUN"});
     Select(dlg, {0, 2});
-    Answered(c.answer, [&] { dlg.btnDelete->click(); });
+    Answered(c.answer, [&] { Tool(dlg, "btnDelete")->click(); });
     EXPECT_EQ(dlg.Tags(), c.afterDelete) << c.what;
 
     dlg.SetTags({"SEA", "SKY", "SUN"});
-    Answered(c.answer, [&] { dlg.btnClear->click(); });
+    Answered(c.answer, [&] { Tool(dlg, "btnClear")->click(); });
     EXPECT_EQ(dlg.Tags(), c.afterClear) << c.what;
   }
 
   TfrmDLGEditTags dlg;
   dlg.SetTags({"SEA", "SKY"});
-  Answered([](TfrmAsk* b) { b->BitBtn1->click(); }, [&] { dlg.btnDelete->click(); });
+  Answered([](TfrmAsk* b) { b->BitBtn1->click(); }, [&] { Tool(dlg, "btnDelete")->click(); });
   EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SKY"})) << "nothing selected";
 }
 

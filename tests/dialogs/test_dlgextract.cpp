@@ -19,8 +19,8 @@ TEST(DLGExtract, CaptionAndArchiveFilterFollowTheProgram) {
     EXPECT_EQ(dlg.feInput->Filter(), variant->ExtractFilter);
     EXPECT_EQ(dlg.feInput->PathKind(), TPathEdit::Kind::File);
     EXPECT_EQ(dlg.deOutput->PathKind(), TPathEdit::Kind::Folder);
-    EXPECT_EQ(dlg.lblInput->text(), "Filename : ");
-    EXPECT_EQ(dlg.lblOutput->text(), "Output : ");
+    EXPECT_EQ(dlg.findChild<QLabel*>("lblInput")->text(), "Filename : ");
+    EXPECT_EQ(dlg.findChild<QLabel*>("lblOutput")->text(), "Output : ");
   }
   EXPECT_EQ(TfrmDLGExtract(kMovieVariant).windowTitle(), "Extract Filmavo Archive");
 }

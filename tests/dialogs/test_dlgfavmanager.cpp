@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -12,6 +13,11 @@ using namespace dlgtest;
 using testsupport::WriteBytes;
 
 namespace {
+
+// A tool button of the dialog, found by its name as the user would.
+QToolButton* Tool(TfrmDLGFavManager& dlg, const char* name) {
+  return dlg.findChild<QToolButton*>(name);
+}
 
 class DLGFavManager : public ::testing::Test {
  protected:
@@ -46,15 +52,17 @@ TEST_F(DLGFavManager, AddsACollectionOnceAndReturnsTheRowsOnOk) {
     EXPECT_EQ(dlg.Favs(), QStringList({a, b})) << c.button;
     EXPECT_EQ(dlg.windowTitle(), "Quick Access Manager");
 
-    Answering({Choose(a)}, [&] { dlg.ToolButton1->click(); });
+    Answering({Choose(a)}, [&] { Tool(dlg, "ToolButton1")->click(); });
     EXPECT_EQ(dlg.Favs(), QStringList({a, b})) << "held already";
   }
 
   // Both programs offer the image program's collections here.
   for (const Variant* variant : {&kImageVariant, &kMovieVariant}) {
     TfrmDLGFavManager dlg(*variant);
-    Answering({Cancel()}, [&] { dlg.ToolButton1->click(); });
-    EXPECT_EQ(dlg.dlgOpen->nameFilters(), QStringList({"Pictavo Collections (*.Pictavo)"}));
+    Answering({Cancel()}, [&] { Tool(dlg, "ToolButton1")->click(); });
+    auto* dlgOpen = dlg.findChild<QFileDialog*>("dlgOpen");
+    ASSERT_NE(dlgOpen, nullptr);
+    EXPECT_EQ(dlgOpen->nameFilters(), QStringList({"Pictavo Collections (*.Pictavo)"}));
     EXPECT_TRUE(dlg.Favs().isEmpty());
   }
 }
@@ -74,16 +82,16 @@ TEST_F(DLGFavManager, DeleteAndTidyGoOnUnlessTheAnswerIsNo) {
   for (const auto& c : cases) {
     TfrmDLGFavManager dlg(kImageVariant);
     dlg.SetFavs({a, gone, b});
-    dlg.lbFavs->item(0)->setSelected(true);
-    dlg.lbFavs->item(2)->setSelected(true);
+    dlg.findChild<QListWidget*>("lbFavs")->item(0)->setSelected(true);
+    dlg.findChild<QListWidget*>("lbFavs")->item(2)->setSelected(true);
     QString question;
-    Answering({Asked(c.answer, &question)}, [&] { dlg.ToolButton3->click(); });
+    Answering({Asked(c.answer, &question)}, [&] { Tool(dlg, "ToolButton3")->click(); });
     EXPECT_EQ(question, "Are you sure?");
     EXPECT_EQ(dlg.Favs(), c.afterDelete) << c.answer;
 
     dlg.SetFavs({a, gone, b});
     question.clear();
-    Answering({Asked(c.answer, &question)}, [&] { dlg.ToolButton5->click(); });
+    Answering({Asked(c.answer, &question)}, [&] { Tool(dlg, "ToolButton5")->click(); });
     EXPECT_EQ(question, "Are you sure?");
     EXPECT_EQ(dlg.Favs(), c.afterTidy) << c.answer;
   }

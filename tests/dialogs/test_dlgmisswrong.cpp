@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QToolButton>
 
@@ -135,7 +136,9 @@ TEST_F(DLGMissWrong, ExportWritesEveryRowWithCrLfReplacingTheChosenFile) {
   }
   EXPECT_EQ(ReadBytes(Path("fresh.csv")), expected);
   EXPECT_EQ(ReadBytes(Path("report.csv")), expected);
-  EXPECT_EQ(dlg.dlgCSV->nameFilters(), QStringList({"Comma Seperated Values (*.csv)"}));
+  auto* dlgCSV = dlg.findChild<QFileDialog*>("dlgCSV");
+  ASSERT_NE(dlgCSV, nullptr);
+  EXPECT_EQ(dlgCSV->nameFilters(), QStringList({"Comma Seperated Values (*.csv)"}));
   EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList({"fresh.csv", "report.csv"}))
       << "no temporary file is left behind";
 }
@@ -144,12 +147,12 @@ TEST_F(DLGMissWrong, ExportDoesNothingWithoutRowsOrWhenCancelled) {
   {
     TfrmDLGMissWrong empty;
     testsupport::ModalAnswer none([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }, 300);
-    empty.btnSaveAsCSV->click();
+    empty.findChild<QToolButton*>("btnSaveAsCSV")->click();
     EXPECT_FALSE(none.answered()) << "no rows, no file dialog";
   }
 
   TfrmDLGMissWrong dlg;
   Fill(dlg);
-  Answering({Cancel()}, [&] { dlg.btnSaveAsCSV->click(); });
+  Answering({Cancel()}, [&] { dlg.findChild<QToolButton*>("btnSaveAsCSV")->click(); });
   EXPECT_TRUE(QDir(FDir.path()).entryList(QDir::Files).isEmpty());
 }

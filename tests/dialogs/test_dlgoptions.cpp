@@ -15,7 +15,9 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -350,12 +352,13 @@ TEST_F(DLGOptions, TidyRulesAreAddedEditedDeletedAndMoved) {
   dlg->SetValues(values);
   auto tidy = [](const QString& find, const QString& replace) -> Answer {
     return [=](QWidget* w) {
-      auto* rule = qobject_cast<TfrmDLGTidy*>(w);
-      ASSERT_NE(rule, nullptr);
-      rule->txtToReplace->setText(find);
-      rule->txtReplaceWith->setText(replace);
-      QTRY_VERIFY(rule->btnOK->isEnabled());
-      rule->btnOK->click();
+      ASSERT_NE(qobject_cast<TfrmDLGTidy*>(w), nullptr);
+      auto* btnOK = w->findChild<QPushButton*>("btnOK");
+      ASSERT_NE(btnOK, nullptr);
+      w->findChild<QLineEdit*>("txtToReplace")->setText(find);
+      w->findChild<QLineEdit*>("txtReplaceWith")->setText(replace);
+      QTRY_VERIFY(btnOK->isEnabled());
+      btnOK->click();
     };
   };
   // An empty replacement is a rule; OK waits for a text to replace (the one-rule dialog).
@@ -367,7 +370,7 @@ TEST_F(DLGOptions, TidyRulesAreAddedEditedDeletedAndMoved) {
   select({1});
   QString shown;
   Answering({[&](QWidget* w) {
-              shown = qobject_cast<TfrmDLGTidy*>(w)->txtToReplace->text();
+              shown = w->findChild<QLineEdit*>("txtToReplace")->text();
               tidy("B", "two")(w);
             }},
             [&] { dlg->ToolButton13->click(); });

@@ -12,9 +12,12 @@ TEST(DLGStyle, DesignedColoursAndBoldRowLabels) {
   EXPECT_EQ(dlg.windowTitle(), "Set Content Style");
   EXPECT_EQ(dlg.cbBGColor->ButtonColor(), clSilver);
   EXPECT_EQ(dlg.cbFGColor->ButtonColor(), clBlack);
-  EXPECT_EQ(dlg.lblBGColor->text(), "Background Color : ");
-  EXPECT_EQ(dlg.lblFGColor->text(), "Foreground Color : ");
-  EXPECT_TRUE(dlg.lblBGColor->font().bold());
+  auto* lblBGColor = dlg.findChild<QLabel*>("lblBGColor");
+  auto* lblFGColor = dlg.findChild<QLabel*>("lblFGColor");
+  ASSERT_TRUE(lblBGColor && lblFGColor);
+  EXPECT_EQ(lblBGColor->text(), "Background Color : ");
+  EXPECT_EQ(lblFGColor->text(), "Foreground Color : ");
+  EXPECT_TRUE(lblBGColor->font().bold());
   EXPECT_GE(dlg.width(), 347);
 }
 
@@ -34,7 +37,8 @@ TEST(DLGStyle, EachButtonPicksItsColourThroughTheSharedDialog) {
     testsupport::ModalAnswer answer([&](QWidget* w) {
       testsupport::ModalAnswer pick([&](QWidget* colors) {
         auto* picker = qobject_cast<QColorDialog*>(colors);
-        ASSERT_EQ(picker, dlg.dlgColor) << c.what;
+        ASSERT_NE(picker, nullptr) << c.what;
+        ASSERT_EQ(picker, dlg.findChild<QColorDialog*>("dlgColor")) << c.what;
         offered = picker->currentColor();
         picker->setCurrentColor(QColor(0x12, 0x34, 0x56));
         if (c.pick) picker->accept(); else picker->reject();

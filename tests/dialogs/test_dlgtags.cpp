@@ -29,7 +29,7 @@ TEST(DLGTags, ListsEveryKnownTagOnceUpperCasedTrimmedSortedUnchecked) {
   dlg.FormCreate(cloud, global);
   EXPECT_EQ(Rows(dlg).size(), 6);
   EXPECT_EQ(dlg.windowTitle(), "Add Tags");
-  EXPECT_EQ(dlg.lblHeading->text(), "Check the tags you want to add : ");
+  EXPECT_EQ(dlg.findChild<QLabel*>("lblHeading")->text(), "Check the tags you want to add : ");
 }
 
 TEST(DLGTags, CheckTagChecksAKnownRowOrAppendsAnUnknownOne) {

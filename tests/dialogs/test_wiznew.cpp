@@ -171,7 +171,7 @@ TEST(WizNew, TagButtonTicksTheTypedTagsAndPutsTheTickedOnesBackInCapitals) {
               ASSERT_NE(picker, nullptr);
               checked = picker->CheckedTags();
               picker->CheckTag("sky");
-              picker->btnOK->click();
+              picker->findChild<QPushButton*>("btnOK")->click();
             }},
             [&] { wiz.txtTags->Button()->trigger(); });
   EXPECT_EQ(checked, (QStringList{"BLUE", "GREEN", "RED"}));

@@ -8,7 +8,7 @@
 
 #include "catalogue/content/addloop.h"
 #include "catalogue/entry_session.h"
-#include "movie/movie_fixture.h"
+#include "movie/moviefixture.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
 #include "widgets/entrylist.h"

@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "support/menus.h"
-#include "movie/movie_fixture.h"
+#include "movie/moviefixture.h"
 #include "catalogue/commandline.h"
 #include "catalogue/views/quickeditor.h"
 #include "collection/entryrow.h"

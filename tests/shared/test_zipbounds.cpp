@@ -14,7 +14,7 @@
 
 #include <zip.h>
 
-#include "shared/zip_fixture.h"
+#include "shared/zipfixture.h"
 
 #include <functional>
 #include <memory>

@@ -13,7 +13,7 @@
 
 #include <zip.h>
 
-#include "shared/zip_fixture.h"
+#include "shared/zipfixture.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -7,7 +7,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/file/newcollection.h"
+#include "catalogue/file/new_collection.h"
 #include "catalogue/mainwindow.h"
 #include "collection/collectionpath.h"
 #include "collection/messageloop.h"

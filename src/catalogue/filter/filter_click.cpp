@@ -7,7 +7,7 @@
 #include "collection/entrykeys.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/filter/filter_tree.h"
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "catalogue/section/sectionutil.h"

@@ -15,7 +15,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "collection/entrykeys.h"
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 #include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"

@@ -12,7 +12,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/filter/filter_tree.h"
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 #include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"

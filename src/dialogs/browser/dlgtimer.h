@@ -17,11 +17,11 @@ class TfrmDLGTimer : public QDialog {
   // on OK, `interval` itself on Cancel.
   static int Execute(int interval, QWidget* parent = nullptr);
 
+ private:
+  void sbTimerChange();
+
   QLabel* stTimer = nullptr;
   QScrollBar* sbTimer = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
-
- private:
-  void sbTimerChange();
 };

@@ -199,9 +199,9 @@ TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntr
         testsupport::ModalAnswer tags([](QWidget* w) {
           auto* list = qobject_cast<TfrmDLGEditTags*>(w);
           ASSERT_NE(list, nullptr) << w->metaObject()->className();
-          list->txtTag->setText("GLOBAL ONE");
-          list->btnAdd->click();
-          list->btnOK->click();
+          list->findChild<TTagEdit*>("txtTag")->setText("GLOBAL ONE");
+          list->findChild<QToolButton*>("btnAdd")->click();
+          list->findChild<QPushButton*>("btnOK")->click();
         });
         editor->ToolButton9->click();
         EXPECT_TRUE(tags.answered());

@@ -140,9 +140,9 @@ TEST_F(PropertyCommands, SectionPropertiesGlobalTagsButtonOpensTheEditorFromInsi
       auto* list = qobject_cast<TfrmDLGEditTags*>(t);
       ASSERT_NE(list, nullptr) << t->metaObject()->className();
       editorOpened = true;
-      list->txtTag->setText("WORLDWIDE");
-      list->btnAdd->click();
-      list->btnOK->click();
+      list->findChild<TTagEdit*>("txtTag")->setText("WORLDWIDE");
+      list->findChild<QToolButton*>("btnAdd")->click();
+      list->findChild<QPushButton*>("btnOK")->click();
     });
     dialog->tbGlobalTags->click();
     EXPECT_TRUE(tags.answered());

@@ -212,8 +212,11 @@ TEST_F(BrowserCollection, TheTimerDialogWritesTheIntervalOnOkAndCancel) {
     testsupport::ModalAnswer answer([&](QWidget* w) {
       auto* dialog = qobject_cast<TfrmDLGTimer*>(w);
       ASSERT_TRUE(dialog);
-      shown = dialog->stTimer->text();
-      dialog->sbTimer->setValue(value);
+      auto* stTimer = dialog->findChild<QLabel*>("stTimer");
+      auto* sbTimer = dialog->findChild<QScrollBar*>("sbTimer");
+      ASSERT_TRUE(stTimer && sbTimer);
+      shown = stTimer->text();
+      sbTimer->setValue(value);
       testsupport::clickButton(dialog, ok ? "btnOK" : "btnCancel");
     });
     b->actOptionsSetTimer->trigger();

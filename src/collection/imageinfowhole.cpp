@@ -1,4 +1,4 @@
-#include "collection/imageinfo_whole.h"
+#include "collection/imageinfowhole.h"
 
 #include <QByteArrayView>
 

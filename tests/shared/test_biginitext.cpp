@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/bigini.h"
-#include "test_bigini_support.h"
+#include "test_biginisupport.h"
 
 using bigini_test::TempIni;
 

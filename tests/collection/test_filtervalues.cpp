@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "catalogue/filter/filter_tree.h"
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 

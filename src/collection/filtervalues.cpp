@@ -1,4 +1,4 @@
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 
 #include <algorithm>
 #include <cstdint>

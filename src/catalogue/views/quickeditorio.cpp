@@ -14,7 +14,7 @@
 #include "collection/collectionkeys.h"
 #include "collection/entryextras.h"
 #include "collection/entrykeys.h"
-#include "collection/filter_values.h"
+#include "collection/filtervalues.h"
 #include "collection/listcollector.h"
 #include "collection/tagpieces.h"
 #include "catalogue/mainwindow.h"

@@ -1,4 +1,4 @@
-#include "local_https_server.h"
+#include "localhttpsserver.h"
 
 #include <QSslKey>
 #include <QSslSocket>

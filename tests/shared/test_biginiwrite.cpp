@@ -8,7 +8,7 @@
 
 #include "shared/bigini.h"
 #include "platform/errors.h"
-#include "test_bigini_support.h"
+#include "test_biginisupport.h"
 
 using bigini_test::TempIni;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shared/bigini.h"
-#include "test_bigini_support.h"
+#include "test_biginisupport.h"
 
 using bigini_test::TempIni;
 
