@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/collectionprefetch.h"
+#include "catalogue/longrun.h"
 #include "collection/collectionfilecheck.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
@@ -92,7 +92,8 @@ void TfrmMain::LoadCollection(const QString& name) {
       QStringList names;
       ini->ReadNumberedList(QStringLiteral("Sections"), names);
       ini->ReadNumberedList(QStringLiteral("TagCloud"), FTagCloud);
-      pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
+      TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
+      run.SetCount(names.size(), TLongRun::kSectionBar);
       lvAll->Items().Clear();
       FUnreadSections.clear();
       shared.emplace(GlobalListCollectors());
@@ -100,10 +101,10 @@ void TfrmMain::LoadCollection(const QString& name) {
       for (int i = 0; i < names.size(); ++i) {
         const QString& section = names[i];
         if (shown.Due()) {
-          SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
-          pbarSec->setValue(i);
+          run.Status(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
+          run.Show(i, TLongRun::kSectionBar);
         }
-        StepMessageLoop();
+        run.Pace();
         auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
         const QString props = section + QStringLiteral("_Properties");
         SetNodeImageIndex(node, ini->ReadInteger(props, QStringLiteral("ImageIndex"), 1));
@@ -111,9 +112,8 @@ void TfrmMain::LoadCollection(const QString& name) {
         unread += LoadSectionEntries(section, 2, &*shared);
       }
       shared->CollectIntoGlobalLists();
-      pbarSec->setValue(0);
-      SetStatus(QStringLiteral("Loading Properties..."));
-      RunMessageLoop();
+      run.Reset();
+      run.Say(QStringLiteral("Loading Properties..."));
 
       ReadCollectionKeys();
       txtFind->setText(ini->ReadString(QStringLiteral("Settings"), QStringLiteral("LastFind"), QString()));
