@@ -9,12 +9,16 @@
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
 
+int TLongRun::FRunning = 0;
+
 TLongRun::TLongRun(TfrmMain& form, unsigned flags) : FForm(form), FFlags(flags) {
   if (!(flags & kKeepStop)) ClearStop();
   if (flags & kBusy) FBusy = std::make_unique<TBusyScope>(form);
+  ++FRunning;
 }
 
 TLongRun::~TLongRun() {
+  --FRunning;
   // The bars go back before the window leaves its busy state.
   Reset();
   FBusy.reset();

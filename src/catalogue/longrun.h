@@ -70,10 +70,14 @@ class TLongRun {
   // Puts the run's bars back to the start now (they are again when it ends).
   void Reset();
 
+  // True while a long run is under way.
+  static bool Running() { return FRunning > 0; }
+
  private:
   QProgressBar* Bar(TBar bar) const;
 
   TfrmMain& FForm;
   unsigned FFlags;
   std::unique_ptr<TBusyScope> FBusy;
+  static int FRunning;
 };

@@ -108,4 +108,23 @@ TEST_F(LongRunTest, ChangesHeldInALongRunReachTheDiskEveryTwoSeconds) {
   EXPECT_EQ(Stored("Third"), "3");
 }
 
+TEST_F(LongRunTest, AFileReplacedByAnotherProgramDuringARunIsReadAgainAndKeptByTheWrite) {
+  Open();
+  QString seen;
+  ASSERT_TRUE(Form->RunCommand([&] {
+    TLongRun run(*Form);
+    TCollectionScope file(*Form);
+    file.File().WriteString("Run", "Ours", "1");
+    TBigIniFile other(FileName);
+    other.WriteString("Run", "Theirs", "2");
+    other.UpdateFile();
+    WaitForThePace();
+    run.Pace();
+    seen = file.File().ReadString("Run", "Theirs", "<none>");
+  }));
+  EXPECT_EQ(seen, "2");
+  EXPECT_EQ(Stored("Ours"), "1");
+  EXPECT_EQ(Stored("Theirs"), "2");
+}
+
 }  // namespace
