@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
       name = target;
     }
   });
-  report.Add("rename-files", renameFiles, plainRenames, 3, 0);
+  report.Add("rename-files", renameFiles, plainRenames, 2.5, 0);
   form.reset();
   return report.Print();
 }

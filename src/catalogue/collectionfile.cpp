@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "platform/errors.h"
 #include "platform/updatelock.h"
@@ -257,15 +258,27 @@ TCollectionFile::TCollectionFile(TfrmMain& form, QObject* parent) : QObject(pare
 
 TCollectionFile::~TCollectionFile() = default;
 
+namespace {
+
+// Inside a long run, as often as the message loop runs.
+constexpr qint64 kCompareEveryMs = 30;
+
+}  // namespace
+
 TCollectionIni& TCollectionFile::File() {
   const QString& name = FForm.FFileName;
   if (FIni && FIni->FileName() != name) Release();
   if (!FIni) {
     FIni = std::make_unique<TCollectionIni>(name);
     FClock = TFlushClock();
-  } else {
+  } else if (!FCompared || !TLongRun::Running() || FIni->Broken() || FComparedClock.hasExpired(kCompareEveryMs)) {
     FIni->Refresh();
+  } else {
+    return *FIni;
   }
+  // Events clear the mark: without an application to deliver them, every call compares.
+  FCompared = TLongRun::Running() && QCoreApplication::instance();
+  if (FCompared) FComparedClock.start();
   return *FIni;
 }
 
@@ -328,6 +341,8 @@ void TCollectionFile::EndCommand() {
 }
 
 bool TCollectionFile::eventFilter(QObject* watched, QEvent* event) {
+  // Whatever an event sets off may have replaced the file.
+  FCompared = false;
   // Show reaches a window before it appears and before a modal one starts its own loop.
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     const auto* window = static_cast<const QWidget*>(watched);

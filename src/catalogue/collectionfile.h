@@ -15,13 +15,18 @@
 // parse go when another collection is opened or none is open, and when a write fails.
 //
 // The holder never keeps a stale parse: each time the file is asked for, the file on disk is
-// compared with the one parsed or last written (device, inode, size, modification time). When
+// compared with the one parsed or last written (device, inode, size, modification time). Inside
+// the loop of a long command (TLongRun) it is compared at most as often as the message loop runs
+// (about every 30 ms) and again after any event: nothing of ours replaces it in between, and
+// another program's write is no likelier then than a moment later (every write compares again
+// under the lock). When
 // someone else replaced it meanwhile (a routine writing it directly, a Save As, another
 // program), it is read again; changes held but not yet written are then made again on the new
 // text, so a write never puts an older copy over changes that reached the disk meanwhile. The
 // comparison, the read again and the write happen under the update lock that every program of
 // the suite takes before it writes a collection, so no other write can fall in between.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -186,6 +191,8 @@ class TCollectionFile : public QObject {
   TfrmMain& FForm;
   std::unique_ptr<TCollectionIni> FIni;
   TFlushClock FClock;
+  bool FCompared = false;  // compared with the disk inside a long run, no event delivered since
+  QElapsedTimer FComparedClock;
   int FTickHolds = 0;
   int FParses = 0;  // of files let go already, less those parsed before the command began
 };

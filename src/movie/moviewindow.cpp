@@ -2,14 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 #include <optional>
 
 #include "catalogue/content/addloop.h"
+#include "catalogue/longrun.h"
 #include "collection/entryrow.h"
-#include "collection/messageloop.h"
 #include "movie/moviefacts.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
@@ -29,13 +28,14 @@ void TfrmMovie::GetMovieInfo(const QString& fileName, FImageProperty& prop) {
   const QString shown = QFileInfo(fileName).fileName();
   const QString before = StatusText();
   bool shownProgress = false;
+  // A step of the adding loop: its Stop ends the hashing too.
+  TLongRun run(*this, TLongRun::kKeepStop);
   const bool finished = GetMovieFacts(fileName, prop, [&](std::int64_t done, std::int64_t total) {
-    if (total < kShowProgressFrom || !MessageLoopDue()) return !FStopRequested;
+    if (total < kShowProgressFrom || !run.Due()) return !run.Stopped();
     shownProgress = true;
-    SetStatus(QStringLiteral("Reading ") + shown + QStringLiteral(" ... ") +
-              FormatThousands(done * 100 / total) + QStringLiteral("%"));
-    RunMessageLoop();
-    return !FStopRequested;
+    run.Say(QStringLiteral("Reading ") + shown + QStringLiteral(" ... ") +
+            FormatThousands(done * 100 / total) + QStringLiteral("%"));
+    return !run.Stopped();
   });
   if (shownProgress) SetStatus(before);
   if (!finished) prop.MD5.clear();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -16,8 +15,8 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
-#include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/listfile.h"
@@ -59,7 +58,7 @@ void RemoveTwins(TEntryListView* view, const QString& section, const QString& gu
 }  // namespace
 
 void TfrmMain::actContentAddExecute() {
-  FStopRequested = false;
+  TLongRun run(*this);
   if (FFileName.isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
@@ -80,9 +79,9 @@ void TfrmMain::actContentAddExecute() {
       lvFiltered->Items().Clear();
       TAddTally tally;
       added = RunAddLoop(files, QStringLiteral(") Item ["), true, &tally);
-      SetStatus(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
+      run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
       if (added > 0) FModified = true;
-      pbarCont->setValue(0);
+      run.Reset();
       ReportUnstorableNames(tally);
     }
   }
@@ -104,7 +103,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
   pcProject->setCurrentIndex(0);
   nbList->setCurrentIndex(0);
   ShowSelectedSection(*this);
-  FStopRequested = false;
+  TLongRun run(*this);
   tvSections->setEnabled(false);
   int added = 0;
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom), LastCollectionFolder())) {
@@ -131,7 +130,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
     ReportUnstorableNames(tally);
   }
   tvSections->setEnabled(true);
-  pbarCont->setValue(0);
+  run.Reset();
   if (added > 0) ShowRecentlyAdded();
   AutoRebuildFilter();
 }
@@ -149,7 +148,7 @@ void TfrmMain::actContentImportFromQVListExecute() {
   ShowSelectedSection(*this);
   TBusyScope busy(*this);
   if (!RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir), LastCollectionFolder())) return;
-  FStopRequested = false;
+  TLongRun run(*this);
   const QString listFile = dlgImportQVList->selectedFiles().first();
   FLastImportDir = AppendBackslash(QFileInfo(listFile).path());
   QStringList lines;
@@ -194,24 +193,24 @@ void TfrmMain::actContentCheckExistsExecute() {
   WriteBackQuickEditor();
   const QString section = node->text(0);
   TListItems& rows = lvContents->Items();
-  pbarCont->setMaximum(rows.Count() > 0 ? rows.Count() - 1 : 0);
   int removed = 0;
-  TBusyScope busy(*this);
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop | TLongRun::kBusy);
+  run.SetCount(rows.Count());
   pcProject->setCurrentIndex(0);
   // The erased entries and the section's new list reach the file in one write at the end.
   TCollectionScope collection(*this);
   {
     TCollectionIni& ini = collection.File();
     for (int i = rows.Count() - 1; i >= 0; --i) {
-      pbarCont->setValue(i);
+      run.Show(i);
       const TListItem& row = rows[i];
       const QString name = row.Caption;
       const QFileInfo file(AppendBackslash(row.SubItems.value(0)) + name);
-      SetStatus(QStringLiteral("Checking ") + name + QStringLiteral(" ..."));
+      run.Status(QStringLiteral("Checking ") + name + QStringLiteral(" ..."));
       if (file.exists() && !file.isDir()) {
-        SetStatus(name + QStringLiteral(" found."));
+        run.Status(name + QStringLiteral(" found."));
       } else {
-        SetStatus(name + QStringLiteral(" missing!"));
+        run.Status(name + QStringLiteral(" missing!"));
         const QString guid = row.SubItems.value(12);
         ini.EraseSection(section + QLatin1Char('_') + guid);
         RemoveTwins(lvAll, section, guid);
@@ -219,8 +218,8 @@ void TfrmMain::actContentCheckExistsExecute() {
         rows.Delete(i);
         ++removed;
       }
-      StepMessageLoop();
-      collection.Holder().Tick();
+      run.Pace();
+      run.Tick();
     }
   }
   if (removed > 0) {
@@ -237,5 +236,4 @@ void TfrmMain::actContentCheckExistsExecute() {
     SetStatus(QStringLiteral("Check complete, nothing is missing!"));
   }
   AutoRebuildFilter();
-  pbarCont->setValue(0);
 }

@@ -1,13 +1,12 @@
 #include "catalogue/content/addloop.h"
 
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <QTreeWidget>
 
 #include "catalogue/content/factsahead.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
-#include "collection/messageloop.h"
 #include "collection/timetext.h"
 #include "shared/boxes/boxes.h"
 #include "platform/errors.h"
@@ -181,7 +180,9 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   // Working from the facts ahead, AddFile runs no message loop of its own.
   if (factsAhead) session.BatchRows();
   TAddTimeRing ring;
-  pbarCont->setMaximum(n > 0 ? n - 1 : 0);
+  // A step of the command that runs it: Stop and the bar's reset are the command's.
+  TLongRun run(*this, TLongRun::kKeepStop);
+  run.SetCount(n);
   // An AddFile that may run the message loop itself (over a long file) shows the progress of
   // every file. Otherwise the progress is set only when it can be seen: before the message loop
   // runs, and for the last file after the loop.
@@ -189,19 +190,19 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   int last = -1;
   const auto showAdded = [&] {
     if (last < 0) return;
-    pbarCont->setValue(last);
-    sbar->showMessage(AddedStatusText(files[last], FLastAddTime, ring.Estimate(), last, n, itemMarker));
+    run.Show(last);
+    run.Status(AddedStatusText(files[last], FLastAddTime, ring.Estimate(), last, n, itemMarker));
   };
   const auto runMessageLoop = [&] {
     session.Publish();
-    RunMessageLoop();
+    run.RunLoop();
   };
   for (int k = 0; k < n; ++k) {
     const QString& file = files[k];
-    const bool due = k == 0 || MessageLoopDue();
+    const bool due = k == 0 || run.Due();
     if (everyFile || due) {
-      pbarCont->setValue(k);
-      if (announceEach) sbar->showMessage(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
+      run.Show(k);
+      if (announceEach) run.Status(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
     }
     if (due) runMessageLoop();
     const int rowsBefore = lvContents->Items().Count();
@@ -217,11 +218,11 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
     ring.Record(FLastAddTime);
     last = k;
     if (everyFile) showAdded();
-    if (MessageLoopDue()) {
+    if (run.Due()) {
       showAdded();
       runMessageLoop();
     }
-    if (FStopRequested) break;
+    if (run.Stopped()) break;
   }
   showAdded();
   runMessageLoop();

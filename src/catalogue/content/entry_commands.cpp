@@ -3,14 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProgressBar>
 
-#include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "collection/imageinfo.h"
 #include "collection/tagpieces.h"
-#include "collection/messageloop.h"
 #include "dialogs/colorbutton.h"
 #include "dialogs/dlgsetfields.h"
 #include "dialogs/dlgstyle.h"
@@ -28,9 +26,6 @@ void SetSubItem(TListItem& row, int index, const QString& value) {
   row.SubItems[index] = value;
 }
 
-// The progress bar runs over every row of the list, selected or not.
-void StartProgress(QProgressBar* bar, int rows) { bar->setMaximum(qMax(0, rows - 1)); }
-
 // The tags of a merge: the ticked ones, then the row's own, each a piece between commas,
 // upper-cased, each once.
 QString MergedTags(const QStringList& ticked, const QString& own) {
@@ -45,7 +40,9 @@ void TfrmMain::actContentSetFieldsExecute() {
     TEntryListView* view = CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(*this);
-    StartProgress(pbarCont, items.Count());
+    // The progress bar runs over every row of the list, selected or not.
+    TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+    run.SetCount(items.Count());
     const struct {
       QCheckBox* ticked;
       const QString& key;
@@ -56,8 +53,7 @@ void TfrmMain::actContentSetFieldsExecute() {
         {dialog.chkColorKey, ckey::kColorKey, dialog.cboColorKey->currentText()},
     };
     for (int i = 0; i < items.Count(); ++i) {
-      pbarCont->setValue(i);
-      StepMessageLoop();
+      run.Step(i);
       if (view->Selected(i) && dialog.chkPublisher->isChecked())
         SetSubItem(items[i], entryrow::kPublisher, dialog.txtPublisher->text());
       // The row is written first: that gives a GUID-less row the GUID that names its section.
@@ -68,10 +64,9 @@ void TfrmMain::actContentSetFieldsExecute() {
           if (field.ticked->isChecked())
             file.File().WriteString(entry, field.key, field.value);
       }
-      file.Holder().Tick();
+      run.Tick();
     }
     FCurrentItemIndex = -1;
-    pbarCont->setValue(0);
   }
   AutoRebuildFilter();
 }
@@ -85,13 +80,14 @@ void TfrmMain::actContentSetStyleExecute() {
   const QString back = ColorToString(dialog.cbBGColor->ButtonColor());
   TEntryListView* view = CurrentListView();
   TCollectionScope file(*this);
+  TLongRun run(*this, TLongRun::kKeepStop);
   for (int i = 0; i < view->Items().Count(); ++i) {
     if (view->Selected(i)) {
       SetSubItem(view->Items()[i], entryrow::kForeColor, fore);
       SetSubItem(view->Items()[i], entryrow::kBackColor, back);
     }
     PropagateRow(view, i);
-    file.Holder().Tick();
+    run.Tick();
   }
 }
 
@@ -99,11 +95,12 @@ void TfrmMain::actContentClearStyleExecute() {
   if (Ask(QStringLiteral("This will clear the set style(s), are you sure?")) == 7) return;
   TEntryListView* view = CurrentListView();
   TCollectionScope file(*this);
+  TLongRun run(*this, TLongRun::kKeepStop);
   for (int i : view->SelectedRows()) {
     SetSubItem(view->Items()[i], entryrow::kForeColor, QStringLiteral("clWindowText"));
     SetSubItem(view->Items()[i], entryrow::kBackColor, QStringLiteral("clWindow"));
     PropagateRow(view, i);
-    file.Holder().Tick();
+    run.Tick();
   }
 }
 
@@ -118,20 +115,20 @@ void TfrmMain::actContentSetTagsExecute() {
     TEntryListView* view = CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(*this);
-    StartProgress(pbarCont, items.Count());
+    TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+    run.SetCount(items.Count());
     for (int i = 0; i < items.Count(); ++i) {
-      pbarCont->setValue(i);
-      StepMessageLoop();
+      run.Step(i);
       if (!view->Selected(i)) continue;
       // Each row gets the ticked tags and, in a merge, its own: never those of the rows before.
       const QString tags = overwrite ? TagsOf(ticked).join(QLatin1Char(','))
                                      : MergedTags(ticked, SubItem(items[i], entryrow::kTags));
       SetSubItem(items[i], entryrow::kTags, tags);
       PropagateRow(view, i);
-      file.Holder().Tick();
+      run.Tick();
     }
     FModified = true;
-    pbarCont->setValue(0);
+    run.Reset();
     FCurrentItemIndex = -1;
   }
   AutoRebuildFilter();
@@ -172,20 +169,19 @@ void TfrmMain::actContentScanPropertiesExecute() {
   if (selected == 0) return;
   TListItems& items = view->Items();
   TCollectionScope file(*this);
-  StartProgress(pbarCont, items.Count());
-  FStopRequested = false;
   {
-    TBusyScope busy(*this);
+    TLongRun run(*this, TLongRun::kEntries | TLongRun::kBusy);
+    run.SetCount(items.Count());
     for (int i = 0; i < items.Count(); ++i) {
       if (!view->Selected(i)) continue;
-      pbarCont->setValue(i);
+      run.Show(i);
       const QString path = EntryFilePath(items[i]);
-      SetStatus(QStringLiteral("Reading File... [") + path + QStringLiteral("] for it's properties"));
-      if (FStopRequested) break;
-      StepMessageLoop();
+      run.Status(QStringLiteral("Reading File... [") + path + QStringLiteral("] for it's properties"));
+      if (run.Stopped()) break;
+      run.Pace();
       if (!RefreshRowFacts(items[i])) continue;
       PropagateRow(view, i);
-      file.Holder().Tick();
+      run.Tick();
     }
   }
   SetStatus(QStringLiteral("Finished reading properties for [") + FormatThousands(selected) +

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -17,10 +16,10 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/fileplace.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/entryrows.h"
 #include "collection/archiveformat.h"
-#include "collection/messageloop.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/boxes/replacebox.h"
@@ -76,29 +75,29 @@ void RemoveEntries(TfrmMain& form, bool all) {
     if (all || view->Selected(i)) guids.insert(AsciiUpper(SubItem(rows[i], entryrow::kGUID)));
   RemoveEntryRows(form.lvAll, section, guids);
   RemoveEntryRows(form.lvFiltered, section, guids);
+  TLongRun run(form, TLongRun::kEntries | TLongRun::kKeepStop);
   {
     TCollectionScope file(form);
-    form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+    run.SetCount(rows.Count());
     for (int i = rows.Count() - 1; i >= 0; --i) {
-      form.pbarCont->setValue(i);
-      StepMessageLoop();
+      run.Step(i);
       if (!all && !view->Selected(i)) continue;
       const TListItem& row = rows[i];
       const QString path = EntryFilePath(row);
-      form.SetStatus(all ? QStringLiteral("Deleting [") + row.Caption + QStringLiteral("] ") +
-                               FormatThousands(i) + QStringLiteral(" of ") +
-                               FormatThousands(rows.Count() - 1)
-                         : QStringLiteral("Deleting [") + row.Caption + QLatin1Char(']'));
+      run.Status(all ? QStringLiteral("Deleting [") + row.Caption + QStringLiteral("] ") +
+                           FormatThousands(i) + QStringLiteral(" of ") +
+                           FormatThousands(rows.Count() - 1)
+                     : QStringLiteral("Deleting [") + row.Caption + QLatin1Char(']'));
       file.File().EraseSection(EntrySectionName(row));
       rows.Delete(i);
       // The trash only: a file that cannot go there stays where it is.
       if (fromDisk && IsExistingFile(path) && !RecycleFile(path, true, false)) ++kept;
-      file.Holder().Tick();
+      run.Tick();
     }
   }
   form.FCurrentItemIndex = -1;
   form.SaveSectionEntries(section);
-  form.pbarCont->setValue(0);
+  run.Reset();
   form.AutoRebuildFilter();
   if (kept > 0)
     form.SetStatus(FormatThousands(kept) +
@@ -115,17 +114,16 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
   if (!RunFileDialog(form.dlgDir, start)) return;
   const QString folder = AppendBackslash(form.dlgDir->selectedFiles().first());
   form.FLastImportDir = folder;
-  form.FStopRequested = false;
+  TLongRun run(form);
   TEntryListView* view = form.CurrentListView();
   TListItems& rows = view->Items();
   TCollectionScope file(form);
   TReplaceQuestion replace;
   bool cancelled = false;
   int failed = 0;
-  form.pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+  run.SetCount(rows.Count());
   for (int i = 0; i < rows.Count(); ++i) {
-    form.pbarCont->setValue(i);
-    StepMessageLoop();
+    run.Step(i);
     if (view->Selected(i) && !cancelled) {
       TListItem& row = rows[i];
       const QString from = EntryFilePath(row);
@@ -151,10 +149,10 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
     }
     // Every row is written back, also after Cancel: the rows moved so far have new folders.
     if (move) form.PropagateRow(view, i);
-    file.Holder().Tick();
-    if (form.FStopRequested || (cancelled && !move)) break;
+    run.Tick();
+    if (run.Stopped() || (cancelled && !move)) break;
   }
-  form.pbarCont->setValue(0);
+  run.Reset();
   if (move) {
     form.FModified = true;
     form.tvSectionsClick();
@@ -189,20 +187,19 @@ void TfrmMain::actContentMoveToExecute() { CopyOrMoveSelected(*this, true); }
 void TfrmMain::actContentZipToExecute() {
   TBusyScope busy(*this);
   QStringList files;
-  FStopRequested = false;
+  TLongRun run(*this);
   TEntryListView* view = CurrentListView();
   const TListItems& rows = view->Items();
-  pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+  run.SetCount(rows.Count());
   for (int i = 0; i < rows.Count(); ++i) {
     if (view->Selected(i)) {
-      pbarCont->setValue(i);
-      StepMessageLoop();
+      run.Step(i);
       files << EntryFilePath(rows[i]);
     }
-    if (FStopRequested) break;
+    if (run.Stopped()) break;
   }
-  pbarCont->setValue(0);
-  if (FStopRequested) return;
+  run.Reset();
+  if (run.Stopped()) return;
 
   QFileDialog dlgExport(this, QStringLiteral("Export selected to a ZIP file..."));
   dlgExport.setObjectName(QStringLiteral("dlgExport"));
@@ -224,8 +221,7 @@ void TfrmMain::actContentZipToExecute() {
     struct TRestoreCursor {
       ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
     } restore;
-    SetStatus(QStringLiteral("Zipping files... Please wait, this could take awhile..."));
-    RunMessageLoop();
+    run.Say(QStringLiteral("Zipping files... Please wait, this could take awhile..."));
     // The archive is written beside its name and put in place only when complete, so a failed
     // write leaves an older archive of that name as it was; it is reported as not created.
     try {
@@ -239,7 +235,7 @@ void TfrmMain::actContentZipToExecute() {
     const QString text = QStringLiteral("Zip File Created @ ") + zipName;
     SetStatus(text);
     QMessageBox::information(this, FVariant.FormCaption, text);
-    RunMessageLoop();
+    run.RunLoop();
   } else {
     ShowWarning(FVariant.Title, zipName + QStringLiteral(" -  was not created!"));
   }

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 #include <optional>
@@ -12,8 +11,8 @@
 #include "catalogue/content/fileplace.h"
 #include "catalogue/content/token_masks.h"
 #include "catalogue/content/views_update.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
-#include "collection/messageloop.h"
 #include "dialogs/dlgrename.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
@@ -116,6 +115,7 @@ class TMaskFacts {
 };
 
 void TfrmMain::actContentRenameToExecute() {
+  TLongRun run(*this);
   const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
   const std::optional<QString> mask = AskForMask(this, history, QString());
   if (mask && mask->isEmpty()) {
@@ -125,8 +125,7 @@ void TfrmMain::actContentRenameToExecute() {
     TEntryListView* view = CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(*this);
-    pbarCont->setMaximum(qMax(0, items.Count() - 1));
-    FStopRequested = false;
+    run.SetCount(items.Count());
     std::optional<TViewsUpdate> update(std::in_place, *this);
     TMaskFacts facts(*this);
     TRenameOutcome outcome;
@@ -135,7 +134,6 @@ void TfrmMain::actContentRenameToExecute() {
         TListItem& row = items[i];
         QString name = ExpandTokenMask(*mask, row, facts.For(i));
         const QString oldPath = EntryFilePath(row);
-        StepMessageLoop();
         if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.Caption);
         const QString newPath = AppendBackslash(SubItem(row, entryrow::kFolder)) + name;
         // A missing file fails the rename itself; only a name that stays needs the check.
@@ -146,37 +144,34 @@ void TfrmMain::actContentRenameToExecute() {
         if (renamed) {
           const QString oldName = row.Caption;
           row.Caption = name;
-          SetStatus(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
-                    QLatin1Char(']'));
-          StepMessageLoop();
+          run.Status(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
+                     QLatin1Char(']'));
           PropagateRow(view, i);
         } else {
-          SetStatus(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
+          run.Status(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
         }
-        // The bar only shows when the window repaints.
-        if (MessageLoopDue()) pbarCont->setValue(i);
-        StepMessageLoop();
-        file.Holder().Tick();
+        run.Pace(i);
+        run.Tick();
       }
-      if (FStopRequested) break;
+      if (run.Stopped()) break;
     }
     update.reset();
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
     FModified = true;
-    pbarCont->setValue(0);
+    run.Reset();
     // Each renamed row reached its entry and its copies in the other views as it went, so the
     // section is not read in again. An edit waiting in the quick editor is written, as leaving
     // the section would, and the editor lets go of a row whose file now has another name.
     WriteBackQuickEditor();
     ClearQuickEditor();
     FCurrentItemIndex = -1;
-    SetStatus(outcome.Summary());
+    run.Status(outcome.Summary());
   }
-  pbarCont->setValue(0);
   // The filter tree lists no file names: a rename leaves it as it stands.
 }
 
 void TfrmMain::actContentSetCaptionExecute() {
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
   const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
   const std::optional<QString> mask =
       AskForMask(this, history, QStringLiteral("Change Caption with Mask"));
@@ -184,7 +179,7 @@ void TfrmMain::actContentSetCaptionExecute() {
     TEntryListView* view = CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(*this);
-    pbarCont->setMaximum(qMax(0, items.Count() - 1));
+    run.SetCount(items.Count());
     TMaskFacts facts(*this);
     for (int i : view->SelectedRows()) {
       TListItem& row = items[i];
@@ -193,19 +188,19 @@ void TfrmMain::actContentSetCaptionExecute() {
       row.SubItems[entryrow::kCaption] = caption;
       // The row's own section and GUID name its entry, whichever view it is in.
       PropagateRow(view, i);
-      pbarCont->setValue(i);
-      StepMessageLoop();
-      file.Holder().Tick();
+      run.Show(i);
+      run.Pace();
+      run.Tick();
     }
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
     FModified = true;
-    pbarCont->setValue(0);
+    run.Reset();
     FCurrentItemIndex = -1;
     // The section view's rows are those of the section loaded, which the tree's selection need
     // not name any more.
     if (FCurrentSection) SaveSectionEntries(FCurrentSection->text(0));
     SetStatus(QString());
   }
-  pbarCont->setValue(0);
+  run.Reset();
   AutoRebuildFilter();
 }

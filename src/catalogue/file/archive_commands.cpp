@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,10 +16,10 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "collection/archiveformat.h"
 #include "collection/entryrow.h"
-#include "collection/messageloop.h"
 #include "dialogs/dlgextract.h"
 #include "dialogs/listrows.h"
 #include "dialogs/pathedit.h"
@@ -68,16 +67,16 @@ bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(cons
   QStringList sections;
   ini.ReadNumberedList(ckey::kSections, sections);
   const QString folder = QFileInfo(form.FFileName).absolutePath();
-  form.pbarSec->setMaximum(std::max<qsizetype>(0, sections.size() - 1));
-  form.SetStatus(QStringLiteral("Copying to temporary directory..."));
-  form.FStopRequested = false;
+  TLongRun run(form, TLongRun::kBothBars);
+  run.SetCount(sections.size(), TLongRun::kSectionBar);
+  run.Status(QStringLiteral("Copying to temporary directory..."));
   for (qsizetype i = 0; i < sections.size(); ++i) {
     const QString& section = sections[i];
-    form.pbarSec->setValue(static_cast<int>(i));
-    RunMessageLoop();
+    run.Show(i, TLongRun::kSectionBar);
+    run.RunLoop();
     QStringList keys;
     ini.ReadNumberedList(section, keys);
-    form.pbarCont->setMaximum(std::max<qsizetype>(0, keys.size() - 1));
+    run.SetCount(keys.size());
     for (qsizetype j = 0; j < keys.size(); ++j) {
       TEntryFile entry{section, keys[j], {}, {}};
       const QString entrySection = section + QLatin1Char('_') + keys[j];
@@ -85,14 +84,14 @@ bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(cons
       entry.File = EntryFileLocation(ini.ReadString(entrySection, ckey::kPath, QString()),
                                      fileName, folder);
       if (!fileName.isEmpty()) entry.Name = QFileInfo(entry.File).fileName();
-      if (MessageLoopDue()) {
-        form.pbarCont->setValue(static_cast<int>(j));
-        form.SetStatus(QStringLiteral("Copying from... %1 File [%2] ...").arg(section, entry.File));
-        RunMessageLoop();
+      if (run.Due()) {
+        run.Show(j);
+        run.Status(QStringLiteral("Copying from... %1 File [%2] ...").arg(section, entry.File));
+        run.RunLoop();
       }
       visit(entry);
     }
-    if (form.FStopRequested) return true;
+    if (run.Stopped()) return true;
   }
   return false;
 }
@@ -104,24 +103,18 @@ bool Storable(const QString& file) { return IsExistingFile(file) && !FileInUse(f
 // unless Stop already ended the walk, which asked for what was gathered so far.
 bool WriteArchive(TfrmMain& form, const QString& target, const QList<TZipMember>& members,
                   const QString& status, bool stoppedBefore) {
-  form.pbarSec->setValue(0);
-  form.pbarCont->setValue(0);
-  form.SetStatus(status);
-  RunMessageLoop();
-  form.pbarCont->setMaximum(1000);
+  TLongRun run(form, TLongRun::kBothBars | TLongRun::kKeepStop);
+  run.Reset();
+  run.Say(status);
+  run.SetMaximum(1000);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct TRestoreCursor {
     ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
   } restore;
-  const bool written = ZipMembers(target, members, [&form, stoppedBefore](double share) {
-    if (MessageLoopDue()) {
-      form.pbarCont->setValue(static_cast<int>(share * 1000));
-      RunMessageLoop();
-    }
-    return stoppedBefore || !form.FStopRequested;
+  return ZipMembers(target, members, [&run, stoppedBefore](double share) {
+    run.Pace(static_cast<qsizetype>(share * 1000));
+    return stoppedBefore || !run.Stopped();
   });
-  form.pbarCont->setValue(0);
-  return written;
 }
 
 }  // namespace
@@ -136,7 +129,7 @@ void TfrmMain::actFileExportToZIPExecute() {
   const QString target =
       ChooseExportTarget(*this, QStringLiteral("ZIP Archives (*.zip)"), QStringLiteral(".zip"));
   if (target.isEmpty()) return;
-  TBusyScope busy(*this);
+  TLongRun run(*this, TLongRun::kBusy | TLongRun::kKeepStop);
   bool written = false;
   try {
     TCollectionScope file(*this);
@@ -152,8 +145,7 @@ void TfrmMain::actFileExportToZIPExecute() {
                                     QLatin1Char('\n') + ErrorMessage(e));
   }
   if (written && QFileInfo::exists(target)) {
-    SetStatus(QStringLiteral("Created ZIP File (%1)").arg(target));
-    RunMessageLoop();
+    run.Say(QStringLiteral("Created ZIP File (%1)").arg(target));
     ShowPlainMessage(this, target + kLineBreak + QStringLiteral("File Created!"));
   } else {
     ShowWarning(FVariant.Title, QStringLiteral("Unable to generate the ZIP file!"));
@@ -171,7 +163,7 @@ void TfrmMain::actFileExportArchiveExecute() {
   if (target.isEmpty()) return;
   const bool withFiles =
       Ask(FVariant.ArchiveQuestionFirstLine + kLineBreak + FVariant.ArchiveQuestionSecondLine) == 6;
-  TBusyScope busy(*this);
+  TLongRun run(*this, TLongRun::kBusy | TLongRun::kKeepStop);
 
   // The copy is taken from the disk: what the running command holds goes there first.
   TCollectionScope file(*this);
@@ -188,8 +180,7 @@ void TfrmMain::actFileExportArchiveExecute() {
   try {
     TBigIniFile copy(copyFile);
     ReduceCollectionCopy(copy);
-    SetStatus(QStringLiteral("Copying files to temporary directory for archive file..."));
-    RunMessageLoop();
+    run.Say(QStringLiteral("Copying files to temporary directory for archive file..."));
     TArchiveNames names({copyName});
     QList<TZipMember> members;
     const bool stopped = WalkEntries(*this, file.File(), [&](const TEntryFile& entry) {
@@ -209,15 +200,13 @@ void TfrmMain::actFileExportArchiveExecute() {
     copy.UpdateFile();
     members << TZipMember{copyFile, copyName};
     written = WriteArchive(*this, target, members, QStringLiteral("Creating archive file..."), stopped);
-    SetStatus(QStringLiteral("Removing temporary files..."));
-    RunMessageLoop();
+    run.Say(QStringLiteral("Removing temporary files..."));
   } catch (const std::exception& e) {
     ShowWarning(FVariant.Title, ErrorMessage(e));
     return;
   }
   if (written && QFileInfo::exists(target)) {
-    SetStatus(QStringLiteral("Created Archive File (%1)").arg(target));
-    RunMessageLoop();
+    run.Say(QStringLiteral("Created Archive File (%1)").arg(target));
     ShowPlainMessage(this, target + kLineBreak + QStringLiteral("File Created!"));
   } else {
     ShowWarning(FVariant.Title, QStringLiteral("Unable to generate the archive file!"));

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/collectionprefetch.h"
+#include "catalogue/longrun.h"
 #include "collection/collectionfilecheck.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
@@ -93,7 +93,8 @@ void TfrmMain::LoadCollection(const QString& name) {
       QStringList names;
       ini->ReadNumberedList(ckey::kSections, names);
       ini->ReadNumberedList(ckey::kTagCloud, FTagCloud);
-      pbarSec->setMaximum(qMax(0, int(names.size()) - 1));
+      TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
+      run.SetCount(names.size(), TLongRun::kSectionBar);
       lvAll->Items().Clear();
       FUnreadSections.clear();
       shared.emplace(GlobalListCollectors());
@@ -101,10 +102,10 @@ void TfrmMain::LoadCollection(const QString& name) {
       for (int i = 0; i < names.size(); ++i) {
         const QString& section = names[i];
         if (shown.Due()) {
-          SetStatus(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
-          pbarSec->setValue(i);
+          run.Status(QStringLiteral("Loading Section [") + section + QStringLiteral("]..."));
+          run.Show(i, TLongRun::kSectionBar);
         }
-        StepMessageLoop();
+        run.Pace();
         auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
         const QString props = section + ckey::kPropertiesEnding;
         SetNodeImageIndex(node, ini->ReadInteger(props, ckey::kImageIndex, 1));
@@ -112,9 +113,8 @@ void TfrmMain::LoadCollection(const QString& name) {
         unread += LoadSectionEntries(section, 2, &*shared);
       }
       shared->CollectIntoGlobalLists();
-      pbarSec->setValue(0);
-      SetStatus(QStringLiteral("Loading Properties..."));
-      RunMessageLoop();
+      run.Reset();
+      run.Say(QStringLiteral("Loading Properties..."));
 
       ReadCollectionKeys();
       txtFind->setText(ini->ReadString(ckey::kSettings, ckey::kLastFind, QString()));

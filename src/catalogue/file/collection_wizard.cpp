@@ -2,15 +2,14 @@
 // collection is created from them, saved, and its properties dialog follows.
 #include <QDialog>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/new_collection.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "collection/collectionpath.h"
-#include "collection/messageloop.h"
 #include "dialogs/pathedit.h"
 #include "dialogs/wiznew.h"
 #include "shared/boxes/boxes.h"
@@ -84,15 +83,18 @@ void TfrmMain::actFileNewWizardExecute() {
   p.Tags = values.Tags;
   p.Copyright = values.Copyright;
 
-  pbarSec->setMaximum(std::max(0, int(sections.size()) - 1));
-  FCurrentSection = nullptr;
-  FLoadedSection = nullptr;
-  for (int i = 0; i < sections.size(); ++i) {
-    QTreeWidgetItem* node = AppendSectionNode(sections[i]);
-    tvSections->setCurrentItem(node);
-    tvSectionsClick();
-    pbarSec->setValue(i);
-    StepMessageLoop();
+  {
+    TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
+    run.SetCount(sections.size(), TLongRun::kSectionBar);
+    FCurrentSection = nullptr;
+    FLoadedSection = nullptr;
+    for (int i = 0; i < sections.size(); ++i) {
+      QTreeWidgetItem* node = AppendSectionNode(sections[i]);
+      tvSections->setCurrentItem(node);
+      tvSectionsClick();
+      run.Show(i, TLongRun::kSectionBar);
+      run.Pace();
+    }
   }
   actFileSaveExecute();
   FModified = false;

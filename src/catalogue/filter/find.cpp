@@ -3,7 +3,6 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QStyle>
 
@@ -12,10 +11,10 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/filter/filter_tree.h"
+#include "catalogue/longrun.h"
 #include "collection/filtervalues.h"
 #include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
-#include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -81,7 +80,9 @@ void TfrmMain::txtFindButtonClick() {
   lvFiltered->Items().Clear();
   const TListItems& rows = view->Items();
   const int lastRow = std::max(0, rows.Count() - 1);
-  pbarCont->setMaximum(lastRow);
+  // The bar stays full once the search is done.
+  TLongRun run(*this, TLongRun::kKeepStop);
+  run.SetMaximum(lastRow);
   const QString needle = AsciiUpper(text);
   std::vector<int> hits;
   // The texts of the rows a little ahead are fetched while this row is searched, in two steps:
@@ -91,18 +92,15 @@ void TfrmMain::txtFindButtonClick() {
     if (i + kListsAhead < rows.Count()) PrefetchFindText(rows[i + kListsAhead], false);
     if (i + kTextsAhead < rows.Count()) PrefetchFindText(rows[i + kTextsAhead], true);
     // The clock is looked at every 256 rows rather than for each one.
-    if ((i & 255) == 0 && MessageLoopDue()) {
-      pbarCont->setValue(i);
-      RunMessageLoop();
-    }
+    if ((i & 255) == 0) run.Pace(i);
     if (FindMatchesRow(rows[i], needle)) hits.push_back(i);
   }
-  pbarCont->setValue(lastRow);
+  run.Show(lastRow);
 
   // The hits show selected while they are copied into the filtered view, then the view is left
   // without a selection.
   ShowRowsSelected(view, hits);
-  RunMessageLoop();
+  run.RunLoop();
   {
     TRowBatch batch(lvFiltered->Items());
     for (int row : hits) AddToFilteredView(rows[row]);

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStackedWidget>
@@ -19,10 +18,10 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "collection/imageinfo.h"
-#include "collection/messageloop.h"
 #include "collection/missingreport.h"
 #include "collection/textunits.h"
 #include "dialogs/dlgchartreport.h"
@@ -40,27 +39,13 @@
 namespace {
 
 // The common start of the charts and the missing-files report: the section list, with the
-// sections' bar ready and the stop flag cleared.
-QStringList StartReport(TfrmMain& form, TBigIniFile& ini) {
+// sections' bar ready (the run has cleared the stop flag).
+QStringList StartReport(TfrmMain& form, TLongRun& run, TBigIniFile& ini) {
   form.pcProject->setCurrentIndex(0);
-  form.FStopRequested = false;
   QStringList sections;
   ini.ReadNumberedList(ckey::kSections, sections);
-  form.pbarSec->setMaximum(std::max<qsizetype>(0, sections.size() - 1));
+  run.SetCount(sections.size(), TLongRun::kSectionBar);
   return sections;
-}
-
-// Throttled like every long loop: a repaint per section would cost more than the sections' work.
-void ShowSectionProgress(TfrmMain& form, qsizetype index) {
-  if (MessageLoopDue()) {
-    form.pbarSec->setValue(static_cast<int>(index));
-    RunMessageLoop();
-  }
-}
-
-void ResetBars(TfrmMain& form) {
-  form.pbarSec->setValue(0);
-  form.pbarCont->setValue(0);
 }
 
 // Each section's bar gets a colour of its own, drawn at random (each component 0 to 254).
@@ -71,30 +56,31 @@ QColor RandomBarColour() {
 
 // One bar per section with `measure` giving its value and label, the total line from the sum.
 // Stop leaves the sections done so far, while the total line still names every section.
-void SectionChart(TfrmMain& form, const std::function<std::int64_t(TBigIniFile&, const QString&)>& measure,
+void SectionChart(TfrmMain& form,
+                  const std::function<std::int64_t(TBigIniFile&, const QString&, TLongRun&)>& measure,
                   const std::function<QString(const QString&, std::int64_t)>& label,
                   const std::function<QString(std::int64_t, qsizetype)>& total) {
   if (form.FFileName.isEmpty()) return;
   TBusyScope busy(form);
   TCollectionScope file(form);
   TBigIniFile& ini = file.File();
-  const QStringList sections = StartReport(form, ini);
+  TLongRun run(form, TLongRun::kBothBars);
+  const QStringList sections = StartReport(form, run, ini);
   TfrmDLGChartReport dialog(&form);
   if (sections.isEmpty()) {
     ShowWarning(form.variant().Title, QStringLiteral("Nothing to report on."));
-    ResetBars(form);
     return;
   }
   std::int64_t sum = 0;
   for (qsizetype i = 0; i < sections.size(); ++i) {
-    ShowSectionProgress(form, i);
-    const std::int64_t value = measure(ini, sections[i]);
+    run.Pace(i, TLongRun::kSectionBar);
+    const std::int64_t value = measure(ini, sections[i], run);
     sum += value;
     dialog.AddBar(static_cast<double>(value), label(sections[i], value), RandomBarColour());
-    if (form.FStopRequested) break;
+    if (run.Stopped()) break;
   }
   dialog.stTotal->setText(total(sum, sections.size()));
-  ResetBars(form);
+  run.Reset();
   dialog.exec();
 }
 
@@ -110,7 +96,7 @@ std::int64_t StoredSize(TBigIniFile& ini, const QString& entrySection) {
 void TfrmMain::actReportSectionCountExecute() {
   SectionChart(
       *this,
-      [](TBigIniFile& ini, const QString& section) -> std::int64_t {
+      [](TBigIniFile& ini, const QString& section, TLongRun&) -> std::int64_t {
         QStringList keys;
         ini.ReadNumberedList(section, keys);
         return keys.size();
@@ -128,13 +114,13 @@ void TfrmMain::actReportSectionSizeBytesExecute() {
   std::int64_t bytes = 0;
   SectionChart(
       *this,
-      [this, &bytes](TBigIniFile& ini, const QString& section) -> std::int64_t {
+      [&bytes](TBigIniFile& ini, const QString& section, TLongRun& run) -> std::int64_t {
         QStringList keys;
         ini.ReadNumberedList(section, keys);
-        pbarCont->setMaximum(std::max<qsizetype>(0, keys.size() - 1));
+        run.SetCount(keys.size());
         std::int64_t sum = 0;
         for (qsizetype j = 0; j < keys.size(); ++j) {
-          if (StepMessageLoop()) pbarCont->setValue(static_cast<int>(j));
+          run.Pace(j);
           sum += StoredSize(ini, section + QLatin1Char('_') + keys[j]);
         }
         bytes += sum;
@@ -154,10 +140,11 @@ void TfrmMain::actReportsMissingReportExecute() {
   if (FFileName.isEmpty()) return;
   TBusyScope busy(*this);
   QStringList missing;
+  TLongRun run(*this, TLongRun::kBothBars);
   {
     TCollectionScope file(*this);
     TBigIniFile& ini = file.File();
-    const QStringList sections = StartReport(*this, ini);
+    const QStringList sections = StartReport(*this, run, ini);
     const QString folder = QFileInfo(FFileName).absolutePath();
     QDir::setCurrent(folder);
     // Relative entry paths are taken from the collection's folder, as QDir::absoluteFilePath does.
@@ -168,12 +155,12 @@ void TfrmMain::actReportsMissingReportExecute() {
     TFileExistence existence;
     for (qsizetype i = 0; i < sections.size(); ++i) {
       const QString& section = sections[i];
-      ShowSectionProgress(*this, i);
+      run.Pace(i, TLongRun::kSectionBar);
       QStringList keys;
       ini.ReadNumberedList(section, keys);
-      pbarCont->setMaximum(std::max<qsizetype>(0, keys.size() - 1));
+      run.SetCount(keys.size());
       for (qsizetype j = 0; j < keys.size(); ++j) {
-        if (StepMessageLoop()) pbarCont->setValue(static_cast<int>(j));
+        run.Pace(j);
         ini.ReadRawValues(section + QLatin1Char('_') + keys[j], kKeys, values);
         const QString name = IniText(values[0]);
         QString path = IniText(values[1]);
@@ -186,10 +173,10 @@ void TfrmMain::actReportsMissingReportExecute() {
         missing << MissingFileLine(section, name, IniText(values[2]), IniText(values[3]),
                                    values[4].isNull() ? QStringLiteral("Unknown") : IniText(values[4]));
       }
-      if (FStopRequested) break;
+      if (run.Stopped()) break;
     }
   }
-  ResetBars(*this);
+  run.Reset();
   if (missing.isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("No missing files to generate a report with!"));
     return;
@@ -308,23 +295,23 @@ void TfrmMain::actReportsMissingWrongExecute() {
   } lock({tvSections, pnlSection, pnlContent});
   TfrmDLGMissWrong dialog(this);
   TListItems& rows = dialog.lvContents->Items();
-  FStopRequested = false;
+  TLongRun run(*this, TLongRun::kBothBars);
   QList<QTreeWidgetItem*> nodes;
   for (QTreeWidgetItemIterator it(tvSections); *it; ++it) nodes << *it;
-  pbarSec->setMaximum(std::max<qsizetype>(0, nodes.size() - 1));
-  SetStatus(QStringLiteral("Collating report..."));
+  run.SetCount(nodes.size(), TLongRun::kSectionBar);
+  run.Status(QStringLiteral("Collating report..."));
   rows.BeginUpdate();
-  for (qsizetype i = 0; i < nodes.size() && !FStopRequested; ++i) {
+  for (qsizetype i = 0; i < nodes.size() && !run.Stopped(); ++i) {
     QTreeWidgetItem* node = nodes[i];
     const QString section = node->text(0);
-    SetStatus(QStringLiteral("Collating report... [ %1 ]").arg(section));
-    ShowSectionProgress(*this, i);
+    run.Status(QStringLiteral("Collating report... [ %1 ]").arg(section));
+    run.Pace(i, TLongRun::kSectionBar);
     tvSections->setCurrentItem(node);
     tvSectionsClick();
     const TListItems& entries = lvContents->Items();
-    pbarCont->setMaximum(std::max(0, entries.Count() - 1));
-    for (int j = 0; j < entries.Count() && !FStopRequested; ++j) {
-      if (StepMessageLoop()) pbarCont->setValue(j);
+    run.SetCount(entries.Count());
+    for (int j = 0; j < entries.Count() && !run.Stopped(); ++j) {
+      run.Pace(j);
       // A row whose check raises is left out; the others go on.
       TListItem report;
       try {
@@ -336,7 +323,7 @@ void TfrmMain::actReportsMissingWrongExecute() {
     }
   }
   rows.EndUpdate();
-  ResetBars(*this);
+  run.Reset();
   if (allRight)
     ShowPlainMessage(this, QStringLiteral("Report came back with all results okay!"));
   else

@@ -3,17 +3,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressBar>
 
 #include <memory>
 
 #include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
 #include "collection/entryrow.h"
-#include "collection/messageloop.h"
 #include "dialogs/dlgscratchmanager.h"
 #include "dialogs/listfiles.h"
 #include "shared/boxes/boxes.h"
@@ -25,23 +24,22 @@
 namespace {
 
 // Walks the rows of `view` with the progress bar, handing the path of each selected row to
-// `use`, until the last row or, when `stoppable`, until Stop. The pad is read once before and
-// written once after.
+// `use`, until the last row or, when `stoppable`, until Stop (which it clears as it starts).
+// The pad is read once before and written once after.
 void ForSelectedPaths(TfrmMain& form, TEntryListView* view, bool stoppable,
                       const std::function<bool(QStringList&, const QString&)>& use) {
+  TLongRun run(form, stoppable ? TLongRun::kEntries : TLongRun::kEntries | TLongRun::kKeepStop);
   const int count = view->Items().Count();
-  form.pbarCont->setMaximum(std::max(count - 1, 0));
+  run.SetCount(count);
   form.ChangeScratchPad([&](QStringList& pad) {
     bool changed = false;
     for (int i = 0; i < count; ++i) {
-      form.pbarCont->setValue(i);
-      StepMessageLoop();
+      run.Step(i);
       if (view->Selected(i) && use(pad, EntryFilePath(view->Items()[i]))) changed = true;
-      if (stoppable && form.FStopRequested) break;
+      if (stoppable && run.Stopped()) break;
     }
     return changed;
   });
-  form.pbarCont->setValue(0);
 }
 
 }  // namespace
@@ -49,7 +47,6 @@ void ForSelectedPaths(TfrmMain& form, TEntryListView* view, bool stoppable,
 void TfrmMain::actScratchPadAddToExecute() {
   TEntryListView* view = CurrentListView();
   TBusyScope busy(*this);
-  FStopRequested = false;
   ForSelectedPaths(*this, view, true, AddScratchPath);
 }
 

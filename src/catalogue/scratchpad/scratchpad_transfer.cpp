@@ -2,7 +2,6 @@
 // them and copying them to a folder.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -13,10 +12,10 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
 #include "collection/entryrow.h"
-#include "collection/messageloop.h"
 #include "dialogs/listfiles.h"
 #include "shared/boxes/boxes.h"
 #include "shared/boxes/replacebox.h"
@@ -48,23 +47,24 @@ void TfrmMain::actScratchPadAssignToContentExecute() {
   if (!node || Ask(QStringLiteral("Are you sure?")) == 7) return;
   // The files go into the section view and are written back under the selected node's name.
   if (FCurrentSection != node) tvSectionsClick();
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
   {
     TBusyScope busy(*this);
     if (!ReloadScratchPad()) return;
     FLastAddTime = 0;
-    FStopRequested = false;
+    run.ClearStop();
     const QStringList files = FScratchPad;
     TAddTally tally;
     // The count said is what was added; the paths that were not are named by reason.
     const int added = RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
-    SetStatus(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
+    run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
     if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
         ChangeScratchPad(ClearScratchPad))
-      SetStatus(QStringLiteral("Scratch Pad Cleared!"));
+      run.Status(QStringLiteral("Scratch Pad Cleared!"));
     SaveSectionEntries(node->text(0));
   }
   FModified = true;
-  pbarCont->setValue(0);
+  run.Reset();
   AutoRebuildFilter();
 }
 
@@ -95,15 +95,15 @@ void TfrmMain::actScratchPadZipFilesExecute() {
 void TfrmMain::actScratchPadCopyToExecute() {
   QString folder;
   int failed = 0;
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
   if (RunFileDialog(dlgDir, QString()) && ReloadScratchPad()) {
     folder = AppendBackslash(dlgDir->selectedFiles().first());
     const QStringList files = FScratchPad;
-    pbarCont->setMaximum(std::max<int>(files.size() - 1, 0));
-    FStopRequested = false;
+    run.SetCount(files.size());
+    run.ClearStop();
     TReplaceQuestion replace;
     for (int k = 0; k < files.size(); ++k) {
-      pbarCont->setValue(k);
-      StepMessageLoop();
+      run.Step(k);
       const QString& source = files[k];
       const QString target = folder + QFileInfo(source).fileName();
       // A file already in the target folder is there: copying it onto itself could only
@@ -114,18 +114,18 @@ void TfrmMain::actScratchPadCopyToExecute() {
           same || !IsExistingFile(source) ? TReplaceQuestion::Replace : replace.Ask(target);
       if (choice == TReplaceQuestion::Stop) break;
       if (choice == TReplaceQuestion::Skip) {
-        SetStatus(QStringLiteral("Kept [") + target + QStringLiteral("], not replaced by [") +
-                  source + QStringLiteral("]"));
+        run.Status(QStringLiteral("Kept [") + target + QStringLiteral("], not replaced by [") +
+                   source + QStringLiteral("]"));
       } else {
         const bool copied = same || CopyFileKeepingTime(source, target).isEmpty();
         if (!copied) ++failed;
-        SetStatus((copied ? QStringLiteral("Copied [") : QStringLiteral("Failed to Copy [")) +
-                  source + QStringLiteral("] to [") + target + QStringLiteral("]"));
+        run.Status((copied ? QStringLiteral("Copied [") : QStringLiteral("Failed to Copy [")) +
+                   source + QStringLiteral("] to [") + target + QStringLiteral("]"));
       }
-      if (FStopRequested) break;
+      if (run.Stopped()) break;
     }
   }
-  pbarCont->setValue(0);
+  run.Reset();
   // The question to clear the pad follows: a failure must still be in sight when it is asked.
   SetStatus(QStringLiteral("Completed Copy Scratch Pad Task") +
             (failed > 0 ? QStringLiteral(" - ") + FormatThousands(failed) +

@@ -2,7 +2,6 @@
 // top-level folder with all below it, and one list file.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThread>
@@ -16,9 +15,9 @@
 #include "catalogue/content/addloop.h"
 #include "catalogue/content/factsahead.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/section/sectionrows.h"
-#include "collection/messageloop.h"
 #include "collection/timetext.h"
 #include "shared/boxes/boxes.h"
 #include "shared/listfile.h"
@@ -62,7 +61,7 @@ QString ChosenFolder(QFileDialog* dialog) { return AppendBackslash(dialog->selec
 
 bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
   QString name = LastPathComponent(folder);
-  FStopRequested = false;
+  TLongRun run(*this);
   if (name.isEmpty()) return false;
   name = TidySectionName(name.remove(QLatin1Char('\\')));
   const bool existed = SectionExists(name);
@@ -98,7 +97,6 @@ bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
       tvSectionsClick();
     }
   }
-  pbarCont->setValue(0);
   return result;
 }
 
@@ -128,7 +126,7 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
 void TfrmMain::actSectionAddRootExecute() {
   if (FFileName.isEmpty()) return;
   dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
-  FStopRequested = false;
+  TLongRun run(*this, TLongRun::kBothBars);
   int added = 0, failed = 0;
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
@@ -145,31 +143,30 @@ void TfrmMain::actSectionAddRootExecute() {
     QStringList folders;
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
-    pbarSec->setMaximum(qMax(0, int(folders.size()) - 1));
+    run.SetCount(folders.size(), TLongRun::kSectionBar);
     TFoldersFactsAhead ahead(*this, folders, false, FProperties.Options.ScanProperties);
     for (int i = 0; i < folders.size(); ++i) {
-      pbarSec->setValue(i);
-      RunMessageLoop();
+      run.Show(i, TLongRun::kSectionBar);
+      run.RunLoop();
       ahead.Reach(i);
       if (AddDirectoryAsSection(folders[i]))
         ++added;
       else
         ++failed;
-      SetStatus(QStringLiteral("Directory Done [") + FormatThousands(i) + QStringLiteral(" of ") +
-                FormatThousands(folders.size()) + QLatin1Char(']'));
+      run.Status(QStringLiteral("Directory Done [") + FormatThousands(i) + QStringLiteral(" of ") +
+                 FormatThousands(folders.size()) + QLatin1Char(']'));
       UpdateCollectionHeader();
-      RunMessageLoop();
-      pbarCont->setValue(0);
+      run.RunLoop();
+      run.Show(0);
       SaveSectionList();
-      if (FStopRequested) break;
+      if (run.Stopped()) break;
     }
   }
   actFileSaveExecute();
   ReportUnstorableFound();
-  SetStatus(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
-            QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
-  pbarSec->setValue(0);
-  pbarCont->setValue(0);
+  run.Status(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
+             QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
+  run.Reset();
   if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
   AutoRebuildFilter();
 }
@@ -177,7 +174,7 @@ void TfrmMain::actSectionAddRootExecute() {
 void TfrmMain::actSectionAddRootRecurseExecute() {
   if (FFileName.isEmpty()) return;
   dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
-  FStopRequested = false;
+  TLongRun run(*this, TLongRun::kBothBars);
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
     FProperties.Options.DirScanFrom = root;
@@ -191,11 +188,11 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
     ListSubFolders(root, folders, false);
     SortIgnoringCase(folders);
     const int count = static_cast<int>(folders.size());
-    pbarSec->setMaximum(qMax(0, count - 1));
-    for (int i = 0; i < count && !FStopRequested; ++i) {
+    run.SetCount(count, TLongRun::kSectionBar);
+    for (int i = 0; i < count && !run.Stopped(); ++i) {
       const QString& folder = folders[i];
-      pbarSec->setValue(i);
-      RunMessageLoop();
+      run.Show(i, TLongRun::kSectionBar);
+      run.RunLoop();
       const QString name = TidySectionName(LastPathComponent(folder));
       const bool existed = SectionExists(name);
       if (!existed) {
@@ -208,20 +205,20 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
       try {
         tvSections->setCurrentItem(node);
         tvSectionsClick();
-        RunMessageLoop();
+        run.RunLoop();
         WriteAssociatedDir(*this, name, folder);
         QStringList files;
         FindFolderFiles(folder, files, true);
         SortIgnoringCase(files);
         if (!files.isEmpty()) {
           const int n = static_cast<int>(files.size());
-          pbarCont->setMaximum(n - 1);
+          run.SetCount(n);
           TAddSession session(*this);
           const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
           TAddTimeRing ring;
           FLastAddTime = 0;
           for (int k = 0; k < n; ++k) {
-            pbarCont->setValue(k);
+            run.Show(k);
             try {
               AddFile(files[k]);
             } catch (const std::exception&) {
@@ -229,16 +226,16 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
             }
             ring.Record(FLastAddTime);
             const QFileInfo info(files[k]);
-            SetStatus(QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
-                      LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
-                      FormatHMSms(static_cast<std::uint32_t>(qMax(0, FLastAddTime))) +
-                      QStringLiteral(") - Calculated Time (") +
-                      RemainingTimeText(n - 1 - k, ring.Estimate()) + QStringLiteral(") Item [") +
-                      FormatThousands(k + 1) + QLatin1Char('/') + FormatThousands(n) +
-                      QStringLiteral("] Section [") + FormatThousands(i + 1) + QLatin1Char('/') +
-                      FormatThousands(count) + QLatin1Char(']'));
-            StepMessageLoop();
-            if (FStopRequested) break;
+            run.Status(QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
+                       LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
+                       FormatHMSms(static_cast<std::uint32_t>(qMax(0, FLastAddTime))) +
+                       QStringLiteral(") - Calculated Time (") +
+                       RemainingTimeText(n - 1 - k, ring.Estimate()) + QStringLiteral(") Item [") +
+                       FormatThousands(k + 1) + QLatin1Char('/') + FormatThousands(n) +
+                       QStringLiteral("] Section [") + FormatThousands(i + 1) + QLatin1Char('/') +
+                       FormatThousands(count) + QLatin1Char(']'));
+            run.Pace();
+            if (run.Stopped()) break;
           }
         } else if (!existed) {
           DropNewSection(*this, node);
@@ -248,18 +245,17 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
         // This folder is given up; a section it created goes with it, the others follow.
         if (!existed && FindSectionNode(name) == node) DropNewSection(*this, node);
       }
-      RunMessageLoop();
-      pbarCont->setValue(0);
+      run.RunLoop();
+      run.Show(0);
       SaveSectionList();
       UpdateCollectionHeader();
-      RunMessageLoop();
+      run.RunLoop();
     }
   }
   actFileSaveExecute();
   ReportUnstorableFound();
-  SetStatus(QStringLiteral("Finished Recursive Tree Import"));
-  pbarSec->setValue(0);
-  pbarCont->setValue(0);
+  run.Status(QStringLiteral("Finished Recursive Tree Import"));
+  run.Reset();
   if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
   AutoRebuildFilter();
 }
@@ -271,8 +267,7 @@ void TfrmMain::actSectionAddFromQVListExecute() {
   }
   tvSectionsClick();
   if (RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir))) {
-    FStopRequested = false;
-    TBusyScope busy(*this);
+    TLongRun run(*this, TLongRun::kEntries | TLongRun::kBusy);
     pcProject->setCurrentIndex(0);
     nbList->setCurrentIndex(0);
     lvFiltered->Items().Clear();

@@ -2,19 +2,18 @@
 // name, in the one write that ends the command.
 #include <QHash>
 #include <QHeaderView>
-#include <QProgressBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/section/namebox.h"
 #include "catalogue/section/sectionrows.h"
 #include "catalogue/section/sectionutil.h"
 #include "collection/entrykeys.h"
-#include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -122,7 +121,8 @@ void TfrmMain::actSectionRenameExecute() {
     // "Section" names the old section; it is written anew (or left out) with the row's keys.
     const QSet<QString> rewritten{QStringLiteral("SECTION")};
     TListItems& rows = lvContents->Items();
-    pbarCont->setMaximum(qMax(0, rows.Count() - 1));
+    TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+    run.SetCount(rows.Count());
     for (int i = 0; i < rows.Count(); ++i) {
       TListItem& row = rows[i];
       if (row.SubItems.size() <= entryrow::kSection) row.SubItems.resize(entryrow::kSection + 1);
@@ -130,11 +130,11 @@ void TfrmMain::actSectionRenameExecute() {
       const QString guid = row.SubItems[entryrow::kGUID];
       const QString oldEntry = oldName + QLatin1Char('_') + guid;
       const QString newEntry = newName + QLatin1Char('_') + guid;
-      if (MessageLoopDue()) {
-        pbarCont->setValue(i);
-        SetStatus(QStringLiteral("Renaming the section contents... [") + oldEntry +
-                  QStringLiteral("] to [") + newEntry + QLatin1Char(']'));
-        RunMessageLoop();
+      if (run.Due()) {
+        run.Show(i);
+        run.Status(QStringLiteral("Renaming the section contents... [") + oldEntry +
+                   QStringLiteral("] to [") + newEntry + QLatin1Char(']'));
+        run.RunLoop();
       }
       row.SubItems[entryrow::kSection] = newName;
       rows.Changed(i);
@@ -145,7 +145,7 @@ void TfrmMain::actSectionRenameExecute() {
         CopyMissingKeys(ini, keyed, newEntry, rewritten);
         ini.EraseSection(keyed);
       }
-      file.Holder().Tick();
+      run.Tick();
     }
     SetStatus(QStringLiteral("Erasing old section contents..."));
     ini.EraseSection(oldName);
@@ -159,7 +159,7 @@ void TfrmMain::actSectionRenameExecute() {
     tvSectionsClick();
     SaveSectionList();
     SetStatus(QStringLiteral("Renaming complete!"));
-    pbarCont->setValue(0);
+    run.Reset();
   }
   AutoRebuildFilter();
 }

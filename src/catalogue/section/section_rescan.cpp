@@ -1,15 +1,14 @@
 // Rescanning a section: each entry whose file is still there keeps what the user entered and
 // its GUID and gets its file facts read again; the entries whose file is gone leave the section.
 #include <QElapsedTimer>
-#include <QProgressBar>
 #include <QSet>
 #include <QTreeWidget>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/entryrows.h"
-#include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -29,15 +28,6 @@ int TfrmMain::FindInAllViewByFile(const QString& fileName, const QString& folder
   return -1;
 }
 
-namespace {
-
-void Say(TfrmMain& form, const QString& text) {
-  form.SetStatus(text);
-  RunMessageLoop();
-}
-
-}  // namespace
-
 void TfrmMain::actSectionRescanExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node || FFileName.isEmpty()) return;
@@ -49,21 +39,20 @@ void TfrmMain::actSectionRescanExecute() {
   if (FCurrentSection != node) tvSectionsClick();
   const QString section = node->text(0);
   TCollectionScope file(*this);
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
 
-  Say(*this, QStringLiteral("Making file list from existing content"));
+  run.Say(QStringLiteral("Making file list from existing content"));
   FCurrentItemIndex = -1;
   ClearQuickEditor();
   TListItems& rows = lvContents->Items();
   const int count = rows.Count();
-  pbarCont->setMaximum(qMax(0, count - 1));
-  FStopRequested = false;
-  Say(*this, QStringLiteral("Rescanning and refreshing content!"));
+  run.SetCount(count);
+  run.ClearStop();
+  run.Say(QStringLiteral("Rescanning and refreshing content!"));
   TAddTimeRing ring;
   QList<int> gone;  // rows, in view order
   for (int k = 0; k < count; ++k) {
-    pbarCont->setValue(k);
-    StepMessageLoop();
-    if (FStopRequested) break;
+    if (!run.Step(k)) break;
     QElapsedTimer started;
     started.start();
     TListItem& row = rows[k];
@@ -80,8 +69,8 @@ void TfrmMain::actSectionRescanExecute() {
     ring.Record(FLastAddTime);
     const QString text = AddedStatusText(path, FLastAddTime, ring.Estimate(), k, count,
                                          QStringLiteral(") Item ["));
-    SetStatus(QStringLiteral("Rescanned : ") + text.mid(QStringLiteral("Added: ").size()));
-    file.Holder().Tick();
+    run.Status(QStringLiteral("Rescanned : ") + text.mid(QStringLiteral("Added: ").size()));
+    run.Tick();
   }
 
   // The entries whose file is gone leave the section, with their entry sections and twins.
@@ -97,5 +86,4 @@ void TfrmMain::actSectionRescanExecute() {
   RemoveEntryRows(lvFiltered, section, guids);
   SaveSectionEntries(section);
   FModified = true;
-  pbarCont->setValue(0);
 }

@@ -1,5 +1,4 @@
 // Looking for new files in the associated folders of every section.
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -8,8 +7,8 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/content/factsahead.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
-#include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -31,7 +30,8 @@ void TfrmMain::actSectionScanExecute() {
   tvSectionsClick();
   std::int32_t added = 0, skipped = 0, noFolder = 0;
   TAddTimeRing ring;
-  pbarSec->setMaximum(count - 1);
+  TLongRun run(*this, TLongRun::kBothBars | TLongRun::kKeepStop);
+  run.SetCount(count, TLongRun::kSectionBar);
   lvFiltered->Items().Clear();
   TCollectionScope file(*this);
   // The folders as the file held them when the scan began.
@@ -39,15 +39,15 @@ void TfrmMain::actSectionScanExecute() {
   for (int j = 0; j < count; ++j)
     folders << file.File().ReadString(tvSections->topLevelItem(j)->text(0) + ckey::kPropertiesEnding,
                                       ckey::kAssociatedDir, QString());
-  FStopRequested = false;
+  run.ClearStop();
   FUnstorableFound = 0;
   // Most files are there already: only their digests are computed ahead.
   QStringList scanned;
   for (const QString& folder : folders) scanned << (folder.isEmpty() ? folder : AppendBackslash(folder));
   TFoldersFactsAhead ahead(*this, scanned, recurse, false);
   for (int j = 0; j < count && j < tvSections->topLevelItemCount(); ++j) {
-    pbarSec->setValue(j);
-    RunMessageLoop();
+    run.Show(j, TLongRun::kSectionBar);
+    run.RunLoop();
     ahead.Reach(j);
     tvSections->setCurrentItem(tvSections->topLevelItem(j));
     tvSectionsClick();
@@ -57,15 +57,15 @@ void TfrmMain::actSectionScanExecute() {
       QStringList files;
       FindFolderFiles(scanned[j], files, recurse);
       ring.Clear();
-      pbarCont->setMaximum(qMax(0, int(files.size()) - 1));
-      RunMessageLoop();
-      if (FStopRequested) break;
+      run.SetCount(files.size());
+      run.RunLoop();
+      if (run.Stopped()) break;
       TAddSession session(*this);
       // A folder whose files changed since they were listed ahead gets workers of its own.
       const auto own = FactsAheadFor(*this, files, false);
       for (int k = 0; k < files.size(); ++k) {
-        StepMessageLoop();
-        if (FStopRequested) break;
+        run.Pace();
+        if (run.Stopped()) break;
         const QString& name = files[k];
         if (IsFileInSection(name)) {
           ++skipped;
@@ -76,34 +76,33 @@ void TfrmMain::actSectionScanExecute() {
             // A file that cannot be read is passed over like a missing one.
           }
           ring.Record(FLastAddTime);
-          SetStatus(AddedStatusText(name, FLastAddTime, ring.Estimate(), k, files.size(),
-                                    QStringLiteral(") Item [")));
-          pbarCont->setValue(k);
+          run.Status(AddedStatusText(name, FLastAddTime, ring.Estimate(), k, files.size(),
+                                     QStringLiteral(") Item [")));
+          run.Show(k);
           ++added;
         }
-        StepMessageLoop();
-        file.Holder().Tick();
-        if (FStopRequested) break;
+        run.Pace();
+        run.Tick();
+        if (run.Stopped()) break;
       }
     }
-    RunMessageLoop();
-    if (FStopRequested) break;
+    run.RunLoop();
+    if (run.Stopped()) break;
   }
   // The last section's new rows go to the file with the others, not only when another section
   // is shown later.
   if (FCurrentSection) SaveSectionEntries(FCurrentSection->text(0));
-  SetStatus((FStopRequested ? QStringLiteral("User cancelled Scan! Added [")
+  run.Status((run.Stopped() ? QStringLiteral("User cancelled Scan! Added [")
                             : QStringLiteral("Finished Scan Added [")) +
-            FormatThousands(added) + QStringLiteral("] - Skipped [") + FormatThousands(skipped) +
-            QStringLiteral("] - No Assocated Directory For Sections [") +
-            FormatThousands(noFolder) + QLatin1Char(']'));
+             FormatThousands(added) + QStringLiteral("] - Skipped [") + FormatThousands(skipped) +
+             QStringLiteral("] - No Assocated Directory For Sections [") +
+             FormatThousands(noFolder) + QLatin1Char(']'));
   ReportUnstorableFound();
   if (noFolder > 0)
     ShowWarning(FVariant.Title,
                 QStringLiteral("Some sections don't have directories associated, if you wish you "
                                "can set this in section properties."));
   if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
-  pbarSec->setValue(0);
-  pbarCont->setValue(0);
-  RunMessageLoop();
+  run.Reset();
+  run.RunLoop();
 }

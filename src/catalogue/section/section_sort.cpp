@@ -1,6 +1,5 @@
 // Sorting the sections by name: the tree is rebuilt in alphabetical order, each node keeping
 // its pictures through its properties section.
-#include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -8,9 +7,9 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/section/sectionutil.h"
-#include "collection/messageloop.h"
 #include "shared/boxes/boxes.h"
 #include "widgets/entrylist.h"
 #include "collection/collectionkeys.h"
@@ -28,20 +27,20 @@ void TfrmMain::actSectionSortExecute() {
   TBusyScope busy(*this);
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
-  SetStatus(QStringLiteral("Saving Section Properties..."));
-  RunMessageLoop();
+  TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
+  run.Say(QStringLiteral("Saving Section Properties..."));
 
   const int count = tvSections->topLevelItemCount();
   QStringList names;
   names.reserve(count);
-  pbarSec->setMaximum(qMax(0, count - 1));
+  run.SetCount(count, TLongRun::kSectionBar);
   for (int i = 0; i < count; ++i) {
     const QTreeWidgetItem* node = tvSections->topLevelItem(i);
     const QString props = node->text(0) + ckey::kPropertiesEnding;
     ini.WriteInteger(props, ckey::kImageIndex, NodeImageIndex(node));
     ini.WriteInteger(props, ckey::kStateIndex, NodeStateIndex(node));
     names << node->text(0);
-    pbarSec->setValue(i);
+    run.Show(i, TLongRun::kSectionBar);
   }
   const QTreeWidgetItem* selected = SelectedSectionNode();
   const QString remembered = selected ? selected->text(0) : QString();
@@ -62,7 +61,7 @@ void TfrmMain::actSectionSortExecute() {
     QTreeWidgetItem* node = AppendSectionNode(names[i]);
     SetNodeImageIndex(node, ini.ReadInteger(props, ckey::kImageIndex, 2));
     SetNodeStateIndex(node, ini.ReadInteger(props, ckey::kStateIndex, -1));
-    pbarSec->setValue(i);
+    run.Show(i, TLongRun::kSectionBar);
   }
 
   SetStatus(QStringLiteral("Reloading selection..."));
@@ -74,7 +73,7 @@ void TfrmMain::actSectionSortExecute() {
   } else {
     lvContents->Items().Clear();
   }
-  pbarSec->setValue(0);
+  run.Reset();
   FModified = true;
   AutoRebuildFilterSections();
 }

@@ -1,7 +1,6 @@
 // Loading a section's entries into a view, and writing the section view or one row back.
 #include <QDir>
 #include <QHeaderView>
-#include <QProgressBar>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTreeWidgetItem>
@@ -9,11 +8,11 @@
 #include <optional>
 
 #include "catalogue/collectionfile.h"
+#include "catalogue/longrun.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
 #include "collection/sectionnames.h"
 #include "catalogue/mainwindow.h"
-#include "collection/messageloop.h"
 #include "catalogue/section/sectionutil.h"
 #include "shared/bigini.h"
 #include "platform/errors.h"
@@ -32,13 +31,6 @@ void EnsureSectionId(TBigIniFile& ini, const QString& section) {
   const QString props = PropertiesSection(section);
   if (ini.ReadString(props, ckey::kUniqueID, QString()).isEmpty())
     ini.WriteString(props, ckey::kUniqueID, CreateGUIDString());
-}
-
-// The progress bar only shows when the window repaints, so it is moved only then.
-void StepWithProgress(QProgressBar* bar, int position) {
-  if (!MessageLoopDue()) return;
-  bar->setValue(position);
-  RunMessageLoop();
 }
 
 // Gives a row without a GUID its GUID, so its list key, entry section and "GUID" agree.
@@ -97,8 +89,9 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   ini.ReadNumberedList(section, keys);
   const QString folder = CollectionFolder();
   QDir::setCurrent(folder);
-  pbarCont->setMaximum(qMax(0, int(keys.size()) - 1));
-  StepMessageLoop();
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+  run.SetCount(keys.size());
+  run.Pace();
 
   std::optional<TGlobalListCollectors> ownCollectors;
   std::optional<TStringPool> ownPool;
@@ -119,7 +112,7 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
   int unread = 0;
   for (int i = 0; i < keys.size(); ++i) {
-    StepWithProgress(pbarCont, i);
+    run.Pace(i);
     if (i == 0) EnsureSectionId(ini, section);
     TListItem row;
     try {
@@ -132,13 +125,12 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
       continue;  // an entry that cannot be read is left out; the others still load
     }
     items.Add() = std::move(row);
-    file.Holder().Tick();
+    run.Tick();
   }
   endUpdate.dismiss();
   items.EndUpdate();
   if (unread > 0) FUnreadSections.insert(AsciiUpper(section));
-  StepMessageLoop();
-  pbarCont->setValue(0);
+  run.Pace();
   return unread;
 }
 
@@ -149,10 +141,11 @@ bool TfrmMain::UnchangedUnreadSection(const QString& section) const {
 
 void TfrmMain::SaveSectionEntries(const QString& section) {
   if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
+  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
   WriteSectionEntries(section);
   SaveGlobalLists();
-  pbarCont->setValue(0);
-  RunMessageLoop();
+  run.Reset();
+  run.RunLoop();
 }
 
 void TfrmMain::WriteSectionEntries(const QString& section) {
@@ -180,8 +173,9 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   }
   const QHash<QString, QString> renamed = RenamedEntryKeys(ini, section, guids);
   ini.WriteNumberedList(section, guids);
-  SetStatus(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
-  RunMessageLoop();
+  // The bar is put back by the caller, once the global lists are written too.
+  TLongRun run(*this, TLongRun::kKeepStop);
+  run.Say(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
 
   for (int column = 0; column < lvContents->header()->count(); ++column)
     ini.WriteInteger(props, ColumnKey(column), lvContents->columnWidth(column));
@@ -191,9 +185,9 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   options.SaveRelative = FOptions.SaveRelative;
   options.WriteSection = FVariant.WriteSectionKey;
   TGlobalListCollectors collect = GlobalListCollectors();
-  pbarCont->setMaximum(qMax(0, items.Count() - 1));
+  run.SetCount(items.Count());
   for (int i = 0; i < items.Count(); ++i) {
-    StepWithProgress(pbarCont, i);
+    run.Pace(i);
     if (i == 0) EnsureSectionId(ini, section);
     const TListItem& row = items[i];
     const QString entry = section + QLatin1Char('_') + row.SubItems[entryrow::kGUID];
@@ -208,7 +202,7 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     collect.Keywords.AddPieces(ini.ReadString(entry, ckey::kKeywords, QString()), false);
     collect.Featured.AddPieces(ini.ReadString(entry, ckey::kFeatured, QString()), false);
     collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
-    file.Holder().Tick();
+    run.Tick();
   }
   FUnreadSections.remove(AsciiUpper(section));
   NoteRowsInFile(section);
