@@ -129,7 +129,7 @@ void TfrmMain::actContentSetTagsExecute() {
       PropagateRow(view, i);
       file.Holder().Tick();
     }
-    FModified = true;
+    Document().NoteEntryChanged();
     pbarCont->setValue(0);
     FCurrentItemIndex = -1;
   }

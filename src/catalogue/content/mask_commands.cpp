@@ -162,7 +162,7 @@ void TfrmMain::actContentRenameToExecute() {
     }
     update.reset();
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
-    FModified = true;
+    Document().NoteEntryChanged();
     pbarCont->setValue(0);
     // Each renamed row reached its entry and its copies in the other views as it went, so the
     // section is not read in again. An edit waiting in the quick editor is written, as leaving
@@ -198,7 +198,7 @@ void TfrmMain::actContentSetCaptionExecute() {
       file.Holder().Tick();
     }
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
-    FModified = true;
+    Document().NoteEntryChanged();
     pbarCont->setValue(0);
     FCurrentItemIndex = -1;
     // The section view's rows are those of the section loaded, which the tree's selection need

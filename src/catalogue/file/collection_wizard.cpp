@@ -69,12 +69,12 @@ void TfrmMain::actFileNewWizardExecute() {
     }
   }
 
-  FFileName = fileName;
+  Document().SetFileName(fileName);
   {
     TCollectionScope file(*this);
     WriteCreationKeys(*this, file.File(), &sections);
   }
-  rProperties& p = FProperties;
+  rProperties p = FProperties;
   p.Title = values.Title;
   p.Author = values.Author;
   p.EMail = values.EMail;
@@ -83,6 +83,7 @@ void TfrmMain::actFileNewWizardExecute() {
   p.Website = values.Website;
   p.Tags = values.Tags;
   p.Copyright = values.Copyright;
+  Document().SetProperties(p);
 
   pbarSec->setMaximum(std::max(0, int(sections.size()) - 1));
   FCurrentSection = nullptr;
@@ -95,7 +96,7 @@ void TfrmMain::actFileNewWizardExecute() {
     StepMessageLoop();
   }
   actFileSaveExecute();
-  FModified = false;
+  Document().MarkUnmodified();
   SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") + QFileInfo(FFileName).fileName() +
             QLatin1Char(']'));
   if (!refused.isEmpty())

@@ -112,7 +112,7 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
   lvFiltered->Items().Clear();
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString folder = ChosenFolder(dlgDir);
-    FProperties.Options.DirScanFrom = folder;
+    Document().SetScanFolder(folder);
     FLastImportDir = folder;
     TBusyScope busy(*this);
     FUnstorableFound = 0;
@@ -131,7 +131,7 @@ void TfrmMain::actSectionAddRootExecute() {
   int added = 0, failed = 0;
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
-    FProperties.Options.DirScanFrom = root;
+    Document().SetScanFolder(root);
     FLastImportDir = root;
     pcProject->setCurrentIndex(0);
     nbList->setCurrentIndex(0);
@@ -179,7 +179,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
   FStopRequested = false;
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
-    FProperties.Options.DirScanFrom = root;
+    Document().SetScanFolder(root);
     FLastImportDir = root;
     TBusyScope busy(*this);
     pcProject->setCurrentIndex(0);
@@ -293,7 +293,7 @@ void TfrmMain::actSectionAddFromQVListExecute() {
       FLastAddTime = 0;
       RunAddLoop(lines, QStringLiteral(")) Item ["), false);
     }
-    FModified = true;
+    Document().NoteSectionsChanged();
   }
   if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
   AutoRebuildFilter();

@@ -81,10 +81,12 @@ void TfrmMain::actSectionPropertiesExecute() {
     ini.WriteString(props, QStringLiteral("AssociatedDir"), AppendBackslash(v.AssociatedDir.trimmed()));
     ini.WriteInteger(props, QStringLiteral("Rating"), v.Rating);
     ini.WriteString(props, QStringLiteral("Tags"), v.Tags.join(QLatin1Char(',')));
+    QStringList tagCloud = FTagCloud;
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
-      if (!HoldsIgnoringCase(FTagCloud, upper)) FTagCloud << upper;
+      if (!HoldsIgnoringCase(tagCloud, upper)) tagCloud << upper;
     }
+    Document().SetTagCloud(tagCloud);
     ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
     // Emptied notes stay a list of none ("Count=0"), and other keys of its section stay.
     ini.WriteNumberedList(notesList, v.Notes);

@@ -96,6 +96,6 @@ void TfrmMain::actSectionRescanExecute() {
   RemoveEntryRows(lvAll, section, guids);
   RemoveEntryRows(lvFiltered, section, guids);
   SaveSectionEntries(section);
-  FModified = true;
+  Document().NoteEntriesRemoved(section);
   pbarCont->setValue(0);
 }

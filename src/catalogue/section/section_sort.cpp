@@ -74,6 +74,6 @@ void TfrmMain::actSectionSortExecute() {
     lvContents->Items().Clear();
   }
   pbarSec->setValue(0);
-  FModified = true;
+  Document().NoteSectionsChanged();
   AutoRebuildFilterSections();
 }

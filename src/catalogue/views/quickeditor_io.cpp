@@ -151,8 +151,10 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
 
   // The list files are written again only when the write-back added to a list.
   const QStringList listsBefore[] = {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
-  TListCollector cloud(FTagCloud);
+  QStringList tagCloud = FTagCloud;
+  TListCollector cloud(tagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
+  Document().SetTagCloud(tagCloud);
   const QString tags = data.Tags.join(QLatin1Char(','));
   SetSub(row, entryrow::kTags, tags);
   view->Items().Changed(index);
@@ -188,6 +190,7 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     ini.WriteBool(entry, QStringLiteral("Muravo_Overide"), data.StyleOveride);
     ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), data.ForceMode);
     cloud.AddPieces(tags, true);
+    Document().SetTagCloud(tagCloud);
     ini.WriteNumberedList(QStringLiteral("Tags"), FTagCloud);
     TListCollector(FGlobalTags).AddPieces(tags, true);
     keywords[1] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
