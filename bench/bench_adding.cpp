@@ -39,9 +39,11 @@ void ResetSection() {
 
 void SetUpForm() {
   g_form = new TfrmMain(kImageVariant);
-  g_form->FFileName = g_collection;
-  g_form->FProperties.Options = rProjectOptions{};
-  g_form->FProperties.Options.ScanProperties = true;
+  g_form->Document().SetFileName(g_collection);
+  rProperties properties = g_form->Document().Properties();
+  properties.Options = rProjectOptions{};
+  properties.Options.ScanProperties = true;
+  g_form->Document().LoadProperties(properties);
   g_form->FGlobalTags = {"BENCH", "PIC"};
   g_form->FPublishersList = {"Blue Sky"};
   auto* node = new QTreeWidgetItem(g_form->tvSections, {QStringLiteral("Bench")});

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   double collectionSave = 1e9;
   for (int i = 0; i < kRuns; ++i) {
     ChangeAllRows(*form, ++run);
-    form->FModified = true;
+    form->Document().NoteEntryChanged();
     collectionSave = std::min(collectionSave, BestOf(1, [&] { form->SaveCollection(work); }));
   }
   report.Add("collection-save", collectionSave, BaselineLoadAndWrite(kRuns, work), 4, megabytes);

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
               megabytes, options.Sections * options.EntriesPerSection, options.Sections);
 
   TfrmMain form(kImageVariant);
-  form.FFileName = collection.FileName;
+  form.Document().SetFileName(collection.FileName);
   FillWindow(form, collection, options);
   form.show();
   QApplication::processEvents();

@@ -62,8 +62,10 @@ bool WriteSmallFiles(const QString& folder, QStringList& files) {
 }
 
 void SetUpForm(TfrmMovie& form, const QString& collection) {
-  form.FFileName = collection;
-  form.FProperties.Options = rProjectOptions{};
+  form.Document().SetFileName(collection);
+  rProperties properties = form.Document().Properties();
+  properties.Options = rProjectOptions{};
+  form.Document().LoadProperties(properties);
   form.FGlobalTags = {"BENCH", "FILM"};
   form.FPublishersList = {"Blue Sky"};
   auto* node = new QTreeWidgetItem(form.tvSections, {QStringLiteral("Bench")});
@@ -73,7 +75,9 @@ void SetUpForm(TfrmMovie& form, const QString& collection) {
 
 // The best time of adding `files` to the emptied section; `rows` gets the rows added.
 double TimeAdding(TfrmMovie& form, const QStringList& files, bool scan, int& rows) {
-  form.FProperties.Options.ScanProperties = scan;
+  rProjectOptions options = form.FProperties.Options;
+  options.ScanProperties = scan;
+  form.Document().SetScanOptions(options);
   double best = std::numeric_limits<double>::infinity();
   for (int i = 0; i < kRuns; ++i) {
     for (TEntryListView* view : {form.lvContents, form.lvFiltered, form.lvAll}) view->Items().Clear();

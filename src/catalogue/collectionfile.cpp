@@ -252,7 +252,8 @@ void TCollectionIni::Replay() {
 
 // --- TCollectionFile ---
 
-TCollectionFile::TCollectionFile(TfrmMain& form, QObject* parent) : QObject(parent), FForm(form) {
+TCollectionFile::TCollectionFile(const TCatalogueDocument& document, QObject* parent)
+    : QObject(parent), FDocument(document) {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
@@ -266,7 +267,7 @@ constexpr qint64 kCompareEveryMs = 30;
 }  // namespace
 
 TCollectionIni& TCollectionFile::File() {
-  const QString& name = FForm.FFileName;
+  const QString& name = FDocument.FileName();
   if (FIni && FIni->FileName() != name) Release();
   if (!FIni) {
     FIni = std::make_unique<TCollectionIni>(name);
@@ -337,7 +338,7 @@ void TCollectionFile::EndCommand() {
   }
   FClock = TFlushClock();
   // Kept only for the file the window still has open.
-  if (FIni->FileName() != FForm.FFileName) Forget();
+  if (FIni->FileName() != FDocument.FileName()) Forget();
 }
 
 bool TCollectionFile::eventFilter(QObject* watched, QEvent* event) {
@@ -365,10 +366,9 @@ TCollectionScope::TCollectionScope(TfrmMain& form)
     FHolder = form.FCollectionFile;
     return;
   }
-  // A child of the window: it goes with the window, never writing then (every scope has
-  // written what it changed when it ended).
-  if (!form.FHeldCollectionFile) form.FHeldCollectionFile = new TCollectionFile(form, &form);
-  FHolder = form.FHeldCollectionFile;
+  // The document's: it goes with the document, never writing then (every scope has written
+  // what it changed when it ended).
+  FHolder = &form.Document().HeldFile();
   FOwn = true;
   FHolder->BeginCommand();
   form.FCollectionFile = FHolder;

@@ -40,6 +40,7 @@
 #include "collection/flushclock.h"
 #include "shared/bigini.h"
 
+class TCatalogueDocument;
 class TfrmMain;
 
 // What tells one version of a file on disk from another without reading it: a write through a
@@ -140,10 +141,10 @@ class TCollectionIni : public TBigIniFile {
 
 class TCollectionFile : public QObject {
  public:
-  explicit TCollectionFile(TfrmMain& form, QObject* parent = nullptr);
+  explicit TCollectionFile(const TCatalogueDocument& document, QObject* parent = nullptr);
   ~TCollectionFile() override;  // lets go without writing; Release writes first
 
-  // The collection file the window has open (FFileName), parsed on first use, read again when
+  // The collection file the document names, parsed on first use, read again when
   // it was replaced on disk. A file name that changed meanwhile (Save As, a load) writes the
   // old file and opens the new one.
   TCollectionIni& File();
@@ -188,7 +189,7 @@ class TCollectionFile : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TfrmMain& FForm;
+  const TCatalogueDocument& FDocument;
   std::unique_ptr<TCollectionIni> FIni;
   TFlushClock FClock;
   bool FCompared = false;  // compared with the disk inside a long run, no event delivered since

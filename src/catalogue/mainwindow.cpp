@@ -9,7 +9,13 @@
 #include "widgets/screenfit.h"
 
 TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
-    : QMainWindow(parent), FVariant(variant) {
+    : QMainWindow(parent),
+      FVariant(variant),
+      FDocument(new TCatalogueDocument(this)),
+      FFileName(FDocument->FileName()),
+      FModified(FDocument->Modified()),
+      FProperties(FDocument->Properties()),
+      FTagCloud(FDocument->TagCloud()) {
   setObjectName(variant.MainFormObject);
   setWindowTitle(variant.FormCaption);
   FActions = CreateActions(this, variant);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "catalogue/document.h"
 #include "catalogue/file/filedialogs.h"
 #include "collection/variant.h"
 
@@ -80,34 +81,6 @@ struct rOptions {
   QString DefaultDocDir;
 };
 
-// The open collection's scan options.
-struct rProjectOptions {
-  bool AutoCaption = true;
-  bool AutoTag = true;
-  bool AutoFeatured = true;
-  bool AutoPublisher = true;
-  bool ScanProperties = true;
-  QString DirScanFrom;
-  QString FileTypes;
-};
-
-// The open collection's properties.
-struct rProperties {
-  QString Title;
-  QString Author;
-  QString Subject;
-  QString Category;
-  QString SubCategory;
-  QString Website;
-  QString EMail;
-  QString Copyright;
-  QString Tags;
-  QStringList Notes;
-  QStringList License;
-  bool NSFW = false;
-  rProjectOptions Options;
-};
-
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
@@ -116,6 +89,9 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   const Variant& variant() const { return FVariant; }
+  // The open collection the window shows.
+  TCatalogueDocument& Document() { return *FDocument; }
+  const TCatalogueDocument& Document() const { return *FDocument; }
   // The command with this action name ("actFileOpen"); nullptr when there is none.
   QAction* action(const QString& name) const;
 
@@ -415,9 +391,11 @@ class TfrmMain : public QMainWindow {
   // --- State other areas share ---
   const Variant& FVariant;
   rOptions FOptions;
-  rProperties FProperties;
-  QString FFileName;
-  bool FModified = false;
+  TCatalogueDocument* const FDocument;  // a child of the window
+  const QString& FFileName;
+  const bool& FModified;
+  const rProperties& FProperties;
+  const QStringList& FTagCloud;
   QTreeWidgetItem* FCurrentSection = nullptr;
   QTreeWidgetItem* FLoadedSection = nullptr;
   // The section view's rows as last written back (their revision), by section name and the way
@@ -439,11 +417,8 @@ class TfrmMain : public QMainWindow {
   // The collection file held for the running command (catalogue/collectionfile.h): every
   // routine that reads or writes the collection file asks it for the file.
   TCollectionFile* FCollectionFile = nullptr;
-  // The parse kept between commands while the file on disk stays as it was (a child object).
-  TCollectionFile* FHeldCollectionFile = nullptr;
   QString FLastImportDir;
   QStringList FScratchPad;
-  QStringList FTagCloud;
   QStringList FGlobalTags;
   QStringList FFeaturedList;
   QStringList FKeywordsList;

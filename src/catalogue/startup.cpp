@@ -80,7 +80,7 @@ void TfrmMain::FormCreate() {
   std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
   FFirstShow = true;
 
-  FTagCloud.clear();
+  Document().SetTagCloud({});
   FGlobalTags.clear();
   FFeaturedList.clear();
   FKeywordsList.clear();
@@ -102,8 +102,10 @@ void TfrmMain::FormCreate() {
   FOptions.KeywordsFile = folder + QStringLiteral("Keywords.txt");
   FOptions.PublishersFile = folder + QStringLiteral("Publishers.txt");
 
-  FProperties.Notes.clear();
-  FProperties.License.clear();
+  rProperties properties = FProperties;
+  properties.Notes.clear();
+  properties.License.clear();
+  Document().LoadProperties(properties);
 
   LoadGlobalLists();
 

@@ -17,6 +17,7 @@
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
 #include "support/replacecounter.h"
+#include "catalogue/document_setup.h"
 
 using namespace windowtest;
 
@@ -180,10 +181,10 @@ TEST_F(CollectionFileTest, BetweenCommandsOurWritesKeepTheParseAndAnotherProgram
 
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
   Open();
-  ASSERT_NE(Form->FHeldCollectionFile, nullptr);
-  EXPECT_TRUE(Form->FHeldCollectionFile->Holds());
+  ASSERT_NE(Form->Document().HeldFileIfAny(), nullptr);
+  EXPECT_TRUE(Form->Document().HeldFileIfAny()->Holds());
   ASSERT_TRUE(Run([&] { Form->actFileNewExecute(); }));
-  EXPECT_FALSE(Form->FHeldCollectionFile->Holds());
+  EXPECT_FALSE(Form->Document().HeldFileIfAny()->Holds());
 }
 
 TEST_F(CollectionFileTest, HeldChangesAreMadeAgainOnAFileReplacedMeanwhile) {
@@ -225,7 +226,7 @@ TEST_F(CollectionFileTest, ASaveReplacesTheFileOnceAfterTheBlackBoxCopy) {
   Form->lvContentsClick();
   Form->FQuickEditor->txtCaption->setText("Saved caption");
   Form->lvContents->Items()[Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid)].SubItems[6] = "Saved text";
-  Form->FProperties.Title = "Saved title";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Title = "Saved title"; });
   const QByteArray before = ReadBytes(FileName);
   const QString blackBox = QDir(Form->FOptions.BlackBoxFolder).filePath("trip.Pictavo");
   TReplaceCounter replaces(Folder, "trip.Pictavo");
@@ -249,7 +250,7 @@ TEST_F(CollectionFileTest, ASaveWithoutItsBlackBoxCopySaysSoAndStillSaves) {
   // A file where the folder should be: the copy cannot be made, as on a full settings disk.
   Form->FOptions.BlackBoxFolder = Folder + "not-a-folder";
   WriteBytes(Form->FOptions.BlackBoxFolder, "file");
-  Form->FProperties.Title = "Saved title";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Title = "Saved title"; });
   WarningWatch warnings;
 
   Form->SaveCollection(FileName);
@@ -273,7 +274,7 @@ TEST_F(CollectionFileTest, ABackupRemovesWhatAKilledBackupLeftBehind) {
   WriteBytes(backups + "trip.Pictavo.zip.a1B2c3", "left by a killed backup");
   WriteBytes(backups + "trip.Pictavo.zip.ZZ9zz9", "and another");
 
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   Form->SaveCollection(FileName);
 
   EXPECT_FALSE(QFileInfo::exists(backups + "trip.Pictavo.zip.a1B2c3"));

@@ -16,6 +16,7 @@
 #include "shared/pathutils.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
+#include "catalogue/document_setup.h"
 
 using windowtest::AnswerChain;
 using windowtest::Cancel;
@@ -93,7 +94,7 @@ TEST(SmallCommands, TurningPropertyScanningOffAsksAndOnlyNoKeepsItOn) {
   } cases[] = {{"BitBtn1", false}, {"BitBtn2", true}, {"", false}};
   for (const auto& c : cases) {
     TfrmMain form(kImageVariant);
-    form.FProperties.Options.ScanProperties = true;
+    SetUpProperties(form, [&](rProperties& p) { p.Options.ScanProperties = true; });
     QString question;
     testsupport::ModalAnswer answer([&](QWidget* box) {
       question = box->findChild<QWidget*>("Memo1")->property("plainText").toString();

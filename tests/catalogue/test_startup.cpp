@@ -257,8 +257,8 @@ TEST(Closing, AModifiedCollectionIsOfferedAndAFailedSaveKeepsTheWindowOpen) {
   form.FormCreate();
   form.show();
   // A collection whose folder has gone: saving it fails.
-  form.FFileName = qEnvironmentVariable("HOME") + "/gone/holiday.Pictavo";
-  form.FModified = true;
+  form.Document().SetFileName(qEnvironmentVariable("HOME") + "/gone/holiday.Pictavo");
+  form.Document().NoteEntryChanged();
 
   QString question, warningTitle;
   std::unique_ptr<testsupport::ModalAnswer> warning;

@@ -24,6 +24,7 @@
 #include "catalogue/longcommand.h"
 #include "catalogue/window_fixture.h"
 #include "widgets/headercontrol.h"
+#include "catalogue/document_setup.h"
 
 using namespace windowtest;
 
@@ -47,7 +48,7 @@ std::unique_ptr<TfrmMain> WindowWith(unsigned have) {
     QAction* act = form->action(def->name);
     if (!IsBound(act)) BindGuarded(act, "T", [] {});
   }
-  if (have & File) form->FFileName = "/tmp/none/x.Pictavo";
+  if (have & File) form->Document().SetFileName("/tmp/none/x.Pictavo");
   form->lvContents->Items().Add().Caption = "a.jpg";
   form->lvContents->Items().Add().Caption = "b.jpg";
   if (have & Row) form->lvContents->SetSelected(1, true);
@@ -117,7 +118,7 @@ TEST(UpdateTimer, CommandStatesFollowTheConditions) {
 
 TEST(UpdateTimer, CommandsWithoutHandlersStayOff) {
   TfrmMain form(kImageVariant);
-  form.FFileName = "/tmp/none/x.Pictavo";
+  form.Document().SetFileName("/tmp/none/x.Pictavo");
   form.tmrUpdateTimer();
   for (const char* name : {"actContentAdd", "actSelectAll", "actViewBrowser", "actFilterRefresh"}) {
     QAction* act = form.action(name);
@@ -178,8 +179,11 @@ TEST_P(CaptionEachVariant, CaptionNamesTheFileAndTheUnsavedMark) {
   // collection's name belongs in the main window's caption only.
   const QString displayName = QGuiApplication::applicationDisplayName();
   for (const auto& c : cases) {
-    Form->FFileName = c.path;
-    Form->FModified = c.modified;
+    Form->Document().SetFileName(c.path);
+    if (c.modified)
+      Form->Document().NoteEntryChanged();
+    else
+      Form->Document().MarkUnmodified();
     Form->tmrUpdateTimer();
     EXPECT_EQ(Form->windowTitle(), c.caption);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
@@ -196,11 +200,13 @@ TEST(UpdateTimer, PanesAndScanMarksFollowTheOpenCollection) {
     form->FOptions.AutoTag = false;
     form->FOptions.AutoFeatured = true;
     form->FOptions.AutoCaption = false;
-    rProjectOptions& project = form->FProperties.Options;
-    project.ScanProperties = false;
-    project.AutoTag = true;
-    project.AutoFeatured = false;
-    project.AutoCaption = true;
+    SetUpProperties(*form, [](rProperties& p) {
+      rProjectOptions& project = p.Options;
+      project.ScanProperties = false;
+      project.AutoTag = true;
+      project.AutoFeatured = false;
+      project.AutoCaption = true;
+    });
     form->tmrUpdateTimer();
     EXPECT_EQ(form->action("actScanProperties")->isChecked(), !open);
     EXPECT_EQ(form->action("actScanAutoTag")->isChecked(), open);
@@ -324,8 +330,8 @@ TEST_F(WindowTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
       {"busy", [](TfrmMain& f) { f.SetBusy(true); }, false},
       {"section tree off", [](TfrmMain& f) { f.tvSections->setEnabled(false); }, false},
       {"section view off", [](TfrmMain& f) { f.lvContents->setEnabled(false); }, false},
-      {"not modified", [](TfrmMain& f) { f.FModified = false; }, false},
-      {"no file name", [](TfrmMain& f) { f.FFileName.clear(); }, false},
+      {"not modified", [](TfrmMain& f) { f.Document().MarkUnmodified(); }, false},
+      {"no file name", [](TfrmMain& f) { f.Document().SetFileName(QString()); }, false},
   };
   WriteCollection();
   for (const auto& c : cases) {
@@ -333,8 +339,8 @@ TEST_F(WindowTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
     NewWindow();
     Form->LoadCollection(FileName);
     ClickSection("Trips");
-    Form->FProperties.Title = c.saves ? "Saved" : "Unsaved";
-    Form->FModified = true;
+    SetUpProperties(*Form, [&](rProperties& p) { p.Title = c.saves ? "Saved" : "Unsaved"; });
+    Form->Document().NoteEntryChanged();
     Form->SetStatus("before");
     c.setUp(*Form);
     Form->tmrAutoSaveTimer();
@@ -352,8 +358,8 @@ TEST_F(WindowTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
   WriteCollection();
   Form->LoadCollection(FileName);
   ClickSection("Trips");
-  Form->FProperties.Title = "Later";
-  Form->FModified = true;
+  SetUpProperties(*Form, [&](rProperties& p) { p.Title = "Later"; });
+  Form->Document().NoteEntryChanged();
 
   {
     // A command stopped by the person leaves the window idle while it still runs.

@@ -12,6 +12,7 @@
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
 #include "widgets/entrylist.h"
+#include "catalogue/document_setup.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ class MovieAdding : public MovieWindow {
 TEST_F(MovieAdding, ScanningOffStoresNoFactsAndScanningOnSizeAndDigestOnly) {
   const QByteArray bytes(12345, 'x');
   const QString md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
-  Form->FProperties.Options.ScanProperties = false;
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = false; });
   AddAll({Film("off.mp4", bytes)});
-  Form->FProperties.Options.ScanProperties = true;
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = true; });
   AddAll({Film("on.mp4", bytes), Film("notes.txt", "a text file is catalogued like any other")});
   ASSERT_EQ(Captions(Form->lvContents), (QStringList{"off.mp4", "on.mp4", "notes.txt"}));
   EXPECT_EQ(Facts(0), (QStringList{"0 bytes", "0px", "0px", ""}));
@@ -102,7 +103,7 @@ TEST_F(MovieAdding, StopDuringOneLargeFileLeavesItOut) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(96LL << 20));
   }
-  Form->FProperties.Options.ScanProperties = true;
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = true; });
   Form->FStopRequested = false;
   QTimer::singleShot(0, Form.get(), [this] { Form->FStopRequested = true; });
   Form->AddFile(big);
@@ -117,7 +118,7 @@ TEST_F(MovieAdding, StopDuringOneLargeFileLeavesItOut) {
 
 TEST_F(MovieAdding, PropertyScanGivesSizeDigestAndZeroPictureSize) {
   const QString film = Film("a.mp4", "0123456789");
-  Form->FProperties.Options.ScanProperties = false;
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = false; });
   AddAll({film});
   Form->lvContents->Items()[0].SubItems[entryrow::kWidth] = "640px";
   Form->lvContents->SelectAll();

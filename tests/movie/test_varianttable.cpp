@@ -36,6 +36,7 @@
 #include "shared/versioninfo.h"
 #include "widgets/entrylist.h"
 #include "widgets/headercontrol.h"
+#include "catalogue/document_setup.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class VariantTable : public BothWindows {
   const TListItem& AddedRow(bool scan, bool picture = false) {
     OpenCollection(kTwoSections);
     ClickSection("Alpha");
-    Form->FProperties.Options.ScanProperties = scan;
+    SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = scan; });
     const QString file = Dir + "clip.mp4";
     if (picture)
       Picture("clip.mp4", 0, Dir.chopped(1));

@@ -80,7 +80,7 @@ void TfrmMain::actContentAddExecute() {
       TAddTally tally;
       added = RunAddLoop(files, QStringLiteral(") Item ["), true, &tally);
       run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
-      if (added > 0) FModified = true;
+      if (added > 0) Document().NoteEntriesAdded(FCurrentSection->text(0), added);
       run.Reset();
       ReportUnstorableNames(tally);
     }
@@ -108,7 +108,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
   int added = 0;
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom), LastCollectionFolder())) {
     const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
-    FProperties.Options.DirScanFrom = folder;
+    Document().SetScanFolder(folder);
     FLastImportDir = folder;
     TBusyScope busy(*this);
     lvFiltered->Items().Clear();
@@ -126,7 +126,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
     // What was added: a stop or files already in the section make it fewer than were found.
     SetStatus(FormatThousands(added) + FVariant.StatusFolderAdded + SkippedText(tally));
     // The new rows must reach the file on the next save like those of Add.
-    if (added > 0) FModified = true;
+    if (added > 0) Document().NoteEntriesAdded(FCurrentSection->text(0), added);
     ReportUnstorableNames(tally);
   }
   tvSections->setEnabled(true);
@@ -161,7 +161,7 @@ void TfrmMain::actContentImportFromQVListExecute() {
   SetStatus(QStringLiteral("Imported [") + FormatThousands(added) +
             QStringLiteral("] Entries from (") + listFile + QStringLiteral(")") + SkippedText(tally));
   SaveSectionEntries(node->text(0));
-  if (added > 0) FModified = true;
+  if (added > 0) Document().NoteEntriesAdded(node->text(0), added);
   ReportUnstorableNames(tally);
 }
 

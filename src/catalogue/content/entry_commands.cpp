@@ -127,7 +127,7 @@ void TfrmMain::actContentSetTagsExecute() {
       PropagateRow(view, i);
       run.Tick();
     }
-    FModified = true;
+    Document().NoteEntryChanged();
     run.Reset();
     FCurrentItemIndex = -1;
   }

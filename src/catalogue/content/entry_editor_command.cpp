@@ -105,11 +105,13 @@ void TfrmMain::actContentEditExecute() {
     SetSubItem(row, entryrow::kRating, QString::number(edited.Rating));
     // The stored tags text ends with "," whenever there is a tag.
     QString tags;
-    TListCollector cloud(FTagCloud);
+    QStringList tagCloud = FTagCloud;
+    TListCollector cloud(tagCloud);
     for (const QString& tag : edited.Tags) {
       cloud.Add(tag, true);
       tags += tag + QLatin1Char(',');
     }
+    Document().SetTagCloud(tagCloud);
     SetSubItem(row, entryrow::kTags, tags);
     if (!FFileName.isEmpty()) {
       TCollectionIni& ini = file.File();

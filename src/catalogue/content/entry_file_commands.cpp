@@ -154,7 +154,7 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
   }
   run.Reset();
   if (move) {
-    form.FModified = true;
+    form.Document().NoteEntryChanged();
     form.tvSectionsClick();
   }
   // Without this the user cannot tell a folder that refused the files from one that took them.

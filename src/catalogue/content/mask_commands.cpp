@@ -157,7 +157,7 @@ void TfrmMain::actContentRenameToExecute() {
     }
     update.reset();
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
-    FModified = true;
+    Document().NoteEntryChanged();
     run.Reset();
     // Each renamed row reached its entry and its copies in the other views as it went, so the
     // section is not read in again. An edit waiting in the quick editor is written, as leaving
@@ -193,7 +193,7 @@ void TfrmMain::actContentSetCaptionExecute() {
       run.Tick();
     }
     WriteMaskHistory(FOptions.SettingsFile, history, *mask);
-    FModified = true;
+    Document().NoteEntryChanged();
     run.Reset();
     FCurrentItemIndex = -1;
     // The section view's rows are those of the section loaded, which the tree's selection need

@@ -20,4 +20,5 @@ void TfrmMain::PropagateRow(TEntryListView* view, int index) {
     const QTreeWidgetItem* shown = SelectedSectionNode();
     if (shown && SameTextAscii(shown->text(0), section)) CopyOntoTwin(lvContents, row, section, guid);
   }
+  Document().NoteEntryWritten(section, guid);
 }

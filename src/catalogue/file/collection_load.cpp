@@ -67,14 +67,14 @@ void TfrmMain::LoadCollection(const QString& name) {
     // then writes what is open (its tag cloud too) and names its own file as the last file;
     // Cancel leaves it open.
     if (!CheckModifiedSave()) return;
-    FModified = false;  // answered: the reset below must not ask again
+    Document().MarkUnmodified();  // answered: the reset below must not ask again
     busy.emplace(*this);
     pcProject->setCurrentIndex(0);
-    FTagCloud.clear();
+    Document().SetTagCloud({});
     actFileNewExecute();
     FOptions.DefaultDocDir = FolderOf(fileName);
     FOptions.LastFile = fileName;
-    FFileName = fileName;
+    Document().SetFileName(fileName);
     lvAll->Items().Clear();
     lvFiltered->Items().Clear();
 
@@ -92,7 +92,9 @@ void TfrmMain::LoadCollection(const QString& name) {
       SetStatus(QStringLiteral("Loading Sections..."));
       QStringList names;
       ini->ReadNumberedList(ckey::kSections, names);
-      ini->ReadNumberedList(ckey::kTagCloud, FTagCloud);
+      QStringList tagCloud;
+      ini->ReadNumberedList(ckey::kTagCloud, tagCloud);
+      Document().SetTagCloud(tagCloud);
       TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
       run.SetCount(names.size(), TLongRun::kSectionBar);
       lvAll->Items().Clear();
@@ -133,7 +135,7 @@ void TfrmMain::LoadCollection(const QString& name) {
           tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
           LoadSelectedSection();
         }
-        FModified = false;
+        Document().MarkUnmodified();
         AddToRecentFiles(fileName);
         SetStatus(fileName + QStringLiteral(" - Loaded"));
         ZipBackup(fileName);
@@ -142,7 +144,7 @@ void TfrmMain::LoadCollection(const QString& name) {
       // What was read so far is not the collection: nothing of it is written, and no
       // collection stays open that a save could write over the file.
       file.Holder().Forget();
-      FFileName.clear();
+      Document().SetFileName(QString());
       FOptions.LastFile.clear();
       shared.reset();
       busy.reset();
@@ -188,23 +190,24 @@ void TfrmMain::LoadCollection(const QString& name) {
 void TfrmMain::ReadCollectionKeys() {
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
+  rProperties p = FProperties;
   const QString props = ckey::kProperties;
   auto text = [&](const char* key, const QString& def = QString()) {
     return ini.ReadString(props, QLatin1String(key), def);
   };
-  FProperties.Title = text("Title");
-  FProperties.Author = text("Author", FOptions.Username);
-  FProperties.Subject = text("Subject");
-  FProperties.Category = text("Category");
-  FProperties.SubCategory = text("SubCategory");
-  FProperties.Website = text("Website", FOptions.DefaultWebsite);
-  FProperties.EMail = text("EMail", FOptions.DefaultEMail);
-  FProperties.Copyright = text("Copyright");
-  FProperties.Tags = text("Tags");
-  FProperties.NSFW = ini.ReadBool(props, ckey::kNSFW, false);
+  p.Title = text("Title");
+  p.Author = text("Author", FOptions.Username);
+  p.Subject = text("Subject");
+  p.Category = text("Category");
+  p.SubCategory = text("SubCategory");
+  p.Website = text("Website", FOptions.DefaultWebsite);
+  p.EMail = text("EMail", FOptions.DefaultEMail);
+  p.Copyright = text("Copyright");
+  p.Tags = text("Tags");
+  p.NSFW = ini.ReadBool(props, ckey::kNSFW, false);
 
   const QString optionsSection = ckey::kPropertiesOptions;
-  rProjectOptions& options = FProperties.Options;
+  rProjectOptions& options = p.Options;
   auto flag = [&](const char* key, bool def) { return ini.ReadBool(optionsSection, QLatin1String(key), def); };
   options.AutoCaption = flag("AutoCaption", FOptions.AutoCaption);
   options.AutoTag = flag("AutoTag", FOptions.AutoTag);
@@ -213,8 +216,9 @@ void TfrmMain::ReadCollectionKeys() {
   options.AutoPublisher = flag("AutoPublisher", FOptions.AutoPublisher);
   options.DirScanFrom = ini.ReadString(optionsSection, ckey::kDirScanFrom, CollectionFolder());
 
-  FProperties.Notes.clear();
-  ini.ReadNumberedList(ckey::kPropertiesNotes, FProperties.Notes);
-  FProperties.License.clear();
-  ini.ReadNumberedList(ckey::kPropertiesLicense, FProperties.License);
+  p.Notes.clear();
+  ini.ReadNumberedList(ckey::kPropertiesNotes, p.Notes);
+  p.License.clear();
+  ini.ReadNumberedList(ckey::kPropertiesLicense, p.License);
+  Document().LoadProperties(p);
 }

@@ -41,7 +41,7 @@ bool TfrmMain::CheckModifiedSave() {
 
 void TfrmMain::LoadReplacing(const QString& fileName) {
   // Only a file that is there replaces the collection; otherwise it stays, changes and all.
-  if (QFileInfo(fileName).isFile()) FModified = false;
+  if (QFileInfo(fileName).isFile()) Document().MarkUnmodified();
   LoadCollection(fileName);
 }
 
@@ -53,17 +53,18 @@ void TfrmMain::actFileNewExecute() {
   tvSections->clear();
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->Items().Clear();
 
-  FProperties.Title.clear();
-  FProperties.Tags.clear();
-  FProperties.Category.clear();
-  FProperties.SubCategory.clear();
-  FProperties.Author = FOptions.Username;
-  FProperties.Subject = FVariant.NewSubject;
-  FProperties.EMail = FOptions.DefaultEMail;
-  FProperties.Website = FOptions.DefaultWebsite;
-  FProperties.NSFW = false;
-  FProperties.Copyright = FVariant.NewCopyright;
-  rProjectOptions& options = FProperties.Options;
+  rProperties p = FProperties;
+  p.Title.clear();
+  p.Tags.clear();
+  p.Category.clear();
+  p.SubCategory.clear();
+  p.Author = FOptions.Username;
+  p.Subject = FVariant.NewSubject;
+  p.EMail = FOptions.DefaultEMail;
+  p.Website = FOptions.DefaultWebsite;
+  p.NSFW = false;
+  p.Copyright = FVariant.NewCopyright;
+  rProjectOptions& options = p.Options;
   options.AutoCaption = FOptions.AutoCaption;
   options.AutoTag = FOptions.AutoTag;
   options.AutoFeatured = FOptions.AutoFeatured;
@@ -71,8 +72,9 @@ void TfrmMain::actFileNewExecute() {
   options.ScanProperties = FOptions.ScanProperties;
   options.DirScanFrom = FLastImportDir;
   options.FileTypes = FVariant.FileTypes;
-  FProperties.Notes.clear();
-  FProperties.License.clear();
+  p.Notes.clear();
+  p.License.clear();
+  Document().LoadProperties(p);
 
   // The collection dialogs forget the old collection's name and start in the document folder.
   for (QFileDialog* dialog : {dlgOpen.Made(), dlgSave.Made()}) {
@@ -82,9 +84,9 @@ void TfrmMain::actFileNewExecute() {
   }
   if (!FOptions.DefaultDocDir.isEmpty()) QDir::setCurrent(FOptions.DefaultDocDir);
 
-  FFileName.clear();
+  Document().SetFileName(QString());
   FUnreadSections.clear();
-  FTagCloud.clear();
+  Document().SetTagCloud({});
   pcProject->setCurrentIndex(0);
   ClearQuickEditor();
   FCurrentItemIndex = -1;
@@ -93,5 +95,5 @@ void TfrmMain::actFileNewExecute() {
   LoadGlobalLists();
   // The old collection was saved or given up above; an empty one has nothing to save. Left set,
   // a later offer to save could write a half-loaded collection over its file.
-  FModified = false;
+  Document().MarkUnmodified();
 }

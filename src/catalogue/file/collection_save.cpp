@@ -55,7 +55,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   else if (!FFileName.isEmpty() && SelectedSectionNode())
     tvSectionsClick();
 
-  FFileName = fileName;
+  Document().SetFileName(fileName);
   AddToRecentFiles(fileName);
   tmrUpdate->stop();
   // Inside another command's busy stretch the timer stays off until that one ends.
@@ -81,7 +81,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
                QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Saved!"));
     SaveGlobalLists();
   }
-  FModified = false;
+  Document().MarkUnmodified();
   if (!blackBoxProblem.isEmpty()) ShowWarning(FVariant.Title, blackBoxProblem);
 }
 
@@ -111,7 +111,7 @@ void TfrmMain::WriteCollectionKeys() {
   ini.WriteBool(props, ckey::kNSFW, FProperties.NSFW);
 
   const QString optionsSection = ckey::kPropertiesOptions;
-  rProjectOptions& options = FProperties.Options;
+  const rProjectOptions& options = FProperties.Options;
   const struct {
     const char* key;
     bool value;
@@ -121,7 +121,7 @@ void TfrmMain::WriteCollectionKeys() {
                {"ScanProperties", options.ScanProperties},
                {"AutoPublisher", options.AutoPublisher}};
   for (const auto& flag : flags) ini.WriteBool(optionsSection, QLatin1String(flag.key), flag.value);
-  if (TrimControl(options.DirScanFrom).isEmpty()) options.DirScanFrom = CollectionFolder();
+  if (TrimControl(options.DirScanFrom).isEmpty()) Document().SetScanFolder(CollectionFolder());
   ini.WriteString(optionsSection, ckey::kDirScanFrom, AppendBackslash(options.DirScanFrom));
 
   ini.WriteNumberedList(ckey::kPropertiesNotes, FProperties.Notes);

@@ -68,12 +68,12 @@ void TfrmMain::actFileNewWizardExecute() {
     }
   }
 
-  FFileName = fileName;
+  Document().SetFileName(fileName);
   {
     TCollectionScope file(*this);
     WriteCreationKeys(*this, file.File(), &sections);
   }
-  rProperties& p = FProperties;
+  rProperties p = FProperties;
   p.Title = values.Title;
   p.Author = values.Author;
   p.EMail = values.EMail;
@@ -82,6 +82,7 @@ void TfrmMain::actFileNewWizardExecute() {
   p.Website = values.Website;
   p.Tags = values.Tags;
   p.Copyright = values.Copyright;
+  Document().SetProperties(p);
 
   {
     TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
@@ -97,7 +98,7 @@ void TfrmMain::actFileNewWizardExecute() {
     }
   }
   actFileSaveExecute();
-  FModified = false;
+  Document().MarkUnmodified();
   SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") + QFileInfo(FFileName).fileName() +
             QLatin1Char(']'));
   if (!refused.isEmpty())

@@ -39,7 +39,7 @@ void TfrmMain::actFileExternalNewExecute() {
                                            QDir(dlgSave->directory()).absolutePath(),
                                            FVariant.CollectionDefaultExt);
   ResetForNewCollection(*this);
-  FFileName = target;
+  Document().SetFileName(target);
   actFileSaveExecute();
   {
     TCollectionScope file(*this);
@@ -55,7 +55,7 @@ bool AskBeforeNewCollection(TfrmMain& form) {
 
 void ResetForNewCollection(TfrmMain& form) {
   // Answered already: the reset must not ask a second time.
-  form.FModified = false;
+  form.Document().MarkUnmodified();
   form.actFileNewExecute();
 }
 
@@ -111,7 +111,7 @@ void TfrmMain::actFileSaveAsExecute() {
       return;
     }
   }
-  FFileName = target;
+  Document().SetFileName(target);
   if (copying) {
     // The copied sections that are not shown keep "Path" values relative to the old folder;
     // from the new one they would name folders that are not there.

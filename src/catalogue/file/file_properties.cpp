@@ -51,7 +51,7 @@ void TfrmMain::actFilePropertiesExecute() {
     settings.ReadNumberedList(QStringLiteral("CategoryMRU"), v.CategoryRows);
     settings.ReadNumberedList(QStringLiteral("LicenseMRU"), v.LicenseFiles);
   }
-  rProperties& p = FProperties;
+  rProperties p = FProperties;
   rProjectOptions& o = p.Options;
   v.Title = p.Title.isEmpty() ? QFileInfo(FFileName).completeBaseName() : p.Title;
   if (p.Author.isEmpty()) p.Author = GetLoginName();
@@ -74,6 +74,8 @@ void TfrmMain::actFilePropertiesExecute() {
   v.AutoPublisher = o.AutoPublisher;
   v.FileTypes = o.FileTypes;
   v.DirScanFrom = AppendBackslash(o.DirScanFrom);
+  // Defaults filled in above are kept as if read, whatever the dialog ends with.
+  Document().LoadProperties(p);
   v.TagCloud = FTagCloud;
   v.GlobalTags = FGlobalTags;
   v.CollectionFileName = FFileName;
@@ -101,6 +103,7 @@ void TfrmMain::actFilePropertiesExecute() {
   o.AutoPublisher = v.AutoPublisher;
   o.DirScanFrom = AppendBackslash(v.DirScanFrom.trimmed());
   o.FileTypes = NormalisedFileTypes(v.FileTypes, FVariant.FileTypes);
+  Document().SetProperties(p);
   const struct {
     const char* name;
     bool checked;
@@ -115,5 +118,4 @@ void TfrmMain::actFilePropertiesExecute() {
                              MergeCategoryMRU(v.CategoryRows, v.Category, v.SubCategory));
   settings.WriteNumberedList(QStringLiteral("LicenseMRU"), ExistingLicenseFiles(v.LicenseFiles));
   settings.UpdateFile();
-  FModified = true;
 }

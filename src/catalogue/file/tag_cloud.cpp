@@ -15,10 +15,12 @@ void TfrmMain::actFileEditTagCloudExecute() {
   auto dialog = std::make_unique<TfrmDLGEditTags>(this);
   // Both lists are edited in the same dialog: its title says which one it holds.
   dialog->setWindowTitle(action(QStringLiteral("actFileEditTagCloud"))->text());
-  for (QString& tag : FTagCloud) tag = AsciiUpper(tag);
+  QStringList tags = FTagCloud;
+  for (QString& tag : tags) tag = AsciiUpper(tag);
+  Document().SetTagCloud(tags);
   dialog->SetTags(FTagCloud);
   if (dialog->exec() != QDialog::Accepted) return;
-  FTagCloud = dialog->Tags();
+  Document().SetTagCloud(dialog->Tags());
   TCollectionScope file(*this);
   file.File().WriteNumberedList(ckey::kTagCloud, FTagCloud);
   file.Holder().Flush();

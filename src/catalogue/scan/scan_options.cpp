@@ -9,8 +9,10 @@ namespace {
 // Flips one scan option of the open collection and shows it as the command's check mark.
 // Without a collection the refresh timer shows the settings defaults again.
 bool Flip(TfrmMain& form, const char* command, bool rProjectOptions::*option) {
-  bool& value = form.FProperties.Options.*option;
+  rProjectOptions options = form.FProperties.Options;
+  bool& value = options.*option;
   value = !value;
+  form.Document().SetScanOptions(options);
   form.action(QString::fromLatin1(command))->setChecked(value);
   return value;
 }

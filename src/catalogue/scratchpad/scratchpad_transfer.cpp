@@ -48,6 +48,7 @@ void TfrmMain::actScratchPadAssignToContentExecute() {
   // The files go into the section view and are written back under the selected node's name.
   if (FCurrentSection != node) tvSectionsClick();
   TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+  int added = 0;
   {
     TBusyScope busy(*this);
     if (!ReloadScratchPad()) return;
@@ -56,14 +57,14 @@ void TfrmMain::actScratchPadAssignToContentExecute() {
     const QStringList files = FScratchPad;
     TAddTally tally;
     // The count said is what was added; the paths that were not are named by reason.
-    const int added = RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
+    added = RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
     run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
     if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
         ChangeScratchPad(ClearScratchPad))
       run.Status(QStringLiteral("Scratch Pad Cleared!"));
     SaveSectionEntries(node->text(0));
   }
-  FModified = true;
+  Document().NoteEntriesAdded(node->text(0), added);
   run.Reset();
   AutoRebuildFilter();
 }

@@ -111,7 +111,7 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
   lvFiltered->Items().Clear();
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString folder = ChosenFolder(dlgDir);
-    FProperties.Options.DirScanFrom = folder;
+    Document().SetScanFolder(folder);
     FLastImportDir = folder;
     TBusyScope busy(*this);
     FUnstorableFound = 0;
@@ -130,7 +130,7 @@ void TfrmMain::actSectionAddRootExecute() {
   int added = 0, failed = 0;
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
-    FProperties.Options.DirScanFrom = root;
+    Document().SetScanFolder(root);
     FLastImportDir = root;
     pcProject->setCurrentIndex(0);
     nbList->setCurrentIndex(0);
@@ -177,7 +177,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
   TLongRun run(*this, TLongRun::kBothBars);
   if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
-    FProperties.Options.DirScanFrom = root;
+    Document().SetScanFolder(root);
     FLastImportDir = root;
     TBusyScope busy(*this);
     pcProject->setCurrentIndex(0);
@@ -289,7 +289,7 @@ void TfrmMain::actSectionAddFromQVListExecute() {
       FLastAddTime = 0;
       RunAddLoop(lines, QStringLiteral(")) Item ["), false);
     }
-    FModified = true;
+    Document().NoteSectionsChanged();
   }
   if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
   AutoRebuildFilter();

@@ -70,7 +70,7 @@ void TfrmMain::actSectionAddExecute() {
       tvSections->setCurrentItem(AppendSectionNode(name));
       // The file names the section only once the section list is saved: until then the
       // collection holds something the file does not.
-      FModified = true;
+      Document().NoteSectionsChanged();
       tvSectionsClick();
     }
   }
@@ -126,7 +126,7 @@ void TfrmMain::actSectionDeleteExecute() {
     FCurrentSection = nullptr;
     if (FLoadedSection == node) FLoadedSection = nullptr;
     delete node;
-    FModified = true;
+    Document().NoteSectionsChanged();
     // The section list goes with the erased sections in the same write, so the file never
     // names a section it no longer holds.
     SaveSectionList();
@@ -159,11 +159,11 @@ bool MoveSectionNode(QTreeWidget* tree, QTreeWidgetItem* node, int step) {
 // The new order reaches the file with the next save of the section list, so until then the
 // collection is modified.
 void TfrmMain::actSectionMoveUpExecute() {
-  if (MoveSectionNode(tvSections, SelectedSectionNode(), -1)) FModified = true;
+  if (MoveSectionNode(tvSections, SelectedSectionNode(), -1)) Document().NoteSectionsChanged();
   AutoRebuildFilterSections();
 }
 
 void TfrmMain::actSectionMoveDownExecute() {
-  if (MoveSectionNode(tvSections, SelectedSectionNode(), 1)) FModified = true;
+  if (MoveSectionNode(tvSections, SelectedSectionNode(), 1)) Document().NoteSectionsChanged();
   AutoRebuildFilterSections();
 }

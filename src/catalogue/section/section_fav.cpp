@@ -17,5 +17,5 @@ void TfrmMain::btnFavSectionToggleClick() {
   SetNodeImageIndex(node, NodeImageIndex(node) == kSectionImageFavourite ? kSectionImageNormal
                                                                          : kSectionImageFavourite);
   // The mark reaches the file with the next save; without this a close would not offer one.
-  FModified = true;
+  Document().NoteSectionsChanged();
 }

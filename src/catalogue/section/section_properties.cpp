@@ -80,10 +80,12 @@ void TfrmMain::actSectionPropertiesExecute() {
     ini.WriteString(props, ckey::kAssociatedDir, AppendBackslash(v.AssociatedDir.trimmed()));
     ini.WriteInteger(props, ckey::kRating, v.Rating);
     ini.WriteString(props, ckey::kTags, v.Tags.join(QLatin1Char(',')));
+    QStringList tagCloud = FTagCloud;
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
-      if (!HoldsIgnoringCase(FTagCloud, upper)) FTagCloud << upper;
+      if (!HoldsIgnoringCase(tagCloud, upper)) tagCloud << upper;
     }
+    Document().SetTagCloud(tagCloud);
     ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
     // Emptied notes stay a list of none ("Count=0"), and other keys of its section stay.
     ini.WriteNumberedList(notesList, v.Notes);

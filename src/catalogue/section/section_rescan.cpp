@@ -85,5 +85,5 @@ void TfrmMain::actSectionRescanExecute() {
   RemoveEntryRows(lvAll, section, guids);
   RemoveEntryRows(lvFiltered, section, guids);
   SaveSectionEntries(section);
-  FModified = true;
+  Document().NoteEntriesRemoved(section);
 }

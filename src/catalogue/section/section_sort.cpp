@@ -74,6 +74,6 @@ void TfrmMain::actSectionSortExecute() {
     lvContents->Items().Clear();
   }
   run.Reset();
-  FModified = true;
+  Document().NoteSectionsChanged();
   AutoRebuildFilterSections();
 }

@@ -148,8 +148,10 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
 
   // The list files are written again only when the write-back added to a list.
   const QStringList listsBefore[] = {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
-  TListCollector cloud(FTagCloud);
+  QStringList tagCloud = FTagCloud;
+  TListCollector cloud(tagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
+  Document().SetTagCloud(tagCloud);
   const QString tags = data.Tags.join(QLatin1Char(','));
   SetSub(row, entryrow::kTags, tags);
   view->Items().Changed(index);
@@ -180,6 +182,7 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
     WriteEntryExtras(ini, entry, data);
     cloud.AddPieces(tags, true);
+    Document().SetTagCloud(tagCloud);
     ini.WriteNumberedList(ckey::kTagsSection, FTagCloud);
     TListCollector(FGlobalTags).AddPieces(tags, true);
     // As stored: the file takes no line breaks.

@@ -16,6 +16,7 @@
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
 #include "widgets/headercontrol.h"
+#include "catalogue/document_setup.h"
 
 namespace {
 
@@ -77,11 +78,13 @@ TEST_F(Adding, SameFileOncePerSectionAndEqualContentOncePerFolder) {
 
 TEST_F(Adding, RowCarriesFactsAutomaticFieldsAndTwins) {
   Form->FGlobalTags = {"CAT", "BEACH"};
-  Form->FTagCloud = {"CAT"};
+  Form->Document().SetTagCloud({"CAT"});
   Form->FPublishersList = {"Blue Sky"};
   Form->FFeaturedList = {"Jane Doe", "Nobody"};
-  rProjectOptions& o = Form->FProperties.Options;
-  o.ScanProperties = o.AutoCaption = o.AutoTag = o.AutoPublisher = o.AutoFeatured = true;
+  SetUpProperties(*Form, [](rProperties& p) {
+    rProjectOptions& o = p.Options;
+    o.ScanProperties = o.AutoCaption = o.AutoTag = o.AutoPublisher = o.AutoFeatured = true;
+  });
   const QString folder = Pics + "/Cats/Beach/blue_sky";
   QDir().mkpath(folder);
   const QString file = Picture("Jane.Doe 000 - one.png", 3, folder);
@@ -111,8 +114,10 @@ TEST_F(Adding, RowCarriesFactsAutomaticFieldsAndTwins) {
 }
 
 TEST_F(Adding, WithoutPropertyScanningTheRowStillCarriesItsDigest) {
-  rProjectOptions& o = Form->FProperties.Options;
-  o.ScanProperties = o.AutoCaption = o.AutoTag = o.AutoPublisher = o.AutoFeatured = false;
+  SetUpProperties(*Form, [](rProperties& p) {
+    rProjectOptions& o = p.Options;
+    o.ScanProperties = o.AutoCaption = o.AutoTag = o.AutoPublisher = o.AutoFeatured = false;
+  });
   Form->FGlobalTags = {"PICS"};
   const QString file = Picture("Beach.png", 1);
   ClickSection("Alpha");
@@ -151,7 +156,7 @@ TEST_F(Adding, NoCollectionOrNoSectionAddsNothing) {
   AddAll({file});  // no section shown yet
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
   ClickSection("Alpha");
-  Form->FFileName.clear();
+  Form->Document().SetFileName(QString());
   AddAll({file});
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
 }
@@ -195,10 +200,10 @@ TEST_F(Adding, AddDirectoryRecursesOnYesAndSetsModified) {
   Picture("top.png", 1, root);
   Picture("deep.png", 2, root + "/sub");
   ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/fifo.png").constData(), 0600), 0);
-  Form->FProperties.Options.FileTypes = " .png .jpg ";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.FileTypes = " .png .jpg "; });
   for (bool recurse : {false, true}) {
     ClickSection(recurse ? "Beta" : "Alpha");
-    Form->FModified = false;
+    Form->Document().MarkUnmodified();
     AnswerChain answers({Choose({root}), recurse ? Yes() : No(), No()});
     Form->actContentAddDirectoryExecute();
     EXPECT_GE(answers.Answered(), 2);
@@ -216,7 +221,7 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
   const QString root = Path("scan");
   ASSERT_TRUE(QDir().mkpath(root));
   for (int i = 0; i < 3; ++i) Picture(QString("p%1.png").arg(i), i + 1, root);
-  Form->FProperties.Options.FileTypes = " .png ";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.FileTypes = " .png "; });
   Form->action("actSettingsToggleAutoFilter")->setChecked(false);
   ClickSection("Alpha");
   const QString added = Form->variant().StatusFolderAdded;
@@ -237,7 +242,7 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.name);
-    Form->FModified = false;
+    Form->Document().MarkUnmodified();
     // The offer to show the new rows is answered No when it comes, and counted.
     AnswerChain answers({Choose({root}), run.recurse, No()}, {10000, 10000, 1000});
     Form->actContentAddDirectoryExecute();
@@ -260,7 +265,7 @@ TEST_F(Adding, AddDirectoryNamesTheFilesWhoseNamesCannotBeStored) {
     std::fputs("x", out);
     std::fclose(out);
   }
-  Form->FProperties.Options.FileTypes = " .png ";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.FileTypes = " .png "; });
   Form->action("actSettingsToggleAutoFilter")->setChecked(false);
   ClickSection("Alpha");
   QString warning;
@@ -328,7 +333,7 @@ TEST_F(Adding, TheHeaderShowsTheTotalEachCommandLeftAsItEnds) {
   const QString root = Path("scan");
   ASSERT_TRUE(QDir().mkpath(root));
   for (int i = 0; i < 3; ++i) Picture(QString("p%1.png").arg(i), i + 1, root);
-  Form->FProperties.Options.FileTypes = " .png ";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.FileTypes = " .png "; });
   Form->action("actSettingsToggleAutoFilter")->setChecked(false);
   ClickSection("Alpha");
   THeaderControl* header = Form->hdrCollection;
@@ -367,7 +372,7 @@ TEST_F(Adding, ImportFromAListThatCannotBeReadSaysSoAndAddsNothing) {
   const QString fifo = Path("pipe.qvList");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);  // reading it would wait forever
   ClickSection("Alpha");
-  Form->FModified = false;
+  Form->Document().MarkUnmodified();
   QString text;
   AnswerChain answers({Choose({fifo}), Warning(&text)});
   Form->actContentImportFromQVListExecute();
@@ -418,7 +423,7 @@ TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
   const QString keep = Picture("keep.png", 1);
   const QString gone = Picture("gone.png", 2);
   AddAll({keep, gone});
-  Form->FFileName = FileName;
+  Form->Document().SetFileName(FileName);
   ClickSection("Beta");  // writes Alpha back with both entries
   ClickSection("Alpha");
   ASSERT_EQ(Form->lvContents->Items().Count(), 2);

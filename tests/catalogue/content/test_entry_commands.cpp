@@ -96,7 +96,7 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
       {true, {"a, b,,A"}, "A,B", "A,B"},
   };
   for (const auto& c : cases) {
-    Form->FModified = false;
+    Form->Document().MarkUnmodified();
     WriteCollection();
     Form->LoadCollection(FileName);
     ClickSection("Trips");
@@ -108,7 +108,7 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
                            clickButton(dialog, "btnOK");
                          },
                          c.overwrite ? Yes() : No()});
-    Form->FModified = false;
+    Form->Document().MarkUnmodified();
     Form->actContentSetTagsExecute();
     EXPECT_EQ(answers.Answered(), 2);
     EXPECT_EQ(Key("Trips", kDuneGuid, "Tags"), QString(c.dune)) << c.overwrite;

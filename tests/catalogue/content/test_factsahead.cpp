@@ -21,6 +21,7 @@
 #include "shared/fileutils.h"
 #include "widgets/headercontrol.h"
 #include "support/files.h"
+#include "catalogue/document_setup.h"
 
 namespace {
 
@@ -181,8 +182,10 @@ TEST_F(FactsAhead, FoldersAheadReachOneFolderBeyondTheOneScanned) {
 }
 
 TEST_F(FactsAhead, TheLoopAddsTheRowsThatAddingOneByOneAdds) {
-  Form->FProperties.Options.ScanProperties = true;
-  Form->FProperties.Options.AutoCaption = false;  // it names the section
+  SetUpProperties(*Form, [&](rProperties& p) {
+    p.Options.ScanProperties = true;
+    p.Options.AutoCaption = false;  // it names the section
+  });
   QStringList files = MixedFiles();
   for (int i = 0; i < 3; ++i) files << Picture(QString("p%1.png").arg(i), 10 + i);
   files << files[0];  // listed twice: added once

@@ -6,6 +6,7 @@
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
+#include "catalogue/document_setup.h"
 
 using namespace windowtest;
 
@@ -104,8 +105,8 @@ using NewEachVariant = EachVariant<>;
 TEST_P(NewEachVariant, NewOffersToSaveThenStartsEmptyAndUnmodified) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
-  Form->FProperties.Title = "Saved on the way out";
-  Form->FModified = true;
+  SetUpProperties(*Form, [&](rProperties& p) { p.Title = "Saved on the way out"; });
+  Form->Document().NoteEntryChanged();
 
   QuestionAnswers answers({6});
   Form->actFileNewExecute();

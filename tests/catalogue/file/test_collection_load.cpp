@@ -156,7 +156,7 @@ TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
   Form->LoadCollection(FileName);
   const QString other = Path("other.Pictavo");
   testsupport::WriteBytes(other, "[Header]\r\nTitle=Other\r\n");
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   {
     AnswerChain answers({Yes()});
     Form->LoadCollection(other);
@@ -168,7 +168,7 @@ TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
   saved.ReadNumberedList("TagCloud", cloud);
   EXPECT_EQ(cloud, QStringList{"sea"});
 
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   AnswerChain cancel({[](QWidget* box) { testsupport::clickButton(box, "btnCancel"); }});
   Form->LoadCollection(FileName);
   EXPECT_EQ(cancel.Answered(), 1);
@@ -189,7 +189,7 @@ TEST_F(WindowTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
   // The collection open before is modified; its offer to save is declined.
   WriteCollection();
   Form->LoadCollection(FileName);
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   const QByteArray before = ReadBytes(FileName);
 
   const QString flagged = Folder + "flagged.Pictavo";
@@ -393,7 +393,7 @@ TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
 TEST_F(WindowTest, LastFileAndDocumentFolderNameTheCollectionOpenAfterTheLoad) {
   WriteCollection();
   Form->LoadCollection(FileName);
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   const QString other = Path("other/second.Pictavo");
   QDir().mkpath(Path("other"));
   WriteBytes(other, kTwoSections);

@@ -11,6 +11,7 @@
 #include "widgets/headercontrol.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
+#include "catalogue/document_setup.h"
 
 using namespace windowtest;
 
@@ -81,11 +82,13 @@ TEST_F(WindowTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
   Form->LoadCollection(FileName);
   ClickSection("Trips");
   ClickSection("Home");
-  Form->FProperties.Title = "Trip photos";
-  Form->FProperties.Notes = QStringList{"first note"};
-  Form->FTagCloud = QStringList{"sea", "Sky"};
+  SetUpProperties(*Form, [&](rProperties& p) {
+    p.Title = "Trip photos";
+    p.Notes = QStringList{"first note"};
+  });
+  Form->Document().SetTagCloud(QStringList{"sea", "Sky"});
   Form->txtFind->setText("dune");
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   const QByteArray beforeSave = ReadBytes(FileName);
 
   Form->SaveCollection(FileName);

@@ -160,7 +160,7 @@ TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {
 
 TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
   OpenCollection(kTwoSections);
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   AnswerChain answers({[](QWidget* w) { testsupport::clickButton(w, "btnCancel"); }}, {3000});
   Form->actFileNewWizardExecute();
   EXPECT_EQ(answers.Answered(), 1);

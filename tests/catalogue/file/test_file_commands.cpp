@@ -112,7 +112,7 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
   // so nothing may be saved under the new name as if it had been copied.
   const QString replaced = Path("replaced.Pictavo");
   QDir().mkpath(replaced);
-  Form->FFileName = replaced;
+  Form->Document().SetFileName(replaced);
   const QString target = Path("copy.Pictavo");
   QString text;
   AnswerChain answers({Choose({target}), Warning(&text)});
@@ -145,7 +145,7 @@ TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
 
 TEST_F(FileCommands, NewCancelledAtItsFileNameKeepsTheOpenCollection) {
   ClickSection("Alpha");
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
   // No to saving first, then Cancel on the name: the open collection stays, changes and all.
   AnswerChain answers({No(), Cancel()});
   Form->actFileExternalNewExecute();

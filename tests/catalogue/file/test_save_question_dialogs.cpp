@@ -37,7 +37,7 @@ class SaveQuestion : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     OpenCollection(kTwoSections);
-    Form->FModified = true;
+    Form->Document().NoteEntryChanged();
   }
 };
 
@@ -138,7 +138,7 @@ TEST_F(WindowTest, FileDialogsStartInTheirFolderOrTheCollectionsWithAnEmptyName)
   // Without an open collection the last one's folder is taken.
   Form->FOptions.DefaultDocDir.clear();
   Form->FOptions.LastFile = FileName;
-  Form->FModified = false;  // no offer to save in between
+  Form->Document().MarkUnmodified();  // no offer to save in between
   Form->actFileNewExecute();
   QDir::setCurrent(Elsewhere);
   {

@@ -170,14 +170,14 @@ TEST_F(FilterClickTest, ASectionNodeLoadsThatSection) {
 
 TEST_F(FilterClickTest, ClicksDoNothingWithoutACollectionOrANode) {
   Form->lvAll->SelectAll();
-  Form->FFileName.clear();
+  Form->Document().SetFileName(QString());
   Form->nbList->setCurrentIndex(0);
   Click(Child("Tags", "SKY"));
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 0);
   EXPECT_EQ(Form->nbList->currentIndex(), 0);
   EXPECT_EQ(Form->lvAll->SelCount(), 0);  // the selections are cleared all the same
 
-  Form->FFileName = FileName;
+  Form->Document().SetFileName(FileName);
   Form->tvFilter->setCurrentItem(nullptr);
   Form->tvFilterClick();
   EXPECT_EQ(Form->nbList->currentIndex(), 0);

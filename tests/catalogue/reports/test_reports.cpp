@@ -13,6 +13,7 @@
 #include "dialogs/dlgchartreport.h"
 #include "dialogs/dlgmisswrong.h"
 #include "shared/fileutils.h"
+#include "catalogue/document_setup.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ class MissingWrong : public WindowTest {
   // Runs the check, answering its question Yes; returns the rows the window listed, or the
   // message when it showed none.
   TListItems* Run(QString* message) {
-    Form->FProperties.Options.ScanProperties = true;
+    SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = true; });
     AnswerChain answers({Yes(), [this, message](QWidget* w) {
                            if (auto* box = qobject_cast<QMessageBox*>(w)) {
                              *message = box->text();

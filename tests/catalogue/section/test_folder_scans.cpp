@@ -14,6 +14,7 @@
 #include "catalogue/section/section_answers.h"
 #include "catalogue/section/tidy.h"
 #include "shared/bigini.h"
+#include "catalogue/document_setup.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(FolderScans, TreeImportsNameTheFilesWhoseNamesCannotBeStored) {
     ASSERT_NE(out, nullptr);
     std::fclose(out);
   }
-  Form->FProperties.Options.FileTypes = " .png ";
+  SetUpProperties(*Form, [&](rProperties& p) { p.Options.FileTypes = " .png "; });
   const struct {
     const char* name;
     void (TfrmMain::*command)();

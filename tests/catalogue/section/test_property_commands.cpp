@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "catalogue/document_setup.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgedittags.h"
 #include "dialogs/dlgfileproperties.h"
@@ -163,8 +164,10 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
     settings.WriteNumberedList("LicenseMRU", {licence, gone});
     settings.UpdateFile();
   }
-  Form->FProperties.Title.clear();
-  Form->FProperties.Author.clear();
+  SetUpProperties(*Form, [](rProperties& p) {
+    p.Title.clear();
+    p.Author.clear();
+  });
   const struct {
     const char* typed;
     const char* stored;
@@ -179,7 +182,7 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
       dialog->cboCategory->setEditText(" travel ");
       testsupport::clickButton(dialog, "btnOK");
     }});
-    Form->FModified = false;
+    Form->Document().MarkUnmodified();
     Form->actFilePropertiesExecute();
     ASSERT_EQ(chain.Answered(), 1);
     EXPECT_EQ(shown.Title, QString("trip"));

@@ -208,7 +208,7 @@ TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
   // The file keeps the old order until the section list is saved.
   EXPECT_TRUE(Form->FModified);
-  Form->FModified = false;
+  Form->Document().MarkUnmodified();
   Form->actSectionMoveUpExecute();
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_FALSE(Form->FModified);

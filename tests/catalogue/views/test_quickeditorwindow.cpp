@@ -57,7 +57,7 @@ TEST_F(QuickEditorWindow, DeleteAsksFirstAndNoKeepsTheRows) {
 }
 
 TEST_F(QuickEditorWindow, PickerOffersEveryTagWithTheEntrysCheckedAndOnlyAdds) {
-  Form->FTagCloud = {"SEA"};
+  Form->Document().SetTagCloud({"SEA"});
   Form->FGlobalTags = {"SUN", "SAND"};
   SetRows({"sand", "Own"});
   QStringList offered, checked;

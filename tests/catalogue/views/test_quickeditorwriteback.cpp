@@ -59,7 +59,7 @@ TEST_F(EditorWriteBack, AutoSaveTakesWhatIsTypedAndTypingGoesOn) {
   Q->txtCaption->setFocus();
   QTest::keyClicks(Q->txtCaption, "Dune at");
   Form->FOptions.EnableAutoSave = true;
-  Form->FModified = true;
+  Form->Document().NoteEntryChanged();
 
   Form->tmrAutoSaveTimer();
   ASSERT_TRUE(Form->StatusText().startsWith("Auto Saved")) << Form->StatusText().toStdString();

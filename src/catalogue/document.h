@@ -1,0 +1,82 @@
+#pragma once
+// The open collection as a document: its file name, whether it holds changes its file does not
+// hold yet, its properties, its tag cloud and the parse of its file kept between commands. The
+// window shows it; commands change it through the routines below, and every change that the
+// file does not hold yet marks the document modified, so none can be forgotten at the save
+// question. Views and headers listen to the signals rather than being told by each command.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "catalogue/properties.h"
+
+class TCollectionFile;
+
+class TCatalogueDocument : public QObject {
+  Q_OBJECT
+ public:
+  explicit TCatalogueDocument(QObject* parent = nullptr);
+  ~TCatalogueDocument() override;
+
+  // The collection file's absolute name; "" while no collection is open.
+  const QString& FileName() const { return FFileName; }
+  // A load, a save under another name or a new collection names the file; the file name alone
+  // is no change to save.
+  void SetFileName(const QString& fileName);
+
+  // True while the collection holds a change its file does not hold yet.
+  const bool& Modified() const { return FModified; }
+  // The file holds the collection as shown: it was just loaded, saved, made new, or the user
+  // gave the changes up.
+  void MarkUnmodified();
+
+  // The changes the commands make; each marks the document modified and says what changed.
+  // An empty GUID: several entries of the section; an empty section too: of any section.
+  void NoteEntryChanged(const QString& section = QString(), const QString& guid = QString());
+  void NoteEntriesAdded(const QString& section, int count);
+  void NoteEntriesRemoved(const QString& section);
+  // Sections added, deleted, moved, sorted or marked.
+  void NoteSectionsChanged();
+  // An entry whose keys were written into the file at once: the views follow, yet the file
+  // holds the change, so it marks nothing.
+  void NoteEntryWritten(const QString& section, const QString& guid);
+
+  const rProperties& Properties() const { return FProperties; }
+  // The user's change to the properties: it reaches the file with the next save.
+  void SetProperties(const rProperties& properties);
+  // The properties read from the file, or a new collection's defaults: nothing to save.
+  void LoadProperties(const rProperties& properties);
+  // The scan options the scan commands flip and the folder they last scanned. They go into the
+  // file with the next save but do not by themselves ask for one.
+  void SetScanOptions(const rProjectOptions& options);
+  void SetScanFolder(const QString& folder);
+
+  const QStringList& TagCloud() const { return FTagCloud; }
+  // Every change of the tag cloud is written into the collection file at once by its caller
+  // (or read from it): the file holds it, so it marks nothing.
+  void SetTagCloud(const QStringList& tags);
+
+  // The parse of the collection file kept between commands while the file on disk stays as it
+  // was (catalogue/collectionfile.h); made on first use.
+  TCollectionFile& HeldFile();
+  // Null until a command first held the file.
+  TCollectionFile* HeldFileIfAny() const { return FHeldFile; }
+
+ signals:
+  void EntryChanged(const QString& section, const QString& guid);
+  void EntriesAdded(const QString& section, int count);
+  void EntriesRemoved(const QString& section);
+  void SectionsChanged();
+  void PropertiesChanged();
+  void ModifiedChanged(bool modified);
+
+ private:
+  void MarkModified();
+
+  QString FFileName;
+  bool FModified = false;
+  rProperties FProperties;
+  QStringList FTagCloud;
+  TCollectionFile* FHeldFile = nullptr;  // a child: it goes with the document, never writing
+};
