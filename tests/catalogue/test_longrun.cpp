@@ -21,7 +21,7 @@ class LongRunTest : public WindowTest {
   void Open() {
     WriteCollection();
     Form->LoadCollection(FileName);
-    ASSERT_FALSE(Form->FFileName.isEmpty());
+    ASSERT_FALSE(Form->Document().FileName().isEmpty());
   }
 
   QString Stored(const QString& key) { return TBigIniFile(FileName).ReadString("Run", key, "<none>"); }

@@ -59,7 +59,7 @@ void RemoveTwins(TEntryListView* view, const QString& section, const QString& gu
 
 void TfrmMain::actContentAddExecute() {
   TLongRun run(*this);
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
@@ -92,7 +92,7 @@ void TfrmMain::actContentAddExecute() {
 }
 
 void TfrmMain::actContentAddDirectoryExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
@@ -106,7 +106,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
   TLongRun run(*this);
   tvSections->setEnabled(false);
   int added = 0;
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom), LastCollectionFolder())) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom), LastCollectionFolder())) {
     const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
     Document().SetScanFolder(folder);
     FLastImportDir = folder;
@@ -116,7 +116,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
         Ask(QStringLiteral("Recursively Search Directory?") + QStringLiteral("\n\r") + folder) == 6;
     QStringList files;
     int unstorable = 0;
-    FindFiles(folder, files, FProperties.Options.FileTypes, recurse, &unstorable);
+    FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &unstorable);
     TAddTally tally;
     {
       TLockPanels lock(*this);
@@ -136,7 +136,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
 }
 
 void TfrmMain::actContentImportFromQVListExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node) {
     ShowWarning(FVariant.Title, QStringLiteral("To import, must have a section selected!"));
@@ -170,7 +170,7 @@ void TfrmMain::ReportUnstorableNames(const TAddTally& tally) {
 }
 
 void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  FindFiles(folder, files, FProperties.Options.FileTypes, recurse, &FUnstorableFound);
+  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FUnstorableFound);
 }
 
 void TfrmMain::ReportUnstorableFound() {
@@ -181,7 +181,7 @@ void TfrmMain::ReportUnstorableFound() {
 
 void TfrmMain::actContentCheckExistsExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
-  if (nbList->currentIndex() != 0 || FFileName.isEmpty() || !node) {
+  if (nbList->currentIndex() != 0 || Document().FileName().isEmpty() || !node) {
     ShowWarning(FVariant.Title,
                 QStringLiteral("This action can only be executed while browsing a section!"));
     return;

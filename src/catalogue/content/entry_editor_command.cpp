@@ -69,10 +69,10 @@ void TfrmMain::actContentEditExecute() {
   const QString rating = SubItem(before, entryrow::kRating).trimmed();
   values.Rating = rating.toInt();  // empty or not a whole number: 0
   values.Tags = CommaPieces(SubItem(before, entryrow::kTags));
-  values.TagCloud = FTagCloud;
+  values.TagCloud = Document().TagCloud();
   values.GlobalTags = FGlobalTags;
   int orientation = -1;
-  if (!FFileName.isEmpty()) {
+  if (!Document().FileName().isEmpty()) {
     TCollectionIni& ini = file.File();
     values.GUID = ini.ReadString(entry, ckey::kGUID, QString());
     if (values.GUID.isEmpty()) {
@@ -105,7 +105,7 @@ void TfrmMain::actContentEditExecute() {
     SetSubItem(row, entryrow::kRating, QString::number(edited.Rating));
     // The stored tags text ends with "," whenever there is a tag.
     QString tags;
-    QStringList tagCloud = FTagCloud;
+    QStringList tagCloud = Document().TagCloud();
     TListCollector cloud(tagCloud);
     for (const QString& tag : edited.Tags) {
       cloud.Add(tag, true);
@@ -113,13 +113,13 @@ void TfrmMain::actContentEditExecute() {
     }
     Document().SetTagCloud(tagCloud);
     SetSubItem(row, entryrow::kTags, tags);
-    if (!FFileName.isEmpty()) {
+    if (!Document().FileName().isEmpty()) {
       TCollectionIni& ini = file.File();
-      ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
+      ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
       WriteEntryExtras(ini, entry, edited);
     }
     TListCollector global(FGlobalTags);
-    for (const QString& tag : FTagCloud)
+    for (const QString& tag : Document().TagCloud())
       if (!TrimControl(tag).isEmpty()) global.Add(tag, true);
     // The row reaches its entry section and its twins in the other views.
     PropagateRow(view, index);

@@ -49,7 +49,7 @@ QString ChooseExportTarget(TfrmMain& form, const QString& filter, const QString&
   dialog->setNameFilter(filter);
   dialog->setDefaultSuffix(ext.mid(1));
   const QString folder = AppendBackslash(form.FOptions.DefaultDocDir);
-  if (!RunFileDialog(dialog, folder, QString(), QFileInfo(form.FFileName).completeBaseName() + ext))
+  if (!RunFileDialog(dialog, folder, QString(), QFileInfo(form.Document().FileName()).completeBaseName() + ext))
     return QString();
   return dialog->selectedFiles().first();
 }
@@ -66,7 +66,7 @@ struct TEntryFile {
 bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(const TEntryFile&)>& visit) {
   QStringList sections;
   ini.ReadNumberedList(ckey::kSections, sections);
-  const QString folder = QFileInfo(form.FFileName).absolutePath();
+  const QString folder = QFileInfo(form.Document().FileName()).absolutePath();
   TLongRun run(form, TLongRun::kBothBars);
   run.SetCount(sections.size(), TLongRun::kSectionBar);
   run.Status(QStringLiteral("Copying to temporary directory..."));
@@ -122,7 +122,7 @@ bool WriteArchive(TfrmMain& form, const QString& target, const QList<TZipMember>
 void TfrmMain::actFileExportToZIPExecute() {
   if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, kNoFile);
     return;
   }
@@ -155,7 +155,7 @@ void TfrmMain::actFileExportToZIPExecute() {
 void TfrmMain::actFileExportArchiveExecute() {
   if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, kNoFile);
     return;
   }
@@ -171,7 +171,7 @@ void TfrmMain::actFileExportArchiveExecute() {
   QTemporaryDir temp;
   const QString copyName = ArchiveCopyName(target, FVariant.ArchiveCopyExt);
   const QString copyFile = temp.path() + QLatin1Char('/') + copyName;
-  if (!temp.isValid() || !CopyFileKeepingTime(FFileName, copyFile).isEmpty()) {
+  if (!temp.isValid() || !CopyFileKeepingTime(Document().FileName(), copyFile).isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Failed to copy to temporary output!"));
     return;
   }

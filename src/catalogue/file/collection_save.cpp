@@ -47,12 +47,12 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
   // save can reach it.
   const QString blackBoxProblem = QFileInfo(fileName).isFile() ? CopyToBlackBox(fileName) : QString();
-  // The shown section is written back (with a pending quick-editor edit) into the file FFileName
+  // The shown section is written back (with a pending quick-editor edit) into the file Document().FileName()
   // names at this moment, and shown again as a section click does; a save in the background
   // leaves it and the quick editor as they are.
   if (view == TSaveView::Keep)
     WriteShownSection();
-  else if (!FFileName.isEmpty() && SelectedSectionNode())
+  else if (!Document().FileName().isEmpty() && SelectedSectionNode())
     tvSectionsClick();
 
   Document().SetFileName(fileName);
@@ -74,7 +74,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
     file.Holder().Flush();  // the save's one write
 
     TListCollector globalTags(FGlobalTags);
-    for (const QString& tag : FTagCloud) globalTags.Add(AsciiUpper(tag));
+    for (const QString& tag : Document().TagCloud()) globalTags.Add(AsciiUpper(tag));
 
     ZipBackup(fileName);
     SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
@@ -96,22 +96,22 @@ void TfrmMain::WriteCollectionKeys() {
     ini.WriteInteger(props, ckey::kStateIndex, NodeStateIndex(node));
   }
   ini.WriteNumberedList(ckey::kSections, NodeNames(tvSections));
-  ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
+  ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
 
   const QString props = ckey::kProperties;
   const struct {
     const char* key;
     const QString& value;
-  } texts[] = {{"Title", FProperties.Title},       {"Author", FProperties.Author},
-               {"Subject", FProperties.Subject},   {"Copyright", FProperties.Copyright},
-               {"Tags", FProperties.Tags},         {"Category", FProperties.Category},
-               {"SubCategory", FProperties.SubCategory}, {"EMail", FProperties.EMail},
-               {"Website", FProperties.Website}};
+  } texts[] = {{"Title", Document().Properties().Title},       {"Author", Document().Properties().Author},
+               {"Subject", Document().Properties().Subject},   {"Copyright", Document().Properties().Copyright},
+               {"Tags", Document().Properties().Tags},         {"Category", Document().Properties().Category},
+               {"SubCategory", Document().Properties().SubCategory}, {"EMail", Document().Properties().EMail},
+               {"Website", Document().Properties().Website}};
   for (const auto& text : texts) ini.WriteString(props, QLatin1String(text.key), text.value);
-  ini.WriteBool(props, ckey::kNSFW, FProperties.NSFW);
+  ini.WriteBool(props, ckey::kNSFW, Document().Properties().NSFW);
 
   const QString optionsSection = ckey::kPropertiesOptions;
-  const rProjectOptions& options = FProperties.Options;
+  const rProjectOptions& options = Document().Properties().Options;
   const struct {
     const char* key;
     bool value;
@@ -124,8 +124,8 @@ void TfrmMain::WriteCollectionKeys() {
   if (TrimControl(options.DirScanFrom).isEmpty()) Document().SetScanFolder(CollectionFolder());
   ini.WriteString(optionsSection, ckey::kDirScanFrom, AppendBackslash(options.DirScanFrom));
 
-  ini.WriteNumberedList(ckey::kPropertiesNotes, FProperties.Notes);
-  ini.WriteNumberedList(ckey::kPropertiesLicense, FProperties.License);
+  ini.WriteNumberedList(ckey::kPropertiesNotes, Document().Properties().Notes);
+  ini.WriteNumberedList(ckey::kPropertiesLicense, Document().Properties().License);
 
   const QString settings = ckey::kSettings;
   // The section pane is a page of the project pane, whose width is a setting of the program:
@@ -140,13 +140,13 @@ void TfrmMain::WriteCollectionKeys() {
 }
 
 void TfrmMain::SaveSectionList() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   TCollectionScope file(*this);
   file.File().WriteNumberedList(ckey::kSections, NodeNames(tvSections));
 }
 
 void TfrmMain::UpdateCollectionHeader() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   const int nodes = tvSections->topLevelItemCount();
   hdrCollection->SetSectionText(0, SectionsHeaderText(nodes));
   try {

@@ -101,7 +101,7 @@ bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
 }
 
 void TfrmMain::actSectionAddDirAsSectionExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename to do this!"));
     return;
   }
@@ -109,7 +109,7 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
   pcProject->setCurrentIndex(0);
   nbList->setCurrentIndex(0);
   lvFiltered->Items().Clear();
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
     const QString folder = ChosenFolder(dlgDir);
     Document().SetScanFolder(folder);
     FLastImportDir = folder;
@@ -124,11 +124,11 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
 }
 
 void TfrmMain::actSectionAddRootExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
   TLongRun run(*this, TLongRun::kBothBars);
   int added = 0, failed = 0;
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
     Document().SetScanFolder(root);
     FLastImportDir = root;
@@ -144,7 +144,7 @@ void TfrmMain::actSectionAddRootExecute() {
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
     run.SetCount(folders.size(), TLongRun::kSectionBar);
-    TFoldersFactsAhead ahead(*this, folders, false, FProperties.Options.ScanProperties);
+    TFoldersFactsAhead ahead(*this, folders, false, Document().Properties().Options.ScanProperties);
     for (int i = 0; i < folders.size(); ++i) {
       run.Show(i, TLongRun::kSectionBar);
       run.RunLoop();
@@ -172,10 +172,10 @@ void TfrmMain::actSectionAddRootExecute() {
 }
 
 void TfrmMain::actSectionAddRootRecurseExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
   TLongRun run(*this, TLongRun::kBothBars);
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
     Document().SetScanFolder(root);
     FLastImportDir = root;
@@ -214,7 +214,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
           const int n = static_cast<int>(files.size());
           run.SetCount(n);
           TAddSession session(*this);
-          const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
+          const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
           TAddTimeRing ring;
           FLastAddTime = 0;
           for (int k = 0; k < n; ++k) {
@@ -261,7 +261,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
 }
 
 void TfrmMain::actSectionAddFromQVListExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }

@@ -103,7 +103,7 @@ void TfrmMain::ShowInQuickEditor() {
   data.Tags = CommaPieces(SubItem(row, entryrow::kTags));
 
   int stored = -1;
-  if (!FFileName.isEmpty()) {
+  if (!Document().FileName().isEmpty()) {
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     const QString key = EntrySectionName(row);
@@ -148,7 +148,7 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
 
   // The list files are written again only when the write-back added to a list.
   const QStringList listsBefore[] = {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
-  QStringList tagCloud = FTagCloud;
+  QStringList tagCloud = Document().TagCloud();
   TListCollector cloud(tagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
   Document().SetTagCloud(tagCloud);
@@ -172,18 +172,18 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     }
   }
 
-  if (!FFileName.isEmpty()) {
+  if (!Document().FileName().isEmpty()) {
     // The keys land in the same order as if each step flushed on its own.
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     const TEntryExtras stored = ReadEntryExtras(ini, entry);
     featured[0] = stored.Featured;
     keywords[0] = stored.Keywords;
-    ini.WriteNumberedList(ckey::kTagCloud, FTagCloud);
+    ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
     WriteEntryExtras(ini, entry, data);
     cloud.AddPieces(tags, true);
     Document().SetTagCloud(tagCloud);
-    ini.WriteNumberedList(ckey::kTagsSection, FTagCloud);
+    ini.WriteNumberedList(ckey::kTagsSection, Document().TagCloud());
     TListCollector(FGlobalTags).AddPieces(tags, true);
     // As stored: the file takes no line breaks.
     const TEntryExtras written = ReadEntryExtras(ini, entry);
