@@ -75,7 +75,7 @@ void SetUpForm(TfrmMovie& form, const QString& collection) {
 
 // The best time of adding `files` to the emptied section; `rows` gets the rows added.
 double TimeAdding(TfrmMovie& form, const QStringList& files, bool scan, int& rows) {
-  rProjectOptions options = form.FProperties.Options;
+  rProjectOptions options = form.Document().Properties().Options;
   options.ScanProperties = scan;
   form.Document().SetScanOptions(options);
   double best = std::numeric_limits<double>::infinity();

@@ -64,7 +64,7 @@ double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
   for (int i = 0; i < runs; ++i) {
     std::vector<TModalAnswer> expected;
     {
-      TModalAnswers setup(form.FModified ? std::vector<TModalAnswer>{PressNo} : std::vector<TModalAnswer>{});
+      TModalAnswers setup(form.Document().Modified() ? std::vector<TModalAnswer>{PressNo} : std::vector<TModalAnswer>{});
       form.actFileNewExecute();
       expected = prepare();
       if (setup.Unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));

@@ -26,7 +26,7 @@ class TCatalogueDocument : public QObject {
   void SetFileName(const QString& fileName);
 
   // True while the collection holds a change its file does not hold yet.
-  const bool& Modified() const { return FModified; }
+  bool Modified() const { return FModified; }
   // The file holds the collection as shown: it was just loaded, saved, made new, or the user
   // gave the changes up.
   void MarkUnmodified();

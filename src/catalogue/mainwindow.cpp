@@ -11,11 +11,7 @@
 TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
     : QMainWindow(parent),
       FVariant(variant),
-      FDocument(new TCatalogueDocument(this)),
-      FFileName(FDocument->FileName()),
-      FModified(FDocument->Modified()),
-      FProperties(FDocument->Properties()),
-      FTagCloud(FDocument->TagCloud()) {
+      FDocument(new TCatalogueDocument(this)) {
   setObjectName(variant.MainFormObject);
   setWindowTitle(variant.FormCaption);
   FActions = CreateActions(this, variant);

@@ -392,10 +392,6 @@ class TfrmMain : public QMainWindow {
   const Variant& FVariant;
   rOptions FOptions;
   TCatalogueDocument* const FDocument;  // a child of the window
-  const QString& FFileName;
-  const bool& FModified;
-  const rProperties& FProperties;
-  const QStringList& FTagCloud;
   QTreeWidgetItem* FCurrentSection = nullptr;
   QTreeWidgetItem* FLoadedSection = nullptr;
   // The section view's rows as last written back (their revision), by section name and the way

@@ -102,7 +102,7 @@ void TfrmMain::FormCreate() {
   FOptions.KeywordsFile = folder + QStringLiteral("Keywords.txt");
   FOptions.PublishersFile = folder + QStringLiteral("Publishers.txt");
 
-  rProperties properties = FProperties;
+  rProperties properties = Document().Properties();
   properties.Notes.clear();
   properties.License.clear();
   Document().LoadProperties(properties);

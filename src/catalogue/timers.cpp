@@ -78,11 +78,11 @@ void TfrmMain::RefreshHeaders() {
                                     ? QStringLiteral("Nothing Selected")
                                     : QStringLiteral("Selected: ") + FormatThousands(selected));
 
-  const bool open = !FFileName.isEmpty();
-  const QString fileName = QFileInfo(FFileName).fileName();
+  const bool open = !Document().FileName().isEmpty();
+  const QString fileName = QFileInfo(Document().FileName()).fileName();
   QString caption = FVariant.Title;
   if (open) caption += QStringLiteral(" - (") + fileName + QStringLiteral(") ");
-  if (FModified) caption += QStringLiteral("- *");
+  if (Document().Modified()) caption += QStringLiteral("- *");
   // The desktop's task bar shows this caption, which names the open file already. The
   // application's display name stays the program's: X11 window managers append it to the title
   // of every window and box, so the file's name there would be wrong in each dialog and go
@@ -97,7 +97,7 @@ void TfrmMain::tmrUpdateTimer() {
   TEntryListView* view = CurrentListView();
   const int nodes = NodeCount(tvSections);
   const int selected = view->SelCount();
-  const bool open = !FFileName.isEmpty();
+  const bool open = !Document().FileName().isEmpty();
 
   unsigned have = 0;
   if (open) have |= kFile;
@@ -119,7 +119,7 @@ void TfrmMain::tmrUpdateTimer() {
   pnlProject->setEnabled(open);
   pnlContent->setEnabled(open);
 
-  const rProjectOptions& project = FProperties.Options;
+  const rProjectOptions& project = Document().Properties().Options;
   const std::pair<const char*, bool> marks[] = {
       {"actScanProperties", open ? project.ScanProperties : FOptions.ScanProperties},
       {"actScanAutoTag", open ? project.AutoTag : FOptions.AutoTag},
@@ -130,11 +130,11 @@ void TfrmMain::tmrUpdateTimer() {
 }
 
 void TfrmMain::tmrUpdateHeaderTimer() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   // The total is counted from the saved file and the shown section's rows: while neither these
   // nor the list of sections changed, it cannot have changed either, and a large collection is
   // not parsed again.
-  QString key = FFileName + QLatin1Char('\n') + SavedFileStamp(FFileName);
+  QString key = Document().FileName() + QLatin1Char('\n') + SavedFileStamp(Document().FileName());
   if (FCurrentSection)
     key += QLatin1Char('\n') + FCurrentSection->text(0) + QLatin1Char('=') +
            QString::number(lvContents->Items().Count());
@@ -157,7 +157,7 @@ QString TfrmMain::SectionsHeaderText(int sections) {
 void TfrmMain::tmrAutoSaveTimer() {
   if (!FOptions.EnableAutoSave || !Idle()) return;
   if (!tvSections->isEnabled() || !lvContents->isEnabled()) return;
-  if (!FModified || FFileName.isEmpty()) return;
+  if (!Document().Modified() || Document().FileName().isEmpty()) return;
   // A save writes the shown section back: it must not happen under a command that is still
   // running (also after Stop) or a dialog that holds one of its rows.
   if (CommandRunning() || QApplication::activeModalWidget()) return;
@@ -165,7 +165,7 @@ void TfrmMain::tmrAutoSaveTimer() {
     TLongCommand running(*this);
     // The user may be typing into the quick editor: the save takes what is there so far and
     // leaves the editor, the views and the focus alone, so typing simply goes on.
-    SaveCollection(FFileName, TSaveView::Keep);
+    SaveCollection(Document().FileName(), TSaveView::Keep);
   }
   SetStatus(QStringLiteral("Auto Saved [ ") +
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) +
@@ -173,7 +173,7 @@ void TfrmMain::tmrAutoSaveTimer() {
 }
 
 void TfrmMain::WriteShownSection() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   TCollectionScope file(*this);
   WriteBackQuickEditor();
   if (!FCurrentSection) return;

@@ -60,7 +60,7 @@ bool TfrmMovie::IsFileInSection(const QString& fileName) {
 }
 
 void TfrmMovie::AddFile(const QString& name) {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node) return;
   const QString fileName = AddedFilePath(name);
@@ -72,7 +72,7 @@ void TfrmMovie::AddFile(const QString& name) {
 
   std::optional<FImageProperty> facts;
   QString md5;
-  if (FProperties.Options.ScanProperties) {
+  if (Document().Properties().Options.ScanProperties) {
     facts.emplace();
     GetMovieInfo(fileName, *facts);
     // Stopped half-way through the file: it is not added.

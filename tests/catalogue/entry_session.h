@@ -54,7 +54,7 @@ inline QStringList EntryTexts(TfrmMain& form, const QString& fileName) {
 // `answer`. True when the window closed.
 inline bool CloseAnswering(TfrmMain& form, SaveAnswer answer) {
   std::unique_ptr<testsupport::ModalAnswer> reply;
-  if (form.FModified) {
+  if (form.Document().Modified()) {
     const char* button = answer == SaveAnswer::Yes  ? "BitBtn1"
                          : answer == SaveAnswer::No ? "BitBtn2"
                                                     : "btnCancel";

@@ -256,7 +256,7 @@ TEST_F(CollectionFileTest, ASaveWithoutItsBlackBoxCopySaysSoAndStillSaves) {
   Form->SaveCollection(FileName);
 
   EXPECT_EQ(Stored("Properties", "Title"), "Saved title");
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   ASSERT_EQ(warnings.Messages().size(), 1);
   EXPECT_TRUE(warnings.Messages().first().contains(Form->FOptions.BlackBoxFolder + "/trip.Pictavo"))
       << warnings.Messages().first().toStdString();

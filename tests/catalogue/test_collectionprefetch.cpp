@@ -82,11 +82,11 @@ TEST_F(CollectionPrefetchTest, TheLoadShowsTheFileAsItIsWhenItLoads) {
     WarningWatch warnings;
     Form->LoadCollection(FileName);
     if (c.find) {
-      EXPECT_EQ(Form->FFileName, FileName);
+      EXPECT_EQ(Form->Document().FileName(), FileName);
       EXPECT_EQ(Form->txtFind->text(), c.find);
       EXPECT_EQ(Form->lvAll->Items().Count(), 4);
     } else {
-      EXPECT_TRUE(Form->FFileName.isEmpty());
+      EXPECT_TRUE(Form->Document().FileName().isEmpty());
     }
     ASSERT_EQ(warnings.Messages().size(), c.warning ? 1 : 0) << warnings.Messages().join('|').toStdString();
     if (c.warning) {

@@ -71,7 +71,7 @@ TEST_F(CommandLine, AListFileIsShownInTheBrowserAloneAndTheProgramEnds) {
   EXPECT_EQ(answers.Answered(), 1);
   EXPECT_EQ(caption, "Hoardex :: Pictavo :: qvList Viewer - [" + list + "]");
   EXPECT_FALSE(Form->isVisible());
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
 }
 
 TEST_F(CommandLine, AnEmptyListFileIsReportedAndTheProgramEnds) {
@@ -103,10 +103,10 @@ TEST_F(CommandLine, AnArchiveIsOfferedForExtractionAndTheProgramEnds) {
 TEST_F(CommandLine, OnlyTheFirstShowingActs) {
   WriteCollection();
   Form->FormShow({FileName});
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
   Form->actFileNewExecute();
   Form->FormShow({FileName});
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
 }
 
 TEST_F(CommandLine, TheWelcomeScreenOpensARecentFileAndKeepsItsAnswerAfterTheLoadsOwnWrites) {
@@ -121,7 +121,7 @@ TEST_F(CommandLine, TheWelcomeScreenOpensARecentFileAndKeepsItsAnswerAfterTheLoa
     welcome->btnOK->click();
   }});
   Form->FormShow({});
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(Setting("WelcomeScreen"), "0");
   QStringList recent;
   TBigIniFile(Form->FOptions.SettingsFile).ReadNumberedList("PictavoMRU", recent);
@@ -156,7 +156,7 @@ TEST_F(CommandLine, WithoutTheWelcomeScreenTheLastCollectionIsOfferedWhenItExist
     Form->FormShow({});
     EXPECT_EQ(chain.Answered(), c.answer ? 1 : 0) << c.what;
     EXPECT_EQ(question, c.answer ? "Load Last Collection?" : "") << c.what;
-    EXPECT_EQ(Form->FFileName.isEmpty(), !c.loaded) << c.what;
+    EXPECT_EQ(Form->Document().FileName().isEmpty(), !c.loaded) << c.what;
   }
 }
 

@@ -289,7 +289,7 @@ class NothingUnsaved : public WindowTest {
   void Prepare() {
     WriteCollection();
     Form->LoadCollection(FileName);
-    ASSERT_EQ(Form->FFileName, FileName);
+    ASSERT_EQ(Form->Document().FileName(), FileName);
     ClickSection("Trips");
     Form->nbList->setCurrentIndex(0);
     Form->lvContents->selectAll();
@@ -340,9 +340,9 @@ TEST_F(NothingUnsaved, EveryCommandLeavesTheFileAsShownOrTheCollectionMarkedModi
       action->trigger();
       for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
-    if (Form->FModified || Form->FFileName.isEmpty()) continue;
+    if (Form->Document().Modified() || Form->Document().FileName().isEmpty()) continue;
     const TShown live = Shown(*Form, true);
-    const QString file = Form->FFileName;
+    const QString file = Form->Document().FileName();
     TfrmMain fresh(TheVariant());
     fresh.FormCreate();
     {
@@ -363,12 +363,12 @@ TEST_F(NothingUnsaved, EveryCommandLeavesTheFileAsShownOrTheCollectionMarkedModi
 TEST_F(WindowTest, SortingTheSectionViewMarksTheCollectionModified) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
-  ASSERT_FALSE(Form->FModified);
+  ASSERT_FALSE(Form->Document().Modified());
   emit Form->lvAll->header()->sectionClicked(0);  // the all-entries view is never written
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   emit Form->lvContents->header()->sectionClicked(0);
   EXPECT_EQ(Captions(Form->lvContents), QStringList({"beach.jpg", "dune.jpg", "gone.jpg"}));
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
 }
 
 }  // namespace

@@ -108,15 +108,15 @@ class SessionRoundTrip : public WindowTest {
       Form->actFileSaveAsExecute();
       EXPECT_EQ(answers.Answered(), 2);
     }
-    ASSERT_EQ(Form->FFileName, Moved);
-    ASSERT_FALSE(Form->FModified);
+    ASSERT_EQ(Form->Document().FileName(), Moved);
+    ASSERT_FALSE(Form->Document().Modified());
 
     // One more change, which only a save puts into the file.
     {
       AnswerChain answers({Name("Later")});
       Form->actSectionAddExecute();
     }
-    ASSERT_TRUE(Form->FModified);
+    ASSERT_TRUE(Form->Document().Modified());
   }
 
   void ClickRow(const QString& caption) {
@@ -137,7 +137,7 @@ class SessionRoundTrip : public WindowTest {
   void ExpectReopened(const QStringList& sections) {
     NewWindow();
     Form->LoadCollection(Moved);
-    ASSERT_EQ(Form->FFileName, Moved);
+    ASSERT_EQ(Form->Document().FileName(), Moved);
     QStringList names;
     for (int i = 0; i < Form->tvSections->topLevelItemCount(); ++i) names << Form->tvSections->topLevelItem(i)->text(0);
     EXPECT_EQ(names, sections);
@@ -189,8 +189,8 @@ TEST_F(SessionRoundTrip, CancelKeepsTheWindowAndItsChangesForTheNextAnswer) {
     AnswerChain answers({cancel});
     EXPECT_FALSE(Form->close());
     EXPECT_EQ(answers.Answered(), 1);
-    EXPECT_TRUE(Form->FModified);
-    EXPECT_EQ(Form->FFileName, Moved);
+    EXPECT_TRUE(Form->Document().Modified());
+    EXPECT_EQ(Form->Document().FileName(), Moved);
   }
   AnswerChain answers({Press("BitBtn1")});
   EXPECT_TRUE(Form->close());

@@ -77,7 +77,7 @@ TEST(SmallCommands, ScanTogglesFlipTheOpenCollectionsOptions) {
     QAction* act = form.action(t.command);
     for (const bool expected : {false, true}) {
       act->trigger();
-      EXPECT_EQ(form.FProperties.Options.*t.option, expected) << t.command;
+      EXPECT_EQ(form.Document().Properties().Options.*t.option, expected) << t.command;
       EXPECT_EQ(act->isChecked(), expected) << t.command;
     }
     // The settings defaults are not touched.
@@ -107,13 +107,13 @@ TEST(SmallCommands, TurningPropertyScanningOffAsksAndOnlyNoKeepsItOn) {
     EXPECT_TRUE(answer.answered());
     EXPECT_EQ(question,
               "Turning this off speeds adding files, but stops reporting from working, are you sure?");
-    EXPECT_EQ(form.FProperties.Options.ScanProperties, c.staysOn) << c.answer;
+    EXPECT_EQ(form.Document().Properties().Options.ScanProperties, c.staysOn) << c.answer;
     EXPECT_EQ(form.action("actScanProperties")->isChecked(), c.staysOn) << c.answer;
 
     // Turning it on again asks nothing.
     if (!c.staysOn) {
       form.action("actScanProperties")->trigger();
-      EXPECT_TRUE(form.FProperties.Options.ScanProperties);
+      EXPECT_TRUE(form.Document().Properties().Options.ScanProperties);
     }
   }
 }

@@ -344,11 +344,11 @@ TEST_F(WindowTest, AutoSaveActsOnlyWhenEveryConditionHolds) {
     Form->SetStatus("before");
     c.setUp(*Form);
     Form->tmrAutoSaveTimer();
-    const bool saved = ReadBytes(FileName).contains("Title=" + Form->FProperties.Title.toUtf8());
+    const bool saved = ReadBytes(FileName).contains("Title=" + Form->Document().Properties().Title.toUtf8());
     EXPECT_EQ(saved, c.saves);
     EXPECT_EQ(AutoSaveStatus(Form->StatusText()), c.saves) << Form->StatusText().toStdString();
     if (c.saves) {
-      EXPECT_FALSE(Form->FModified);
+      EXPECT_FALSE(Form->Document().Modified());
     }
     Form->SetBusy(false);
   }
@@ -367,18 +367,18 @@ TEST_F(WindowTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
     Form->actStopExecute();
     ASSERT_TRUE(Form->Idle());
     Form->tmrAutoSaveTimer();
-    EXPECT_TRUE(Form->FModified);
+    EXPECT_TRUE(Form->Document().Modified());
   }
   {
     TLongCommand running(*Form);
     Form->tmrAutoSaveTimer();
-    EXPECT_TRUE(Form->FModified);
+    EXPECT_TRUE(Form->Document().Modified());
   }
 
   bool modifiedInDialog = false;
   testsupport::ModalAnswer answer([&](QWidget* dialog) {
     Form->tmrAutoSaveTimer();
-    modifiedInDialog = Form->FModified;
+    modifiedInDialog = Form->Document().Modified();
     static_cast<QDialog*>(dialog)->reject();
   });
   QDialog dialog(Form.get());
@@ -389,7 +389,7 @@ TEST_F(WindowTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
 
   // With nothing in the way it saves.
   Form->tmrAutoSaveTimer();
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_TRUE(ReadBytes(FileName).contains("Title=Later"));
   EXPECT_TRUE(AutoSaveStatus(Form->StatusText()));
 }

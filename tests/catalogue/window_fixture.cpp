@@ -163,7 +163,7 @@ void WindowTest::WriteCollection(const QStringList& extra) { WriteBytes(FileName
 void WindowTest::OpenCollection(const QByteArray& bytes) {
   WriteBytes(FileName, bytes);
   Form->LoadCollection(FileName);
-  ASSERT_EQ(Form->FFileName, FileName);
+  ASSERT_EQ(Form->Document().FileName(), FileName);
 }
 
 QString WindowTest::Picture(const QString& name, int seed, const QString& folder) const {

@@ -166,13 +166,13 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
        " .mpg .avi .wmv .divx .mp4 .mpeg .flv .mkv ",
        [](VariantTable& t) {
          t.Form->actFileNewExecute();
-         return t.Form->FProperties.Options.FileTypes;
+         return t.Form->Document().Properties().Options.FileTypes;
        }},
       {"new collection: copyright", "Copyright \u00A9 2023, <Your name here>",
        "Copyright \u00A9 2023, <Owner name here>",
        [](VariantTable& t) {
          t.Form->actFileNewExecute();
-         return t.Form->FProperties.Copyright;
+         return t.Form->Document().Properties().Copyright;
        }},
       {"collection total", "0 : Images", "0 : Movies",
        [](VariantTable& t) {

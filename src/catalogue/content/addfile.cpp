@@ -100,7 +100,7 @@ void TfrmMain::AddToFilteredView(const TListItem& row) {
 }
 
 void TfrmMain::AddFile(const QString& name) {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node) return;
   // A relative line of a list file names a file in the current folder; the row holds its
@@ -121,7 +121,7 @@ void TfrmMain::AddFile(const QString& name) {
     return NoteAddSkip(TAddSkip::Unavailable);
 
   std::optional<FImageProperty> facts;
-  if (FProperties.Options.ScanProperties) {
+  if (Document().Properties().Options.ScanProperties) {
     if (ahead && ahead->HasProperties) {
       facts = ahead->Properties;
     } else {
@@ -149,7 +149,7 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
     const QString section = node->text(0);
     const QString guid = CreateGUIDString();
     const QString entryKey = section + QLatin1Char('_') + guid;
-    const rProjectOptions& options = FProperties.Options;
+    const rProjectOptions& options = Document().Properties().Options;
 
     QStringList sub;
     sub.reserve(14 + kAddedEmptySubItems);
@@ -164,7 +164,7 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
     sub << md5;
     sub << (options.AutoCaption ? AutoCaption(section, fileName) : QString());
     sub << QString();
-    sub << (options.AutoTag ? AutoTags(fileName, FGlobalTags, FTagCloud) : QString());
+    sub << (options.AutoTag ? AutoTags(fileName, FGlobalTags, Document().TagCloud()) : QString());
     sub << (options.AutoPublisher ? AutoPublisher(fileName, FPublishersList) : QString());
     const FavouriteMarking mark = MarkFavourite(info.fileName());
     sub << mark.Rating << mark.ForeColor << mark.BackColor << guid << section;

@@ -60,7 +60,7 @@ void RemoveTwins(TEntryListView* view, const QString& section, const QString& gu
 
 void TfrmMain::actContentAddExecute() {
   FStopRequested = false;
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
@@ -93,7 +93,7 @@ void TfrmMain::actContentAddExecute() {
 }
 
 void TfrmMain::actContentAddDirectoryExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
@@ -107,7 +107,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
   FStopRequested = false;
   tvSections->setEnabled(false);
   int added = 0;
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom), LastCollectionFolder())) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom), LastCollectionFolder())) {
     const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
     Document().SetScanFolder(folder);
     FLastImportDir = folder;
@@ -117,7 +117,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
         Ask(QStringLiteral("Recursively Search Directory?") + QStringLiteral("\n\r") + folder) == 6;
     QStringList files;
     int unstorable = 0;
-    FindFiles(folder, files, FProperties.Options.FileTypes, recurse, &unstorable);
+    FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &unstorable);
     TAddTally tally;
     {
       TLockPanels lock(*this);
@@ -137,7 +137,7 @@ void TfrmMain::actContentAddDirectoryExecute() {
 }
 
 void TfrmMain::actContentImportFromQVListExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   QTreeWidgetItem* node = SelectedSectionNode();
   if (!node) {
     ShowWarning(FVariant.Title, QStringLiteral("To import, must have a section selected!"));
@@ -171,7 +171,7 @@ void TfrmMain::ReportUnstorableNames(const TAddTally& tally) {
 }
 
 void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  FindFiles(folder, files, FProperties.Options.FileTypes, recurse, &FUnstorableFound);
+  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FUnstorableFound);
 }
 
 void TfrmMain::ReportUnstorableFound() {
@@ -182,7 +182,7 @@ void TfrmMain::ReportUnstorableFound() {
 
 void TfrmMain::actContentCheckExistsExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
-  if (nbList->currentIndex() != 0 || FFileName.isEmpty() || !node) {
+  if (nbList->currentIndex() != 0 || Document().FileName().isEmpty() || !node) {
     ShowWarning(FVariant.Title,
                 QStringLiteral("This action can only be executed while browsing a section!"));
     return;

@@ -176,8 +176,8 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const int n = static_cast<int>(files.size());
   const int before = lvContents->Items().Count();
   TAddSession session(*this);
-  const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
-  const bool factsAhead = FFactsAhead && FFactsAhead->Covers(files, FProperties.Options.ScanProperties);
+  const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
+  const bool factsAhead = FFactsAhead && FFactsAhead->Covers(files, Document().Properties().Options.ScanProperties);
   // Working from the facts ahead, AddFile runs no message loop of its own.
   if (factsAhead) session.BatchRows();
   TAddTimeRing ring;

@@ -61,7 +61,7 @@ void TfrmMain::actContentSetFieldsExecute() {
         SetSubItem(items[i], entryrow::kPublisher, dialog.txtPublisher->text());
       // The row is written first: that gives a GUID-less row the GUID that names its section.
       PropagateRow(view, i);
-      if (view->Selected(i) && !FFileName.isEmpty()) {
+      if (view->Selected(i) && !Document().FileName().isEmpty()) {
         const QString entry = EntrySectionName(items[i]);
         for (const auto& field : fields)
           if (field.ticked->isChecked())
@@ -108,7 +108,7 @@ void TfrmMain::actContentClearStyleExecute() {
 
 void TfrmMain::actContentSetTagsExecute() {
   TfrmDLGTags dialog(this);
-  dialog.FormCreate(FTagCloud, FGlobalTags);
+  dialog.FormCreate(Document().TagCloud(), FGlobalTags);
   if (dialog.exec() == QDialog::Accepted) {
     const bool overwrite =
         Ask(QStringLiteral("Would you like to overwrite tags, or merge?\r\nYes for Overwrite, No "

@@ -67,10 +67,10 @@ void TfrmMain::actContentEditExecute() {
   const QString rating = SubItem(before, entryrow::kRating).trimmed();
   values.Rating = rating.toInt();  // empty or not a whole number: 0
   values.Tags = CommaPieces(SubItem(before, entryrow::kTags));
-  values.TagCloud = FTagCloud;
+  values.TagCloud = Document().TagCloud();
   values.GlobalTags = FGlobalTags;
   int orientation = -1;
-  if (!FFileName.isEmpty()) {
+  if (!Document().FileName().isEmpty()) {
     TCollectionIni& ini = file.File();
     values.GUID = ini.ReadString(entry, QStringLiteral("GUID"), QString());
     if (values.GUID.isEmpty()) {
@@ -108,7 +108,7 @@ void TfrmMain::actContentEditExecute() {
     SetSubItem(row, entryrow::kRating, QString::number(edited.Rating));
     // The stored tags text ends with "," whenever there is a tag.
     QString tags;
-    QStringList tagCloud = FTagCloud;
+    QStringList tagCloud = Document().TagCloud();
     TListCollector cloud(tagCloud);
     for (const QString& tag : edited.Tags) {
       cloud.Add(tag, true);
@@ -116,9 +116,9 @@ void TfrmMain::actContentEditExecute() {
     }
     Document().SetTagCloud(tagCloud);
     SetSubItem(row, entryrow::kTags, tags);
-    if (!FFileName.isEmpty()) {
+    if (!Document().FileName().isEmpty()) {
       TCollectionIni& ini = file.File();
-      ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+      ini.WriteNumberedList(QStringLiteral("TagCloud"), Document().TagCloud());
       ini.WriteString(entry, QStringLiteral("Featured"), edited.Featured);
       ini.WriteString(entry, QStringLiteral("ColorKey"), edited.ColorKey);
       ini.WriteString(entry, QStringLiteral("Keywords"), edited.Keywords);
@@ -128,7 +128,7 @@ void TfrmMain::actContentEditExecute() {
       ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), edited.ForceMode);
     }
     TListCollector global(FGlobalTags);
-    for (const QString& tag : FTagCloud)
+    for (const QString& tag : Document().TagCloud())
       if (!TrimControl(tag).isEmpty()) global.Add(tag, true);
     // The row reaches its entry section and its twins in the other views.
     PropagateRow(view, index);

@@ -51,7 +51,7 @@ void RemoveEntries(TfrmMain& form, bool all) {
   const TRemoveTexts& texts = all ? kClearTexts : kDeleteTexts;
   const QString& title = form.FVariant.Title;
   if (form.nbList->currentIndex() != 0) return ShowWarning(title, QString::fromUtf8(texts.notHere));
-  if (form.FFileName.isEmpty())
+  if (form.Document().FileName().isEmpty())
     return ShowWarning(title, QStringLiteral("Must have an active filename!"));
   // The rows in the section view are those of the section loaded last, whatever the tree's
   // selection says now: that section is the one whose entries are removed and written back.
@@ -109,9 +109,9 @@ void RemoveEntries(TfrmMain& form, bool all) {
 void CopyOrMoveSelected(TfrmMain& form, bool move) {
   form.CreateFileDialogs();
   form.dlgDir->setWindowTitle(QStringLiteral("Select Destination Directory"));
-  const QString start = form.FFileName.isEmpty()
+  const QString start = form.Document().FileName().isEmpty()
                             ? form.FLastImportDir
-                            : AppendBackslash(QFileInfo(form.FFileName).absolutePath());
+                            : AppendBackslash(QFileInfo(form.Document().FileName()).absolutePath());
   if (!RunFileDialog(form.dlgDir, start)) return;
   const QString folder = AppendBackslash(form.dlgDir->selectedFiles().first());
   form.FLastImportDir = folder;
@@ -214,7 +214,7 @@ void TfrmMain::actContentZipToExecute() {
   const QTreeWidgetItem* shown = SelectedSectionNode();
   // A section name may hold a "/", which would point the proposal into a folder.
   const QString proposed = shown ? SafeMemberName(shown->text(0)) + QStringLiteral(".zip") : QString();
-  const QString base = FFileName.isEmpty() ? FLastImportDir : CollectionFolder();
+  const QString base = Document().FileName().isEmpty() ? FLastImportDir : CollectionFolder();
   if (!RunFileDialog(&dlgExport, base, QString(), proposed)) return;
   const QString zipName = dlgExport.selectedFiles().first();
 
@@ -253,7 +253,7 @@ QString TfrmMain::ExportSelectedList(const QString& folder) {
     SetStatus(QStringLiteral("No entries selected, nothing was exported."));
     return QString();
   }
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return QString();
   }

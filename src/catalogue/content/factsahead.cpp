@@ -161,7 +161,7 @@ void TFoldersFactsAhead::Reach(int i) {
   QStringList files;
   for (; FListed <= i + 1 && FListed < FFolders.size(); ++FListed) {
     QStringList inFolder;
-    FindFiles(FFolders[FListed], inFolder, FForm.FProperties.Options.FileTypes, FRecurse);
+    FindFiles(FFolders[FListed], inFolder, FForm.Document().Properties().Options.FileTypes, FRecurse);
     files += inFolder;
   }
   if (files.isEmpty()) return;

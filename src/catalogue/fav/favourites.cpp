@@ -28,12 +28,12 @@ void TfrmMain::AddToFavourites(const QString& fileName) {
 }
 
 void TfrmMain::actFavAddExecute() {
-  if (!FFileName.isEmpty()) AddToFavourites(FFileName);
+  if (!Document().FileName().isEmpty()) AddToFavourites(Document().FileName());
 }
 
 void TfrmMain::actFavDeleteExecute() {
   QStringList list = ReadFavourites(FOptions.SettingsFile, FVariant.FavMRUList);
-  list.removeAll(FFileName);
+  list.removeAll(Document().FileName());
   WriteFavourites(FOptions.SettingsFile, FVariant.FavMRUList, list);
 }
 

@@ -49,7 +49,7 @@ QString ChooseExportTarget(TfrmMain& form, const QString& filter, const QString&
   dialog->setNameFilter(filter);
   dialog->setDefaultSuffix(ext.mid(1));
   const QString folder = AppendBackslash(form.FOptions.DefaultDocDir);
-  if (!RunFileDialog(dialog, folder, QString(), QFileInfo(form.FFileName).completeBaseName() + ext))
+  if (!RunFileDialog(dialog, folder, QString(), QFileInfo(form.Document().FileName()).completeBaseName() + ext))
     return QString();
   return dialog->selectedFiles().first();
 }
@@ -66,7 +66,7 @@ struct TEntryFile {
 bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(const TEntryFile&)>& visit) {
   QStringList sections;
   ini.ReadNumberedList(QStringLiteral("Sections"), sections);
-  const QString folder = QFileInfo(form.FFileName).absolutePath();
+  const QString folder = QFileInfo(form.Document().FileName()).absolutePath();
   form.pbarSec->setMaximum(std::max<qsizetype>(0, sections.size() - 1));
   form.SetStatus(QStringLiteral("Copying to temporary directory..."));
   form.FStopRequested = false;
@@ -128,7 +128,7 @@ bool WriteArchive(TfrmMain& form, const QString& target, const QList<TZipMember>
 void TfrmMain::actFileExportToZIPExecute() {
   if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, kNoFile);
     return;
   }
@@ -162,7 +162,7 @@ void TfrmMain::actFileExportToZIPExecute() {
 void TfrmMain::actFileExportArchiveExecute() {
   if (!CheckModifiedSave()) return;
   pcProject->setCurrentIndex(0);
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, kNoFile);
     return;
   }
@@ -178,7 +178,7 @@ void TfrmMain::actFileExportArchiveExecute() {
   QTemporaryDir temp;
   const QString copyName = ArchiveCopyName(target, FVariant.ArchiveCopyExt);
   const QString copyFile = temp.path() + QLatin1Char('/') + copyName;
-  if (!temp.isValid() || !CopyFileKeepingTime(FFileName, copyFile).isEmpty()) {
+  if (!temp.isValid() || !CopyFileKeepingTime(Document().FileName(), copyFile).isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Failed to copy to temporary output!"));
     return;
   }

@@ -123,12 +123,12 @@ void TfrmMain::LoadCollection(const QString& name) {
       lastSection = qMax(-1, ini->ReadInteger(QStringLiteral("Settings"), QStringLiteral("LastSection"), -1));
       FCurrentSection = nullptr;
 
-      const bool declined = FProperties.NSFW && Ask(kNsfwQuestion) != 6;
+      const bool declined = Document().Properties().NSFW && Ask(kNsfwQuestion) != 6;
       if (declined) {
         lvAll->Items().Clear();
         actFileNewExecute();
       } else {
-        if (!FProperties.NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
+        if (!Document().Properties().NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
         const int count = tvSections->topLevelItemCount();
         if (count > 0 && lastSection != -1) {
           tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
@@ -155,10 +155,10 @@ void TfrmMain::LoadCollection(const QString& name) {
         throw EInOutError(QStringLiteral("Could not read \"%1\": out of memory.").arg(fileName));
       }
     }
-    if (FFileName.isEmpty()) FOptions.LastFile.clear();  // declined: no collection is open
+    if (Document().FileName().isEmpty()) FOptions.LastFile.clear();  // declined: no collection is open
   }
 
-  const rProjectOptions& options = FProperties.Options;
+  const rProjectOptions& options = Document().Properties().Options;
   const struct {
     const char* name;
     bool checked;
@@ -177,9 +177,9 @@ void TfrmMain::LoadCollection(const QString& name) {
   }
   SetStatus(QStringLiteral("Building Filter..."));
   // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
-  BuildFilter(shared && !FFileName.isEmpty() ? &shared->Filter : nullptr);
+  BuildFilter(shared && !Document().FileName().isEmpty() ? &shared->Filter : nullptr);
   // Said once, for the whole file: a file cut short lists entries whose sections are gone.
-  if (unread > 0 && !FFileName.isEmpty())
+  if (unread > 0 && !Document().FileName().isEmpty())
     ShowWarning(FVariant.Title, QStringLiteral("The collection file \"%1\" looks damaged: %2 of the entries it "
                                                "lists could not be read. The sections that list them are left "
                                                "as they are in the file until you change them.")
@@ -189,7 +189,7 @@ void TfrmMain::LoadCollection(const QString& name) {
 void TfrmMain::ReadCollectionKeys() {
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
-  rProperties p = FProperties;
+  rProperties p = Document().Properties();
   const QString props = QStringLiteral("Properties");
   auto text = [&](const char* key, const QString& def = QString()) {
     return ini.ReadString(props, QLatin1String(key), def);

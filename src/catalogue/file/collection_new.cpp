@@ -26,11 +26,11 @@ int AskSaveFirst(QWidget* owner) {
 bool TfrmMain::CheckModifiedSave() {
   // Whatever is about to replace or close the collection, an edit waiting in the quick editor
   // belongs to its entry first, as when the user moves to another row.
-  if (!FFileName.isEmpty()) WriteBackQuickEditor();
-  if (!FModified || FFileName.isEmpty()) return true;
+  if (!Document().FileName().isEmpty()) WriteBackQuickEditor();
+  if (!Document().Modified() || Document().FileName().isEmpty()) return true;
   switch (AskSaveFirst(this)) {
     case TfrmAsk::AskYes:
-      SaveCollection(FFileName);
+      SaveCollection(Document().FileName());
       return true;
     case TfrmAsk::AskNo:
       return true;
@@ -53,7 +53,7 @@ void TfrmMain::actFileNewExecute() {
   tvSections->clear();
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->Items().Clear();
 
-  rProperties p = FProperties;
+  rProperties p = Document().Properties();
   p.Title.clear();
   p.Tags.clear();
   p.Category.clear();

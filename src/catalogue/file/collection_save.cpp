@@ -46,12 +46,12 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
   // save can reach it.
   const QString blackBoxProblem = QFileInfo(fileName).isFile() ? CopyToBlackBox(fileName) : QString();
-  // The shown section is written back (with a pending quick-editor edit) into the file FFileName
+  // The shown section is written back (with a pending quick-editor edit) into the file Document().FileName()
   // names at this moment, and shown again as a section click does; a save in the background
   // leaves it and the quick editor as they are.
   if (view == TSaveView::Keep)
     WriteShownSection();
-  else if (!FFileName.isEmpty() && SelectedSectionNode())
+  else if (!Document().FileName().isEmpty() && SelectedSectionNode())
     tvSectionsClick();
 
   Document().SetFileName(fileName);
@@ -73,7 +73,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
     file.Holder().Flush();  // the save's one write
 
     TListCollector globalTags(FGlobalTags);
-    for (const QString& tag : FTagCloud) globalTags.Add(AsciiUpper(tag));
+    for (const QString& tag : Document().TagCloud()) globalTags.Add(AsciiUpper(tag));
 
     ZipBackup(fileName);
     SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
@@ -95,22 +95,22 @@ void TfrmMain::WriteCollectionKeys() {
     ini.WriteInteger(props, QStringLiteral("StateIndex"), NodeStateIndex(node));
   }
   ini.WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
-  ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+  ini.WriteNumberedList(QStringLiteral("TagCloud"), Document().TagCloud());
 
   const QString props = QStringLiteral("Properties");
   const struct {
     const char* key;
     const QString& value;
-  } texts[] = {{"Title", FProperties.Title},       {"Author", FProperties.Author},
-               {"Subject", FProperties.Subject},   {"Copyright", FProperties.Copyright},
-               {"Tags", FProperties.Tags},         {"Category", FProperties.Category},
-               {"SubCategory", FProperties.SubCategory}, {"EMail", FProperties.EMail},
-               {"Website", FProperties.Website}};
+  } texts[] = {{"Title", Document().Properties().Title},       {"Author", Document().Properties().Author},
+               {"Subject", Document().Properties().Subject},   {"Copyright", Document().Properties().Copyright},
+               {"Tags", Document().Properties().Tags},         {"Category", Document().Properties().Category},
+               {"SubCategory", Document().Properties().SubCategory}, {"EMail", Document().Properties().EMail},
+               {"Website", Document().Properties().Website}};
   for (const auto& text : texts) ini.WriteString(props, QLatin1String(text.key), text.value);
-  ini.WriteBool(props, QStringLiteral("NSFW"), FProperties.NSFW);
+  ini.WriteBool(props, QStringLiteral("NSFW"), Document().Properties().NSFW);
 
   const QString optionsSection = QStringLiteral("Properties_Options");
-  const rProjectOptions& options = FProperties.Options;
+  const rProjectOptions& options = Document().Properties().Options;
   const struct {
     const char* key;
     bool value;
@@ -123,8 +123,8 @@ void TfrmMain::WriteCollectionKeys() {
   if (TrimControl(options.DirScanFrom).isEmpty()) Document().SetScanFolder(CollectionFolder());
   ini.WriteString(optionsSection, QStringLiteral("DirScanFrom"), AppendBackslash(options.DirScanFrom));
 
-  ini.WriteNumberedList(QStringLiteral("Properties_Notes"), FProperties.Notes);
-  ini.WriteNumberedList(QStringLiteral("Properties_License"), FProperties.License);
+  ini.WriteNumberedList(QStringLiteral("Properties_Notes"), Document().Properties().Notes);
+  ini.WriteNumberedList(QStringLiteral("Properties_License"), Document().Properties().License);
 
   const QString settings = QStringLiteral("Settings");
   // The section pane is a page of the project pane, whose width is a setting of the program:
@@ -139,13 +139,13 @@ void TfrmMain::WriteCollectionKeys() {
 }
 
 void TfrmMain::SaveSectionList() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   TCollectionScope file(*this);
   file.File().WriteNumberedList(QStringLiteral("Sections"), NodeNames(tvSections));
 }
 
 void TfrmMain::UpdateCollectionHeader() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   const int nodes = tvSections->topLevelItemCount();
   hdrCollection->SetSectionText(0, SectionsHeaderText(nodes));
   try {

@@ -74,7 +74,7 @@ void TfrmMain::actFileNewWizardExecute() {
     TCollectionScope file(*this);
     WriteCreationKeys(*this, file.File(), &sections);
   }
-  rProperties p = FProperties;
+  rProperties p = Document().Properties();
   p.Title = values.Title;
   p.Author = values.Author;
   p.EMail = values.EMail;
@@ -97,7 +97,7 @@ void TfrmMain::actFileNewWizardExecute() {
   }
   actFileSaveExecute();
   Document().MarkUnmodified();
-  SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") + QFileInfo(FFileName).fileName() +
+  SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") + QFileInfo(Document().FileName()).fileName() +
             QLatin1Char(']'));
   if (!refused.isEmpty())
     ShowWarning(FVariant.Title, QStringLiteral("These sections were left out, as a section cannot have "

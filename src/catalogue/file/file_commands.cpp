@@ -83,8 +83,8 @@ void TfrmMain::actFileOpenExecute() {
 void TfrmMain::actFileSaveExecute() {
   pcProject->setCurrentIndex(0);
   TBusyScope busy(*this);
-  if (!FFileName.isEmpty())
-    SaveCollection(FFileName);
+  if (!Document().FileName().isEmpty())
+    SaveCollection(Document().FileName());
   else
     actFileSaveAsExecute();
 }
@@ -100,13 +100,13 @@ void TfrmMain::actFileSaveAsExecute() {
   // disk, so whatever the command holds goes there first.
   TCollectionScope file(*this);
   file.Holder().Flush();
-  const bool copying = !FFileName.isEmpty() && QFileInfo::exists(FFileName) && !SameFile(FFileName, target);
+  const bool copying = !Document().FileName().isEmpty() && QFileInfo::exists(Document().FileName()) && !SameFile(Document().FileName(), target);
   const QString oldFolder = CollectionFolder();
   if (copying) {
-    const QString error = CopyFileKeepingTime(FFileName, target);
+    const QString error = CopyFileKeepingTime(Document().FileName(), target);
     if (!error.isEmpty()) {
       ShowWarning(FVariant.Title, QStringLiteral("Could not copy \"%1\" to \"%2\": %3")
-                                      .arg(FFileName, target, error));
+                                      .arg(Document().FileName(), target, error));
       return;
     }
   }

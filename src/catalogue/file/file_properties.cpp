@@ -41,7 +41,7 @@ QStringList ExistingLicenseFiles(const QStringList& rows) {
 }  // namespace
 
 void TfrmMain::actFilePropertiesExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
@@ -51,9 +51,9 @@ void TfrmMain::actFilePropertiesExecute() {
     settings.ReadNumberedList(QStringLiteral("CategoryMRU"), v.CategoryRows);
     settings.ReadNumberedList(QStringLiteral("LicenseMRU"), v.LicenseFiles);
   }
-  rProperties p = FProperties;
+  rProperties p = Document().Properties();
   rProjectOptions& o = p.Options;
-  v.Title = p.Title.isEmpty() ? QFileInfo(FFileName).completeBaseName() : p.Title;
+  v.Title = p.Title.isEmpty() ? QFileInfo(Document().FileName()).completeBaseName() : p.Title;
   if (p.Author.isEmpty()) p.Author = GetLoginName();
   v.Author = p.Author;
   v.Subject = p.Subject;
@@ -76,9 +76,9 @@ void TfrmMain::actFilePropertiesExecute() {
   v.DirScanFrom = AppendBackslash(o.DirScanFrom);
   // Defaults filled in above are kept as if read, whatever the dialog ends with.
   Document().LoadProperties(p);
-  v.TagCloud = FTagCloud;
+  v.TagCloud = Document().TagCloud();
   v.GlobalTags = FGlobalTags;
-  v.CollectionFileName = FFileName;
+  v.CollectionFileName = Document().FileName();
 
   TfrmDLGNewFileProperties dialog(FVariant, this);
   dialog.SetValues(v);

@@ -76,7 +76,7 @@ bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fa
 }
 
 QString TfrmMain::LastCollectionFolder() const {
-  if (!FFileName.isEmpty()) return CollectionFolder();
+  if (!Document().FileName().isEmpty()) return CollectionFolder();
   if (FOptions.LastFile.isEmpty()) return QString();
   return AppendBackslash(QFileInfo(FOptions.LastFile).path());
 }

@@ -10,17 +10,17 @@
 #include "shared/textutils.h"
 
 void TfrmMain::actFileEditTagCloudExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   auto dialog = std::make_unique<TfrmDLGEditTags>(this);
   // Both lists are edited in the same dialog: its title says which one it holds.
   dialog->setWindowTitle(action(QStringLiteral("actFileEditTagCloud"))->text());
-  QStringList tags = FTagCloud;
+  QStringList tags = Document().TagCloud();
   for (QString& tag : tags) tag = AsciiUpper(tag);
   Document().SetTagCloud(tags);
-  dialog->SetTags(FTagCloud);
+  dialog->SetTags(Document().TagCloud());
   if (dialog->exec() != QDialog::Accepted) return;
   Document().SetTagCloud(dialog->Tags());
   TCollectionScope file(*this);
-  file.File().WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+  file.File().WriteNumberedList(QStringLiteral("TagCloud"), Document().TagCloud());
   file.Holder().Flush();
 }

@@ -49,7 +49,7 @@ void AppendFromAllView(TfrmMain& form, F&& times) {
 void TfrmMain::tvFilterClick() {
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->ClearSelection();
   QTreeWidgetItem* node = tvFilter->currentItem();
-  if (!node || !node->isSelected() || FFileName.isEmpty()) return;
+  if (!node || !node->isSelected() || Document().FileName().isEmpty()) return;
   // An edit waiting in the quick editor belongs to its entry: it is written back before the
   // editor is emptied, as a section click does, instead of being dropped without a word.
   WriteBackQuickEditor();

@@ -195,7 +195,7 @@ TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values) {
 }
 
 void TfrmMain::BuildFilter(const TFilterValues* gathered) {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   // The sections' nodes carry the sections' state indexes, which may equal a list root's code:
   // they go before the other roots are looked up. The value roots are filled in place.
   if (QTreeWidgetItem* sections = FindFilterRoot(kFilterSections)) qDeleteAll(sections->takeChildren());
@@ -242,7 +242,7 @@ void TfrmMain::FillFilterSections(QTreeWidgetItem* sections) {
 
 void TfrmMain::AutoRebuildFilterSections() {
   const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
-  if (FFileName.isEmpty() || !autoFilter || !autoFilter->isChecked()) return;
+  if (Document().FileName().isEmpty() || !autoFilter || !autoFilter->isChecked()) return;
   QTreeWidgetItem* sections = FindFilterRoot(kFilterSections);
   if (!sections) return;
   qDeleteAll(sections->takeChildren());

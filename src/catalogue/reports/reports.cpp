@@ -73,7 +73,7 @@ QColor RandomBarColour() {
 void SectionChart(TfrmMain& form, const std::function<std::int64_t(TBigIniFile&, const QString&)>& measure,
                   const std::function<QString(const QString&, std::int64_t)>& label,
                   const std::function<QString(std::int64_t, qsizetype)>& total) {
-  if (form.FFileName.isEmpty()) return;
+  if (form.Document().FileName().isEmpty()) return;
   TBusyScope busy(form);
   TCollectionScope file(form);
   TBigIniFile& ini = file.File();
@@ -150,14 +150,14 @@ void TfrmMain::actReportSectionSizeBytesExecute() {
 }
 
 void TfrmMain::actReportsMissingReportExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   TBusyScope busy(*this);
   QStringList missing;
   {
     TCollectionScope file(*this);
     TBigIniFile& ini = file.File();
     const QStringList sections = StartReport(*this, ini);
-    const QString folder = QFileInfo(FFileName).absolutePath();
+    const QString folder = QFileInfo(Document().FileName()).absolutePath();
     QDir::setCurrent(folder);
     // Relative entry paths are taken from the collection's folder, as QDir::absoluteFilePath does.
     const QString base = QDir(folder).absolutePath();
@@ -209,7 +209,7 @@ void TfrmMain::actReportsMissingReportExecute() {
                             QLatin1Char(' ') +
                             QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
   const QByteArray bytes =
-      MissingReportText(QFileInfo(FFileName).fileName(), generated, missing, IsHtmlReportName(target));
+      MissingReportText(QFileInfo(Document().FileName()).fileName(), generated, missing, IsHtmlReportName(target));
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
     ShowWarning(FVariant.Title, QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
@@ -282,12 +282,12 @@ bool CheckEntry(TfrmMain& form, const TListItem& entry, const QString& section, 
 
 void TfrmMain::actReportsMissingWrongExecute() {
   nbList->setCurrentIndex(0);
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   if (tvSections->topLevelItemCount() == 0) {
     ShowWarning(FVariant.Title, QStringLiteral("The file is empty!"));
     return;
   }
-  if (!FProperties.Options.ScanProperties)
+  if (!Document().Properties().Options.ScanProperties)
     ShowWarning(FVariant.Title, QStringLiteral("Scanning of properties is turned off!\n\rThis report may not work "
                                                "without the relevant details and the results may be false."));
   if (Ask(FVariant.MissingWrongQuestion) == 7) return;

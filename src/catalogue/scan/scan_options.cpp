@@ -9,7 +9,7 @@ namespace {
 // Flips one scan option of the open collection and shows it as the command's check mark.
 // Without a collection the refresh timer shows the settings defaults again.
 bool Flip(TfrmMain& form, const char* command, bool rProjectOptions::*option) {
-  rProjectOptions options = form.FProperties.Options;
+  rProjectOptions options = form.Document().Properties().Options;
   bool& value = options.*option;
   value = !value;
   form.Document().SetScanOptions(options);

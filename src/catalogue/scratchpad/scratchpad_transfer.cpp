@@ -40,7 +40,7 @@ bool SameFile(const QString& a, const QString& b) {
 void TfrmMain::actScratchPadAssignToContentExecute() {
   nbList->setCurrentIndex(0);
   pcProject->setCurrentIndex(0);
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("There is no collection currently loaded to assign to!"));
     return;
   }

@@ -102,7 +102,7 @@ bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
 }
 
 void TfrmMain::actSectionAddDirAsSectionExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename to do this!"));
     return;
   }
@@ -110,7 +110,7 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
   pcProject->setCurrentIndex(0);
   nbList->setCurrentIndex(0);
   lvFiltered->Items().Clear();
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
     const QString folder = ChosenFolder(dlgDir);
     Document().SetScanFolder(folder);
     FLastImportDir = folder;
@@ -125,11 +125,11 @@ void TfrmMain::actSectionAddDirAsSectionExecute() {
 }
 
 void TfrmMain::actSectionAddRootExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
   FStopRequested = false;
   int added = 0, failed = 0;
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
     Document().SetScanFolder(root);
     FLastImportDir = root;
@@ -145,7 +145,7 @@ void TfrmMain::actSectionAddRootExecute() {
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
     pbarSec->setMaximum(qMax(0, int(folders.size()) - 1));
-    TFoldersFactsAhead ahead(*this, folders, false, FProperties.Options.ScanProperties);
+    TFoldersFactsAhead ahead(*this, folders, false, Document().Properties().Options.ScanProperties);
     for (int i = 0; i < folders.size(); ++i) {
       pbarSec->setValue(i);
       RunMessageLoop();
@@ -174,10 +174,10 @@ void TfrmMain::actSectionAddRootExecute() {
 }
 
 void TfrmMain::actSectionAddRootRecurseExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
   FStopRequested = false;
-  if (RunFileDialog(dlgDir, AppendBackslash(FProperties.Options.DirScanFrom))) {
+  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
     const QString root = ChosenFolder(dlgDir);
     Document().SetScanFolder(root);
     FLastImportDir = root;
@@ -216,7 +216,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
           const int n = static_cast<int>(files.size());
           pbarCont->setMaximum(n - 1);
           TAddSession session(*this);
-          const auto ahead = FactsAheadFor(*this, files, FProperties.Options.ScanProperties);
+          const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
           TAddTimeRing ring;
           FLastAddTime = 0;
           for (int k = 0; k < n; ++k) {
@@ -264,7 +264,7 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
 }
 
 void TfrmMain::actSectionAddFromQVListExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }

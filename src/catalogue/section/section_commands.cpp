@@ -49,7 +49,7 @@ QTreeWidgetItem* TfrmMain::AppendSectionNode(const QString& name) {
 }
 
 void TfrmMain::actSectionAddExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename to do this!"));
     return;
   }
@@ -77,7 +77,7 @@ void TfrmMain::actSectionAddExecute() {
 }
 
 void TfrmMain::actSectionDeleteExecute() {
-  if (FFileName.isEmpty()) {
+  if (Document().FileName().isEmpty()) {
     ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }

@@ -27,7 +27,7 @@ bool HoldsIgnoringCase(const QStringList& list, const QString& text) {
 
 void TfrmMain::actSectionPropertiesExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node || FFileName.isEmpty()) return;
+  if (!node || Document().FileName().isEmpty()) return;
   const QString section = node->text(0);
   const QString props = section + QStringLiteral("_Properties");
   const QString notesList = section + QStringLiteral("_Properties_Notes");
@@ -58,7 +58,7 @@ void TfrmMain::actSectionPropertiesExecute() {
   if (!QDir(v.AssociatedDir).exists()) v.AssociatedDir.clear();
   SplitToList(v.Tags, read("Tags"), QLatin1Char(','));
   ini.ReadNumberedList(notesList, v.Notes);
-  v.TagCloud = FTagCloud;
+  v.TagCloud = Document().TagCloud();
   v.GlobalTags = FGlobalTags;
 
   TfrmDLGNewSectionProperties dialog(FVariant, this);
@@ -81,13 +81,13 @@ void TfrmMain::actSectionPropertiesExecute() {
     ini.WriteString(props, QStringLiteral("AssociatedDir"), AppendBackslash(v.AssociatedDir.trimmed()));
     ini.WriteInteger(props, QStringLiteral("Rating"), v.Rating);
     ini.WriteString(props, QStringLiteral("Tags"), v.Tags.join(QLatin1Char(',')));
-    QStringList tagCloud = FTagCloud;
+    QStringList tagCloud = Document().TagCloud();
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
       if (!HoldsIgnoringCase(tagCloud, upper)) tagCloud << upper;
     }
     Document().SetTagCloud(tagCloud);
-    ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+    ini.WriteNumberedList(QStringLiteral("TagCloud"), Document().TagCloud());
     // Emptied notes stay a list of none ("Count=0"), and other keys of its section stay.
     ini.WriteNumberedList(notesList, v.Notes);
     for (const QString& tag : v.Tags) {

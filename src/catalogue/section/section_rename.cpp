@@ -42,7 +42,7 @@ void CopyMissingKeys(TBigIniFile& ini, const QString& from, const QString& to,
 
 void TfrmMain::actSectionRenameExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node || FFileName.isEmpty()) return;
+  if (!node || Document().FileName().isEmpty()) return;
   // The rows renamed below are those of the view, so the view must show this section.
   if (FCurrentSection != node) {
     tvSectionsClick();

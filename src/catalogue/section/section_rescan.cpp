@@ -40,7 +40,7 @@ void Say(TfrmMain& form, const QString& text) {
 
 void TfrmMain::actSectionRescanExecute() {
   QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node || FFileName.isEmpty()) return;
+  if (!node || Document().FileName().isEmpty()) return;
   // Only Yes goes on: closing the question is no consent to drop entries.
   if (Ask(QStringLiteral("Rescan this section?\r\nEntries keep what was entered and get their "
                          "size, dimensions and MD5 read again; entries whose file is gone are "

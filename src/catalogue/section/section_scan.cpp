@@ -17,7 +17,7 @@
 #include "widgets/entrylist.h"
 
 void TfrmMain::actSectionScanExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   const int count = tvSections->topLevelItemCount();
   if (count == 0) {
     ShowWarning(FVariant.Title, QStringLiteral("Collection is empty!"));

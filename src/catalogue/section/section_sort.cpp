@@ -15,7 +15,7 @@
 #include "widgets/entrylist.h"
 
 void TfrmMain::actSectionSortExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   pcProject->setCurrentIndex(0);
   if (Ask(QStringLiteral("Are you sure, this action writes to file?") + QStringLiteral("\n\r") +
           QStringLiteral("There is no undo for this action!")) != 6)

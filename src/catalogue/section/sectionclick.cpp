@@ -10,7 +10,7 @@
 #include "widgets/entrylist.h"
 
 void TfrmMain::tvSectionsClick() {
-  if (FFileName.isEmpty() || !SelectedSectionNode()) return;
+  if (Document().FileName().isEmpty() || !SelectedSectionNode()) return;
   // One parse serves the write-back, the section written back and the section loaded.
   TCollectionScope file(*this);
   // An edit waiting in the quick editor belongs to its entry: it is written before the section
@@ -21,7 +21,7 @@ void TfrmMain::tvSectionsClick() {
 
 void TfrmMain::LoadSelectedSection() {
   QTreeWidgetItem* node = SelectedSectionNode();
-  if (FFileName.isEmpty() || !node) return;
+  if (Document().FileName().isEmpty() || !node) return;
   TCollectionScope file(*this);
   QString loaded;
   {

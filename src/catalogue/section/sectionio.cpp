@@ -70,8 +70,8 @@ QHash<QString, QString> RenamedEntryKeys(TBigIniFile& ini, const QString& sectio
 }  // namespace
 
 QString TfrmMain::CollectionFolder() const {
-  const int slash = FFileName.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QDir::currentPath() + QLatin1Char('/') : FFileName.left(slash + 1);
+  const int slash = Document().FileName().lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QDir::currentPath() + QLatin1Char('/') : Document().FileName().left(slash + 1);
 }
 
 TGlobalListCollectors TfrmMain::GlobalListCollectors() {
@@ -81,7 +81,7 @@ TGlobalListCollectors TfrmMain::GlobalListCollectors() {
 int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared) {
   // A section named like the collection's own data ("Sections", "TagCloud", ...) stays in the
   // tree, but that list is the collection's, not entries.
-  if (FFileName.isEmpty() || IsReservedSectionName(section)) return 0;
+  if (Document().FileName().isEmpty() || IsReservedSectionName(section)) return 0;
   FCurrentItemIndex = -1;
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
@@ -147,7 +147,7 @@ bool TfrmMain::UnchangedUnreadSection(const QString& section) const {
 }
 
 void TfrmMain::SaveSectionEntries(const QString& section) {
-  if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty()) return;
+  if (!FCurrentSection || section.isEmpty() || Document().FileName().isEmpty()) return;
   WriteSectionEntries(section);
   SaveGlobalLists();
   pbarCont->setValue(0);
@@ -155,7 +155,7 @@ void TfrmMain::SaveSectionEntries(const QString& section) {
 }
 
 void TfrmMain::WriteSectionEntries(const QString& section) {
-  if (!FCurrentSection || section.isEmpty() || FFileName.isEmpty() || IsReservedSectionName(section)) return;
+  if (!FCurrentSection || section.isEmpty() || Document().FileName().isEmpty() || IsReservedSectionName(section)) return;
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
   // Its list still names entries the view could not show: written from the view, they would
@@ -233,7 +233,7 @@ void TfrmMain::NoteRowsInFile(const QString& section) {
 }
 
 void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
-  if (FFileName.isEmpty() || section.isEmpty() || !SectionExists(section)) return;
+  if (Document().FileName().isEmpty() || section.isEmpty() || !SectionExists(section)) return;
   TCollectionScope file(*this);
   EnsureRowGuid(row);
   TEntryWriteOptions options;

@@ -31,7 +31,7 @@ class TMainBrowserHost : public IBrowserHost {
 }  // namespace
 
 void TfrmMain::actViewBrowserExecute() {
-  if (FFileName.isEmpty()) return;
+  if (Document().FileName().isEmpty()) return;
   QTreeWidgetItem* remembered = tvSections->currentItem();
   QStringList sections;
   for (QTreeWidgetItemIterator it(tvSections); *it; ++it) sections << (*it)->text(0);
@@ -42,7 +42,7 @@ void TfrmMain::actViewBrowserExecute() {
 
   TMainBrowserHost host(*this);
   TfrmBrowser browser(&host, this);
-  browser.OpenCollection(FFileName, sections);
+  browser.OpenCollection(Document().FileName(), sections);
   browser.exec();
 
   const QListWidgetItem* chosen = browser.lbSections->currentItem();

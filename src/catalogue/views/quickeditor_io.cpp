@@ -101,7 +101,7 @@ void TfrmMain::ShowInQuickEditor() {
   data.Tags = CommaPieces(SubItem(row, entryrow::kTags));
 
   int stored = -1;
-  if (!FFileName.isEmpty()) {
+  if (!Document().FileName().isEmpty()) {
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     const QString key = EntrySectionName(row);
@@ -151,7 +151,7 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
 
   // The list files are written again only when the write-back added to a list.
   const QStringList listsBefore[] = {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
-  QStringList tagCloud = FTagCloud;
+  QStringList tagCloud = Document().TagCloud();
   TListCollector cloud(tagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
   Document().SetTagCloud(tagCloud);
@@ -175,13 +175,13 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     }
   }
 
-  if (!FFileName.isEmpty()) {
+  if (!Document().FileName().isEmpty()) {
     // The keys land in the same order as if each step flushed on its own.
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     featured[0] = ini.ReadString(entry, QStringLiteral("Featured"), QString());
     keywords[0] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
-    ini.WriteNumberedList(QStringLiteral("TagCloud"), FTagCloud);
+    ini.WriteNumberedList(QStringLiteral("TagCloud"), Document().TagCloud());
     ini.WriteString(entry, QStringLiteral("Featured"), data.Featured);
     ini.WriteString(entry, QStringLiteral("ColorKey"), data.ColorKey);
     ini.WriteString(entry, QStringLiteral("Keywords"), data.Keywords);
@@ -191,7 +191,7 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     ini.WriteInteger(entry, QStringLiteral("Muravo_Style"), data.ForceMode);
     cloud.AddPieces(tags, true);
     Document().SetTagCloud(tagCloud);
-    ini.WriteNumberedList(QStringLiteral("Tags"), FTagCloud);
+    ini.WriteNumberedList(QStringLiteral("Tags"), Document().TagCloud());
     TListCollector(FGlobalTags).AddPieces(tags, true);
     keywords[1] = ini.ReadString(entry, QStringLiteral("Keywords"), QString());
     featured[1] = ini.ReadString(entry, QStringLiteral("Featured"), QString());

@@ -20,7 +20,7 @@ void TfrmMain::btnEditClick() { FQuickEditor->EditSelectedTag(); }
 // the list, the picker only adds.
 void TfrmMain::txtTagButtonClick() {
   TfrmDLGTags picker(this);
-  picker.FormCreate(FTagCloud, FGlobalTags);
+  picker.FormCreate(Document().TagCloud(), FGlobalTags);
   for (const QString& tag : FQuickEditor->TagRows()) picker.CheckTag(tag);
   if (picker.exec() == QDialog::Accepted) FQuickEditor->MergeTags(picker.CheckedTags());
 }

@@ -123,7 +123,7 @@ void TfrmMain::BindViewHandlers() {
           forward(&TfrmMain::lvContentsDblClick));
   // A sorted section view is the order its list is written in, at the next save.
   connect(&lvContents->Items(), &QAbstractItemModel::layoutChanged, this, [this] {
-    if (!FFileName.isEmpty() && FCurrentSection) Document().NoteEntryChanged(FCurrentSection->text(0));
+    if (!Document().FileName().isEmpty() && FCurrentSection) Document().NoteEntryChanged(FCurrentSection->text(0));
   });
 
   connect(tvSections, &QTreeWidget::itemClicked, this, command(&TfrmMain::tvSectionsClick));

@@ -45,16 +45,16 @@ TEST_F(TagLists, GlobalTagsAreUpperCasedEditedAndSaved) {
 TEST_F(TagLists, TheTagCloudGoesIntoTheCollectionAtOnceWithoutMarkingItModified) {
   WriteCollection();
   Form->LoadCollection(FileName);
-  ASSERT_FALSE(Form->FModified);
+  ASSERT_FALSE(Form->Document().Modified());
   QStringList given;
   QString title;
   AnswerChain ok({EditTags(&given, {"SEA", "DUNES"}, true, &title)});
   Form->actFileEditTagCloudExecute();
   EXPECT_EQ(given, QStringList{"SEA"});
   EXPECT_EQ(title, "Edit Tag Cloud");
-  EXPECT_EQ(Form->FTagCloud, (QStringList{"SEA", "DUNES"}));
+  EXPECT_EQ(Form->Document().TagCloud(), (QStringList{"SEA", "DUNES"}));
   EXPECT_EQ(SectionBlock(ReadBytes(FileName), "TagCloud"), "[TagCloud]\r\nCount=2\r\n1=SEA\r\n2=DUNES\r\n\r\n");
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(Adding, AddCommandAddsTheChosenFiles) {
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 2);  // the rows just added
   EXPECT_EQ(Form->StatusText(), QString("2 - files added."));
   EXPECT_EQ(Form->hdrContent->SectionText(0), QString("Items: 2"));
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   EXPECT_TRUE(Form->tvSections->isEnabled());
 }
 
@@ -210,8 +210,8 @@ TEST_F(Adding, AddDirectoryRecursesOnYesAndSetsModified) {
     QStringList names = Captions(Form->lvContents);
     names.sort();
     EXPECT_EQ(names, recurse ? (QStringList{"deep.png", "top.png"}) : QStringList{"top.png"});
-    EXPECT_TRUE(Form->FModified);
-    EXPECT_EQ(Form->FProperties.Options.DirScanFrom, root + "/");
+    EXPECT_TRUE(Form->Document().Modified());
+    EXPECT_EQ(Form->Document().Properties().Options.DirScanFrom, root + "/");
     EXPECT_EQ(Form->FLastImportDir, root + "/");
     EXPECT_TRUE(Form->tvSections->isEnabled());
   }
@@ -248,7 +248,7 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
     Form->actContentAddDirectoryExecute();
     EXPECT_EQ(Form->lvContents->Items().Count(), run.rows);
     EXPECT_EQ(Form->StatusText(), run.status);
-    EXPECT_EQ(Form->FModified, run.modified);
+    EXPECT_EQ(Form->Document().Modified(), run.modified);
     EXPECT_EQ(answers.Answered(), run.modified ? 3 : 2);
   }
 }
@@ -323,7 +323,7 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   AnswerChain answers({Choose({list})});
   Form->actContentImportFromQVListExecute();
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"good.png"});
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->FLastImportDir, Dir);
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
@@ -378,7 +378,7 @@ TEST_F(Adding, ImportFromAListThatCannotBeReadSaysSoAndAddsNothing) {
   Form->actContentImportFromQVListExecute();
   EXPECT_EQ(text, "\"" + fifo + "\" is not a regular file.");
   EXPECT_TRUE(Captions(Form->lvContents).isEmpty());
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
 }
 
 TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection) {

@@ -114,7 +114,7 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
     EXPECT_EQ(Key("Trips", kDuneGuid, "Tags"), QString(c.dune)) << c.overwrite;
     EXPECT_EQ(Key("Trips", kGoneGuid, "Tags"), QString(c.gone)) << c.overwrite;
     EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems[7], QString(c.dune));
-    EXPECT_TRUE(Form->FModified);
+    EXPECT_TRUE(Form->Document().Modified());
   }
 }
 

@@ -131,8 +131,8 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
   EXPECT_EQ(Key(kDuneGuid, "Orientation"), V().PicturePreview ? "1" : "0");
   EXPECT_EQ(Key(kDuneGuid, "Featured"), "");
   EXPECT_EQ(Key(kDuneGuid, "Muravo_Overide"), "0");
-  EXPECT_EQ(TagCloud(), Form->FTagCloud);
-  for (const char* tag : {"SAND", "SUN", "DUSK"}) EXPECT_TRUE(Form->FTagCloud.contains(tag)) << tag;
+  EXPECT_EQ(TagCloud(), Form->Document().TagCloud());
+  for (const char* tag : {"SAND", "SUN", "DUSK"}) EXPECT_TRUE(Form->Document().TagCloud().contains(tag)) << tag;
   for (const char* tag : {"SAND", "SUN", "DUSK", "SEA"})
     EXPECT_TRUE(Form->FGlobalTags.contains(tag)) << tag;
   for (TEntryListView* view : {Form->lvContents, Form->lvAll}) {

@@ -184,7 +184,7 @@ TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {
   EXPECT_EQ(ini.ReadString("Trips_" + kDuneGuid, "Path", ""), QString("../elsewhere/"));
   // The missing file's row keeps its folder.
   EXPECT_EQ(Row(Form->lvContents, kGoneGuid).SubItems[0], Elsewhere);
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
 
   // Moving into the folder the file already lives in keeps it.
   Select({"dune.jpg"});

@@ -44,7 +44,7 @@ class EntrySession : public WindowTest {
     WriteBytes(FileName, Start);
     NewWindow();
     Form->LoadCollection(FileName);
-    ASSERT_EQ(Form->FFileName, FileName);
+    ASSERT_EQ(Form->Document().FileName(), FileName);
     Form->action("actSettingsToggleAutoFilter")->setChecked(false);
     ClickSection("Trips");
   }
@@ -60,7 +60,7 @@ class EntrySession : public WindowTest {
   void CloseAndReopen(SaveAnswer answer) {
     const QStringList entered = EntryTexts(*Form, FileName);
     const bool closed = CloseAnswering(*Form, answer);
-    EXPECT_EQ(closed, answer != SaveAnswer::Cancel || !Form->FModified);
+    EXPECT_EQ(closed, answer != SaveAnswer::Cancel || !Form->Document().Modified());
     if (!closed) {
       EXPECT_EQ(EntryTexts(*Form, FileName), entered) << "Cancel changed the window";
       ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::No));

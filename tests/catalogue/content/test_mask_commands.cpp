@@ -60,7 +60,7 @@ TEST_F(MaskCommands, RenameGivesTheSelectedFilesTheirNewNames) {
   EXPECT_EQ(ini.ReadString("Alpha_" + row.SubItems[12], "Filename", ""), QString("2-b.jpg"));
   EXPECT_EQ(RowNamed(Form->lvAll, "5-e.png").SubItems[12], RowNamed(Form->lvContents, "5-e.png").SubItems[12]);
   EXPECT_EQ(History(), QStringList{"#COUNT#-#FILEBODY#"});
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->StatusText(), QString("Renamed [2] files."));
 }
 

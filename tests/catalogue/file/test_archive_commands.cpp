@@ -94,7 +94,7 @@ TEST_F(ArchiveCommands, ArchiveWithFilesExtractsToACollectionThatFindsItsFiles) 
   // And the collection opens there with every stored file found.
   NewWindow();
   Form->LoadCollection(copy);
-  ASSERT_EQ(Form->FFileName, copy);
+  ASSERT_EQ(Form->Document().FileName(), copy);
   ClickSection("a/b");
   int found = 0;
   for (int i = 0; i < Form->lvContents->Items().Count(); ++i)

@@ -18,6 +18,6 @@ TEST_F(WindowTest, ClickingASectionNodeShowsItAndNewIsACommand) {
   ASSERT_NE(fileNew, nullptr);
   EXPECT_TRUE(fileNew->isEnabled());
   fileNew->trigger();
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
 }

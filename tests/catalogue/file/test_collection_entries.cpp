@@ -113,15 +113,15 @@ TEST_P(NewEachVariant, NewOffersToSaveThenStartsEmptyAndUnmodified) {
 
   EXPECT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
   EXPECT_EQ(TBigIniFile(FileName).ReadString("Properties", "Title", ""), "Saved on the way out");
-  EXPECT_TRUE(Form->FFileName.isEmpty());
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(Form->FCurrentSection, nullptr);
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
   for (TEntryListView* view : {Form->lvContents, Form->lvFiltered, Form->lvAll}) EXPECT_EQ(view->Items().Count(), 0);
-  EXPECT_TRUE(Form->FProperties.Title.isEmpty());
-  EXPECT_EQ(Form->FProperties.Subject, "Image Collection");
-  EXPECT_EQ(Form->FProperties.Author, Form->FOptions.Username);
-  EXPECT_EQ(Form->FProperties.Options.FileTypes, V().FileTypes);
+  EXPECT_TRUE(Form->Document().Properties().Title.isEmpty());
+  EXPECT_EQ(Form->Document().Properties().Subject, "Image Collection");
+  EXPECT_EQ(Form->Document().Properties().Author, Form->FOptions.Username);
+  EXPECT_EQ(Form->Document().Properties().Options.FileTypes, V().FileTypes);
 
   // Nothing modified and nothing open: no question at all.
   QuestionAnswers none({0});

@@ -29,8 +29,8 @@ TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   WriteCollection();
   Form->LoadCollection(FileName);
 
-  EXPECT_EQ(Form->FFileName, FileName);
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_FALSE(Form->Document().Modified());
   ASSERT_EQ(Form->tvSections->topLevelItemCount(), 2);
   EXPECT_EQ(Form->tvSections->topLevelItem(0)->text(0), "Trips");
   EXPECT_EQ(Form->FCurrentSection, nullptr);  // no "LastSection": nothing shown
@@ -73,7 +73,7 @@ TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   EXPECT_TRUE(Form->FKeywordsList.contains("shore"));
   EXPECT_TRUE(Form->FFeaturedList.contains("Anna"));
   EXPECT_TRUE(Form->FPublishersList.contains("Me"));
-  EXPECT_EQ(Form->FTagCloud, QStringList{"sea"});
+  EXPECT_EQ(Form->Document().TagCloud(), QStringList{"sea"});
 
   // A successful load leaves a backup of the file as loaded: one member, named after the file.
   QTemporaryDir unpacked;
@@ -162,7 +162,7 @@ TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
     Form->LoadCollection(other);
     EXPECT_EQ(answers.Answered(), 1);
   }
-  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_EQ(Form->Document().FileName(), other);
   TBigIniFile saved(FileName);
   QStringList cloud;
   saved.ReadNumberedList("TagCloud", cloud);
@@ -172,15 +172,15 @@ TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
   AnswerChain cancel({[](QWidget* box) { testsupport::clickButton(box, "btnCancel"); }});
   Form->LoadCollection(FileName);
   EXPECT_EQ(cancel.Answered(), 1);
-  EXPECT_EQ(Form->FFileName, other);
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_EQ(Form->Document().FileName(), other);
+  EXPECT_TRUE(Form->Document().Modified());
 }
 
 TEST_F(WindowTest, MissingFileLoadsNothingAndKeepsTheOpenCollection) {
   WriteCollection();
   Form->LoadCollection(FileName);
   Form->LoadCollection(Folder + "nothing.Pictavo");
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(Form->lvAll->Items().Count(), 4);
   EXPECT_EQ(Form->FBusyDepth, 0);
 }
@@ -211,9 +211,9 @@ TEST_F(WindowTest, DecliningTheNsfwQuestionClosesWithoutWritingAnything) {
             "This file is flagged \"Not Safe For Work\"! Is it still okay to continue to load?");
   EXPECT_EQ(ReadBytes(flagged), flaggedText);
   EXPECT_EQ(ReadBytes(FileName), before);
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
   EXPECT_TRUE(Form->FOptions.LastFile.isEmpty());  // nothing is open to name
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
   EXPECT_FALSE(QFileInfo::exists(QDir(Form->FOptions.BackupDir).filePath("flagged.Pictavo.zip")));
@@ -225,8 +225,8 @@ TEST_F(WindowTest, AcceptingTheNsfwQuestionLoads) {
   QuestionAnswers answers({6});
   Form->LoadCollection(FileName);
   EXPECT_EQ(answers.Questions().size(), 1);
-  EXPECT_EQ(Form->FFileName, FileName);
-  EXPECT_TRUE(Form->FProperties.NSFW);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_TRUE(Form->Document().Properties().NSFW);
   EXPECT_EQ(Form->lvAll->Items().Count(), 4);
 }
 
@@ -252,7 +252,7 @@ TEST_F(WindowTest, AFileThatIsNotACollectionIsRefusedAndLeftUntouched) {
     EXPECT_EQ(ReadBytes(other), c.bytes) << c.name;
     EXPECT_FALSE(QFileInfo::exists(QDir(Form->FOptions.BackupDir).filePath(QString(c.name) + ".zip")));
     // The collection that was open stays open.
-    EXPECT_EQ(Form->FFileName, FileName) << c.name;
+    EXPECT_EQ(Form->Document().FileName(), FileName) << c.name;
     EXPECT_EQ(Form->FOptions.LastFile, FileName) << c.name;
     EXPECT_EQ(Form->lvAll->Items().Count(), 4) << c.name;
     EXPECT_EQ(Form->FBusyDepth, 0);
@@ -274,7 +274,7 @@ TEST_F(WindowTest, ACutShortCollectionSaysSoOnceAndKeepsItsListsUntilChanged) {
     EXPECT_TRUE(warnings.Messages()[0].contains("looks damaged")) << warnings.Messages()[0].toStdString();
     EXPECT_TRUE(warnings.Messages()[0].contains(" 2 of the entries")) << warnings.Messages()[0].toStdString();
   }
-  ASSERT_EQ(Form->FFileName, FileName);
+  ASSERT_EQ(Form->Document().FileName(), FileName);
   auto listed = [this](const char* section) {
     TBigIniFile ini(FileName);
     QStringList keys;
@@ -312,7 +312,7 @@ TEST_F(WindowTest, AnEmptyFileOpensAsAnEmptyCollectionThatCanBeFilledAndSaved) {
     Form->LoadCollection(empty);
     EXPECT_EQ(warnings.Messages(), QStringList());
   }
-  EXPECT_EQ(Form->FFileName, empty);
+  EXPECT_EQ(Form->Document().FileName(), empty);
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
 
@@ -320,7 +320,7 @@ TEST_F(WindowTest, AnEmptyFileOpensAsAnEmptyCollectionThatCanBeFilledAndSaved) {
   Form->SaveCollection(empty);
   NewWindow();
   Form->LoadCollection(empty);
-  EXPECT_EQ(Form->FFileName, empty);
+  EXPECT_EQ(Form->Document().FileName(), empty);
   EXPECT_NE(Form->FindSectionNode("Fresh"), nullptr);
 }
 
@@ -332,8 +332,8 @@ TEST_F(WindowTest, LinesBeforeTheFirstHeaderAndEightBitTextStayWhenTheIdentifier
   PlaceTripFiles(Folder, Elsewhere);
   Form->LoadCollection(FileName);
 
-  ASSERT_EQ(Form->FFileName, FileName);
-  EXPECT_EQ(Form->FProperties.Title, QString::fromUtf8("Caf\xC3\xA9"));
+  ASSERT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_EQ(Form->Document().Properties().Title, QString::fromUtf8("Caf\xC3\xA9"));
   const QByteArray after = ReadBytes(FileName);
   EXPECT_TRUE(after.startsWith("; kept by hand\r\n[Header]\r\n")) << after.left(60).constData();
   EXPECT_TRUE(after.contains("\r\nTitle=Caf\xE9\r\n"));
@@ -377,9 +377,9 @@ TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
   EXPECT_THROW(Form->LoadCollection(FileName), std::exception);
 
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
   EXPECT_TRUE(Form->FOptions.LastFile.isEmpty());
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
   EXPECT_EQ(Form->lvContents->Items().Count(), 0);
@@ -402,7 +402,7 @@ TEST_F(WindowTest, LastFileAndDocumentFolderNameTheCollectionOpenAfterTheLoad) {
   Form->LoadCollection(other);
 
   ASSERT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
-  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_EQ(Form->Document().FileName(), other);
   EXPECT_EQ(Form->FOptions.LastFile, other);
   EXPECT_EQ(Form->FOptions.DefaultDocDir, Path("other/"));
 }

@@ -93,7 +93,7 @@ TEST_F(WindowTest, SaveWritesCollectionKeysInOrderAfterTheBlackBoxCopy) {
 
   Form->SaveCollection(FileName);
 
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(Form->FBusyDepth, 0);
   const QByteArray file = ReadBytes(FileName);
   const rOptions& o = Form->FOptions;

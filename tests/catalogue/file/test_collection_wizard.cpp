@@ -65,8 +65,8 @@ TEST_P(CollectionWizard, FinishCreatesTheCollectionWithItsSectionsAndOpensItsPro
   EXPECT_EQ(shownTitle, "Trip");
   EXPECT_TRUE(warning.contains("alpha\nBookmarks")) << warning.toStdString();
 
-  EXPECT_EQ(Form->FFileName, target);
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_EQ(Form->Document().FileName(), target);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(NodeTexts(Form->tvSections), (QStringList{"Zeta", "Alpha"}));
   EXPECT_EQ(Form->StatusText(), "New Wizard Collection Creation Completed For [new" + V().CollectionExt + "]");
   TBigIniFile ini(target);
@@ -104,7 +104,7 @@ TEST_F(WindowTest, WizardCancelledKeepsTheOpenCollection) {
   AnswerChain answers({Cancel()}, {3000});
   Form->actFileNewWizardExecute();
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(NodeTexts(Form->tvSections), (QStringList{"Alpha", "Beta"}));
   EXPECT_EQ(Form->FCurrentSection, Node("Beta"));
   EXPECT_EQ(ReadBytes(FileName), before);
@@ -138,7 +138,7 @@ TEST_F(WindowTest, ABareNameGetsTheExtensionInTheFolderShown) {
     AnswerChain answers({r.name, closeProperties});
     r.run();
     EXPECT_EQ(answers.Answered(), 2);
-    EXPECT_EQ(Form->FFileName, documents + "Holiday" + ext);
+    EXPECT_EQ(Form->Document().FileName(), documents + "Holiday" + ext);
     EXPECT_TRUE(QFileInfo(documents + "Holiday" + ext).isFile());
     EXPECT_FALSE(QFileInfo::exists(Elsewhere + "Holiday"));
     EXPECT_FALSE(QFileInfo::exists(documents + "Holiday"));
@@ -155,7 +155,7 @@ TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {
   EXPECT_EQ(answers.Answered(), 2);
   EXPECT_TRUE(warning.contains("already exists")) << warning.toStdString();
   EXPECT_EQ(ReadBytes(target), other);
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
 }
 
 TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
@@ -164,7 +164,7 @@ TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
   AnswerChain answers({[](QWidget* w) { testsupport::clickButton(w, "btnCancel"); }}, {3000});
   Form->actFileNewWizardExecute();
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);
 }
 

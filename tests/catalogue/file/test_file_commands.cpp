@@ -31,7 +31,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenCollection) {
   WriteBytes(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
   AnswerChain answers({Choose({other})});
   Form->actFileOpenExecute();
-  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_EQ(Form->Document().FileName(), other);
   EXPECT_NE(Form->FindSectionNode("Gamma"), nullptr);
   EXPECT_EQ(Form->FindSectionNode("Alpha"), nullptr);
 }
@@ -40,7 +40,7 @@ TEST_F(FileCommands, OpenCancelledKeepsTheCollection) {
   AnswerChain answers({Cancel()});
   Form->actFileOpenExecute();
   EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
 }
 
 TEST_F(FileCommands, SaveAsCarriesSectionsThatAreNotShown) {
@@ -48,7 +48,7 @@ TEST_F(FileCommands, SaveAsCarriesSectionsThatAreNotShown) {
   const QString target = Path("copy.Pictavo");
   AnswerChain answers({Choose({target})});
   Form->actFileSaveAsExecute();
-  EXPECT_EQ(Form->FFileName, target);
+  EXPECT_EQ(Form->Document().FileName(), target);
   TBigIniFile ini(target);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
   EXPECT_EQ(ini.ReadString("Sections", "Count", ""), QString("2"));
@@ -72,7 +72,7 @@ TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
     QDir().mkpath(QFileInfo(target).path());
     AnswerChain answers({Choose({target})});
     Form->actFileSaveAsExecute();
-    ASSERT_EQ(Form->FFileName, target);
+    ASSERT_EQ(Form->Document().FileName(), target);
 
     NewWindow();
     Form->LoadCollection(target);
@@ -101,7 +101,7 @@ TEST_F(FileCommands, SaveAsOntoTheOpenFileKeepsItsContent) {
                          testsupport::clickButton(w, QStringLiteral("Yes"));
                        }});
   Form->actFileSaveAsExecute();
-  EXPECT_EQ(Form->FFileName, FileName);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
   EXPECT_TRUE(ReadBytes(FileName).contains("Alpha_{"));
@@ -119,7 +119,7 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
   Form->actFileSaveAsExecute();
   EXPECT_EQ(answers.Answered(), 2);
   EXPECT_TRUE(text.startsWith("Could not copy")) << text.toStdString();
-  EXPECT_EQ(Form->FFileName, replaced);
+  EXPECT_EQ(Form->Document().FileName(), replaced);
   EXPECT_FALSE(QFileInfo::exists(target));
 }
 
@@ -135,7 +135,7 @@ TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
   Form->actFileExternalNewExecute();
   EXPECT_EQ(answers.Answered(), 2);
   EXPECT_TRUE(properties);
-  EXPECT_EQ(Form->FFileName, target);
+  EXPECT_EQ(Form->Document().FileName(), target);
   TBigIniFile ini(target);
   for (const char* key : {"CreatedDate", "CreatedBy", "CreatedOn"})
     EXPECT_TRUE(ini.ReadString("Header", key, "?") != "?") << key;
@@ -150,8 +150,8 @@ TEST_F(FileCommands, NewCancelledAtItsFileNameKeepsTheOpenCollection) {
   AnswerChain answers({No(), Cancel()});
   Form->actFileExternalNewExecute();
   EXPECT_EQ(answers.Answered(), 2);
-  EXPECT_EQ(Form->FFileName, FileName);
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);
   EXPECT_EQ(Form->FCurrentSection, Node("Alpha"));
 }

@@ -81,10 +81,10 @@ TEST_P(MruMenus, RecentListDropsVanishedFilesAndTheirItemsDoNothing) {
   // A file that vanishes while the menu is open is not opened.
   ASSERT_TRUE(QFile::remove(paths[1]));
   Form->popMRU->actions()[1]->trigger();
-  EXPECT_TRUE(Form->FFileName.isEmpty());
+  EXPECT_TRUE(Form->Document().FileName().isEmpty());
 
   Form->popMRU->actions()[2]->trigger();
-  EXPECT_EQ(Form->FFileName, paths[2]);
+  EXPECT_EQ(Form->Document().FileName(), paths[2]);
   Open(Form->popMRU);  // opening a collection put it first; the vanished one is gone
   EXPECT_EQ(Captions(Form->popMRU), QStringList({Name("c02"), Name("c00")}));
 }
@@ -109,9 +109,9 @@ TEST_P(MruMenus, FavouritesShowTheCommandsThenEveryPathUnpruned) {
   EXPECT_EQ(Form->popFavs->actions().size(), 8);
 
   Form->popFavs->actions()[7]->trigger();
-  EXPECT_EQ(Form->FFileName, paths[1]);
+  EXPECT_EQ(Form->Document().FileName(), paths[1]);
   Form->popFavs->actions()[6]->trigger();  // a missing favourite leaves the collection open
-  EXPECT_EQ(Form->FFileName, paths[1]);
+  EXPECT_EQ(Form->Document().FileName(), paths[1]);
 
   WriteList(V().FavMRUList, {});
   Open(Form->popFavs);

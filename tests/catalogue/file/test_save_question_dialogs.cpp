@@ -67,8 +67,8 @@ TEST_F(SaveQuestion, CancelLeavesTheModifiedCollectionOpen) {
       AnswerChain answers({way.answer, Cancel()}, {10000, 300});
       road.leave();
       EXPECT_EQ(answers.Answered(), 1);
-      EXPECT_EQ(Form->FFileName, FileName);
-      EXPECT_TRUE(Form->FModified);
+      EXPECT_EQ(Form->Document().FileName(), FileName);
+      EXPECT_TRUE(Form->Document().Modified());
       EXPECT_NE(Form->FindSectionNode("Alpha"), nullptr);
       EXPECT_EQ(ReadBytes(FileName), before);
     }
@@ -81,7 +81,7 @@ TEST_F(SaveQuestion, DecliningIsAskedOnceAndTheOtherCollectionOpens) {
   QuestionAnswers answers({7, 0});
   Form->mnuMRUItemClick(other);
   EXPECT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
-  EXPECT_EQ(Form->FFileName, other);
+  EXPECT_EQ(Form->Document().FileName(), other);
   EXPECT_NE(Form->FindSectionNode("Gamma"), nullptr);
 }
 

@@ -365,7 +365,7 @@ TEST_F(Assigning, AddsTheNewFilesAndReportsWhatWasAddedAndWhatWasSkipped) {
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
   EXPECT_TRUE(status->contains("2 - files added. Skipped: 1 missing, in use or unreadable.")) << status->join("\n").toStdString();
   EXPECT_TRUE(Form->tvFilter->topLevelItemCount() > 0) << "the filter is built again";
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   EXPECT_TRUE(Form->Idle());
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), "2");

@@ -125,7 +125,7 @@ TEST_F(FolderScans, TreeImportCountsEmptyFoldersAsFailedAndSaves) {
   EXPECT_EQ(chain.Answered(), 3);
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
   EXPECT_EQ(Form->StatusText(), QString("Finished Tree Import: Added [2] Failed To Add [1]"));
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   NewWindow();
   Form->LoadCollection(FileName);
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
@@ -197,7 +197,7 @@ TEST_F(FolderScans, ListFileBecomesASectionNamedAfterIt) {
   Form->actSectionAddFromQVListExecute();
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Trip 2020"}));
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
 
   QString text;
   AnswerChain again({Choose({list}), Warning(&text)});
@@ -299,7 +299,7 @@ TEST_F(Rescan, KeepsWhatWasEnteredReadsTheFactsAgainAndDropsEntriesWhoseFileIsGo
   }
   EXPECT_EQ(rows["p1.png"].SubItems[entryrow::kWidth], "50px");
   EXPECT_EQ(Form->lvAll->Items().Count(), 2);
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
 
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 2);

@@ -73,7 +73,7 @@ TEST_F(PropertyCommands, SectionPropertiesRoundTrip) {
   EXPECT_TRUE(cloud.contains("CAT") && cloud.contains("DOG"));
   EXPECT_TRUE(Form->FGlobalTags.contains("CAT") && Form->FGlobalTags.contains("DOG"));
   EXPECT_EQ(Settings("CategoryMRU"), (QStringList{"Travel", "Cities"}));
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
 }
 
 TEST_F(PropertyCommands, SectionPropertiesCancelledWritesNothing) {
@@ -111,7 +111,7 @@ TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) 
     return lines;
   };
   EXPECT_EQ(notesSection(), QStringList{"Count=0"});
-  EXPECT_FALSE(Form->FModified) << "written at once";
+  EXPECT_FALSE(Form->Document().Modified()) << "written at once";
 
   // Closed and opened again from the file alone, the section shows no notes.
   EXPECT_TRUE(Form->close());
@@ -187,10 +187,10 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
     ASSERT_EQ(chain.Answered(), 1);
     EXPECT_EQ(shown.Title, QString("trip"));
     EXPECT_FALSE(shown.Author.isEmpty());
-    EXPECT_EQ(Form->FProperties.Title, QString("trip"));
-    EXPECT_EQ(Form->FProperties.Options.FileTypes,
+    EXPECT_EQ(Form->Document().Properties().Title, QString("trip"));
+    EXPECT_EQ(Form->Document().Properties().Options.FileTypes,
               f.stored ? QString(f.stored) : TheVariant().FileTypes);
-    EXPECT_TRUE(Form->FModified);
+    EXPECT_TRUE(Form->Document().Modified());
   }
   EXPECT_EQ(Settings("CategoryMRU"), QStringList{"Travel"});
   EXPECT_EQ(Settings("LicenseMRU"), QStringList{licence});

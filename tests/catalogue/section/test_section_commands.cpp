@@ -59,7 +59,7 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
     EXPECT_TRUE(text.contains(QLatin1String(c.message))) << text.toStdString();
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
 
   AnswerChain chain({Name("  Beach  ")});
   Form->actSectionAddExecute();
@@ -70,7 +70,7 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
   EXPECT_EQ(NodeImageIndex(node), 2);
   EXPECT_EQ(Form->lvContents->Items().Count(), 0);
   // Only the tree names the new section until the section list is saved.
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
 }
 
 TEST_F(SectionCommands, NameWithALineBreakIsRefused) {
@@ -96,7 +96,7 @@ TEST_F(SectionCommands, DeleteErasesTheSectionEverywhere) {
   QuestionAnswers yes({6});
   Form->actSectionDeleteExecute();
   EXPECT_EQ(Tree(), QStringList{"Home"});
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->FCurrentSection, Node("Home"));
   EXPECT_EQ(RowSections(Form->lvAll), QStringList{"Home"});
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"cat.jpg"});
@@ -138,7 +138,7 @@ TEST_F(SectionCommands, RenameMovesEveryEntryAndSurvivesARestart) {
   AnswerChain chain({Name("Beach Days")});
   Form->actSectionRenameExecute();
   EXPECT_EQ(Tree(), (QStringList{"Beach Days", "Home"}));
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(RowSections(Form->lvContents), QStringList(3, "Beach Days"));
   QStringList allSections = RowSections(Form->lvAll);
   allSections.sort();
@@ -185,7 +185,7 @@ TEST_F(SectionCommands, SortKeepsSelectionAndIcons) {
   EXPECT_EQ(NodeImageIndex(Node("gamma")), 5);
   EXPECT_EQ(NodeStateIndex(Node("gamma")), 3);
   EXPECT_EQ(NodeImageIndex(Node("Alpha")), alphaIcon);
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   TBigIniFile ini(FileName);
   QStringList listed;
   ini.ReadNumberedList("Sections", listed);
@@ -202,16 +202,16 @@ TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
   Form->actSectionMoveDownExecute();
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
   EXPECT_EQ(ChildTexts(Root("<Sections>")), (QStringList{"Trips", "Home"}));
-  EXPECT_FALSE(Form->FModified);  // nothing moved
+  EXPECT_FALSE(Form->Document().Modified());  // nothing moved
   Form->actSectionMoveUpExecute();
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
   // The file keeps the old order until the section list is saved.
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   Form->Document().MarkUnmodified();
   Form->actSectionMoveUpExecute();
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
 }
 
 TEST(SectionShortcuts, NoTwoCommandsShareAShortcut) {

@@ -112,7 +112,7 @@ TEST_F(QuickEditorWindow, SectionFavouriteFlipsBetweenTheTwoImages) {
   toggle->trigger();
   EXPECT_EQ(NodeImageIndex(trips), 7);
   EXPECT_EQ(NodeSelectedIndex(trips), 7);
-  EXPECT_TRUE(Form->FModified);
+  EXPECT_TRUE(Form->Document().Modified());
   toggle->trigger();
   EXPECT_EQ(NodeImageIndex(trips), 2);
   EXPECT_EQ(NodeSelectedIndex(trips), 2);

@@ -27,7 +27,7 @@ class EditorWriteBack : public WindowTest {
   void Open() {
     WriteCollection({"[Settings]", "LastSection=0", ""});
     Form->LoadCollection(FileName);
-    ASSERT_EQ(Form->FFileName, FileName);
+    ASSERT_EQ(Form->Document().FileName(), FileName);
     Q = Form->FQuickEditor;
   }
   void ClickRow(const QString& guid) {
@@ -63,7 +63,7 @@ TEST_F(EditorWriteBack, AutoSaveTakesWhatIsTypedAndTypingGoesOn) {
 
   Form->tmrAutoSaveTimer();
   ASSERT_TRUE(Form->StatusText().startsWith("Auto Saved")) << Form->StatusText().toStdString();
-  EXPECT_FALSE(Form->FModified);
+  EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Dune at");
   // The editor still shows the entry, can still be typed into, and has kept the focus.
   EXPECT_EQ(Q->txtCaption->text(), "Dune at");
