@@ -17,11 +17,20 @@ TSubItems::TSubItems(const QStringList& texts) {
   for (const QString& text : texts) append(text);
 }
 
+TSubItems::TSubItems(const TSubItems& other)
+    : FHeld(other.FHeld), FMore(other.FMore ? std::make_unique<QStringList>(*other.FMore) : nullptr),
+      FCount(other.FCount) {}
+
+TSubItems& TSubItems::operator=(const TSubItems& other) {
+  if (this != &other) *this = TSubItems(other);
+  return *this;
+}
+
 const QString& TSubItems::operator[](int index) const {
   if (index < 0 || index >= FCount) return kBlank;
   if (index < entryrow::kHeldCount) return FHeld[index];
   const int aside = index - entryrow::kHeldCount;
-  return aside < FMore.size() ? FMore[aside] : kBlank;
+  return FMore && aside < FMore->size() ? (*FMore)[aside] : kBlank;
 }
 
 QString& TSubItems::operator[](int index) {
@@ -29,8 +38,9 @@ QString& TSubItems::operator[](int index) {
   if (index >= FCount) FCount = index + 1;
   if (index < entryrow::kHeldCount) return FHeld[index];
   const int aside = index - entryrow::kHeldCount;
-  if (aside >= FMore.size()) FMore.resize(aside + 1);
-  return FMore[aside];
+  if (!FMore) FMore = std::make_unique<QStringList>();
+  if (aside >= FMore->size()) FMore->resize(aside + 1);
+  return (*FMore)[aside];
 }
 
 QStringList TSubItems::mid(int position, int length) const {
@@ -52,7 +62,10 @@ void TSubItems::append(QString text) {
 void TSubItems::resize(int count) {
   count = qMax(0, count);
   for (int i = count; i < qMin(FCount, int(entryrow::kHeldCount)); ++i) FHeld[i] = QString();
-  if (FMore.size() > count - entryrow::kHeldCount) FMore.resize(qMax(0, count - entryrow::kHeldCount));
+  if (count <= entryrow::kHeldCount)
+    FMore.reset();
+  else if (FMore && FMore->size() > count - entryrow::kHeldCount)
+    FMore->resize(count - entryrow::kHeldCount);
   FCount = count;
 }
 

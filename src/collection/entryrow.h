@@ -12,6 +12,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 
 namespace entryrow {
 enum : int {
@@ -45,6 +46,10 @@ class TSubItems {
   TSubItems() = default;
   TSubItems(std::initializer_list<QString> texts);
   TSubItems(const QStringList& texts);  // NOLINT: rows are filled from plain lists
+  TSubItems(const TSubItems& other);
+  TSubItems& operator=(const TSubItems& other);
+  TSubItems(TSubItems&&) noexcept = default;
+  TSubItems& operator=(TSubItems&&) noexcept = default;
 
   int size() const { return FCount; }
   bool isEmpty() const { return FCount == 0; }
@@ -68,7 +73,8 @@ class TSubItems {
 
  private:
   std::array<QString, entryrow::kHeldCount> FHeld;
-  QStringList FMore;  // sub-items from kHeldCount on, up to the last one written
+  // Sub-items from kHeldCount on, up to the last one written; none for nearly every row.
+  std::unique_ptr<QStringList> FMore;
   int FCount = 0;
 };
 
