@@ -25,7 +25,6 @@ constexpr int kRuns = 3;
 // One entry row as the collection loader builds it.
 void FillRow(TListItem& row, int i) {
   row.Caption = QStringLiteral("IMG_%1.jpg").arg(i);
-  row.SubItems.reserve(44);
   row.SubItems << QStringLiteral("/home/user/Pictures/Holiday/") << QStringLiteral("1,234,567 bytes")
                << QStringLiteral("4,000px") << QStringLiteral("3,000px")
                << QStringLiteral("d41d8cd98f00b204e9800998ecf8427e") << row.Caption
@@ -96,7 +95,7 @@ int ReportFillRatio(int runs) {
   double bytes = 0;
   for (const TListItem& row : rows) {
     bytes += row.Caption.size() * 2;
-    for (const QString& sub : row.SubItems) bytes += sub.size() * 2;
+    for (const QString& sub : row.SubItems.mid(0)) bytes += sub.size() * 2;
   }
   const double megabytes = bytes / 1e6;
   RatioReport report;

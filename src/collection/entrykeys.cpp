@@ -130,28 +130,32 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
           : pool.Intern(ResolveEntryFolder(read(vPath, base), key, base));
   auto pixels = [&](TEntryValue value) { return pool.Derived(kPixelsMemo, stored(value, "0"), PixelsText); };
   const QString fileName = read(vFilename);
-  row.Caption = FileNamePart(fileName);
   row.SubItems.clear();
-  row.SubItems.reserve(kLoadedCount);
+  row.SetFileName(FileNamePart(fileName));
+  row.SetFolder(folder);
   // Built in one exact allocation: 100,000 rows each keep this text.
-  row.SubItems << folder << QString(FormatThousandsStr(read(vSize, kZero)) % QLatin1String(" bytes"))
-               << pixels(vWidth) << pixels(vHeight) << read(vMD5)
-               << (values[vCaption].isNull() ? WithoutExtension(key) : IniText(values[vCaption]))
-               << read(vDescription) << read(vTags);
+  row.SetSize(QString(FormatThousandsStr(read(vSize, kZero)) % QLatin1String(" bytes")));
+  row.SetWidth(pixels(vWidth));
+  row.SetHeight(pixels(vHeight));
+  row.SetMD5(read(vMD5));
+  row.SetEntryCaption(values[vCaption].isNull() ? WithoutExtension(key) : IniText(values[vCaption]));
+  row.SetDescription(read(vDescription));
+  row.SetTags(read(vTags));
 
   const QString publisher = pool.Text(stored(vPublisher, ""));
   if (options.Filter) {
     // The tags, keywords and featured values reach the global lists from the filter's values
     // once the whole collection is in.
-    options.Filter->AddEntry(read(vFeatured), read(vKeywords), publisher, row.SubItems[kTags]);
+    options.Filter->AddEntry(read(vFeatured), read(vKeywords), publisher, row.Tags());
     if (options.Collect) options.Collect->Publishers.Add(publisher);
   } else if (TGlobalListCollectors* collect = options.Collect) {
-    collect->Tags.AddPieces(row.SubItems[kTags], true);
+    collect->Tags.AddPieces(row.Tags(), true);
     collect->Keywords.AddPieces(read(vKeywords), false);
     collect->Featured.AddPieces(read(vFeatured), false);
     collect->Publishers.Add(publisher);
   }
-  row.SubItems << publisher << pool.Text(stored(vRating, "0"));
+  row.SetPublisher(publisher);
+  row.SetRating(pool.Text(stored(vRating, "0")));
 
   if (!options.MarkMissing) {
     row.StateIndex = -1;
@@ -164,7 +168,8 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
   }
   row.ImageIndex = readInteger(vIndex, 1);
 
-  row.SubItems << pool.Text(stored(vForeColor, "clWindowText")) << pool.Text(stored(vBackColor, "clWindow"));
+  row.SetForeColor(pool.Text(stored(vForeColor, "clWindowText")));
+  row.SetBackColor(pool.Text(stored(vBackColor, "clWindow")));
 
   // One shared text for the list key and the row when they are the same.
   QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
@@ -172,7 +177,8 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
     guid = CreateGUIDString();
     ini.WriteString(entry, ckey::kGUID, guid);
   }
-  row.SubItems << guid << section;
+  row.SetGUID(std::move(guid));
+  row.SetSection(section);
   row.SubItems.resize(kLoadedCount);
   return true;
 }

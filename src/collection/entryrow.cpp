@@ -9,9 +9,74 @@ namespace {
 const QString kBlank;
 }
 
-const QString& SubItem(const TListItem& row, int index) {
-  return index < row.SubItems.size() ? row.SubItems[index] : kBlank;
+TSubItems::TSubItems(std::initializer_list<QString> texts) {
+  for (const QString& text : texts) append(text);
 }
+
+TSubItems::TSubItems(const QStringList& texts) {
+  for (const QString& text : texts) append(text);
+}
+
+TSubItems::TSubItems(const TSubItems& other)
+    : FHeld(other.FHeld), FMore(other.FMore ? std::make_unique<QStringList>(*other.FMore) : nullptr),
+      FCount(other.FCount) {}
+
+TSubItems& TSubItems::operator=(const TSubItems& other) {
+  if (this != &other) *this = TSubItems(other);
+  return *this;
+}
+
+const QString& TSubItems::operator[](int index) const {
+  if (index < 0 || index >= FCount) return kBlank;
+  if (index < entryrow::kHeldCount) return FHeld[index];
+  const int aside = index - entryrow::kHeldCount;
+  return FMore && aside < FMore->size() ? (*FMore)[aside] : kBlank;
+}
+
+QString& TSubItems::operator[](int index) {
+  Q_ASSERT(index >= 0);
+  if (index >= FCount) FCount = index + 1;
+  if (index < entryrow::kHeldCount) return FHeld[index];
+  const int aside = index - entryrow::kHeldCount;
+  if (!FMore) FMore = std::make_unique<QStringList>();
+  if (aside >= FMore->size()) FMore->resize(aside + 1);
+  return (*FMore)[aside];
+}
+
+QStringList TSubItems::mid(int position, int length) const {
+  const int end = length < 0 ? FCount : qMin(FCount, position + length);
+  QStringList texts;
+  for (int i = qMax(0, position); i < end; ++i) texts << (*this)[i];
+  return texts;
+}
+
+void TSubItems::append(QString text) {
+  // A blank past the held ones is only counted.
+  if (FCount >= entryrow::kHeldCount && text.isNull()) {
+    ++FCount;
+    return;
+  }
+  (*this)[FCount] = std::move(text);
+}
+
+void TSubItems::resize(int count) {
+  count = qMax(0, count);
+  for (int i = count; i < qMin(FCount, int(entryrow::kHeldCount)); ++i) FHeld[i] = QString();
+  if (count <= entryrow::kHeldCount)
+    FMore.reset();
+  else if (FMore && FMore->size() > count - entryrow::kHeldCount)
+    FMore->resize(count - entryrow::kHeldCount);
+  FCount = count;
+}
+
+bool TSubItems::operator==(const TSubItems& other) const {
+  if (FCount != other.FCount) return false;
+  for (int i = 0; i < FCount; ++i)
+    if ((*this)[i] != other[i]) return false;
+  return true;
+}
+
+const QString& SubItem(const TListItem& row, int index) { return row.SubItems[index]; }
 
 QString EntryFilePath(const TListItem& row) {
   return AppendBackslash(SubItem(row, entryrow::kFolder)) + row.Caption;

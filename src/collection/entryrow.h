@@ -10,12 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-struct TListItem {
-  QString Caption;
-  QStringList SubItems;
-  int ImageIndex = -1;
-  int StateIndex = -1;
-};
+#include <array>
+#include <initializer_list>
+#include <memory>
 
 namespace entryrow {
 enum : int {
@@ -33,11 +30,93 @@ enum : int {
   kBackColor = 11,
   kGUID = 12,
   kSection = 13,
+  kHeldCount = 14,     // sub-items a row keeps in place; those after them are kept aside
   kShownColumns = 10,  // sub-items with a column of their own in the views
   kLoadedBlanks = 30,  // blank sub-items after the 14 of a row read from the file
   kLoadedCount = 44,
 };
 }  // namespace entryrow
+
+// The sub-items of a row. A row read from the file has fourteen values and then blanks: the
+// fourteen are held in place and the blanks are only counted, so 100,000 rows cost what their
+// texts cost. Sub-items past the fourteenth (the report rows, a command writing further on)
+// are kept aside, blanks at their end again only counted.
+class TSubItems {
+ public:
+  TSubItems() = default;
+  TSubItems(std::initializer_list<QString> texts);
+  TSubItems(const QStringList& texts);  // NOLINT: rows are filled from plain lists
+  TSubItems(const TSubItems& other);
+  TSubItems& operator=(const TSubItems& other);
+  TSubItems(TSubItems&&) noexcept = default;
+  TSubItems& operator=(TSubItems&&) noexcept = default;
+
+  int size() const { return FCount; }
+  bool isEmpty() const { return FCount == 0; }
+  // A blank for an index past the row's end.
+  const QString& operator[](int index) const;
+  // Writing past the row's end lengthens it with blanks up to that index.
+  QString& operator[](int index);
+  QString value(int index) const { return (*this)[index]; }
+  QStringList mid(int position, int length = -1) const;
+
+  void append(QString text);
+  TSubItems& operator<<(QString text) {
+    append(std::move(text));
+    return *this;
+  }
+  // Lengthening adds blanks; shortening drops the texts past the new end.
+  void resize(int count);
+  void clear() { resize(0); }
+
+  bool operator==(const TSubItems& other) const;
+
+ private:
+  std::array<QString, entryrow::kHeldCount> FHeld;
+  // Sub-items from kHeldCount on, up to the last one written; none for nearly every row.
+  std::unique_ptr<QStringList> FMore;
+  int FCount = 0;
+};
+
+class TListItem {
+ public:
+  QString Caption;  // the file name
+  TSubItems SubItems;
+  int ImageIndex = -1;
+  int StateIndex = -1;
+
+  const QString& FileName() const { return Caption; }
+  const QString& Folder() const { return SubItems[entryrow::kFolder]; }
+  const QString& Size() const { return SubItems[entryrow::kSize]; }
+  const QString& Width() const { return SubItems[entryrow::kWidth]; }
+  const QString& Height() const { return SubItems[entryrow::kHeight]; }
+  const QString& MD5() const { return SubItems[entryrow::kMD5]; }
+  const QString& EntryCaption() const { return SubItems[entryrow::kCaption]; }
+  const QString& Description() const { return SubItems[entryrow::kDescription]; }
+  const QString& Tags() const { return SubItems[entryrow::kTags]; }
+  const QString& Publisher() const { return SubItems[entryrow::kPublisher]; }
+  const QString& Rating() const { return SubItems[entryrow::kRating]; }
+  const QString& ForeColor() const { return SubItems[entryrow::kForeColor]; }
+  const QString& BackColor() const { return SubItems[entryrow::kBackColor]; }
+  const QString& GUID() const { return SubItems[entryrow::kGUID]; }
+  const QString& Section() const { return SubItems[entryrow::kSection]; }
+
+  void SetFileName(QString text) { Caption = std::move(text); }
+  void SetFolder(QString text) { SubItems[entryrow::kFolder] = std::move(text); }
+  void SetSize(QString text) { SubItems[entryrow::kSize] = std::move(text); }
+  void SetWidth(QString text) { SubItems[entryrow::kWidth] = std::move(text); }
+  void SetHeight(QString text) { SubItems[entryrow::kHeight] = std::move(text); }
+  void SetMD5(QString text) { SubItems[entryrow::kMD5] = std::move(text); }
+  void SetEntryCaption(QString text) { SubItems[entryrow::kCaption] = std::move(text); }
+  void SetDescription(QString text) { SubItems[entryrow::kDescription] = std::move(text); }
+  void SetTags(QString text) { SubItems[entryrow::kTags] = std::move(text); }
+  void SetPublisher(QString text) { SubItems[entryrow::kPublisher] = std::move(text); }
+  void SetRating(QString text) { SubItems[entryrow::kRating] = std::move(text); }
+  void SetForeColor(QString text) { SubItems[entryrow::kForeColor] = std::move(text); }
+  void SetBackColor(QString text) { SubItems[entryrow::kBackColor] = std::move(text); }
+  void SetGUID(QString text) { SubItems[entryrow::kGUID] = std::move(text); }
+  void SetSection(QString text) { SubItems[entryrow::kSection] = std::move(text); }
+};
 
 // Image and state indexes that the views draw as marks.
 constexpr int kEntryImageNormal = 1;

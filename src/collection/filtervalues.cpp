@@ -211,11 +211,10 @@ constexpr int kFindFields[] = {entryrow::kFolder, entryrow::kDescription, entryr
 void PrefetchFindText(const TListItem& row, bool fields) {
   if (!fields) {
     __builtin_prefetch(row.Caption.constData());
-    __builtin_prefetch(row.SubItems.constData());
+    for (int field : kFindFields) __builtin_prefetch(&SubItem(row, field));
     return;
   }
-  for (int field : kFindFields)
-    if (field < row.SubItems.size()) __builtin_prefetch(row.SubItems[field].constData());
+  for (int field : kFindFields) __builtin_prefetch(SubItem(row, field).constData());
 }
 
 bool FindMatchesRow(const TListItem& row, QStringView upperNeedle) {

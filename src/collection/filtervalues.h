@@ -96,7 +96,7 @@ QString RatingBandCaption(int code);
 bool ContainsAsciiUpper(QStringView text, QStringView upperNeedle);
 // The find box's test: file name, folder, description, tags or caption of the row.
 bool FindMatchesRow(const TListItem& row, QStringView upperNeedle);
-// Asks the processor to fetch, ahead of FindMatchesRow, the row's sub-item list and file name,
-// or (`fields`, once that list is in) the texts it searches. Every row's texts lie apart in
+// Asks the processor to fetch, ahead of FindMatchesRow, the row's file name and the places of
+// the texts it searches, or (`fields`, once those are in) the texts themselves. Every row's texts lie apart in
 // memory, so a search over many rows otherwise waits on memory at each one.
 void PrefetchFindText(const TListItem& row, bool fields);

@@ -124,7 +124,7 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
       ++unread;
       continue;  // an entry that cannot be read is left out; the others still load
     }
-    items.Add() = std::move(row);
+    items.Append(std::move(row));
     run.Tick();
   }
   endUpdate.dismiss();

@@ -79,7 +79,7 @@ TEST_F(FolderScans, FolderBecomesATidiedSectionOrNoneWhenEmpty) {
     QStringList rows;
     const TListItems& items = Form->lvContents->Items();
     for (int i = 0; i < items.Count(); ++i) {
-      QStringList cells = items[i].SubItems;
+      QStringList cells = items[i].SubItems.mid(0);
       while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();  // unused slots
       rows << items[i].Caption + "|" + cells.join("|") + "|" + QString::number(items[i].ImageIndex) + "|" +
                   QString::number(items[i].StateIndex);
