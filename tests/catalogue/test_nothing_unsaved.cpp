@@ -231,7 +231,7 @@ class TAgreeingPerson {
     } else {
       path = FChoices.Picture;
     }
-    testsupport::chooseFile(dialog, path);
+    testsupport::Choose(path)(dialog);
     if (dialog->isVisible()) dialog->reject();  // a name it would not take
   }
 
