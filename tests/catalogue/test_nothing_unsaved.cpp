@@ -149,7 +149,7 @@ class TAgreeingPerson {
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Tick(); });
     FTimer.start();
   }
-  int Answered() const { return FAnswered; }
+  int answered() const { return FAnswered; }
 
  private:
   void Tick() {

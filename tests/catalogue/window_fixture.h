@@ -47,17 +47,12 @@ const TListItem& RowNamed(TEntryListView* view, const QString& caption);
 // --- Answers to boxes and dialogs ---
 
 using testsupport::Answer;
+using testsupport::AnswerChain;
 using testsupport::Cancel;
 using testsupport::Choose;
 using testsupport::No;
 using testsupport::Warning;
 using testsupport::Yes;
-
-class AnswerChain : public testsupport::AnswerChain {
- public:
-  using testsupport::AnswerChain::AnswerChain;
-  int Answered() const { return answered(); }
-};
 
 // Answers the question boxes that appear one after another, in order, and records their texts:
 // 7 is No, any other reply Yes. A reply of 0 means "no box expected here": if one appears it is
