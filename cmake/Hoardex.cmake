@@ -25,8 +25,7 @@ endfunction()
 function(hoardex_library name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "LINK" ${ARGN})
   hoardex_sources(_src ${dir} ${ARG_RECURSE})
-  # The empty unit keeps a folder whose units are not written yet a linkable target.
-  add_library(${name} STATIC ${_src} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(${name} STATIC ${_src})
   hoardex_moc_watch(${name} ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
@@ -47,7 +46,7 @@ function(hoardex_tests name dir)
   target_compile_definitions(${name} PRIVATE HOARDEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOARDEX_WALLPAPER_BACKEND=none;HOARDEX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOARDEX_WALLPAPER_BACKEND=none"
                TIMEOUT 300)
 endfunction()
 

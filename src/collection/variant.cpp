@@ -4,8 +4,6 @@
 // is out of order, so the two columns cannot drift apart silently.
 
 const Variant kImageVariant{
-    .MainFormClass = "TfrmMain",
-    .MainFormUnit = "uMain",
     .MainFormObject = "frmMain",
     .FormCaption = "Pictavo",
     .Title = "Hoardex :: Pictavo",
@@ -18,10 +16,6 @@ const Variant kImageVariant{
     .MRUList = "PictavoMRU",
     .FavMRUList = "PictavoFavMRU",
     .ScratchPadFileName = "Scratchpad.txt",
-    .VersionComment = "Hoardex -Pictavo Module",
-    .VersionDescription = "Pictavo.exe",
-    .VersionFile = "1.0.1.344",
-    .VersionInternalName = "Pictavo.exe",
 
     .FileTypes = " .png .jpg .jpeg .gif .jpe .bmp .gif .tif .tiff .jfif .webp ",
     .CollectionFilter = "Hoardex Collections (*.Pictavo)",
@@ -45,7 +39,6 @@ const Variant kImageVariant{
     .NewCopyright = "Copyright \u00A9 2023, <Your name here>",
     .PictureFacts = true,
     .DuplicateByName = false,
-    .AlwaysMD5 = true,
     .WriteSectionKey = true,
     .PicturePreview = true,
     .ShowLoadPreviewSetting = true,
@@ -53,7 +46,6 @@ const Variant kImageVariant{
     .ListViewerExtLower = ".qvlist",
     .ScratchZipAskFrom = 50,
     .EqualColorsUseDefaults = false,
-    .EntryEditorNodes = 5,
     .ListImportMenuItems = true,
 
     .CollectionTotalSuffix = " : Images",
@@ -83,9 +75,6 @@ const Variant kImageVariant{
     .ListExportStatus = "Output contents to QVList (",
 
     .DialogTitle = "Pictavo",
-    .BrowserCaption = "Pictavo Browser",
-    .BrowserFolderTypes = " .bmp .jpg .png ",
-    .BrowserEmptyFolder = " - Empty of Images",
     .WizardCaption = "Pictavo :: New File Wizard",
     .WizardFilter = "Pictavo Files (*.Pictavo)",
     .WizardDefaultExt = ".Pictavo",
@@ -96,20 +85,12 @@ const Variant kImageVariant{
     .EntryEditorPreviewHeading = "Image Preview",
     .NewSubject = "Image Collection",
     .PropertiesDefaultCopyright = "Copyright \u00A9 2023, <Your name here>",
-    .ActionAddFromList = "Add from QVList File",
-    .ActionImportFromList = "Import from QVList File",
-    .ActionExtractHint = "Extract an Image Collection Archive File",
-    .ActionTogglePreview = "Toggle Load Preview Image",
-    .ActionExportToZip = "Export to ZIP File (Images Only)",
-    .QEditPreviewPage = "Preview",
     .ArchiveQuestionSecondLine =
         "If not it will just creates a sharable collection file for distribution, minus the "
         "image content.",
 };
 
 const Variant kMovieVariant{
-    .MainFormClass = "TfrmMovie",
-    .MainFormUnit = "uMovie",
     .MainFormObject = "frmMovie",
     .FormCaption = "Filmavo",
     .Title = "Hoardex :: Filmavo",
@@ -122,10 +103,6 @@ const Variant kMovieVariant{
     .MRUList = "FilmavoMRU",
     .FavMRUList = "FilmavoFavMRU",
     .ScratchPadFileName = "fvScratchpad.txt",
-    .VersionComment = "Hoardex -Filmavo Module",
-    .VersionDescription = "Filmavo.exe",
-    .VersionFile = "1.0.1.28",
-    .VersionInternalName = "Filmavo.exe",
 
     .FileTypes = " .mpg .avi .wmv .divx .mp4 .mpeg .flv .mkv ",
     .CollectionFilter = "Filmavo Collections (*.Filmavo)",
@@ -151,7 +128,6 @@ const Variant kMovieVariant{
     .NewCopyright = "Copyright \u00A9 2023, <Owner name here>",
     .PictureFacts = false,
     .DuplicateByName = true,
-    .AlwaysMD5 = false,
     .WriteSectionKey = false,
     .PicturePreview = false,
     .ShowLoadPreviewSetting = false,
@@ -159,7 +135,6 @@ const Variant kMovieVariant{
     .ListViewerExtLower = "",
     .ScratchZipAskFrom = 20,
     .EqualColorsUseDefaults = true,
-    .EntryEditorNodes = 3,
     .ListImportMenuItems = false,
 
     .CollectionTotalSuffix = " : Movies",
@@ -188,9 +163,6 @@ const Variant kMovieVariant{
     .ListExportStatus = "Output contents to Playlist (",
 
     .DialogTitle = kImageVariant.DialogTitle,
-    .BrowserCaption = kImageVariant.BrowserCaption,
-    .BrowserFolderTypes = kImageVariant.BrowserFolderTypes,
-    .BrowserEmptyFolder = kImageVariant.BrowserEmptyFolder,
     .WizardCaption = kImageVariant.WizardCaption,
     .WizardFilter = kImageVariant.WizardFilter,
     .WizardDefaultExt = kImageVariant.WizardDefaultExt,
@@ -201,11 +173,5 @@ const Variant kMovieVariant{
     .EntryEditorPreviewHeading = kImageVariant.EntryEditorPreviewHeading,
     .NewSubject = kImageVariant.NewSubject,
     .PropertiesDefaultCopyright = kImageVariant.PropertiesDefaultCopyright,
-    .ActionAddFromList = kImageVariant.ActionAddFromList,
-    .ActionImportFromList = kImageVariant.ActionImportFromList,
-    .ActionExtractHint = kImageVariant.ActionExtractHint,
-    .ActionTogglePreview = kImageVariant.ActionTogglePreview,
-    .ActionExportToZip = kImageVariant.ActionExportToZip,
-    .QEditPreviewPage = kImageVariant.QEditPreviewPage,
     .ArchiveQuestionSecondLine = kImageVariant.ArchiveQuestionSecondLine,
 };

@@ -9,8 +9,6 @@
 
 struct Variant {
   // Names, files and settings
-  QString MainFormClass;        // "TfrmMain"
-  QString MainFormUnit;         // "uMain"
   QString MainFormObject;       // "frmMain"
   QString FormCaption;          // "Pictavo"
   QString Title;                // "Hoardex :: Pictavo": messages and the window caption
@@ -23,10 +21,6 @@ struct Variant {
   QString MRUList;              // "PictavoMRU"
   QString FavMRUList;           // "PictavoFavMRU"
   QString ScratchPadFileName;   // "Scratchpad.txt"
-  QString VersionComment;       // "Hoardex -Pictavo Module"
-  QString VersionDescription;   // "Pictavo.exe"
-  QString VersionFile;          // "1.0.1.344"
-  QString VersionInternalName;  // "Pictavo.exe"
 
   // File types and dialog filters
   QString FileTypes;                 // extensions of a new collection, blank-separated
@@ -52,7 +46,6 @@ struct Variant {
   QString NewCopyright;              // copyright of a new collection
   bool PictureFacts;                 // file facts carry picture width, height and colour depth
   bool DuplicateByName;              // duplicate test: file name + folder (else MD5 + folder)
-  bool AlwaysMD5;                    // MD5 computed for every added file, not only when scanning
   bool WriteSectionKey;              // entry key "Section" written back with each entry
   bool PicturePreview;               // quick editor and entry editor show the picture
   bool ShowLoadPreviewSetting;       // settings dialog row "Load Preview : "
@@ -60,7 +53,6 @@ struct Variant {
   QString ListViewerExtLower;        // ".qvlist"; empty without the list-viewer mode
   int ScratchZipAskFrom;             // entries from which zipping the scratch pad asks first
   bool EqualColorsUseDefaults;       // rows whose fore and back colour are equal
-  int EntryEditorNodes;              // nodes of the entry editor's selector tree
   bool ListImportMenuItems;          // the content tool bar and menus carry the list import
 
   // Texts that name pictures or movies
@@ -86,9 +78,6 @@ struct Variant {
 
   // Texts both programs show alike (they name the image program on purpose)
   QString DialogTitle;               // "Pictavo": entry editor, settings dialog, browser warnings
-  QString BrowserCaption;
-  QString BrowserFolderTypes;
-  QString BrowserEmptyFolder;
   QString WizardCaption;
   QString WizardFilter;
   QString WizardDefaultExt;
@@ -99,12 +88,6 @@ struct Variant {
   QString EntryEditorPreviewHeading;
   QString NewSubject;
   QString PropertiesDefaultCopyright;  // fills an empty copyright in the properties command
-  QString ActionAddFromList;
-  QString ActionImportFromList;
-  QString ActionExtractHint;
-  QString ActionTogglePreview;
-  QString ActionExportToZip;
-  QString QEditPreviewPage;
   QString ArchiveQuestionSecondLine;
 };
 

@@ -68,7 +68,7 @@ TEST_F(CommandLine, AListFileIsShownInTheBrowserAloneAndTheProgramEnds) {
     browser->reject();
   }});
   Form->FormShow({list});
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(caption, "Hoardex :: Pictavo :: qvList Viewer - [" + list + "]");
   EXPECT_FALSE(Form->isVisible());
   EXPECT_TRUE(Form->Document().FileName().isEmpty());
@@ -154,7 +154,7 @@ TEST_F(CommandLine, WithoutTheWelcomeScreenTheLastCollectionIsOfferedWhenItExist
                       }},
                       {c.answer ? 10000 : 500});
     Form->FormShow({});
-    EXPECT_EQ(chain.Answered(), c.answer ? 1 : 0) << c.what;
+    EXPECT_EQ(chain.answered(), c.answer ? 1 : 0) << c.what;
     EXPECT_EQ(question, c.answer ? "Load Last Collection?" : "") << c.what;
     EXPECT_EQ(Form->Document().FileName().isEmpty(), !c.loaded) << c.what;
   }

@@ -149,7 +149,7 @@ class TAgreeingPerson {
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Tick(); });
     FTimer.start();
   }
-  int Answered() const { return FAnswered; }
+  int answered() const { return FAnswered; }
 
  private:
   void Tick() {
@@ -231,7 +231,7 @@ class TAgreeingPerson {
     } else {
       path = FChoices.Picture;
     }
-    testsupport::chooseFile(dialog, path);
+    testsupport::Choose(path)(dialog);
     if (dialog->isVisible()) dialog->reject();  // a name it would not take
   }
 

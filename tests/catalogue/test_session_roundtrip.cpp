@@ -43,7 +43,7 @@ class SessionRoundTrip : public WindowTest {
     {
       AnswerChain answers({Choose({Folder + "holiday" + TheVariant().CollectionExt}), Cancel()});
       Form->actFileExternalNewExecute();
-      ASSERT_EQ(answers.Answered(), 2);
+      ASSERT_EQ(answers.answered(), 2);
     }
     {
       AnswerChain answers({Name("Days")});
@@ -80,7 +80,7 @@ class SessionRoundTrip : public WindowTest {
         editor->btnOK->click();
       }});
       Form->actContentEditExecute();
-      ASSERT_EQ(answers.Answered(), 1);
+      ASSERT_EQ(answers.answered(), 1);
     }
     Entered["b.png"].Caption = "Bravo";
     Entered["b.png"].Description = "seen from the hill";
@@ -95,7 +95,7 @@ class SessionRoundTrip : public WindowTest {
         testsupport::clickButton(dialog, "btnOK");
       }});
       Form->actContentSetFieldsExecute();
-      ASSERT_EQ(answers.Answered(), 1);
+      ASSERT_EQ(answers.answered(), 1);
     }
     Entered["c.png"].Publisher = "Acme";
 
@@ -106,7 +106,7 @@ class SessionRoundTrip : public WindowTest {
       // Set Fields left the collection modified: Save As offers to save it where it is first.
       AnswerChain answers({Yes(), Choose({Moved})});
       Form->actFileSaveAsExecute();
-      EXPECT_EQ(answers.Answered(), 2);
+      EXPECT_EQ(answers.answered(), 2);
     }
     ASSERT_EQ(Form->Document().FileName(), Moved);
     ASSERT_FALSE(Form->Document().Modified());
@@ -169,7 +169,7 @@ TEST_F(SessionRoundTrip, ClosingWithYesKeepsEverything) {
   if (HasFatalFailure()) return;
   AnswerChain answers({Press("BitBtn1")});
   EXPECT_TRUE(Form->close());
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   ExpectReopened({"Days", "Later"});
 }
 
@@ -178,7 +178,7 @@ TEST_F(SessionRoundTrip, ClosingWithNoKeepsWhatWasSavedAndWrittenAtOnce) {
   if (HasFatalFailure()) return;
   AnswerChain answers({Press("BitBtn2")});
   EXPECT_TRUE(Form->close());
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   ExpectReopened({"Days"});
 }
 
@@ -188,7 +188,7 @@ TEST_F(SessionRoundTrip, CancelKeepsTheWindowAndItsChangesForTheNextAnswer) {
   for (const auto& cancel : {Press("btnCancel"), Answer([](QWidget* w) { testsupport::closeByIcon(w); })}) {
     AnswerChain answers({cancel});
     EXPECT_FALSE(Form->close());
-    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(answers.answered(), 1);
     EXPECT_TRUE(Form->Document().Modified());
     EXPECT_EQ(Form->Document().FileName(), Moved);
   }

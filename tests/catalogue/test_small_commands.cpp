@@ -151,7 +151,7 @@ TEST(SmallCommands, BackupFolderIsChosenInTheFolderDialog) {
       Cancel()(w);
     }});
     form.action("actSettingsBackUpDir")->trigger();
-    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(answers.answered(), 1);
   }
   EXPECT_EQ(AppendBackslash(shownIn), start);
   EXPECT_EQ(AppendBackslash(current), start);
@@ -159,7 +159,7 @@ TEST(SmallCommands, BackupFolderIsChosenInTheFolderDialog) {
 
   AnswerChain answers({Choose({chosen})});
   form.action("actSettingsBackUpDir")->trigger();
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(form.FOptions.BackupDir, chosen + "/");
 }
 

@@ -40,63 +40,6 @@ const TListItem& RowNamed(TEntryListView* view, const QString& caption) {
 
 // --- Answers ---
 
-AnswerChain::AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs)
-    : FAnswers(std::move(answers)), FTimeouts(std::move(timeoutsMs)) {
-  Arm(0);
-}
-
-void AnswerChain::Arm(std::size_t i) {
-  if (i >= FAnswers.size()) return;
-  const int timeout = i < FTimeouts.size() ? FTimeouts[i] : 10000;
-  FGuards.push_back(std::make_unique<testsupport::ModalAnswer>(
-      [this, i](QWidget* w) {
-        ++FAnswered;
-        Arm(i + 1);
-        FAnswers[i](w);
-      },
-      timeout));
-}
-
-Answer Choose(const QStringList& files) {
-  return [files](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << w->metaObject()->className();
-    QString typed;
-    if (dialog->fileMode() == QFileDialog::Directory) {
-      dialog->setDirectory(files.first());
-    } else {
-      dialog->setDirectory(QFileInfo(files.first()).path());
-      QStringList names;
-      for (const QString& f : files) names << QFileInfo(f).fileName();
-      typed = names.size() == 1 ? names.first() : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"');
-    }
-    testsupport::setField(dialog, QStringLiteral("fileNameEdit"), typed);
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the choice as on OK
-  };
-}
-
-Answer Cancel() {
-  return [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
-}
-
-Answer Yes() {
-  return [](QWidget* w) { testsupport::clickButton(w, QStringLiteral("BitBtn1")); };
-}
-
-Answer No() {
-  return [](QWidget* w) { testsupport::clickButton(w, QStringLiteral("BitBtn2")); };
-}
-
-Answer Warning(QString* text) {
-  return [text](QWidget* w) {
-    if (text) {
-      for (auto* edit : w->findChildren<QWidget*>(QStringLiteral("memWarning")))
-        *text = edit->property("plainText").toString();
-    }
-    qobject_cast<QDialog*>(w)->accept();
-  };
-}
-
 namespace {
 
 std::vector<Answer> Replies(const std::vector<int>& replies, QStringList* questions) {

@@ -46,31 +46,13 @@ const TListItem& RowNamed(TEntryListView* view, const QString& caption);
 
 // --- Answers to boxes and dialogs ---
 
-using Answer = std::function<void(QWidget*)>;
-
-// Answers the next dialogs in turn: each answer arms the next before it closes its dialog. A
-// step waits `timeoutsMs[i]` for its dialog (10 s when not given).
-class AnswerChain {
- public:
-  explicit AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs = {});
-  int Answered() const { return FAnswered; }
-
- private:
-  void Arm(std::size_t i);
-  std::vector<Answer> FAnswers;
-  std::vector<int> FTimeouts;
-  std::vector<std::unique_ptr<testsupport::ModalAnswer>> FGuards;
-  int FAnswered = 0;
-};
-
-// Chooses `files` (all in one folder) in a file dialog, or one folder in a folder dialog, by
-// typing into the dialog's name field as a person would.
-Answer Choose(const QStringList& files);
-Answer Cancel();
-Answer Yes();  // the question box's first button
-Answer No();   // its second button
-// Closes a warning box and keeps its text.
-Answer Warning(QString* text);
+using testsupport::Answer;
+using testsupport::AnswerChain;
+using testsupport::Cancel;
+using testsupport::Choose;
+using testsupport::No;
+using testsupport::Warning;
+using testsupport::Yes;
 
 // Answers the question boxes that appear one after another, in order, and records their texts:
 // 7 is No, any other reply Yes. A reply of 0 means "no box expected here": if one appears it is

@@ -23,7 +23,6 @@ TEST(Variant, ColumnsHoldEachProgramsOwnValues) {
       {"recent list", &Variant::MRUList, "PictavoMRU", "FilmavoMRU"},
       {"favourites list", &Variant::FavMRUList, "PictavoFavMRU", "FilmavoFavMRU"},
       {"scratch pad", &Variant::ScratchPadFileName, "Scratchpad.txt", "fvScratchpad.txt"},
-      {"file version", &Variant::VersionFile, "1.0.1.344", "1.0.1.28"},
       {"collection filter", &Variant::CollectionFilter, "Hoardex Collections (*.Pictavo)",
        "Filmavo Collections (*.Filmavo)"},
       {"import filter", &Variant::ImportListFilter, "Image List Files (*.qvList)",
@@ -54,8 +53,6 @@ TEST(Variant, BehaviourSwitchesDiffer) {
   EXPECT_FALSE(kMovieVariant.ScanPropertiesDefault);
   EXPECT_EQ(kImageVariant.ScratchZipAskFrom, 50);
   EXPECT_EQ(kMovieVariant.ScratchZipAskFrom, 20);
-  EXPECT_EQ(kImageVariant.EntryEditorNodes, 5);
-  EXPECT_EQ(kMovieVariant.EntryEditorNodes, 3);
   EXPECT_TRUE(kMovieVariant.DuplicateByName && !kImageVariant.DuplicateByName);
   EXPECT_TRUE(kImageVariant.ListViewerMode && !kMovieVariant.ListViewerMode);
   EXPECT_TRUE(kImageVariant.ListImportMenuItems && !kMovieVariant.ListImportMenuItems);
@@ -64,7 +61,7 @@ TEST(Variant, BehaviourSwitchesDiffer) {
 // Shared dialogs name the image program in both builds.
 TEST(Variant, SharedTextsAreAlike) {
   const QString Variant::*shared[] = {
-      &Variant::DialogTitle, &Variant::BrowserCaption, &Variant::WizardCaption,
+      &Variant::DialogTitle, &Variant::WizardCaption,
       &Variant::WizardFilter, &Variant::SectionPropertiesCaption, &Variant::FavManagerFilter,
       &Variant::NewSubject, &Variant::PropertiesDefaultCopyright,
       &Variant::ArchiveQuestionSecondLine};

@@ -23,36 +23,11 @@
 
 namespace dlgtest {
 
-using Answer = std::function<void(QWidget*)>;
+using testsupport::Answer;
 
-// Picks existing files (all in one folder) by typing their names, or a folder in a folder
-// dialog, or types a new file name in a save dialog; then OK, which checks the choice as
-// for a person.
-inline Answer Choose(const QStringList& files, QString* title = nullptr) {
-  return [files, title](QWidget* w) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << w->metaObject()->className();
-    if (title) *title = dialog->windowTitle();
-    QString typed;
-    if (dialog->fileMode() == QFileDialog::Directory) {
-      dialog->setDirectory(files.first());
-    } else {
-      dialog->setDirectory(QFileInfo(files.first()).path());
-      QStringList names;
-      for (const QString& f : files) names << QFileInfo(f).fileName();
-      typed = names.size() == 1
-                  ? names.first()
-                  : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"');
-    }
-    testsupport::setField(dialog, QStringLiteral("fileNameEdit"), typed);
-    static_cast<QDialog*>(dialog)->accept();
-  };
-}
-inline Answer Choose(const QString& file) { return Choose(QStringList{file}); }
-
-inline Answer Cancel() {
-  return [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
-}
+using testsupport::Cancel;
+using testsupport::Choose;
+using testsupport::Warning;
 
 // The question box: Yes, No, or its close icon; keeps the question.
 inline Answer Asked(const char* button, QString* question = nullptr) {
@@ -99,16 +74,6 @@ inline Answer ReplaceFile() {
     ASSERT_NE(box, nullptr) << "expected a message box, got " << w->metaObject()->className();
     ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
     box->button(QMessageBox::Yes)->click();
-  };
-}
-
-// The warning box (errors the command guard shows): keeps its message and closes it.
-inline Answer Warning(QString* text) {
-  return [text](QWidget* w) {
-    auto* edit = w->findChild<QPlainTextEdit*>(QStringLiteral("memWarning"));
-    ASSERT_NE(edit, nullptr) << "expected the warning box, got " << w->metaObject()->className();
-    if (text) *text = edit->toPlainText();
-    qobject_cast<QDialog*>(w)->accept();
   };
 }
 

@@ -49,7 +49,7 @@ TEST(DLGExtract, BrowseButtonsFillTheBoxesAndOkHandsThemBack) {
           ASSERT_NE(files, nullptr);
           fileStart = files->directory().absolutePath();
           filter = files->selectedNameFilter();
-          if (choose) testsupport::chooseFile(d, chosen); else files->reject();
+          if (choose) testsupport::Choose(chosen)(d); else files->reject();
         });
         qobject_cast<TPathEdit*>(testsupport::child(w, "feInput"))->Button()->trigger();
         EXPECT_TRUE(browse.answered());
@@ -57,7 +57,7 @@ TEST(DLGExtract, BrowseButtonsFillTheBoxesAndOkHandsThemBack) {
       {
         testsupport::ModalAnswer browse([&](QWidget* d) {
           folderStart = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
-          if (choose) testsupport::chooseFile(d, target);
+          if (choose) testsupport::Choose(target)(d);
           else qobject_cast<QDialog*>(d)->reject();
         });
         qobject_cast<TPathEdit*>(testsupport::child(w, "deOutput"))->Button()->trigger();

@@ -247,10 +247,10 @@ TEST(DLGNewFileProperties, NotesAreClearedOnlyOnYesAndOpenedAndSavedAsTextFiles)
   QTemporaryDir dir;
   testsupport::WriteBytes(dir.filePath("in.txt"), "alpha\r\nbeta\r\n");
   TfrmDLGNewFileProperties dlg(kImageVariant);
-  WithModal([&](QWidget* w) { testsupport::chooseFile(w, dir.filePath("in.txt")); },
+  WithModal([&](QWidget* w) { testsupport::Choose(dir.filePath("in.txt"))(w); },
             [&] { dlg.notesTools.open->click(); });
   EXPECT_EQ(dlg.memNotes->toPlainText(), "alpha\nbeta");
-  WithModal([&](QWidget* w) { testsupport::chooseFile(w, dir.filePath("out")); },
+  WithModal([&](QWidget* w) { testsupport::Choose(dir.filePath("out"))(w); },
             [&] { dlg.notesTools.saveAs->click(); });
   EXPECT_EQ(testsupport::ReadBytes(dir.filePath("out.txt")), "alpha\r\nbeta\r\n");
 }
@@ -269,14 +269,14 @@ TEST(DLGNewFileProperties, LicenceFilesAreListedOnceAndLoadedWhenChosen) {
   dlg.SetValues(values);
 
   for (int i = 0; i < 2; ++i) {
-    WithModal([&](QWidget* w) { testsupport::chooseFile(w, mit); },
+    WithModal([&](QWidget* w) { testsupport::Choose(mit)(w); },
               [&] { dlg.btnLicenseOpen->click(); });
   }
   EXPECT_EQ(dlg.memLicense->toPlainText(), "MIT License");
   EXPECT_EQ(dlg.Values().LicenseFiles, QStringList({gone, mit}));
 
   dlg.memLicense->setPlainText("Edited");
-  WithModal([&](QWidget* w) { testsupport::chooseFile(w, dir.filePath("own.txt")); },
+  WithModal([&](QWidget* w) { testsupport::Choose(dir.filePath("own.txt"))(w); },
             [&] { dlg.btnLicenseSaveAs->click(); });
   EXPECT_EQ(testsupport::ReadBytes(dir.filePath("own.txt")), "Edited\r\n");
   EXPECT_EQ(dlg.Values().LicenseFiles, QStringList({gone, mit, dir.filePath("own.txt")}));

@@ -150,7 +150,6 @@ TEST(DLGNewEditor, TheTreeLeadsToTheProgramsPagesAndOpensOnTheGeneralPage) {
     EXPECT_EQ(dlg.windowTitle(), c.variant->EntryEditorCaption);
     QTreeWidget* tree = dlg.selector->tvSelector;
     QStackedWidget* book = dlg.selector->nbSelector;
-    ASSERT_EQ(tree->topLevelItemCount(), c.variant->EntryEditorNodes);
     ASSERT_EQ(tree->topLevelItemCount(), c.nodes.size());
     // Every page stays in the notebook, the empty sixth one too, whatever the tree offers.
     ASSERT_EQ(book->count(), 6);

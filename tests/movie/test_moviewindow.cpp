@@ -84,7 +84,7 @@ TEST_F(MovieAdding, NamesDifferingOnlyInCaseStayTwoEntriesThroughTheSession) {
     ClickSection("Alpha");
     AnswerChain added({Choose({Film("UPPER.FLV", "one"), Film("upper.flv", "two")}), No()});
     Form->actContentAddExecute();
-    EXPECT_EQ(added.Answered(), 2);
+    EXPECT_EQ(added.answered(), 2);
     ASSERT_EQ(Captions(Form->lvContents), (QStringList{"UPPER.FLV", "upper.flv"}));
     if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::Yes));
     NewWindow();
@@ -153,7 +153,7 @@ TEST_F(MovieAdding, PlaylistExportWritesThePathsAndOffersToOpenIt) {
                            (launch ? Yes() : No())(box);
                          }});
     Form->actContentSaveAsQVListExecute();
-    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(answers.answered(), 2);
     EXPECT_TRUE(asked.contains("Launch File?")) << asked.toStdString();
   }
   EXPECT_EQ(ReadBytes(out + "list.M3U"),

@@ -71,18 +71,21 @@ ModalAnswer::~ModalAnswer() { delete state_; }
 
 bool ModalAnswer::answered() const { return state_->answered; }
 
-AnswerChain::AnswerChain(std::vector<std::function<void(QWidget*)>> answers)
-    : answers_(std::move(answers)) {
+AnswerChain::AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs)
+    : answers_(std::move(answers)), timeouts_(std::move(timeoutsMs)) {
   arm(0);
 }
 
 void AnswerChain::arm(size_t i) {
   if (i >= answers_.size()) return;
-  armed_.push_back(std::make_unique<ModalAnswer>([this, i](QWidget* w) {
-    ++answered_;
-    arm(i + 1);
-    answers_[i](w);
-  }));
+  const int timeout = i < timeouts_.size() ? timeouts_[i] : 10000;
+  armed_.push_back(std::make_unique<ModalAnswer>(
+      [this, i](QWidget* w) {
+        ++answered_;
+        arm(i + 1);
+        answers_[i](w);
+      },
+      timeout));
 }
 
 QWidget* child(QWidget* dialog, const QString& objectName) {
@@ -128,23 +131,48 @@ void closeByIcon(QWidget* dialog) {
   }
 }
 
-void chooseFile(QWidget* fileDialog, const QString& path) {
-  auto* dialog = qobject_cast<QFileDialog*>(fileDialog);
-  if (!dialog) {
-    ADD_FAILURE() << "expected a file dialog, got "
-                  << (fileDialog ? fileDialog->metaObject()->className() : "nothing");
-    if (auto* other = qobject_cast<QDialog*>(fileDialog)) other->reject();
-    return;
-  }
-  QString typed;
-  if (dialog->fileMode() == QFileDialog::Directory) {
-    dialog->setDirectory(path);
-  } else {
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    typed = QFileInfo(path).fileName();
-  }
-  setField(dialog, QStringLiteral("fileNameEdit"), typed);
-  static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the choice as on OK
+Answer Choose(const QStringList& files, QString* title) {
+  return [files, title](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr) << "expected a file dialog, got " << w->metaObject()->className();
+    if (title) *title = dialog->windowTitle();
+    QString typed;
+    if (dialog->fileMode() == QFileDialog::Directory) {
+      dialog->setDirectory(files.first());
+    } else {
+      dialog->setDirectory(QFileInfo(files.first()).path());
+      QStringList names;
+      for (const QString& f : files) names << QFileInfo(f).fileName();
+      typed = names.size() == 1
+                  ? names.first()
+                  : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"');
+    }
+    setField(dialog, QStringLiteral("fileNameEdit"), typed);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the choice as on OK
+  };
+}
+
+Answer Choose(const QString& file) { return Choose(QStringList{file}); }
+
+Answer Cancel() {
+  return [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
+}
+
+Answer Yes() {
+  return [](QWidget* w) { clickButton(w, QStringLiteral("BitBtn1")); };
+}
+
+Answer No() {
+  return [](QWidget* w) { clickButton(w, QStringLiteral("BitBtn2")); };
+}
+
+Answer Warning(QString* text) {
+  return [text](QWidget* w) {
+    auto* edit = w->findChild<QPlainTextEdit*>(QStringLiteral("memWarning"));
+    ASSERT_NE(edit, nullptr) << "expected the warning box, got " << w->metaObject()->className();
+    if (text) *text = edit->toPlainText();
+    qobject_cast<QDialog*>(w)->accept();
+  };
 }
 
 }  // namespace testsupport

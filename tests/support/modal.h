@@ -34,17 +34,21 @@ class ModalAnswer {
   State* state_;
 };
 
+using Answer = std::function<void(QWidget*)>;
+
 // Answers the next dialogs in turn, each opened after the one before has closed (a file dialog,
-// then a question about the chosen file): each answer arms the next before it runs.
-// `answered()` counts the answers that ran.
+// then a question about the chosen file): each answer arms the next before it runs. A step
+// waits `timeoutsMs[i]` for its dialog (10 s when not given), so a step for a box that may
+// rightly not come can wait briefly. `answered()` counts the answers that ran.
 class AnswerChain {
  public:
-  explicit AnswerChain(std::vector<std::function<void(QWidget*)>> answers);
+  explicit AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs = {});
   int answered() const { return answered_; }
 
  private:
   void arm(size_t i);
-  std::vector<std::function<void(QWidget*)>> answers_;
+  std::vector<Answer> answers_;
+  std::vector<int> timeouts_;
   std::vector<std::unique_ptr<ModalAnswer>> armed_;
   int answered_ = 0;
 };
@@ -63,9 +67,19 @@ void clickButton(QWidget* dialog, const QString& nameOrText);
 // Closes the dialog by its close icon, as the window manager would.
 void closeByIcon(QWidget* dialog);
 
-// Answers a Qt file dialog with `path` as a person would: opens the folder and types the file
-// name into the name box (a folder dialog opens the folder itself), then accepts as OK does.
-// Fails the test when `fileDialog` is no file dialog.
-void chooseFile(QWidget* fileDialog, const QString& path);
+// --- Answers for the boxes and dialogs every window opens ---
+
+// Picks existing files (all in one folder) by typing their names, or a folder in a folder
+// dialog, or types a new file name in a save dialog; then OK, which checks the choice as for
+// a person. Keeps the dialog's title when asked to.
+Answer Choose(const QStringList& files, QString* title = nullptr);
+Answer Choose(const QString& file);
+// Cancel of any dialog.
+Answer Cancel();
+// The question box's first button (Yes) and its second (No).
+Answer Yes();
+Answer No();
+// The warning box (errors the command guard shows): keeps its message and closes it.
+Answer Warning(QString* text);
 
 }  // namespace testsupport

@@ -29,7 +29,7 @@ class SettingsCommand : public EachVariant<> {
   void RunSettings(const Answer& answer) {
     AnswerChain chain({answer});
     Form->action("actApplicationSettings")->trigger();
-    EXPECT_EQ(chain.Answered(), 1);
+    EXPECT_EQ(chain.answered(), 1);
   }
 };
 

@@ -178,7 +178,7 @@ TEST_F(Adding, AddCommandAddsTheChosenFiles) {
   // The last answer declines the offer to show the new rows.
   AnswerChain answers({Choose(files), No()});
   Form->actContentAddExecute();
-  EXPECT_GE(answers.Answered(), 1);
+  EXPECT_GE(answers.answered(), 1);
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 2);  // the rows just added
   EXPECT_EQ(Form->StatusText(), QString("2 - files added."));
@@ -206,7 +206,7 @@ TEST_F(Adding, AddDirectoryRecursesOnYesAndSetsModified) {
     Form->Document().MarkUnmodified();
     AnswerChain answers({Choose({root}), recurse ? Yes() : No(), No()});
     Form->actContentAddDirectoryExecute();
-    EXPECT_GE(answers.Answered(), 2);
+    EXPECT_GE(answers.answered(), 2);
     QStringList names = Captions(Form->lvContents);
     names.sort();
     EXPECT_EQ(names, recurse ? (QStringList{"deep.png", "top.png"}) : QStringList{"top.png"});
@@ -249,7 +249,7 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
     EXPECT_EQ(Form->lvContents->Items().Count(), run.rows);
     EXPECT_EQ(Form->StatusText(), run.status);
     EXPECT_EQ(Form->Document().Modified(), run.modified);
-    EXPECT_EQ(answers.Answered(), run.modified ? 3 : 2);
+    EXPECT_EQ(answers.answered(), run.modified ? 3 : 2);
   }
 }
 
@@ -298,7 +298,7 @@ TEST_F(Adding, NewlyAddedIsOfferedOnlyForWhatTheCommandAdded) {
     SCOPED_TRACE(c.name);
     AnswerChain answers({c.dialog, No()}, {10000, 1000});
     c.command();
-    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(answers.answered(), 1);
     EXPECT_EQ(Form->nbList->currentIndex(), 0);
   }
 }

@@ -110,7 +110,7 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
                          c.overwrite ? Yes() : No()});
     Form->Document().MarkUnmodified();
     Form->actContentSetTagsExecute();
-    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(answers.answered(), 2);
     EXPECT_EQ(Key("Trips", kDuneGuid, "Tags"), QString(c.dune)) << c.overwrite;
     EXPECT_EQ(Key("Trips", kGoneGuid, "Tags"), QString(c.gone)) << c.overwrite;
     EXPECT_EQ(Row(Form->lvAll, kDuneGuid).SubItems[7], QString(c.dune));

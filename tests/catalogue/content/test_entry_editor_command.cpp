@@ -104,7 +104,7 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
   TReplaceCounter writes(Folder, QFileInfo(FileName).fileName());
   AnswerChain chain(answers);
   Form->actContentEditExecute();
-  ASSERT_EQ(chain.Answered(), int(answers.size()));
+  ASSERT_EQ(chain.answered(), int(answers.size()));
   EXPECT_EQ(writes.Count(), 1);
 
   EXPECT_EQ(caption, V().EditCaptionPrefix + "dune.jpg - 6,400pxx480px - 0123456789abcdef0123456789abcdef");
@@ -163,7 +163,7 @@ TEST_P(EntryEditorCommand, CancelChangesNothingButKeepsTheGuidMadeBeforeTheEdito
       },
       false)});
   Form->actContentEditExecute();
-  ASSERT_EQ(chain.Answered(), 1);
+  ASSERT_EQ(chain.answered(), 1);
   EXPECT_EQ(guidOnDisk, kDuneGuid) << "written before the editor showed";
   EXPECT_EQ(shownGuid, kDuneGuid);
   EXPECT_EQ(Key(kDuneGuid, "GUID"), kDuneGuid);
@@ -182,7 +182,7 @@ TEST_P(EntryEditorCommand, AMissingFileIsReportedAndTheOrientationIsStoredAsShow
   answers.push_back(Editor([](TfrmDLGNewEditor*) {}, true));
   AnswerChain chain(answers);
   Form->actContentEditExecute();
-  ASSERT_EQ(chain.Answered(), int(answers.size()));
+  ASSERT_EQ(chain.answered(), int(answers.size()));
   QStringList want = {"Pictavo: No Image Loaded, unable to calculate!"};
   if (V().PicturePreview) want.prepend(V().Title + ": That file is missing!");
   EXPECT_EQ(warnings, want);
@@ -211,7 +211,7 @@ TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntr
       false));
   AnswerChain chain(answers);
   Form->actContentEditExecute();
-  ASSERT_EQ(chain.Answered(), int(answers.size()));
+  ASSERT_EQ(chain.answered(), int(answers.size()));
   EXPECT_TRUE(Form->FGlobalTags.contains("GLOBAL ONE"));
 }
 

@@ -117,7 +117,7 @@ TEST_F(EntryFileCommands, CopyToReplacesTheTargetOnYesAndNeverCopiesAFileOntoIts
                          testsupport::clickButton(box, "BitBtn1");
                        }});
   Form->actContentCopyToExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   EXPECT_EQ(question, "The folder " + Elsewhere.chopped(1) +
                           " already holds a different file named beach.jpg.\nReplace it?");
   EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray("beach"));
@@ -158,7 +158,7 @@ TEST_F(EntryFileCommands, CopyAndMoveAskBeforeReplacingADifferentFileOfTheSameNa
     AnswerChain chain(answers);
     if (c.move) Form->actContentMoveToExecute();
     else Form->actContentCopyToExecute();
-    EXPECT_EQ(chain.Answered(), static_cast<int>(answers.size())) << c.what;
+    EXPECT_EQ(chain.answered(), static_cast<int>(answers.size())) << c.what;
     EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray(c.dune)) << c.what;
     EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray(c.beach)) << c.what;
     // A file not moved stays where it was, and so does its entry.
@@ -235,7 +235,7 @@ TEST_F(EntryFileCommands, ZipToStoresTheSelectedFilesRelativeToTheCollection) {
   const QString zip = Dir + "out.zip";
   AnswerChain answers({Choose({zip}), [](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); }});
   Form->actContentZipToExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   EXPECT_EQ(Form->StatusText(), "Zip File Created @ " + zip);
   UnzipToFolder(zip, Dir + "unzipped");
   EXPECT_EQ(ReadBytes(Dir + "unzipped/pics/dune.jpg"), QByteArray("dune"));

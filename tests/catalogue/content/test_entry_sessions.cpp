@@ -152,7 +152,7 @@ TEST_F(EntrySession, MoveToWithAReplaceRefusedKeepsEachEntryWhereItsFileIs) {
                        [](QWidget* box) { testsupport::clickButton(box, "BitBtn1"); },
                        [](QWidget* box) { testsupport::clickButton(box, "BitBtn2"); }});
     Form->actContentMoveToExecute();
-    ASSERT_EQ(moved.Answered(), 3);
+    ASSERT_EQ(moved.answered(), 3);
     CloseAndReopen(answer);
     ClickSection("Trips");
     EXPECT_EQ(RowNamed(Form->lvContents, "dune.jpg").SubItems[entryrow::kFolder], Elsewhere);

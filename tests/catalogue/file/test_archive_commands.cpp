@@ -52,7 +52,7 @@ class ArchiveCommands : public WindowTest {
     QString done;
     AnswerChain answers({Choose({target}), withFiles ? Yes() : No(), Plain(&done)});
     Form->actFileExportArchiveExecute();
-    ASSERT_EQ(answers.Answered(), 3);
+    ASSERT_EQ(answers.answered(), 3);
     EXPECT_EQ(done, target + "\n\rFile Created!");
   }
   QString CopyName() const { return "arch" + TheVariant().CollectionExt; }
@@ -145,14 +145,14 @@ TEST_F(ArchiveCommands, ExtractAsksBeforeReplacingACollectionAndNeedsAnArchive) 
   {
     AnswerChain answers({fill(archive), No()});
     Form->actFileExtractExecute();
-    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(answers.answered(), 2);
     EXPECT_EQ(ReadBytes(out + CopyName()), "mine");
   }
   {
     QString done;
     AnswerChain answers({fill(archive), Yes(), Plain(&done)});
     Form->actFileExtractExecute();
-    EXPECT_EQ(answers.Answered(), 3);
+    EXPECT_EQ(answers.answered(), 3);
     EXPECT_TRUE(ReadBytes(out + CopyName()).contains("[Sections]"));
   }
   // After each warning the dialog comes back holding what was typed.
@@ -174,7 +174,7 @@ TEST_F(ArchiveCommands, ExtractAsksBeforeReplacingACollectionAndNeedsAnArchive) 
     AnswerChain answers({fill(Dir + "none.pvArchive"), warned, again(archive, QString(), "btnOK"), warned,
                          again(archive, out, "btnCancel")});
     Form->actFileExtractExecute();
-    EXPECT_EQ(answers.Answered(), 5);
+    EXPECT_EQ(answers.answered(), 5);
     EXPECT_EQ(texts, (QStringList{"Must include an archive file to extract!", "That directory doesn't exist!"}));
     EXPECT_EQ(shown, (QStringList{Dir + "none.pvArchive", archive}));
   }

@@ -160,7 +160,7 @@ TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
   {
     AnswerChain answers({Yes()});
     Form->LoadCollection(other);
-    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(answers.answered(), 1);
   }
   EXPECT_EQ(Form->Document().FileName(), other);
   TBigIniFile saved(FileName);
@@ -171,7 +171,7 @@ TEST_F(WindowTest, SavingBeforeLoadingAnotherFileKeepsTheOpenCollectionWhole) {
   Form->Document().NoteEntryChanged();
   AnswerChain cancel({[](QWidget* box) { testsupport::clickButton(box, "btnCancel"); }});
   Form->LoadCollection(FileName);
-  EXPECT_EQ(cancel.Answered(), 1);
+  EXPECT_EQ(cancel.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), other);
   EXPECT_TRUE(Form->Document().Modified());
 }
@@ -376,7 +376,7 @@ TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
   }});
   EXPECT_THROW(Form->LoadCollection(FileName), std::exception);
 
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   EXPECT_TRUE(Form->Document().FileName().isEmpty());
   EXPECT_TRUE(Form->FOptions.LastFile.isEmpty());
   EXPECT_FALSE(Form->Document().Modified());

@@ -60,7 +60,7 @@ TEST_P(CollectionWizard, FinishCreatesTheCollectionWithItsSectionsAndOpensItsPro
   AnswerChain answers({FillWizard(target, {"Zeta", "Alpha", "alpha", "Bookmarks"}, &author),
                        Warning(&warning), PropertiesShown(&shownTitle)});
   Form->action("actFileNewWizard")->trigger();
-  EXPECT_EQ(answers.Answered(), 3);
+  EXPECT_EQ(answers.answered(), 3);
   EXPECT_EQ(author, "ann");
   EXPECT_EQ(shownTitle, "Trip");
   EXPECT_TRUE(warning.contains("alpha\nBookmarks")) << warning.toStdString();
@@ -88,7 +88,7 @@ TEST_P(CollectionWizard, WithoutSectionsTheFileHasItsHeaderAndAnEmptyList) {
   QString shownTitle;
   AnswerChain answers({FillWizard(target, {}), PropertiesShown(&shownTitle)});
   Form->actFileNewWizardExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   TBigIniFile ini(target);
   EXPECT_EQ(ini.ReadString("Sections", "Count", "?"), "0");
   EXPECT_EQ(ini.ReadString("Header", "UniqueCollectionID", "").size(), 38);
@@ -103,7 +103,7 @@ TEST_F(WindowTest, WizardCancelledKeepsTheOpenCollection) {
   const QByteArray before = ReadBytes(FileName);
   AnswerChain answers({Cancel()}, {3000});
   Form->actFileNewWizardExecute();
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(NodeTexts(Form->tvSections), (QStringList{"Alpha", "Beta"}));
   EXPECT_EQ(Form->FCurrentSection, Node("Beta"));
@@ -137,7 +137,7 @@ TEST_F(WindowTest, ABareNameGetsTheExtensionInTheFolderShown) {
     QDir::setCurrent(Elsewhere);  // the working folder is no collection's
     AnswerChain answers({r.name, closeProperties});
     r.run();
-    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(answers.answered(), 2);
     EXPECT_EQ(Form->Document().FileName(), documents + "Holiday" + ext);
     EXPECT_TRUE(QFileInfo(documents + "Holiday" + ext).isFile());
     EXPECT_FALSE(QFileInfo::exists(Elsewhere + "Holiday"));
@@ -152,7 +152,7 @@ TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {
   QString warning;
   AnswerChain answers({FillWizard(target, {"Zeta"}), Warning(&warning)});
   Form->actFileNewWizardExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   EXPECT_TRUE(warning.contains("already exists")) << warning.toStdString();
   EXPECT_EQ(ReadBytes(target), other);
   EXPECT_TRUE(Form->Document().FileName().isEmpty());
@@ -163,7 +163,7 @@ TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
   Form->Document().NoteEntryChanged();
   AnswerChain answers({[](QWidget* w) { testsupport::clickButton(w, "btnCancel"); }}, {3000});
   Form->actFileNewWizardExecute();
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);
 }

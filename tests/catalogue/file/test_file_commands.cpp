@@ -39,7 +39,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenCollection) {
 TEST_F(FileCommands, OpenCancelledKeepsTheCollection) {
   AnswerChain answers({Cancel()});
   Form->actFileOpenExecute();
-  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), FileName);
 }
 
@@ -117,7 +117,7 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
   QString text;
   AnswerChain answers({Choose({target}), Warning(&text)});
   Form->actFileSaveAsExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   EXPECT_TRUE(text.startsWith("Could not copy")) << text.toStdString();
   EXPECT_EQ(Form->Document().FileName(), replaced);
   EXPECT_FALSE(QFileInfo::exists(target));
@@ -133,7 +133,7 @@ TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
                          qobject_cast<QDialog*>(w)->reject();
                        }});
   Form->actFileExternalNewExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   EXPECT_TRUE(properties);
   EXPECT_EQ(Form->Document().FileName(), target);
   TBigIniFile ini(target);
@@ -149,7 +149,7 @@ TEST_F(FileCommands, NewCancelledAtItsFileNameKeepsTheOpenCollection) {
   // No to saving first, then Cancel on the name: the open collection stays, changes and all.
   AnswerChain answers({No(), Cancel()});
   Form->actFileExternalNewExecute();
-  EXPECT_EQ(answers.Answered(), 2);
+  EXPECT_EQ(answers.answered(), 2);
   EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);

@@ -54,7 +54,7 @@ TEST_P(ProposedNames, ExportsProposeTheCollectionsNameAndZipToTheSections) {
   QString zip;
   AnswerChain written({Proposed(&zip, true), Close()});
   Form->actFileExportToZIPExecute();
-  EXPECT_EQ(written.Answered(), 2);
+  EXPECT_EQ(written.answered(), 2);
   EXPECT_TRUE(QFileInfo::exists(Dir + "docs/" + base + ".zip"));
 
   ClickSection("Trips");

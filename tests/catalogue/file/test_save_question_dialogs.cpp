@@ -66,7 +66,7 @@ TEST_F(SaveQuestion, CancelLeavesTheModifiedCollectionOpen) {
       // A second box (the file dialog, another question) would be answered here and counted.
       AnswerChain answers({way.answer, Cancel()}, {10000, 300});
       road.leave();
-      EXPECT_EQ(answers.Answered(), 1);
+      EXPECT_EQ(answers.answered(), 1);
       EXPECT_EQ(Form->Document().FileName(), FileName);
       EXPECT_TRUE(Form->Document().Modified());
       EXPECT_NE(Form->FindSectionNode("Alpha"), nullptr);

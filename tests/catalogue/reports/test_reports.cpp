@@ -171,7 +171,7 @@ class MissingWrong : public WindowTest {
                            dialog->accept();
                          }});
     Form->actReportsMissingWrongExecute();
-    EXPECT_EQ(answers.Answered(), 2);
+    EXPECT_EQ(answers.answered(), 2);
     return &FRows;
   }
   TListItems FRows;

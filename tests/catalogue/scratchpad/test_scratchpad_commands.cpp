@@ -151,7 +151,7 @@ TEST_F(ScratchPad, LoadIntoKeepsOnlyLinesNamingFilesAndMergesOrReplaces) {
                        Asked(&questions, c.reply == 6 ? Yes() : No()),
                        Warning(&shown)});
     Form->actScratchPadLoadIntoExecute();
-    EXPECT_EQ(chain.Answered(), 3);
+    EXPECT_EQ(chain.answered(), 3);
     EXPECT_EQ(questions, QStringList{"Merge, or Replace, Yes will Merge, No will Replace"});
     EXPECT_EQ(shown, c.message);
     EXPECT_EQ(OnDisk(), c.pad);
@@ -161,7 +161,7 @@ TEST_F(ScratchPad, LoadIntoKeepsOnlyLinesNamingFilesAndMergesOrReplaces) {
   testsupport::WriteBytes(list, (Dir + "a.jpg\r\n" + Dir + "b.jpg\r\n").toUtf8());
   AnswerChain chain({Choose({list}), No(), Warning(nullptr)});
   Form->actScratchPadLoadIntoExecute();
-  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(OnDisk(), QStringList{});
 }
 
@@ -171,7 +171,7 @@ TEST_F(ScratchPad, SaveToWritesThePadAsTheFileHoldsItNow) {
   const QString target = Dir + "saved.qvList";
   AnswerChain chain({Choose({Dir + "saved"})});  // the default extension is added
   Form->actScratchPadSaveToExecute();
-  EXPECT_EQ(chain.Answered(), 1);
+  EXPECT_EQ(chain.answered(), 1);
   EXPECT_EQ(testsupport::ReadBytes(target), (Cat() + "\r\n" + Beach() + "\r\n").toUtf8());
   EXPECT_EQ(Status(), "Scratch Pad saved to [" + target + "] 2 entries.");
 }
@@ -196,7 +196,7 @@ TEST_F(ScratchPad, ZipReplacesAnOldArchiveWithACompleteOne) {
   AnswerChain chain({Choose({zipFile}), [](QWidget* w) { testsupport::clickButton(w, "Yes"); },
                      Asked(&questions, No())});
   Form->actScratchPadZipFilesExecute();
-  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(chain.answered(), 3);
   EXPECT_FALSE(cursors.isEmpty());
   EXPECT_EQ(cursors.count(Qt::WaitCursor), cursors.size());
   EXPECT_EQ(questions, QStringList{"Would you like to now clear the list?"});
@@ -296,7 +296,7 @@ TEST_F(ScratchPad, CopyToReplacesADifferentFileOfTheSameNameOnlyWhenTold) {
     answers.push_back(Asked(&questions, No()));
     AnswerChain chain(answers);
     Form->actScratchPadCopyToExecute();
-    EXPECT_EQ(chain.Answered(), static_cast<int>(answers.size())) << c.what;
+    EXPECT_EQ(chain.answered(), static_cast<int>(answers.size())) << c.what;
     EXPECT_EQ(questions.filter("Replace it?").size(), static_cast<int>(c.replies.size())) << c.what;
     EXPECT_EQ(testsupport::ReadBytes(target + "dune.jpg"), c.dune) << c.what;
     EXPECT_EQ(testsupport::ReadBytes(target + "cat.jpg"), c.cat) << c.what;
@@ -308,7 +308,7 @@ TEST_F(ScratchPad, CopyToCancelledStillReportsAndOffersToClear) {
   QString shown;
   AnswerChain chain({Cancel(), Yes(), Warning(&shown)});
   Form->actScratchPadCopyToExecute();
-  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(Status(), "Completed Copy Scratch Pad Task");
   EXPECT_EQ(shown, "Scratch Pad is now empty!");
   EXPECT_EQ(OnDisk(), QStringList{});

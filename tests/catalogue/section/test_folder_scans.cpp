@@ -122,7 +122,7 @@ TEST_F(FolderScans, TreeImportCountsEmptyFoldersAsFailedAndSaves) {
   MakeFolder("two/empty", 0);
   AnswerChain chain({Choose({Dir + "root"}), Yes(), No()});  // whole tree; no "view added"
   Form->actSectionAddRootExecute();
-  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
   EXPECT_EQ(Form->StatusText(), QString("Finished Tree Import: Added [2] Failed To Add [1]"));
   EXPECT_FALSE(Form->Document().Modified());

@@ -55,7 +55,7 @@ TEST_F(PropertyCommands, SectionPropertiesRoundTrip) {
     testsupport::clickButton(dialog, "btnOK");
   }});
   Form->actSectionPropertiesExecute();
-  ASSERT_EQ(chain.Answered(), 1);
+  ASSERT_EQ(chain.answered(), 1);
   EXPECT_EQ(shown.Title, QString("Home"));
   EXPECT_EQ(shown.Rating, 4);
   EXPECT_EQ(shown.AssociatedDir, QString()) << "a folder that is gone shows empty";
@@ -102,7 +102,7 @@ TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) 
   {
     AnswerChain chain({clearNotes});
     Form->actSectionPropertiesExecute();
-    ASSERT_EQ(chain.Answered(), 1);
+    ASSERT_EQ(chain.answered(), 1);
   }
   const auto notesSection = [this] {
     TBigIniFile ini(FileName);
@@ -124,7 +124,7 @@ TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) 
     qobject_cast<QDialog*>(w)->reject();
   }});
   Form->actSectionPropertiesExecute();
-  EXPECT_EQ(chain.Answered(), 1);
+  EXPECT_EQ(chain.answered(), 1);
   EXPECT_TRUE(shown.Notes.isEmpty());
   EXPECT_EQ(notesSection(), QStringList{"Count=0"});
 }
@@ -151,7 +151,7 @@ TEST_F(PropertyCommands, SectionPropertiesGlobalTagsButtonOpensTheEditorFromInsi
     dialog->reject();
   }});
   Form->action("actSectionProperties")->trigger();
-  ASSERT_EQ(chain.Answered(), 1);
+  ASSERT_EQ(chain.answered(), 1);
   EXPECT_TRUE(editorOpened);
   EXPECT_TRUE(Form->FGlobalTags.contains("WORLDWIDE"));
 }
@@ -184,7 +184,7 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
     }});
     Form->Document().MarkUnmodified();
     Form->actFilePropertiesExecute();
-    ASSERT_EQ(chain.Answered(), 1);
+    ASSERT_EQ(chain.answered(), 1);
     EXPECT_EQ(shown.Title, QString("trip"));
     EXPECT_FALSE(shown.Author.isEmpty());
     EXPECT_EQ(Form->Document().Properties().Title, QString("trip"));

@@ -55,7 +55,7 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
     QString text;
     AnswerChain chain({c.name(), Warning(&text)});
     Form->actSectionAddExecute();
-    EXPECT_EQ(chain.Answered(), 2) << c.message;
+    EXPECT_EQ(chain.answered(), 2) << c.message;
     EXPECT_TRUE(text.contains(QLatin1String(c.message))) << text.toStdString();
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
@@ -130,7 +130,7 @@ TEST_F(SectionCommands, RenameMovesEveryEntryAndSurvivesARestart) {
     QString text;
     AnswerChain chain({Name("home"), Warning(&text)});
     Form->actSectionRenameExecute();
-    EXPECT_EQ(chain.Answered(), 2);
+    EXPECT_EQ(chain.answered(), 2);
     EXPECT_EQ(text, QString("You cannot have two section names the same!"));
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));

@@ -309,7 +309,7 @@ TEST_F(RowClickTest, DoubleClickOpensOnlyExistingFilesOrTheEntryEditor) {
                        qobject_cast<QDialog*>(w)->reject();
                      }});
   emit Form->lvContents->DoubleClicked(0);
-  EXPECT_EQ(chain.Answered(), 3);
+  EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(editor, "TfrmDLGNewEditor");
   EXPECT_EQ(catcher.opened.size(), 2);
 }

@@ -1,1 +1,0 @@
-// Placeholder unit for a library whose folder holds no units yet.
