@@ -62,7 +62,7 @@ TEST(DataRoundTrip, SavingALoadedCollectionWritesItsBytesBack) {
     TfrmMain form(*trip.variant);
     form.FormCreate();
     form.LoadCollection(file);
-    ASSERT_EQ(form.FFileName, file);
+    ASSERT_EQ(form.Document().FileName(), file);
     form.actFileSaveExecute();
 
     const QString expected = *trip.expected ? DataFile(trip.expected) : DataFile(trip.file);
