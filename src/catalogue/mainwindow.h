@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
 #include "collection/variant.h"
 
 class QLabel;
@@ -52,34 +54,6 @@ class TQuickEditor;
 class QToolButton;
 class QElapsedTimer;
 
-// The catalogue programs' settings and the paths derived from them.
-struct rOptions {
-  QString SettingsFile;
-  QString SettingsFolder;
-  QString ScratchPadFile;
-  QString BlackBoxFolder;
-  QString BackupDir;
-  QString LastFile;
-  bool SaveRelative = true;
-  QString Username;
-  QString DefaultEMail;
-  QString DefaultWebsite;
-  QString GlobalTagsFile;
-  QString FeaturedFile;
-  QString KeywordsFile;
-  QString PublishersFile;
-  bool AutoCaption = true;
-  bool AutoTag = true;
-  bool AutoFeatured = true;
-  bool AutoPublisher = true;
-  bool ScanProperties = true;
-  bool LoadPreview = true;
-  bool EnableAutoSave = true;
-  int AutoSaveInterval = 5;
-  bool EnableSectionTidy = true;
-  QString DefaultDocDir;
-};
-
 // The open collection's scan options.
 struct rProjectOptions {
   bool AutoCaption = true;
@@ -108,7 +82,7 @@ struct rProperties {
   rProjectOptions Options;
 };
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public TWindowServices {
   Q_OBJECT
  public:
   // The window is built without touching any file: FormCreate reads the settings.
@@ -117,7 +91,18 @@ class TfrmMain : public QMainWindow {
 
   const Variant& variant() const { return FVariant; }
   // The command with this action name ("actFileOpen"); nullptr when there is none.
-  QAction* action(const QString& name) const;
+  QAction* action(const QString& name) const override;
+
+  // --- What the commands of the group folders are given (catalogue/windowservices.h) ---
+  QWidget* DialogParent() override { return this; }
+  const Variant& ProgramVariant() const override { return FVariant; }
+  rOptions& Options() override { return FOptions; }
+  QString CollectionFileName() const override { return FFileName; }
+  bool& ScanSwitch(TScanSwitch which) override;
+  bool PaneShown(TPane pane) const override;
+  void ShowPane(TPane pane, bool shown) override;
+  QFileDialog* FolderDialog() override { return dlgDir; }
+  QStringList& ManagedList(TManagedList which) override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -149,12 +134,6 @@ class TfrmMain : public QMainWindow {
   QString StatusText() const;
 
   void actApplicationExitExecute();
-  void actSettingsToggleProjectExecute();
-  void actSettingsToggleQEditExecute();
-  void actSettingsToggleQFindExecute();
-  void actSettingsToggleRelativeExecute();
-  void actSettingsTogglePreviewExecute();
-  void actSettingsToggleAutoFilterExecute();
 
   // --- Collection file, load and save ---
   void actFileNewExecute();
@@ -184,7 +163,7 @@ class TfrmMain : public QMainWindow {
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
   void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
   void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);
-  TEntryListView* CurrentListView() const;
+  TEntryListView* CurrentListView() const override;
   void ZipBackup(const QString& fileName);
   void tvSectionsClick();
 
@@ -483,18 +462,7 @@ class TfrmMain : public QMainWindow {
   void tmrAutoSaveTimer();
   // Connects the three timers and Stop, and starts the two refresh timers.
   void BindBusyAndTimers();
-  void actHelpContentsExecute();
-  void actSelectAllExecute();
-  void actSelectNoneExecute();
-  void actSelectInvertExecute();
-  void actSettingsBackUpDirExecute();
-  void actScanAutoCaptionExecute();
-  void actScanAutoFeaturedExecute();
-  void actScanAutoTagExecute();
-  void actScanPropertiesExecute();
-  void actToolsViewBlackBoxExecute();
-  // About box and settings dialog (help/about.cpp, application/settings_command.cpp).
-  void actHelpAboutExecute();
+  // The settings dialog (application/settings_command.cpp).
   void actApplicationSettingsExecute();
 
   // --- Scratch pad, favourites, tag lists and the list managers ---
@@ -506,10 +474,9 @@ class TfrmMain : public QMainWindow {
   bool ChangeScratchPad(const std::function<bool(QStringList&)>& change);
   // Puts `fileName` first in a numbered path list of the settings file, drops the entries whose
   // file is gone and keeps at most 31 ("PictavoMRU", "PictavoFavMRU").
-  void AddToPathList(const QString& listName, const QString& fileName);
-  void AddToFavourites(const QString& fileName);
+  void AddToPathList(const QString& listName, const QString& fileName) override;
   // The quick editor's drop-downs shown again from the three global lists.
-  void RefillListCombos();
+  void RefillListCombos() override;
   void actScratchPadAddToExecute();
   void actScratchPadRemoveExecute();
   void actScratchPadClearExecute();
@@ -519,14 +486,8 @@ class TfrmMain : public QMainWindow {
   void actScratchPadZipFilesExecute();
   void actScratchPadCopyToExecute();
   void actScratchPadManagerExecute();
-  void actFavAddExecute();
-  void actFavDeleteExecute();
-  void actFavManagerExecute();
   void actApplicationTagsExecute();
   void actFileEditTagCloudExecute();
-  void actToolsFeaturedManagerExecute();
-  void actToolsKeywordsManagerExecute();
-  void actToolsPublisherManagerExecute();
 
   bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0

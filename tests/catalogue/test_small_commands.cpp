@@ -16,6 +16,7 @@
 #include "shared/pathutils.h"
 #include "support/modal.h"
 #include "widgets/entrylist.h"
+#include "support/commands.h"
 
 using windowtest::AnswerChain;
 using windowtest::Cancel;
@@ -126,7 +127,7 @@ TEST_P(HelpEachVariant, MissingHelpFileIsReported) {
     message = box->findChild<QPlainTextEdit*>("memWarning")->toPlainText();
     testsupport::closeByIcon(box);
   });
-  Form->actHelpContentsExecute();
+  testsupport::RunNamedCommand(*Form, "actHelpContents");
   EXPECT_TRUE(answer.answered());
   EXPECT_EQ(title, V().Title);
   EXPECT_EQ(message, "Help file missing, check installation!");

@@ -1,37 +1,41 @@
 // The open collection's scan options, each a check mark of its own.
 #include <QAction>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/scan/handlers.h"
 #include "shared/boxes/boxes.h"
 
 namespace {
 
 // Flips one scan option of the open collection and shows it as the command's check mark.
 // Without a collection the refresh timer shows the settings defaults again.
-bool Flip(TfrmMain& form, const char* command, bool rProjectOptions::*option) {
-  bool& value = form.FProperties.Options.*option;
+bool Flip(TWindowServices& window, const char* command, TScanSwitch option) {
+  bool& value = window.ScanSwitch(option);
   value = !value;
-  form.action(QString::fromLatin1(command))->setChecked(value);
+  window.action(QString::fromLatin1(command))->setChecked(value);
   return value;
 }
 
 }  // namespace
 
-void TfrmMain::actScanAutoCaptionExecute() {
-  Flip(*this, "actScanAutoCaption", &rProjectOptions::AutoCaption);
+void actScanAutoCaptionExecute(TCommandContext& context) {
+  Flip(context.Window(), "actScanAutoCaption", TScanSwitch::AutoCaption);
 }
 
-void TfrmMain::actScanAutoFeaturedExecute() {
-  Flip(*this, "actScanAutoFeatured", &rProjectOptions::AutoFeatured);
+void actScanAutoFeaturedExecute(TCommandContext& context) {
+  Flip(context.Window(), "actScanAutoFeatured", TScanSwitch::AutoFeatured);
 }
 
-void TfrmMain::actScanAutoTagExecute() { Flip(*this, "actScanAutoTag", &rProjectOptions::AutoTag); }
+void actScanAutoTagExecute(TCommandContext& context) {
+  Flip(context.Window(), "actScanAutoTag", TScanSwitch::AutoTag);
+}
 
-void TfrmMain::actScanPropertiesExecute() {
-  if (Flip(*this, "actScanProperties", &rProjectOptions::ScanProperties)) return;
+void actScanPropertiesExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  if (Flip(window, "actScanProperties", TScanSwitch::ScanProperties)) return;
   // Only a plain No keeps scanning on; closing the question leaves it off.
   if (Ask(QStringLiteral(
           "Turning this off speeds adding files, but stops reporting from working, are you sure?")) ==
       7)
-    Flip(*this, "actScanProperties", &rProjectOptions::ScanProperties);
+    Flip(window, "actScanProperties", TScanSwitch::ScanProperties);
 }
