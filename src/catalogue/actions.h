@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStyle>
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -40,7 +41,31 @@ enum TCommandFlag : unsigned {
   kNeverOn = 1 << 6,        // connected, but nothing turns it on
 };
 
-using TCommandHandler = void (TfrmMain::*)();
+class TCommandContext;
+
+// A command's handler: a function of its group's folder given the command's context, or, for the
+// groups whose commands are still the window's own, a member of the window.
+class TCommandHandler {
+ public:
+  using Function = void (*)(TCommandContext&);
+  using Member = void (TfrmMain::*)();
+
+  constexpr TCommandHandler() = default;
+  constexpr TCommandHandler(std::nullptr_t) {}
+  constexpr TCommandHandler(Function function) : FFunction(function) {}
+  constexpr TCommandHandler(Member member) : FMember(member) {}
+
+  explicit constexpr operator bool() const { return FFunction || FMember; }
+  friend constexpr bool operator==(const TCommandHandler& handler, std::nullptr_t) {
+    return !handler;
+  }
+  // Runs the handler on `form` (no guard, no busy switch: the binding adds those).
+  void Run(TfrmMain& form) const;
+
+ private:
+  Function FFunction = nullptr;
+  Member FMember = nullptr;
+};
 
 struct TCommandDef {
   const char* name;  // object name of the action, "actFileOpen"

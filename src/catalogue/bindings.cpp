@@ -5,8 +5,18 @@
 #include <QAction>
 
 #include "catalogue/actions.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/mainwindow.h"
 #include "widgets/guard.h"
+
+void TCommandHandler::Run(TfrmMain& form) const {
+  if (FMember) {
+    (form.*FMember)();
+    return;
+  }
+  TCommandContext context(form);
+  FFunction(context);
+}
 
 void TfrmMain::BindBuiltActions() {
   CreateFileDialogs();
@@ -24,20 +34,20 @@ void TfrmMain::BindCommand(const TCommandDef& def) {
     // Real wherever it is turned on, but nothing turns it on (Help: there is no help file to
     // ship), so it is connected without counting as bound.
     connect(act, &QAction::triggered, this,
-            [this, title, handler] { RunGuarded(title, [this, handler] { (this->*handler)(); }); });
+            [this, title, handler] { RunGuarded(title, [this, handler] { handler.Run(*this); }); });
     return;
   }
   if (def.flags & kNotACommand) {
     // Stop must get through while a command runs; a plain check mark changes nothing a
     // running command uses.
-    BindGuarded(act, title, [this, handler] { (this->*handler)(); });
+    BindGuarded(act, title, [this, handler] { handler.Run(*this); });
     return;
   }
   // A command does not start while another one runs (see RunCommand). The trigger has already
   // flipped a toggle's check mark; a refused toggle puts it back, so the mark keeps showing the
   // setting its handler did not change.
   BindGuarded(act, title, [this, act, handler] {
-    if (!RunCommand([this, handler] { (this->*handler)(); }) && act->isCheckable())
+    if (!RunCommand([this, handler] { handler.Run(*this); }) && act->isCheckable())
       act->setChecked(!act->isChecked());
   });
 }

@@ -17,6 +17,8 @@
 
 #include "catalogue/document.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
 #include "collection/variant.h"
 
 class QLabel;
@@ -53,35 +55,7 @@ class TQuickEditor;
 class QToolButton;
 class QElapsedTimer;
 
-// The catalogue programs' settings and the paths derived from them.
-struct rOptions {
-  QString SettingsFile;
-  QString SettingsFolder;
-  QString ScratchPadFile;
-  QString BlackBoxFolder;
-  QString BackupDir;
-  QString LastFile;
-  bool SaveRelative = true;
-  QString Username;
-  QString DefaultEMail;
-  QString DefaultWebsite;
-  QString GlobalTagsFile;
-  QString FeaturedFile;
-  QString KeywordsFile;
-  QString PublishersFile;
-  bool AutoCaption = true;
-  bool AutoTag = true;
-  bool AutoFeatured = true;
-  bool AutoPublisher = true;
-  bool ScanProperties = true;
-  bool LoadPreview = true;
-  bool EnableAutoSave = true;
-  int AutoSaveInterval = 5;
-  bool EnableSectionTidy = true;
-  QString DefaultDocDir;
-};
-
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public TWindowServices {
   Q_OBJECT
  public:
   // The window is built without touching any file: FormCreate reads the settings.
@@ -90,10 +64,19 @@ class TfrmMain : public QMainWindow {
 
   const Variant& variant() const { return FVariant; }
   // The open collection the window shows.
-  TCatalogueDocument& Document() { return *FDocument; }
+  TCatalogueDocument& Document() override { return *FDocument; }
   const TCatalogueDocument& Document() const { return *FDocument; }
   // The command with this action name ("actFileOpen"); nullptr when there is none.
-  QAction* action(const QString& name) const;
+  QAction* action(const QString& name) const override;
+
+  // --- What the commands of the group folders are given (catalogue/windowservices.h) ---
+  QWidget* DialogParent() override { return this; }
+  const Variant& ProgramVariant() const override { return FVariant; }
+  rOptions& Options() override { return FOptions; }
+  bool PaneShown(TPane pane) const override;
+  void ShowPane(TPane pane, bool shown) override;
+  QFileDialog* FolderDialog() override { return dlgDir; }
+  QStringList& ManagedList(TManagedList which) override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -125,12 +108,6 @@ class TfrmMain : public QMainWindow {
   QString StatusText() const;
 
   void actApplicationExitExecute();
-  void actSettingsToggleProjectExecute();
-  void actSettingsToggleQEditExecute();
-  void actSettingsToggleQFindExecute();
-  void actSettingsToggleRelativeExecute();
-  void actSettingsTogglePreviewExecute();
-  void actSettingsToggleAutoFilterExecute();
 
   // --- Collection file, load and save ---
   void actFileNewExecute();
@@ -160,7 +137,7 @@ class TfrmMain : public QMainWindow {
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
   void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
   void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);
-  TEntryListView* CurrentListView() const;
+  TEntryListView* CurrentListView() const override;
   void ZipBackup(const QString& fileName);
   void tvSectionsClick();
 
@@ -454,18 +431,7 @@ class TfrmMain : public QMainWindow {
   void tmrAutoSaveTimer();
   // Connects the three timers and Stop, and starts the two refresh timers.
   void BindBusyAndTimers();
-  void actHelpContentsExecute();
-  void actSelectAllExecute();
-  void actSelectNoneExecute();
-  void actSelectInvertExecute();
-  void actSettingsBackUpDirExecute();
-  void actScanAutoCaptionExecute();
-  void actScanAutoFeaturedExecute();
-  void actScanAutoTagExecute();
-  void actScanPropertiesExecute();
-  void actToolsViewBlackBoxExecute();
-  // About box and settings dialog (help/about.cpp, application/settings_command.cpp).
-  void actHelpAboutExecute();
+  // The settings dialog (application/settings_command.cpp).
   void actApplicationSettingsExecute();
 
   // --- Scratch pad, favourites, tag lists and the list managers ---
@@ -477,10 +443,9 @@ class TfrmMain : public QMainWindow {
   bool ChangeScratchPad(const std::function<bool(QStringList&)>& change);
   // Puts `fileName` first in a numbered path list of the settings file, drops the entries whose
   // file is gone and keeps at most 31 ("PictavoMRU", "PictavoFavMRU").
-  void AddToPathList(const QString& listName, const QString& fileName);
-  void AddToFavourites(const QString& fileName);
+  void AddToPathList(const QString& listName, const QString& fileName) override;
   // The quick editor's drop-downs shown again from the three global lists.
-  void RefillListCombos();
+  void RefillListCombos() override;
   void actScratchPadAddToExecute();
   void actScratchPadRemoveExecute();
   void actScratchPadClearExecute();
@@ -490,14 +455,8 @@ class TfrmMain : public QMainWindow {
   void actScratchPadZipFilesExecute();
   void actScratchPadCopyToExecute();
   void actScratchPadManagerExecute();
-  void actFavAddExecute();
-  void actFavDeleteExecute();
-  void actFavManagerExecute();
   void actApplicationTagsExecute();
   void actFileEditTagCloudExecute();
-  void actToolsFeaturedManagerExecute();
-  void actToolsKeywordsManagerExecute();
-  void actToolsPublisherManagerExecute();
 
   bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0

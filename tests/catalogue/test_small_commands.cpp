@@ -17,6 +17,7 @@
 #include "support/modal.h"
 #include "widgets/entrylist.h"
 #include "catalogue/document_setup.h"
+#include "support/commands.h"
 
 using windowtest::AnswerChain;
 using windowtest::Cancel;
@@ -127,7 +128,7 @@ TEST_P(HelpEachVariant, MissingHelpFileIsReported) {
     message = box->findChild<QPlainTextEdit*>("memWarning")->toPlainText();
     testsupport::closeByIcon(box);
   });
-  Form->actHelpContentsExecute();
+  testsupport::RunNamedCommand(*Form, "actHelpContents");
   EXPECT_TRUE(answer.answered());
   EXPECT_EQ(title, V().Title);
   EXPECT_EQ(message, "Help file missing, check installation!");

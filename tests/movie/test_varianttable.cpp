@@ -37,6 +37,7 @@
 #include "widgets/entrylist.h"
 #include "widgets/headercontrol.h"
 #include "catalogue/document_setup.h"
+#include "catalogue/fav/handlers.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
        [](VariantTable& t) {
          WriteBytes(t.FileName, kTwoSections);
          t.Form->AddToRecentFiles(t.FileName);
-         t.Form->AddToFavourites(t.FileName);
+         AddToFavourites(*t.Form, t.FileName);
          const QByteArray s = t.Settings();
          return Has(s, "[PictavoMRU]") + Has(s, "[PictavoFavMRU]") + Has(s, "[FilmavoMRU]") +
                 Has(s, "[FilmavoFavMRU]");

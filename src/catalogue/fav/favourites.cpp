@@ -2,7 +2,10 @@
 // programs of the suite share, so each command opens the file afresh and lets go at once.
 #include <memory>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/fav/handlers.h"
+#include "catalogue/options.h"
+#include "collection/variant.h"
 #include "dialogs/dlgfavmanager.h"
 #include "shared/bigini.h"
 
@@ -23,25 +26,32 @@ void WriteFavourites(const QString& settingsFile, const QString& listName, const
 
 }  // namespace
 
-void TfrmMain::AddToFavourites(const QString& fileName) {
-  AddToPathList(FVariant.FavMRUList, fileName);
+void AddToFavourites(TWindowServices& window, const QString& fileName) {
+  window.AddToPathList(window.ProgramVariant().FavMRUList, fileName);
 }
 
-void TfrmMain::actFavAddExecute() {
-  if (!Document().FileName().isEmpty()) AddToFavourites(Document().FileName());
+void actFavAddExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString fileName = context.Document().FileName();
+  if (!fileName.isEmpty()) AddToFavourites(window, fileName);
 }
 
-void TfrmMain::actFavDeleteExecute() {
-  QStringList list = ReadFavourites(FOptions.SettingsFile, FVariant.FavMRUList);
-  list.removeAll(Document().FileName());
-  WriteFavourites(FOptions.SettingsFile, FVariant.FavMRUList, list);
+void actFavDeleteExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& settingsFile = window.Options().SettingsFile;
+  const QString& listName = window.ProgramVariant().FavMRUList;
+  QStringList list = ReadFavourites(settingsFile, listName);
+  list.removeAll(context.Document().FileName());
+  WriteFavourites(settingsFile, listName, list);
 }
 
-void TfrmMain::actFavManagerExecute() {
-  auto dialog = std::make_unique<TfrmDLGFavManager>(FVariant, this);
-  dialog->SetFavs(ReadFavourites(FOptions.SettingsFile, FVariant.FavMRUList));
+void actFavManagerExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& settingsFile = window.Options().SettingsFile;
+  const QString& listName = window.ProgramVariant().FavMRUList;
+  auto dialog = std::make_unique<TfrmDLGFavManager>(window.ProgramVariant(), window.DialogParent());
+  dialog->SetFavs(ReadFavourites(settingsFile, listName));
   // The settings file is opened again for the write: the other programs may have changed it
   // while the dialog was open.
-  if (dialog->exec() == QDialog::Accepted)
-    WriteFavourites(FOptions.SettingsFile, FVariant.FavMRUList, dialog->Favs());
+  if (dialog->exec() == QDialog::Accepted) WriteFavourites(settingsFile, listName, dialog->Favs());
 }

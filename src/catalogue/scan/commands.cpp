@@ -1,24 +1,24 @@
 // The Scan commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/scan/handlers.h"
 
 const TCommandGroup& ScanCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actScanAutoCaption",
        .caption = "Auto Caption",
-       .handler = &TfrmMain::actScanAutoCaptionExecute,
+       .handler = &actScanAutoCaptionExecute,
        .flags = kCheckable},
       {.name = "actScanAutoFeatured",
        .caption = "Auto Featured",
-       .handler = &TfrmMain::actScanAutoFeaturedExecute,
+       .handler = &actScanAutoFeaturedExecute,
        .flags = kCheckable},
       {.name = "actScanAutoTag",
        .caption = "Auto Tag",
-       .handler = &TfrmMain::actScanAutoTagExecute,
+       .handler = &actScanAutoTagExecute,
        .flags = kCheckable},
       {.name = "actScanProperties",
        .caption = "Toggle Scanning Properties",
-       .handler = &TfrmMain::actScanPropertiesExecute,
+       .handler = &actScanPropertiesExecute,
        .flags = kCheckable | kKeptWhileBusy},
   };
   static const TCommandGroup kGroup{"actScan", "Scan", kCommands};

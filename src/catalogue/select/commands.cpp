@@ -1,24 +1,24 @@
 // The Select commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/select/handlers.h"
 
 const TCommandGroup& SelectCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actSelectAll",
        .caption = "Select All",
        .shortcut = "Ctrl+A",
-       .handler = &TfrmMain::actSelectAllExecute,
+       .handler = &actSelectAllExecute,
        .needs = kFile,
        .icon = QStyle::SP_DialogApplyButton},
       {.name = "actSelectNone",
        .caption = "Select None",
        .shortcut = "Alt+N",
-       .handler = &TfrmMain::actSelectNoneExecute,
+       .handler = &actSelectNoneExecute,
        .needs = kFile | kSelCount},
       {.name = "actSelectInvert",
        .caption = "Invert Selection",
        .shortcut = "Alt+I",
-       .handler = &TfrmMain::actSelectInvertExecute,
+       .handler = &actSelectInvertExecute,
        .needs = kFile},
   };
   static const TCommandGroup kGroup{"actSelect", "Select", kCommands};

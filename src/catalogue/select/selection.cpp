@@ -1,15 +1,20 @@
 // Selecting rows of the current view.
 #include <QItemSelectionModel>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/select/handlers.h"
 #include "widgets/entrylist.h"
 
-void TfrmMain::actSelectAllExecute() { CurrentListView()->SelectAll(); }
+void actSelectAllExecute(TCommandContext& context) {
+  context.Window().CurrentListView()->SelectAll();
+}
 
-void TfrmMain::actSelectNoneExecute() { CurrentListView()->ClearSelection(); }
+void actSelectNoneExecute(TCommandContext& context) {
+  context.Window().CurrentListView()->ClearSelection();
+}
 
-void TfrmMain::actSelectInvertExecute() {
-  TEntryListView* view = CurrentListView();
+void actSelectInvertExecute(TCommandContext& context) {
+  TEntryListView* view = context.Window().CurrentListView();
   TListItems& items = view->Items();
   if (items.Count() == 0) return;
   // One range operation, so a view of 100,000 rows flips at once.

@@ -3,45 +3,55 @@
 #include <QAction>
 #include <QFileDialog>
 
+#include "catalogue/commandcontext.h"
 #include "catalogue/file/filedialogs.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/settings/handlers.h"
 #include "shared/pathutils.h"
 
 namespace {
 
 // The check mark of a pane toggle always shows whether its pane is visible.
-void TogglePane(TfrmMain& form, QWidget* pane, const char* command) {
-  form.SetPaneVisible(pane, pane->isHidden());
-  form.action(QString::fromLatin1(command))->setChecked(!pane->isHidden());
+void TogglePane(TWindowServices& window, TPane pane, const char* command) {
+  window.ShowPane(pane, !window.PaneShown(pane));
+  window.action(QString::fromLatin1(command))->setChecked(window.PaneShown(pane));
+}
+
+// The plain switches: the action's own check mark (already flipped by the trigger) is the value.
+bool CheckMark(TWindowServices& window, const char* command) {
+  return window.action(QString::fromLatin1(command))->isChecked();
 }
 
 }  // namespace
 
-void TfrmMain::actSettingsToggleProjectExecute() {
-  TogglePane(*this, pnlProject, "actSettingsToggleProject");
+void actSettingsToggleProjectExecute(TCommandContext& context) {
+  TogglePane(context.Window(), TPane::Project, "actSettingsToggleProject");
 }
 
-void TfrmMain::actSettingsToggleQEditExecute() {
-  TogglePane(*this, pnlQEdit, "actSettingsToggleQEdit");
+void actSettingsToggleQEditExecute(TCommandContext& context) {
+  TogglePane(context.Window(), TPane::QEdit, "actSettingsToggleQEdit");
 }
 
-void TfrmMain::actSettingsToggleQFindExecute() {
-  TogglePane(*this, pnlFind, "actSettingsToggleQFind");
+void actSettingsToggleQFindExecute(TCommandContext& context) {
+  TogglePane(context.Window(), TPane::Find, "actSettingsToggleQFind");
 }
 
-// The plain switches: the action's own check mark (already flipped by the trigger) is the value.
-void TfrmMain::actSettingsToggleRelativeExecute() {
-  FOptions.SaveRelative = action(QStringLiteral("actSettingsToggleRelative"))->isChecked();
+void actSettingsToggleRelativeExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  window.Options().SaveRelative = CheckMark(window, "actSettingsToggleRelative");
 }
 
-void TfrmMain::actSettingsTogglePreviewExecute() {
-  FOptions.LoadPreview = action(QStringLiteral("actSettingsTogglePreview"))->isChecked();
+void actSettingsTogglePreviewExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  window.Options().LoadPreview = CheckMark(window, "actSettingsTogglePreview");
 }
 
 // The check mark is the setting: the filter routines read it when they run.
-void TfrmMain::actSettingsToggleAutoFilterExecute() {}
+void actSettingsToggleAutoFilterExecute(TCommandContext&) {}
 
-void TfrmMain::actSettingsBackUpDirExecute() {
-  if (RunFileDialog(dlgDir, AppendBackslash(FOptions.BackupDir)))
-    FOptions.BackupDir = AppendBackslash(dlgDir->selectedFiles().first());
+void actSettingsBackUpDirExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  QFileDialog* dialog = window.FolderDialog();
+  if (RunFileDialog(dialog, AppendBackslash(window.Options().BackupDir)))
+    window.Options().BackupDir = AppendBackslash(dialog->selectedFiles().first());
 }

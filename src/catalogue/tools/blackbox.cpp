@@ -1,8 +1,10 @@
 // The folder of the copies each save takes before it writes.
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/options.h"
+#include "catalogue/tools/handlers.h"
 #include "platform/shellopen.h"
 #include "shared/pathutils.h"
 
-void TfrmMain::actToolsViewBlackBoxExecute() {
-  platform::ShellOpenFile(AppendBackslash(FOptions.BlackBoxFolder));
+void actToolsViewBlackBoxExecute(TCommandContext& context) {
+  platform::ShellOpenFile(AppendBackslash(context.Window().Options().BlackBoxFolder));
 }

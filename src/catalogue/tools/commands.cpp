@@ -1,21 +1,21 @@
 // The Tools commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/tools/handlers.h"
 
 const TCommandGroup& ToolsCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actToolsFeaturedManager",
        .caption = "Featured Manager",
-       .handler = &TfrmMain::actToolsFeaturedManagerExecute},
+       .handler = &actToolsFeaturedManagerExecute},
       {.name = "actToolsKeywordsManager",
        .caption = "Keywords Manager",
-       .handler = &TfrmMain::actToolsKeywordsManagerExecute},
+       .handler = &actToolsKeywordsManagerExecute},
       {.name = "actToolsPublisherManager",
        .caption = "Publisher Manager",
-       .handler = &TfrmMain::actToolsPublisherManagerExecute},
+       .handler = &actToolsPublisherManagerExecute},
       {.name = "actToolsViewBlackBox",
        .caption = "View BlackBox",
-       .handler = &TfrmMain::actToolsViewBlackBoxExecute},
+       .handler = &actToolsViewBlackBoxExecute},
       {.name = "actToolsScanForFiles", .caption = "Scan for Files", .flags = kHidden},
   };
   static const TCommandGroup kGroup{"actTools", "Tools", kCommands};

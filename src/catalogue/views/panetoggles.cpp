@@ -2,11 +2,19 @@
 // page switch. The commands of the same name do the work, so button and command always agree.
 #include <QStackedWidget>
 
+#include "catalogue/commandcontext.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/settings/handlers.h"
 
-void TfrmMain::btnCloseProjectClick() { actSettingsToggleProjectExecute(); }
+void TfrmMain::btnCloseProjectClick() {
+  TCommandContext context(*this);
+  actSettingsToggleProjectExecute(context);
+}
 
-void TfrmMain::btnCloseQEditClick() { actSettingsToggleQEditExecute(); }
+void TfrmMain::btnCloseQEditClick() {
+  TCommandContext context(*this);
+  actSettingsToggleQEditExecute(context);
+}
 
 // The collection page goes with the section view.
 void TfrmMain::pcProjectChange(int page) {

@@ -2,9 +2,11 @@
 
 #include <QListWidget>
 
+#include "catalogue/fav/handlers.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgfavmanager.h"
 #include "shared/bigini.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(Favourites, AddingPutsTheFileFirstDropsGoneFilesAndCutsLongLists) {
   };
   for (const Case& c : cases) {
     SetFavs(c.before);
-    Form->AddToFavourites(c.added);
+    AddToFavourites(*Form, c.added);
     EXPECT_EQ(Favs(), c.after) << c.what;
   }
 }
@@ -61,11 +63,11 @@ TEST_F(Favourites, AddAndDeleteTakeTheOpenCollection) {
   Form->LoadCollection(FileName);
   const QStringList files = Files(2);
   SetFavs(files);
-  Form->actFavAddExecute();
+  testsupport::RunNamedCommand(*Form, "actFavAdd");
   EXPECT_EQ(Favs(), (QStringList{FileName, files[0], files[1]}));
-  Form->actFavDeleteExecute();
+  testsupport::RunNamedCommand(*Form, "actFavDelete");
   EXPECT_EQ(Favs(), files);
-  Form->actFavDeleteExecute();  // not listed: written back unchanged
+  testsupport::RunNamedCommand(*Form, "actFavDelete");  // not listed: written back unchanged
   EXPECT_EQ(Favs(), files);
 }
 
@@ -80,7 +82,7 @@ TEST_F(Favourites, ManagerReplacesTheListOnOkOnly) {
     dialog->SetFavs({files[2], files[0]});
     testsupport::clickButton(dialog, "btnOK");
   }});
-  Form->actFavManagerExecute();
+  testsupport::RunNamedCommand(*Form, "actFavManager");
   EXPECT_EQ(shown, files);
   EXPECT_EQ(Favs(), (QStringList{files[2], files[0]}));
 
@@ -88,7 +90,7 @@ TEST_F(Favourites, ManagerReplacesTheListOnOkOnly) {
     qobject_cast<TfrmDLGFavManager*>(w)->SetFavs({});
     testsupport::clickButton(w, "btnCancel");
   }});
-  Form->actFavManagerExecute();
+  testsupport::RunNamedCommand(*Form, "actFavManager");
   EXPECT_EQ(Favs(), (QStringList{files[2], files[0]}));
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlglistmanager.h"
 #include "shared/listfile.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ QStringList ComboItems(const QComboBox* combo) {
 TEST_F(ListManagers, EachEditsItsListAndSavesItConfirmedOrNot) {
   TfrmMain& form = *Form;
   struct Case {
-    void (TfrmMain::*command)();
+    const char* command;
     const char* title;
     QStringList* list;
     QString file;
     QComboBox* combo;
   } cases[] = {
-      {&TfrmMain::actToolsFeaturedManagerExecute, "Featured, Subject, Actor(ess) Manager",
+      {"actToolsFeaturedManager", "Featured, Subject, Actor(ess) Manager",
        &form.FFeaturedList, form.FOptions.FeaturedFile, form.txtSubject},
-      {&TfrmMain::actToolsKeywordsManagerExecute, "Keywords Manager", &form.FKeywordsList,
+      {"actToolsKeywordsManager", "Keywords Manager", &form.FKeywordsList,
        form.FOptions.KeywordsFile, form.txtKeywords},
-      {&TfrmMain::actToolsPublisherManagerExecute, "Publisher Manager", &form.FPublishersList,
+      {"actToolsPublisherManager", "Publisher Manager", &form.FPublishersList,
        form.FOptions.PublishersFile, form.txtPublisher},
   };
   for (const Case& c : cases) {
@@ -44,7 +45,7 @@ TEST_F(ListManagers, EachEditsItsListAndSavesItConfirmedOrNot) {
       dialog->SetItems({"Old", "New"});
       testsupport::clickButton(dialog, "btnOK");
     }});
-    (form.*c.command)();
+    testsupport::RunNamedCommand(form, c.command);
     EXPECT_EQ(title, c.title);
     EXPECT_EQ(*c.list, (QStringList{"Old", "New"})) << c.title;
     EXPECT_EQ(testsupport::ReadBytes(c.file), "Old\r\nNew\r\n") << c.title;
@@ -56,7 +57,7 @@ TEST_F(ListManagers, EachEditsItsListAndSavesItConfirmedOrNot) {
       qobject_cast<TfrmDLGListManager*>(w)->SetItems({});
       testsupport::clickButton(w, "btnCancel");
     }});
-    (form.*c.command)();
+    testsupport::RunNamedCommand(form, c.command);
     EXPECT_EQ(testsupport::ReadBytes(c.file), "Old\r\nNew\r\n") << c.title;
   }
 }

@@ -21,6 +21,7 @@
 #include "widgets/fitimage.h"
 #include "shared/bigini.h"
 #include "collection/filtercodes.h"
+#include "support/commands.h"
 
 using namespace windowtest;
 using testsupport::ModalAnswer;
@@ -301,7 +302,7 @@ TEST_F(RowClickTest, DoubleClickOpensOnlyExistingFilesOrTheEntryEditor) {
 
   // With the quick editor hidden the double click opens the entry editor instead; the row now
   // names a folder, so the editor first reports the file missing and no picture to measure.
-  Form->actSettingsToggleQEditExecute();
+  testsupport::RunNamedCommand(*Form, "actSettingsToggleQEdit");
   ASSERT_TRUE(Form->pnlQEdit->isHidden());
   QString editor;
   AnswerChain chain({Warning(nullptr), Warning(nullptr), [&editor](QWidget* w) {

@@ -1,0 +1,7 @@
+#pragma once
+// The Help commands.
+
+class TCommandContext;
+
+void actHelpContentsExecute(TCommandContext& context);
+void actHelpAboutExecute(TCommandContext& context);
