@@ -186,22 +186,22 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options) {
   auto write = [&](const QString& ident, const QString& value) { ini.WriteString(entrySection, ident, value); };
-  write(ckey::kFilename, row.Caption);
+  write(ckey::kFilename, row.FileName());
   write(ckey::kPath,
-        StoredEntryPath(SubItem(row, kFolder), row.Caption, options.CollectionFolder, options.SaveRelative));
-  write(ckey::kSize, StripUnits(SubItem(row, kSize)));
-  write(ckey::kWidth, StripUnits(SubItem(row, kWidth)));
-  write(ckey::kHeight, StripUnits(SubItem(row, kHeight)));
-  write(ckey::kMD5, SubItem(row, kMD5));
-  write(ckey::kCaption, SubItem(row, kCaption));
-  write(ckey::kDescription, SubItem(row, kDescription));
-  write(ckey::kTags, SubItem(row, kTags));
-  write(ckey::kPublisher, SubItem(row, kPublisher));
-  write(ckey::kRating, SubItem(row, kRating));
-  if (options.WriteSection) write(ckey::kSection, SubItem(row, kSection));
-  write(ckey::kForeColor, SubItem(row, kForeColor));
-  write(ckey::kBackColor, SubItem(row, kBackColor));
-  write(ckey::kGUID, SubItem(row, kGUID));
+        StoredEntryPath(row.Folder(), row.FileName(), options.CollectionFolder, options.SaveRelative));
+  write(ckey::kSize, StripUnits(row.Size()));
+  write(ckey::kWidth, StripUnits(row.Width()));
+  write(ckey::kHeight, StripUnits(row.Height()));
+  write(ckey::kMD5, row.MD5());
+  write(ckey::kCaption, row.EntryCaption());
+  write(ckey::kDescription, row.Description());
+  write(ckey::kTags, row.Tags());
+  write(ckey::kPublisher, row.Publisher());
+  write(ckey::kRating, row.Rating());
+  if (options.WriteSection) write(ckey::kSection, row.Section());
+  write(ckey::kForeColor, row.ForeColor());
+  write(ckey::kBackColor, row.BackColor());
+  write(ckey::kGUID, row.GUID());
   ini.WriteInteger(entrySection, ckey::kIndex, row.ImageIndex);
   // The missing mark is worked out from the disk each time a section is shown; it is never
   // stored over the entry's own state (an unplugged drive would mark its entries for good).

@@ -204,7 +204,7 @@ void TfrmMain::actContentCheckExistsExecute() {
     for (int i = rows.Count() - 1; i >= 0; --i) {
       run.Show(i);
       const TListItem& row = rows[i];
-      const QString name = row.Caption;
+      const QString name = row.FileName();
       const QFileInfo file(AppendBackslash(row.SubItems.value(0)) + name);
       run.Status(QStringLiteral("Checking ") + name + QStringLiteral(" ..."));
       if (file.exists() && !file.isDir()) {
