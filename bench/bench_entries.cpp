@@ -77,9 +77,9 @@ void GiveRowsFiles(TfrmMain& form, const QString& folder, const QString& section
   TListItems& rows = form.lvContents->Items();
   for (int i = 0; i < rows.Count(); ++i) {
     TListItem& row = rows[i];
-    row.Caption = QStringLiteral("picture%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-    row.SubItems[entryrow::kFolder] = folder + QLatin1Char('/');
-    QFile file(QDir(folder).filePath(row.Caption));
+    row.SetFileName(QStringLiteral("picture%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+    row.SetFolder(folder + QLatin1Char('/'));
+    QFile file(QDir(folder).filePath(row.FileName()));
     if (!file.open(QIODevice::WriteOnly) || file.write("x") != 1) Fail("cannot write a picture file");
   }
   form.SaveSectionEntries(section);
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   });
   const QString guid = SubItem(form->lvContents->Items()[0], entryrow::kGUID);
   const QString publisher = QStringLiteral("Publisher of run %1").arg(run);
-  if (form->lvAll->Items()[form->FindInAllView(shown, guid)].SubItems[entryrow::kPublisher] != publisher ||
+  if (form->lvAll->Items()[form->FindInAllView(shown, guid)].Publisher() != publisher ||
       TBigIniFile(copy.File).ReadString(shown + QLatin1Char('_') + guid, QStringLiteral("Publisher"), QString()) !=
           publisher)
     Fail("Set Fields did not reach the all-entries view and the file");
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     SelectAllRows(*form);
     form->actContentRenameToExecute();
   });
-  if (!form->lvContents->Items()[0].Caption.startsWith(masks[run % 2].left(2)))
+  if (!form->lvContents->Items()[0].FileName().startsWith(masks[run % 2].left(2)))
     Fail("the files were not renamed");
 
   // The same files renamed back and forth by a plain loop.

@@ -24,10 +24,10 @@ constexpr int kRuns = 3;
 
 // One entry row as the collection loader builds it.
 void FillRow(TListItem& row, int i) {
-  row.Caption = QStringLiteral("IMG_%1.jpg").arg(i);
+  row.SetFileName(QStringLiteral("IMG_%1.jpg").arg(i));
   row.SubItems << QStringLiteral("/home/user/Pictures/Holiday/") << QStringLiteral("1,234,567 bytes")
                << QStringLiteral("4,000px") << QStringLiteral("3,000px")
-               << QStringLiteral("d41d8cd98f00b204e9800998ecf8427e") << row.Caption
+               << QStringLiteral("d41d8cd98f00b204e9800998ecf8427e") << row.FileName()
                << QString() << QStringLiteral("BEACH,SUN") << QString() << QStringLiteral("0")
                << (i % 3 == 0 ? QStringLiteral("clRed") : QStringLiteral("clWindowText"))
                << QStringLiteral("clWindow") << QStringLiteral("{00000000-0000-0000-0000-000000000000}")
@@ -94,7 +94,7 @@ int ReportFillRatio(int runs) {
   });
   double bytes = 0;
   for (const TListItem& row : rows) {
-    bytes += row.Caption.size() * 2;
+    bytes += row.FileName().size() * 2;
     for (const QString& sub : row.SubItems.mid(0)) bytes += sub.size() * 2;
   }
   const double megabytes = bytes / 1e6;

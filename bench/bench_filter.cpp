@@ -49,7 +49,7 @@ void FillWindow(TfrmMain& form, const GeneratedCollection& collection, const Col
       const QString key = section + u'_' + guid;
       auto read = [&](const char* name) { return ini.ReadString(key, QLatin1String(name), QString()); };
       TListItem& row = rows.Add();
-      row.Caption = read("Filename");
+      row.SetFileName(read("Filename"));
       row.SubItems = {read("Path"),
                       read("Size") + " bytes",
                       read("Width") + "px",

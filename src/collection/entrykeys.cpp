@@ -185,22 +185,22 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options) {
   auto write = [&](const QString& ident, const QString& value) { ini.WriteString(entrySection, ident, value); };
-  write(QStringLiteral("Filename"), row.Caption);
+  write(QStringLiteral("Filename"), row.FileName());
   write(QStringLiteral("Path"),
-        StoredEntryPath(SubItem(row, kFolder), row.Caption, options.CollectionFolder, options.SaveRelative));
-  write(QStringLiteral("Size"), StripUnits(SubItem(row, kSize)));
-  write(QStringLiteral("Width"), StripUnits(SubItem(row, kWidth)));
-  write(QStringLiteral("Height"), StripUnits(SubItem(row, kHeight)));
-  write(QStringLiteral("MD5"), SubItem(row, kMD5));
-  write(QStringLiteral("Caption"), SubItem(row, kCaption));
-  write(QStringLiteral("Description"), SubItem(row, kDescription));
-  write(QStringLiteral("Tags"), SubItem(row, kTags));
-  write(QStringLiteral("Publisher"), SubItem(row, kPublisher));
-  write(QStringLiteral("Rating"), SubItem(row, kRating));
-  if (options.WriteSection) write(QStringLiteral("Section"), SubItem(row, kSection));
-  write(QStringLiteral("ForeColor"), SubItem(row, kForeColor));
-  write(QStringLiteral("BackColor"), SubItem(row, kBackColor));
-  write(QStringLiteral("GUID"), SubItem(row, kGUID));
+        StoredEntryPath(row.Folder(), row.FileName(), options.CollectionFolder, options.SaveRelative));
+  write(QStringLiteral("Size"), StripUnits(row.Size()));
+  write(QStringLiteral("Width"), StripUnits(row.Width()));
+  write(QStringLiteral("Height"), StripUnits(row.Height()));
+  write(QStringLiteral("MD5"), row.MD5());
+  write(QStringLiteral("Caption"), row.EntryCaption());
+  write(QStringLiteral("Description"), row.Description());
+  write(QStringLiteral("Tags"), row.Tags());
+  write(QStringLiteral("Publisher"), row.Publisher());
+  write(QStringLiteral("Rating"), row.Rating());
+  if (options.WriteSection) write(QStringLiteral("Section"), row.Section());
+  write(QStringLiteral("ForeColor"), row.ForeColor());
+  write(QStringLiteral("BackColor"), row.BackColor());
+  write(QStringLiteral("GUID"), row.GUID());
   ini.WriteInteger(entrySection, QStringLiteral("Index"), row.ImageIndex);
   // The missing mark is worked out from the disk each time a section is shown; it is never
   // stored over the entry's own state (an unplugged drive would mark its entries for good).

@@ -79,13 +79,13 @@ bool TSubItems::operator==(const TSubItems& other) const {
 const QString& SubItem(const TListItem& row, int index) { return row.SubItems[index]; }
 
 QString EntryFilePath(const TListItem& row) {
-  return AppendBackslash(SubItem(row, entryrow::kFolder)) + row.Caption;
+  return AppendBackslash(row.Folder()) + row.FileName();
 }
 
 QString EntrySectionName(const TListItem& row) {
   // One allocation: a filter rebuild names every entry of the collection.
-  const QString& section = SubItem(row, entryrow::kSection);
-  const QString& guid = SubItem(row, entryrow::kGUID);
+  const QString& section = row.Section();
+  const QString& guid = row.GUID();
   QString name;
   name.reserve(section.size() + 1 + guid.size());
   return name.append(section).append(u'_').append(guid);
@@ -99,8 +99,8 @@ bool IsExistingFile(const QString& path) {
 bool ComputeOrientation(const TListItem& row, int& orientation) {
   bool widthOk = false;
   bool heightOk = false;
-  const int width = StripUnits(SubItem(row, entryrow::kWidth)).toInt(&widthOk);
-  const int height = StripUnits(SubItem(row, entryrow::kHeight)).toInt(&heightOk);
+  const int width = StripUnits(row.Width()).toInt(&widthOk);
+  const int height = StripUnits(row.Height()).toInt(&heightOk);
   if (!widthOk || !heightOk) return false;
   // Equal sides count as portrait; "Square" is only ever chosen by hand.
   orientation = width > height ? 0 : 1;

@@ -210,7 +210,7 @@ constexpr int kFindFields[] = {entryrow::kFolder, entryrow::kDescription, entryr
 
 void PrefetchFindText(const TListItem& row, bool fields) {
   if (!fields) {
-    __builtin_prefetch(row.Caption.constData());
+    __builtin_prefetch(row.FileName().constData());
     for (int field : kFindFields) __builtin_prefetch(&SubItem(row, field));
     return;
   }
@@ -218,7 +218,7 @@ void PrefetchFindText(const TListItem& row, bool fields) {
 }
 
 bool FindMatchesRow(const TListItem& row, QStringView upperNeedle) {
-  if (ContainsAsciiUpper(row.Caption, upperNeedle)) return true;
+  if (ContainsAsciiUpper(row.FileName(), upperNeedle)) return true;
   for (int field : kFindFields)
     if (ContainsAsciiUpper(SubItem(row, field), upperNeedle)) return true;
   return false;

@@ -16,7 +16,7 @@ QString CsvField(const QString& value, bool alwaysQuoted) {
 QString MissWrongCsvLine(const TListItem& row) {
   // Sub-items of a report row: 0 path, 1 size, 2 width, 3 height, 4 MD5, 5 section, 6 notes.
   QStringList fields;
-  fields << CsvField(AppendBackslash(SubItem(row, 0)) + row.Caption, true);
+  fields << CsvField(AppendBackslash(SubItem(row, 0)) + row.FileName(), true);
   for (int sub = 1; sub <= 5; ++sub) fields << CsvField(SubItem(row, sub), false);
   fields << CsvField(SubItem(row, 6), true);
   return fields.join(QLatin1Char(','));

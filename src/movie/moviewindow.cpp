@@ -52,7 +52,7 @@ void TfrmMovie::GetImageInfo(const QString& fileName, FImageProperty& prop,
 }
 
 TfrmMain::TDuplicateKey TfrmMovie::DuplicateKey(const TListItem& row) const {
-  return MovieRowKey(row.Caption, row.SubItems.value(entryrow::kFolder));
+  return MovieRowKey(row.FileName(), row.Folder());
 }
 
 bool TfrmMovie::IsFileInSection(const QString& fileName) {

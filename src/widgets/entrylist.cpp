@@ -225,7 +225,7 @@ int TListItems::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TListItems::CellText(const TListItem& item, int column) const {
-  if (column == 0) return item.Caption;
+  if (column == 0) return item.FileName();
   const int sub = column - 1;
   return sub < item.SubItems.size() ? item.SubItems[sub] : QString();
 }
@@ -249,7 +249,7 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
       // A row draws in its own colours only when both names are colours.
       if (item.SubItems.size() <= entryrow::kBackColor) return {};
       if (FEqualColorsUseDefaults &&
-          item.SubItems[entryrow::kForeColor] == item.SubItems[entryrow::kBackColor]) {
+          item.ForeColor() == item.BackColor()) {
         // The row lives in FRows, which is not const: only this accessor is. The two names are
         // not shown in any column, so no view needs telling.
         auto& names = const_cast<TListItem&>(item).SubItems;
@@ -258,8 +258,8 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
         names[entryrow::kBackColor] = QStringLiteral("clWindow");
         return {};
       }
-      const QColor* fore = EntryColor(item.SubItems[entryrow::kForeColor]);
-      const QColor* back = EntryColor(item.SubItems[entryrow::kBackColor]);
+      const QColor* fore = EntryColor(item.ForeColor());
+      const QColor* back = EntryColor(item.BackColor());
       if (!fore || !back) return {};
       return role == Qt::ForegroundRole ? *fore : *back;
     }

@@ -38,10 +38,10 @@ inline QStringList EntryTexts(TfrmMain& form, const QString& fileName) {
   const TListItems& rows = form.lvAll->Items();
   for (int i = 0; i < rows.Count(); ++i) {
     const TListItem& row = rows[i];
-    QStringList cells = {row.Caption};
+    QStringList cells = {row.FileName()};
     for (int k = 0; k <= entryrow::kSection; ++k) cells << SubItem(row, k);
     cells << QString::number(row.ImageIndex);
-    const QString entry = SubItem(row, entryrow::kSection) + "_" + SubItem(row, entryrow::kGUID);
+    const QString entry = row.Section() + "_" + row.GUID();
     for (const char* key : {"Featured", "ColorKey", "Keywords", "Comment"})
       cells << QString(key) + "=" + ini.ReadString(entry, key, QString());
     texts << cells.join("|");

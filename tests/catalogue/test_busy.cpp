@@ -140,8 +140,8 @@ TEST_F(Busy, StopMakesTheWindowIdleAtOnceButTheCommandStillRuns) {
 }
 
 TEST_F(Busy, ACommandTriggeredWhileAnotherRunsIsRefused) {
-  Form->lvContents->Items().Add().Caption = "a.jpg";
-  Form->lvContents->Items().Add().Caption = "b.jpg";
+  Form->lvContents->Items().Add().SetFileName("a.jpg");
+  Form->lvContents->Items().Add().SetFileName("b.jpg");
   {
     // Work that keeps the window usable still counts as a running command.
     TLongCommand running(*Form);

@@ -249,7 +249,7 @@ class TAgreeingPerson {
 using TShown = std::vector<std::pair<QString, QStringList>>;
 
 QString RowText(const TListItem& row) {
-  QStringList values{row.Caption, QString::number(row.ImageIndex)};
+  QStringList values{row.FileName(), QString::number(row.ImageIndex)};
   for (int i = 0; i <= entryrow::kSection; ++i) values << row.SubItems.value(i);
   return values.join(QLatin1Char('|'));
 }
@@ -267,7 +267,7 @@ TShown Shown(TfrmMain& form, bool useSectionView) {
     } else {
       const TListItems& all = form.lvAll->Items();
       for (int r = 0; r < all.Count(); ++r)
-        if (all[r].SubItems.value(entryrow::kSection).compare(name, Qt::CaseInsensitive) == 0)
+        if (all[r].Section().compare(name, Qt::CaseInsensitive) == 0)
           rows << RowText(all[r]);
     }
     shown.emplace_back(name, rows);

@@ -58,8 +58,8 @@ class SessionRoundTrip : public WindowTest {
     // What the new rows show before any edit (the automatic caption and so on).
     for (int i = 0; i < 3; ++i) {
       const TListItem& row = Form->lvContents->Items()[i];
-      Entered[row.Caption] = {row.SubItems.value(entryrow::kCaption), row.SubItems.value(entryrow::kDescription),
-                              row.SubItems.value(entryrow::kPublisher)};
+      Entered[row.FileName()] = {row.EntryCaption(), row.Description(),
+                              row.Publisher()};
     }
 
     // The quick editor: typed, then another row clicked.
@@ -146,13 +146,13 @@ class SessionRoundTrip : public WindowTest {
     ASSERT_EQ(rows.Count(), 3);
     for (int i = 0; i < rows.Count(); ++i) {
       const TListItem& row = rows[i];
-      SCOPED_TRACE(row.Caption.toStdString());
-      const TEntered& entered = Entered[row.Caption];
-      EXPECT_EQ(row.SubItems.value(entryrow::kFolder), Shots);
+      SCOPED_TRACE(row.FileName().toStdString());
+      const TEntered& entered = Entered[row.FileName()];
+      EXPECT_EQ(row.Folder(), Shots);
       EXPECT_NE(row.StateIndex, 4);  // found
-      EXPECT_EQ(row.SubItems.value(entryrow::kCaption), entered.Caption);
-      EXPECT_EQ(row.SubItems.value(entryrow::kDescription), entered.Description);
-      EXPECT_EQ(row.SubItems.value(entryrow::kPublisher), entered.Publisher);
+      EXPECT_EQ(row.EntryCaption(), entered.Caption);
+      EXPECT_EQ(row.Description(), entered.Description);
+      EXPECT_EQ(row.Publisher(), entered.Publisher);
     }
   }
 

@@ -26,7 +26,7 @@ namespace {
 std::vector<int> Selected(const TEntryListView* view) { return view->SelectedRows(); }
 
 void AddRows(TEntryListView* view, int count) {
-  for (int i = 0; i < count; ++i) view->Items().Add().Caption = QString::number(i);
+  for (int i = 0; i < count; ++i) view->Items().Add().SetFileName(QString::number(i));
 }
 
 TEST(SmallCommands, SelectionCommandsWorkOnTheShownView) {

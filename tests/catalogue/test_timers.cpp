@@ -48,11 +48,11 @@ std::unique_ptr<TfrmMain> WindowWith(unsigned have) {
     if (!IsBound(act)) BindGuarded(act, "T", [] {});
   }
   if (have & File) form->FFileName = "/tmp/none/x.Pictavo";
-  form->lvContents->Items().Add().Caption = "a.jpg";
-  form->lvContents->Items().Add().Caption = "b.jpg";
+  form->lvContents->Items().Add().SetFileName("a.jpg");
+  form->lvContents->Items().Add().SetFileName("b.jpg");
   if (have & Row) form->lvContents->SetSelected(1, true);
   if (have & AllRow) {
-    form->lvAll->Items().Add().Caption = "c.jpg";
+    form->lvAll->Items().Add().SetFileName("c.jpg");
     form->lvAll->SetSelected(0, true);
   }
   if (have & AllPage) form->nbList->setCurrentIndex(2);
@@ -142,7 +142,7 @@ TEST(UpdateTimer, HeadersCountTreeViewAndSelection) {
   for (int i = 0; i < 1234; ++i)
     form.tvSections->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
   TListItems& items = form.lvContents->Items();
-  for (int i = 0; i < 1300; ++i) items.Add().Caption = QString::number(i);
+  for (int i = 0; i < 1300; ++i) items.Add().SetFileName(QString::number(i));
   form.tmrUpdateTimer();
   EXPECT_EQ(form.hdrCollection->SectionText(0), "Sections: 1,234");
   EXPECT_EQ(form.hdrContent->SectionText(0), "Items: 1,300");

@@ -12,7 +12,7 @@ namespace windowtest {
 
 QStringList Captions(TEntryListView* view) {
   QStringList captions;
-  for (int i = 0; i < view->Items().Count(); ++i) captions << view->Items()[i].Caption;
+  for (int i = 0; i < view->Items().Count(); ++i) captions << view->Items()[i].FileName();
   return captions;
 }
 
@@ -35,7 +35,7 @@ const TListItem& Row(TEntryListView* view, const QString& guid) {
 }
 
 const TListItem& RowNamed(TEntryListView* view, const QString& caption) {
-  return FirstRow(view, caption, [](const TListItem& row) { return row.Caption; });
+  return FirstRow(view, caption, [](const TListItem& row) { return row.FileName(); });
 }
 
 // --- Answers ---

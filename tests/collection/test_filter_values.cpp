@@ -186,7 +186,7 @@ TEST(FilterValues, FindAgreesWithPlainSearchAtEveryPlace) {
 
 TEST(FilterValues, FindLooksAtNameFolderDescriptionTagsAndCaptionOnly) {
   TListItem row;
-  row.Caption = "file.png";
+  row.SetFileName("file.png");
   for (int i = 0; i < 44; ++i) row.SubItems.append(QString());
   const QString upper = "NEEDLE";
   EXPECT_FALSE(FindMatchesRow(row, upper));
@@ -198,10 +198,10 @@ TEST(FilterValues, FindLooksAtNameFolderDescriptionTagsAndCaptionOnly) {
     EXPECT_EQ(FindMatchesRow(probe, upper), expected) << "sub-item " << field;
   }
   TListItem named = row;
-  named.Caption = "Needle.png";
+  named.SetFileName("Needle.png");
   EXPECT_TRUE(FindMatchesRow(named, upper));
   TListItem shortRow;  // a row without sub-items is searched by its name alone
-  shortRow.Caption = "x";
+  shortRow.SetFileName("x");
   EXPECT_FALSE(FindMatchesRow(shortRow, upper));
 }
 

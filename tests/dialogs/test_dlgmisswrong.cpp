@@ -19,7 +19,7 @@ namespace {
 
 TListItem ReportRow(const QString& file, const QStringList& subItems) {
   TListItem row;
-  row.Caption = file;
+  row.SetFileName(file);
   row.SubItems = subItems;
   row.ImageIndex = 5;
   return row;

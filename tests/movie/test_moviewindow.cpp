@@ -69,9 +69,9 @@ TEST_F(MovieAdding, DuplicatesAreSameNameAndFolderNotSameContent) {
   }
   // A row stored with blanks around its name still holds the file; other letters do not.
   TListItem& row = Form->lvContents->Items()[0];
-  row.Caption = " a.mp4 ";
+  row.SetFileName(" a.mp4 ");
   EXPECT_TRUE(Form->IsFileInSection(a));
-  row.SubItems[entryrow::kFolder] = Films.toUpper();
+  row.SetFolder(Films.toUpper());
   EXPECT_FALSE(Form->IsFileInSection(a));
   EXPECT_FALSE(Form->IsFileInSection(Films + "b.mp4"));
 }
@@ -119,7 +119,7 @@ TEST_F(MovieAdding, PropertyScanGivesSizeDigestAndZeroPictureSize) {
   const QString film = Film("a.mp4", "0123456789");
   Form->FProperties.Options.ScanProperties = false;
   AddAll({film});
-  Form->lvContents->Items()[0].SubItems[entryrow::kWidth] = "640px";
+  Form->lvContents->Items()[0].SetWidth("640px");
   Form->lvContents->SelectAll();
   Form->actContentScanPropertiesExecute();
   EXPECT_EQ(Facts(0), (QStringList{"10 bytes", "0px", "0px", "781e5e245d69b566979b86e28d23f2c7"}));
@@ -134,7 +134,7 @@ TEST_F(MovieAdding, PlaylistFromAnotherProgramAddsTheFilesItNames) {
   AnswerChain answers({Choose({list})});
   Form->actContentImportFromQVListExecute();
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.mp4", "b.mkv"}));
-  EXPECT_EQ(Form->lvContents->Items()[1].SubItems.value(entryrow::kFolder), Films + "sub/");
+  EXPECT_EQ(Form->lvContents->Items()[1].Folder(), Films + "sub/");
 }
 
 TEST_F(MovieAdding, PlaylistExportWritesThePathsAndOffersToOpenIt) {
@@ -165,21 +165,21 @@ TEST_F(MovieAdding, PlaylistExportWritesThePathsAndOffersToOpenIt) {
 TEST_F(MovieAdding, RowsWithEqualColourNamesAreDrawnAndKeptInTheDefaultColours) {
   AddAll({Film("a.mp4"), Film("b.mp4")});
   TListItems& rows = Form->lvContents->Items();
-  rows[0].SubItems[entryrow::kForeColor] = "clRed";
-  rows[0].SubItems[entryrow::kBackColor] = "clRed";
-  rows[1].SubItems[entryrow::kForeColor] = "clRed";
-  rows[1].SubItems[entryrow::kBackColor] = "clBlue";
+  rows[0].SetForeColor("clRed");
+  rows[0].SetBackColor("clRed");
+  rows[1].SetForeColor("clRed");
+  rows[1].SetBackColor("clBlue");
   // Drawn in the view's own colours, the names then those of the window's colours.
   EXPECT_FALSE(rows.data(rows.index(0, 0), Qt::ForegroundRole).isValid());
-  EXPECT_EQ(rows[0].SubItems.value(entryrow::kForeColor), "clWindowText");
-  EXPECT_EQ(rows[0].SubItems.value(entryrow::kBackColor), "clWindow");
+  EXPECT_EQ(rows[0].ForeColor(), "clWindowText");
+  EXPECT_EQ(rows[0].BackColor(), "clWindow");
   EXPECT_EQ(rows.data(rows.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
-  EXPECT_EQ(rows[1].SubItems.value(entryrow::kForeColor), "clRed");
+  EXPECT_EQ(rows[1].ForeColor(), "clRed");
 
   // The names reach the file with the section's write-back.
   Form->SaveSectionEntries("Alpha");
   TBigIniFile ini(FileName);
-  const QString entry = "Alpha_" + rows[0].SubItems.value(entryrow::kGUID);
+  const QString entry = "Alpha_" + rows[0].GUID();
   EXPECT_EQ(ini.ReadString(entry, "BackColor", "?"), "clWindow");
   EXPECT_EQ(ini.ReadString(entry, "ForeColor", "?"), "clWindowText");
 }

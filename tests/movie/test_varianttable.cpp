@@ -183,14 +183,14 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
        [](VariantTable& t) {
          const TListItem& row = t.AddedRow(true, true);
          QStringList facts = row.SubItems.mid(entryrow::kWidth, 2);
-         facts << (row.SubItems.value(entryrow::kMD5).size() == 32 ? "md5" : "no md5");
+         facts << (row.MD5().size() == 32 ? "md5" : "no md5");
          return facts.join("|");
        }},
       {"facts of an added file, scanning off", "0 bytes|0px|0px|md5", "0 bytes|0px|0px|",
        [](VariantTable& t) {
          const TListItem& row = t.AddedRow(false);
          QStringList facts = row.SubItems.mid(entryrow::kSize, 3);
-         const QString md5 = row.SubItems.value(entryrow::kMD5);
+         const QString md5 = row.MD5();
          facts << (md5.size() == 32 ? "md5" : md5);
          return facts.join("|");
        }},
@@ -206,7 +206,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
        }},
       {"entry key Section written back", "Section=Alpha", "",
        [](VariantTable& t) {
-         const QString guid = t.AddedRow(false).SubItems.value(entryrow::kGUID);
+         const QString guid = t.AddedRow(false).GUID();
          t.Form->SaveSectionEntries("Alpha");
          return Has(SectionBlock(ReadBytes(t.FileName), "Alpha_" + guid), "Section=Alpha");
        }},
@@ -214,10 +214,10 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
        [](VariantTable& t) {
          t.AddedRow(false);
          TListItems& rows = t.Form->lvContents->Items();
-         rows[0].SubItems[entryrow::kForeColor] = "clRed";
-         rows[0].SubItems[entryrow::kBackColor] = "clRed";
+         rows[0].SetForeColor("clRed");
+         rows[0].SetBackColor("clRed");
          rows.data(rows.index(0, 0), Qt::BackgroundRole);
-         return rows[0].SubItems[entryrow::kForeColor] + "/" + rows[0].SubItems[entryrow::kBackColor];
+         return rows[0].ForeColor() + "/" + rows[0].BackColor();
        }},
       {"command line: archive, collection, list file",
        "archive|unknown|collection|unknown|list", "unknown|archive|unknown|collection|unknown",

@@ -14,7 +14,7 @@ namespace {
 // An entry row as the collection loader builds it: 14 meaningful sub-items, then empty ones.
 void FillRow(TListItem& row, const QString& name, const QString& fore = "clWindowText",
              const QString& back = "clWindow") {
-  row.Caption = name;
+  row.SetFileName(name);
   row.SubItems = {"/pics/", "1,024 bytes", "640px", "480px", "d41d8cd9", "cap " + name,
                   "desc", "TAG", "pub", "5", fore, back, "{GUID-" + name + "}", "Holiday"};
   for (int i = 0; i < 30; ++i) row.SubItems << QString();
@@ -27,7 +27,7 @@ QString Cell(const TListItems& items, int row, int column) {
 
 std::string Captions(const TListItems& items) {
   QStringList out;
-  for (int i = 0; i < items.Count(); ++i) out << items[i].Caption;
+  for (int i = 0; i < items.Count(); ++i) out << items[i].FileName();
   return out.join(',').toStdString();
 }
 
@@ -56,7 +56,7 @@ TEST_F(EntryView, CellsShowCaptionAndFirstTenSubItems) {
 
   // A short row shows empty cells rather than failing.
   TListItem& bare = items.Add();
-  bare.Caption = "bare";
+  bare.SetFileName("bare");
   bare.SubItems = {"/x/"};
   items.Changed(1);
   EXPECT_EQ(Cell(items, 1, 1), "/x/");
@@ -67,8 +67,8 @@ TEST_F(EntryView, AddInsertDeleteClearKeepOrderAndNotify) {
   QSignalSpy inserted(&items, &QAbstractItemModel::rowsInserted);
   QSignalSpy removed(&items, &QAbstractItemModel::rowsRemoved);
   AddRows(3);
-  items.Insert(1).Caption = "mid";
-  items.Insert(4).Caption = "end";
+  items.Insert(1).SetFileName("mid");
+  items.Insert(4).SetFileName("end");
   EXPECT_EQ(Captions(items), "f0.jpg,mid,f1.jpg,f2.jpg,end");
   EXPECT_EQ(inserted.count(), 5);
   EXPECT_EQ(items.rowCount(), 5);
@@ -91,8 +91,8 @@ TEST_F(EntryView, AddInsertDeleteClearKeepOrderAndNotify) {
 TEST_F(EntryView, ReferenceFromAddSurvivesFurtherAdds) {
   TListItem& first = items.Add();
   AddRows(5000);
-  first.Caption = "still here";
-  EXPECT_EQ(items[0].Caption, "still here");
+  first.SetFileName("still here");
+  EXPECT_EQ(items[0].FileName(), "still here");
 }
 
 TEST_F(EntryView, UpdateBatchesAppendsIntoOneNotification) {
@@ -102,7 +102,7 @@ TEST_F(EntryView, UpdateBatchesAppendsIntoOneNotification) {
   items.BeginUpdate();
   items.BeginUpdate();
   AddRows(1000);
-  items[0].Caption = "edited";  // an in-place edit inside the update needs no Changed call
+  items[0].SetFileName("edited");  // an in-place edit inside the update needs no Changed call
   items.EndUpdate();
   EXPECT_TRUE(items.Updating());
   EXPECT_EQ(items.Count(), 1002);
@@ -123,12 +123,12 @@ TEST_F(EntryView, UpdateBatchesAppendsIntoOneNotification) {
 TEST_F(EntryView, DeleteAndInsertInsideUpdateKeepViewConsistent) {
   AddRows(3);
   items.BeginUpdate();
-  items.Add().Caption = "new1";
-  items.Add().Caption = "new2";
+  items.Add().SetFileName("new1");
+  items.Add().SetFileName("new2");
   items.Delete(1);                 // a row the view knows
   items.Delete(2);                 // a row still waiting ("new1")
-  items.Insert(3).Caption = "w";   // among the waiting rows
-  items.Insert(0).Caption = "top"; // among the known rows
+  items.Insert(3).SetFileName("w");   // among the waiting rows
+  items.Insert(0).SetFileName("top"); // among the known rows
   EXPECT_EQ(items.rowCount(), 3);
   EXPECT_EQ(Cell(items, 0, 0), "top");
   items.EndUpdate();
@@ -138,7 +138,7 @@ TEST_F(EntryView, DeleteAndInsertInsideUpdateKeepViewConsistent) {
 
   items.BeginUpdate();
   items.Clear();
-  items.Add().Caption = "only";
+  items.Add().SetFileName("only");
   items.EndUpdate();
   EXPECT_EQ(items.rowCount(), 1);
   EXPECT_EQ(Cell(items, 0, 0), "only");
@@ -302,7 +302,7 @@ TEST_F(EntryViewMouse, ViewPaintedDuringAnUpdateShowsOnlyKnownRows) {
   items.BeginUpdate();
   AddRows(200);
   items.Delete(0);
-  items[0].Caption = "renamed";
+  items[0].SetFileName("renamed");
   view.viewport()->grab();
   EXPECT_FALSE(view.visualRect(items.index(10, 0)).isValid());
   items.EndUpdate();
@@ -320,7 +320,7 @@ QColor CellPixel(TEntryListView& view, int row, int column) {
 }
 
 TEST_F(EntryViewMouse, RowsDrawInTheirColoursSelectionAndBusyState) {
-  items[1].SubItems[entryrow::kBackColor] = "clYellow";
+  items[1].SetBackColor("clYellow");
   items.Changed(1);
   EXPECT_EQ(CellPixel(view, 1, 1).rgb(), QColor(Qt::yellow).rgb());
 
@@ -349,8 +349,8 @@ TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
   for (const auto& spec : kRows) {
     TListItem& row = items.Add();
     FillRow(row, spec.name);
-    row.SubItems[entryrow::kSize] = spec.size;
-    row.SubItems[entryrow::kRating] = spec.rating;
+    row.SetSize(spec.size);
+    row.SetRating(spec.rating);
   }
   view.resize(900, 300);
   view.show();
@@ -377,11 +377,11 @@ TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
     EXPECT_EQ(Captions(items), click.reversed) << click.column;
     EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::DescendingOrder);
     // The cells shown follow the rows, and so do the focus and the selection.
-    EXPECT_EQ(Cell(items, 0, 0), items[0].Caption);
+    EXPECT_EQ(Cell(items, 0, 0), items[0].FileName());
     ASSERT_GE(view.ItemIndex(), 0);
-    EXPECT_EQ(items[view.ItemIndex()].Caption, "Pic2.jpg");
+    EXPECT_EQ(items[view.ItemIndex()].FileName(), "Pic2.jpg");
     QStringList selected;
-    for (int row : view.SelectedRows()) selected << items[row].Caption;
+    for (int row : view.SelectedRows()) selected << items[row].FileName();
     selected.sort();
     EXPECT_EQ(selected, QStringList({"Pic2.jpg", "beach.jpg"}));
   }
@@ -390,7 +390,7 @@ TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
   FillRow(items.Add(), "added.jpg");
   EXPECT_FALSE(view.header()->isSortIndicatorShown());
   emit view.header()->sectionClicked(0);
-  EXPECT_EQ(items[0].Caption, "added.jpg");
+  EXPECT_EQ(items[0].FileName(), "added.jpg");
   EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::AscendingOrder);
 
   // Rows still waiting for the end of an update are not sorted under the view's feet.
@@ -398,7 +398,7 @@ TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
   FillRow(items.Add(), "aaa.jpg");
   emit view.header()->sectionClicked(0);
   items.EndUpdate();
-  EXPECT_EQ(items[items.Count() - 1].Caption, "aaa.jpg");
+  EXPECT_EQ(items[items.Count() - 1].FileName(), "aaa.jpg");
 }
 
 // Number columns never cut their numbers short, whatever width a stored setting asks for; text
@@ -410,7 +410,7 @@ TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
   FillRow(items.Add(), QString(80, 'n'));  // a long name
   items.BeginUpdate();
   FillRow(items.Add(), "b.jpg");
-  items[1].SubItems[entryrow::kSize] = big;
+  items[1].SetSize(big);
   items.EndUpdate();
   EXPECT_GT(view.ColumnWidth(2), textWidth);
   EXPECT_EQ(view.ColumnWidth(0), 250);
@@ -421,7 +421,7 @@ TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
   EXPECT_EQ(view.ColumnWidth(0), 120);
 
   // A row edited in place is measured too; emptied views give the width back.
-  items[0].SubItems[entryrow::kRating] = "1234567890123456789012345";
+  items[0].SetRating("1234567890123456789012345");
   items.Changed(0);
   EXPECT_GT(view.ColumnWidth(10), view.fontMetrics().horizontalAdvance("1234567890123456789012345"));
   items.Clear();

@@ -89,7 +89,7 @@ void TfrmMain::AddToFilteredView(const TListItem& row) {
   const int before = items.Count();
   try {
     TListItem copy;
-    copy.Caption = row.Caption;
+    copy.SetFileName(row.FileName());
     copy.SubItems = row.SubItems;
     copy.ImageIndex = row.ImageIndex;
     copy.StateIndex = -1;
@@ -181,7 +181,7 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
 
     // Each view learns of its row once, filled.
     TListItem filled;
-    filled.Caption = info.fileName();
+    filled.SetFileName(info.fileName());
     filled.SubItems = std::move(sub);
     filled.ImageIndex = mark.ImageIndex;
     filled.StateIndex = -1;

@@ -205,7 +205,7 @@ void TfrmMain::actContentCheckExistsExecute() {
     for (int i = rows.Count() - 1; i >= 0; --i) {
       pbarCont->setValue(i);
       const TListItem& row = rows[i];
-      const QString name = row.Caption;
+      const QString name = row.FileName();
       const QFileInfo file(AppendBackslash(row.SubItems.value(0)) + name);
       SetStatus(QStringLiteral("Checking ") + name + QStringLiteral(" ..."));
       if (file.exists() && !file.isDir()) {

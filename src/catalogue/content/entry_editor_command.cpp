@@ -24,8 +24,8 @@ void SetSubItem(TListItem& row, int index, const QString& value) {
 // The editor's caption: the file's name, its width and height texts and its MD5.
 QString EditorCaption(const Variant& variant, const TListItem& row) {
   return variant.EditCaptionPrefix + QFileInfo(EntryFilePath(row)).fileName() + QStringLiteral(" - ") +
-         SubItem(row, entryrow::kWidth) + QLatin1Char('x') + SubItem(row, entryrow::kHeight) +
-         QStringLiteral(" - ") + SubItem(row, entryrow::kMD5);
+         row.Width() + QLatin1Char('x') + row.Height() +
+         QStringLiteral(" - ") + row.MD5();
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ void TfrmMain::actContentEditExecute() {
     TListItem& row = view->Items()[index];
     // The entry is named by its section and GUID: a row without one gets it now, so that the
     // keys read and written below and the row's own save land in the same entry section.
-    if (SubItem(row, entryrow::kGUID).isEmpty()) SetSubItem(row, entryrow::kGUID, CreateGUIDString());
+    if (row.GUID().isEmpty()) SetSubItem(row, entryrow::kGUID, CreateGUIDString());
   }
   const TListItem before = view->Items()[index];
-  const QString section = SubItem(before, entryrow::kSection);
-  const QString guid = SubItem(before, entryrow::kGUID);
+  const QString section = before.Section();
+  const QString guid = before.GUID();
   const QString entry = EntrySectionName(before);
   const QString path = EntryFilePath(before);
 
@@ -61,12 +61,12 @@ void TfrmMain::actContentEditExecute() {
   }
 
   TEntryEditorValues values;
-  values.Caption = SubItem(before, entryrow::kCaption);
-  values.Publisher = SubItem(before, entryrow::kPublisher);
-  values.Description = SubItem(before, entryrow::kDescription);
-  const QString rating = SubItem(before, entryrow::kRating).trimmed();
+  values.Caption = before.EntryCaption();
+  values.Publisher = before.Publisher();
+  values.Description = before.Description();
+  const QString rating = before.Rating().trimmed();
   values.Rating = rating.toInt();  // empty or not a whole number: 0
-  values.Tags = CommaPieces(SubItem(before, entryrow::kTags));
+  values.Tags = CommaPieces(before.Tags());
   values.TagCloud = FTagCloud;
   values.GlobalTags = FGlobalTags;
   int orientation = -1;

@@ -85,10 +85,10 @@ void RemoveEntries(TfrmMain& form, bool all) {
       if (!all && !view->Selected(i)) continue;
       const TListItem& row = rows[i];
       const QString path = EntryFilePath(row);
-      form.SetStatus(all ? QStringLiteral("Deleting [") + row.Caption + QStringLiteral("] ") +
+      form.SetStatus(all ? QStringLiteral("Deleting [") + row.FileName() + QStringLiteral("] ") +
                                FormatThousands(i) + QStringLiteral(" of ") +
                                FormatThousands(rows.Count() - 1)
-                         : QStringLiteral("Deleting [") + row.Caption + QLatin1Char(']'));
+                         : QStringLiteral("Deleting [") + row.FileName() + QLatin1Char(']'));
       file.File().EraseSection(EntrySectionName(row));
       rows.Delete(i);
       // The trash only: a file that cannot go there stays where it is.
@@ -129,7 +129,7 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
     if (view->Selected(i) && !cancelled) {
       TListItem& row = rows[i];
       const QString from = EntryFilePath(row);
-      const QString to = folder + row.Caption;
+      const QString to = folder + row.FileName();
       // A file already in the chosen folder is not copied onto itself, nor then removed; a
       // different file of that name is replaced only when the user says so. A missing source
       // asks nothing: it could not replace anything.
@@ -142,7 +142,7 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
           if (!move) {
             if (!CopyFileVerified(from, to)) ++failed;
           } else if (MoveFileVerified(from, to)) {
-            row.SubItems[entryrow::kFolder] = folder;
+            row.SetFolder(folder);
           } else {
             ++failed;
           }

@@ -136,16 +136,16 @@ void TfrmMain::actContentRenameToExecute() {
         QString name = ExpandTokenMask(*mask, row, facts.For(i));
         const QString oldPath = EntryFilePath(row);
         StepMessageLoop();
-        if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.Caption);
-        const QString newPath = AppendBackslash(SubItem(row, entryrow::kFolder)) + name;
+        if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
+        const QString newPath = AppendBackslash(row.Folder()) + name;
         // A missing file fails the rename itself; only a name that stays needs the check.
         const bool usable = UsableFileName(name);
         const bool renamed = usable && (newPath == oldPath ? IsExistingFile(oldPath)
                                                            : RenameNoReplace(oldPath, newPath));
         outcome.Note(renamed, usable, newPath);
         if (renamed) {
-          const QString oldName = row.Caption;
-          row.Caption = name;
+          const QString oldName = row.FileName();
+          row.SetFileName(name);
           SetStatus(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
                     QLatin1Char(']'));
           StepMessageLoop();
@@ -190,7 +190,7 @@ void TfrmMain::actContentSetCaptionExecute() {
       TListItem& row = items[i];
       const QString caption = ExpandTokenMask(*mask, row, facts.For(i));
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
-      row.SubItems[entryrow::kCaption] = caption;
+      row.SetEntryCaption(caption);
       // The row's own section and GUID name its entry, whichever view it is in.
       PropagateRow(view, i);
       pbarCont->setValue(i);

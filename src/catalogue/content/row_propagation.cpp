@@ -9,12 +9,12 @@
 void TfrmMain::PropagateRow(TEntryListView* view, int index) {
   TListItems& items = view->Items();
   TListItem& row = items[index];
-  const QString section = SubItem(row, entryrow::kSection);
+  const QString section = row.Section();
   // Written through the command's holder: a command that changes many rows writes the file
   // once, when it ends. SaveEntry gives a row without a GUID its GUID, so it comes first.
   SaveEntry(section, row);
   items.Changed(index);
-  const QString guid = SubItem(row, entryrow::kGUID);
+  const QString guid = row.GUID();
   if (view != lvAll) CopyOntoTwin(lvAll, row, section, guid);
   if (view != lvContents) {
     const QTreeWidgetItem* shown = SelectedSectionNode();

@@ -20,7 +20,7 @@ QString Lead100(int n) {
 // A size text that is no number counts as 0 bytes rather than ending the command.
 std::int64_t ByteCount(const TListItem& row) {
   bool ok = false;
-  const qlonglong value = StripUnits(SubItem(row, entryrow::kSize)).toLongLong(&ok);
+  const qlonglong value = StripUnits(row.Size()).toLongLong(&ok);
   return ok ? value : 0;
 }
 
@@ -68,7 +68,7 @@ namespace {
 // worked out, which keeps a rename of thousands of files from formatting 21 values per file.
 QString TokenValue(int index, const TListItem& row, const TMaskContext& context) {
   const int n = context.Position;
-  const QString& name = row.Caption;
+  const QString& name = row.FileName();
   switch (index) {
     case 0: return LeadZero(n);
     case 1: return Lead100(n);
@@ -76,8 +76,8 @@ QString TokenValue(int index, const TListItem& row, const TMaskContext& context)
     case 3:
     case 4: return MaskFileExt(name);
     case 5: return MaskFileBody(name);
-    case 6: return StripUnits(SubItem(row, entryrow::kWidth));
-    case 7: return StripUnits(SubItem(row, entryrow::kHeight));
+    case 6: return StripUnits(row.Width());
+    case 7: return StripUnits(row.Height());
     case 8: return QString::number(ByteCount(row));
     case 9: return QString::number(ByteCount(row) / 1000);
     case 10: return QString::number(ByteCount(row) / 1000 / 1000);
@@ -87,9 +87,9 @@ QString TokenValue(int index, const TListItem& row, const TMaskContext& context)
     case 14: return context.Time;
     case 15: return context.Date;
     case 16: return context.Date + QStringLiteral(" - ") + context.Time;
-    case 17: return RemoveBadChars(SubItem(row, entryrow::kTags));
-    case 18: return SubItem(row, entryrow::kMD5);
-    case 19: return RemoveBadChars(SubItem(row, entryrow::kCaption));
+    case 17: return RemoveBadChars(row.Tags());
+    case 18: return row.MD5();
+    case 19: return RemoveBadChars(row.EntryCaption());
     case 20: return context.Section;
   }
   return QString();

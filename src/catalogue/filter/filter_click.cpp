@@ -107,13 +107,13 @@ void TfrmMain::tvFilterClick() {
         case kFilterPublisher:
           lblFilter->setText(QStringLiteral("Filter : Publisher (") + value + u')');
           AppendFromAllView(*this, [&](const TListItem& row) {
-            return SubItem(row, entryrow::kPublisher).contains(value) ? 1 : 0;
+            return row.Publisher().contains(value) ? 1 : 0;
           });
           break;
         case kFilterTags:
           lblFilter->setText(QStringLiteral("Filter : Tag (") + value + u')');
           AppendFromAllView(*this, [&](const TListItem& row) {
-            return CountMatchingPieces(SubItem(row, entryrow::kTags), value, true);
+            return CountMatchingPieces(row.Tags(), value, true);
           });
           break;
         case kFilterRating: {
@@ -123,7 +123,7 @@ void TfrmMain::tvFilterClick() {
           lblFilter->setText(caption);
           AppendFromAllView(*this, [&](const TListItem& row) {
             int rating = 0;
-            const QString& text = SubItem(row, entryrow::kRating);
+            const QString& text = row.Rating();
             if (!TryStrToInt(text, rating)) {
               stopped = true;
               badRating = text;

@@ -188,8 +188,8 @@ TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values) {
     const TListItem& row = rows[i];
     QByteArrayView stored[2];
     ini.ReadRawValues(EntrySectionName(row), keys, stored);
-    values.AddEntry(IniText(stored[0]), IniText(stored[1]), SubItem(row, entryrow::kPublisher),
-                    SubItem(row, entryrow::kTags));
+    values.AddEntry(IniText(stored[0]), IniText(stored[1]), row.Publisher(),
+                    row.Tags());
   }
   return values;
 }

@@ -225,15 +225,15 @@ enum TReportColumn : int { kPathCol = 0, kSizeCol, kWidthCol, kHeightCol, kMD5Co
 
 // Compares one entry row with its file; true when they agree.
 bool CheckEntry(TfrmMain& form, const TListItem& entry, const QString& section, TListItem& report) {
-  const QString folder = SubItem(entry, entryrow::kFolder);
-  report.Caption = entry.Caption;
+  const QString folder = entry.Folder();
+  report.SetFileName(entry.FileName());
   report.ImageIndex = kRight;
   report.SubItems = QStringList(7, QString());
   report.SubItems[kPathCol] = AppendBackslash(folder);
   const QString file = EntryFilePath(entry);
   report.SubItems[kSectionCol] = section;
   if (!IsExistingFile(file)) {
-    report.Caption += QStringLiteral(" - Missing");
+    report.SetFileName(report.FileName() + QStringLiteral(" - Missing"));
     report.ImageIndex = kMissing;
     report.SubItems[kPathCol] = QStringLiteral("Missing FIle");
     for (int column : {kSizeCol, kWidthCol, kHeightCol, kMD5Col}) report.SubItems[column] = QStringLiteral("Missing File");

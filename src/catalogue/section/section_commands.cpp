@@ -26,9 +26,9 @@ void RenameSectionRows(TEntryListView* view, const QString& from, const QString&
   for (int i = 0; i < rows.Count(); ++i) {
     TListItem& row = rows[i];
     if (row.SubItems.size() <= entryrow::kSection ||
-        !SameTextAscii(row.SubItems[entryrow::kSection], from))
+        !SameTextAscii(row.Section(), from))
       continue;
-    row.SubItems[entryrow::kSection] = to;
+    row.SetSection(to);
     rows.Changed(i);
   }
 }

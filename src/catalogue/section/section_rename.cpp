@@ -126,8 +126,8 @@ void TfrmMain::actSectionRenameExecute() {
     for (int i = 0; i < rows.Count(); ++i) {
       TListItem& row = rows[i];
       if (row.SubItems.size() <= entryrow::kSection) row.SubItems.resize(entryrow::kSection + 1);
-      if (row.SubItems[entryrow::kGUID].isEmpty()) row.SubItems[entryrow::kGUID] = CreateGUIDString();
-      const QString guid = row.SubItems[entryrow::kGUID];
+      if (row.GUID().isEmpty()) row.SetGUID(CreateGUIDString());
+      const QString guid = row.GUID();
       const QString oldEntry = oldName + QLatin1Char('_') + guid;
       const QString newEntry = newName + QLatin1Char('_') + guid;
       if (MessageLoopDue()) {
@@ -136,7 +136,7 @@ void TfrmMain::actSectionRenameExecute() {
                   QStringLiteral("] to [") + newEntry + QLatin1Char(']'));
         RunMessageLoop();
       }
-      row.SubItems[entryrow::kSection] = newName;
+      row.SetSection(newName);
       rows.Changed(i);
       WriteEntryKeys(ini, newEntry, row, options);
       CopyMissingKeys(ini, oldEntry, newEntry, rewritten);

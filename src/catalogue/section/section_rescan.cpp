@@ -22,8 +22,8 @@ int TfrmMain::FindInAllViewByFile(const QString& fileName, const QString& folder
   const TListItems& rows = lvAll->Items();
   for (int i = 0; i < rows.Count(); ++i) {
     const TListItem& row = rows[i];
-    if (row.Caption == fileName && SubItem(row, entryrow::kFolder) == folder &&
-        SameTextAscii(SubItem(row, entryrow::kGUID), guid))
+    if (row.FileName() == fileName && row.Folder() == folder &&
+        SameTextAscii(row.GUID(), guid))
       return i;
   }
   return -1;
@@ -73,7 +73,7 @@ void TfrmMain::actSectionRescanExecute() {
     } else if (!FileInUse(path) && RefreshRowFacts(row)) {
       // A file that is there but cannot be read now keeps its entry as it was.
       PropagateRow(lvContents, k);
-      const QString guid = SubItem(row, entryrow::kGUID);
+      const QString guid = row.GUID();
       CopyOntoTwin(lvFiltered, row, section, guid);
     }
     FLastAddTime = static_cast<std::int32_t>(started.elapsed());
@@ -89,8 +89,8 @@ void TfrmMain::actSectionRescanExecute() {
   for (auto i = gone.size() - 1; i >= 0; --i) {
     const TListItem& row = rows[gone[i]];
     file.File().EraseSection(EntrySectionName(row));
-    if (!SubItem(row, entryrow::kGUID).isEmpty())
-      guids.insert(AsciiUpper(SubItem(row, entryrow::kGUID)));
+    if (!row.GUID().isEmpty())
+      guids.insert(AsciiUpper(row.GUID()));
     rows.Delete(gone[i]);
   }
   RemoveEntryRows(lvAll, section, guids);

@@ -42,9 +42,9 @@ void StepWithProgress(QProgressBar* bar, int position) {
 
 // Gives a row without a GUID its GUID, so its list key, entry section and "GUID" agree.
 bool EnsureRowGuid(TListItem& row) {
-  if (!SubItem(row, entryrow::kGUID).isEmpty()) return false;
+  if (!row.GUID().isEmpty()) return false;
   if (row.SubItems.size() <= entryrow::kSection) row.SubItems.resize(entryrow::kSection + 1);
-  row.SubItems[entryrow::kGUID] = CreateGUIDString();
+  row.SetGUID(CreateGUIDString());
   return true;
 }
 
@@ -175,7 +175,7 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   guids.reserve(items.Count());
   for (int i = 0; i < items.Count(); ++i) {
     if (EnsureRowGuid(items[i])) items.Changed(i);
-    guids << items[i].SubItems[entryrow::kGUID];
+    guids << items[i].GUID();
   }
   const QHash<QString, QString> renamed = RenamedEntryKeys(ini, section, guids);
   ini.WriteNumberedList(section, guids);
@@ -195,18 +195,18 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     StepWithProgress(pbarCont, i);
     if (i == 0) EnsureSectionId(ini, section);
     const TListItem& row = items[i];
-    const QString entry = section + QLatin1Char('_') + row.SubItems[entryrow::kGUID];
+    const QString entry = section + QLatin1Char('_') + row.GUID();
     // A moved entry takes its section along first, so that the row's keys then land on its
     // keys in place, as they do in an entry section that stays.
     if (!renamed.isEmpty()) {
-      const auto oldKey = renamed.constFind(AsciiUpper(row.SubItems[entryrow::kGUID]));
+      const auto oldKey = renamed.constFind(AsciiUpper(row.GUID()));
       if (oldKey != renamed.cend()) CarryOverEntryKeys(ini, section + QLatin1Char('_') + *oldKey, entry);
     }
     WriteEntryKeys(ini, entry, row, options);
-    collect.Tags.AddPieces(SubItem(row, entryrow::kTags), true);
+    collect.Tags.AddPieces(row.Tags(), true);
     collect.Keywords.AddPieces(ini.ReadString(entry, QStringLiteral("Keywords"), QString()), false);
     collect.Featured.AddPieces(ini.ReadString(entry, QStringLiteral("Featured"), QString()), false);
-    collect.Publishers.Add(TrimControl(SubItem(row, entryrow::kPublisher)));
+    collect.Publishers.Add(TrimControl(row.Publisher()));
     file.Holder().Tick();
   }
   FUnreadSections.remove(AsciiUpper(section));
@@ -240,5 +240,5 @@ void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
   options.CollectionFolder = CollectionFolder();
   options.SaveRelative = FOptions.SaveRelative;
   options.WriteSection = false;
-  WriteEntryKeys(file.File(), section + QLatin1Char('_') + row.SubItems[entryrow::kGUID], row, options);
+  WriteEntryKeys(file.File(), section + QLatin1Char('_') + row.GUID(), row, options);
 }

@@ -48,7 +48,7 @@ std::uint64_t TEntryRowIndex::Key(const QString& section, const QString& guid) {
 bool TEntryRowIndex::Holds(int row, const QString& section, const QString& guid) const {
   if (row < 0 || row >= FItems.Count()) return false;
   const TListItem& item = FItems[row];
-  return SameTextAscii(SubItem(item, entryrow::kGUID), guid) && SameTextAscii(SubItem(item, entryrow::kSection), section);
+  return SameTextAscii(item.GUID(), guid) && SameTextAscii(item.Section(), section);
 }
 
 int TEntryRowIndex::Search(const QString& section, const QString& guid) const {

@@ -93,19 +93,19 @@ void TfrmMain::ShowInQuickEditor() {
   }
 
   TQuickEditData data;
-  data.Caption = SubItem(row, entryrow::kCaption);
-  data.Publisher = SubItem(row, entryrow::kPublisher);
-  data.Description = SubItem(row, entryrow::kDescription);
-  const QString rating = SubItem(row, entryrow::kRating).trimmed();
+  data.Caption = row.EntryCaption();
+  data.Publisher = row.Publisher();
+  data.Description = row.Description();
+  const QString rating = row.Rating().trimmed();
   data.Rating = rating.isEmpty() ? 0 : rating.toInt();  // not a whole number: 0
-  data.Tags = CommaPieces(SubItem(row, entryrow::kTags));
+  data.Tags = CommaPieces(row.Tags());
 
   int stored = -1;
   if (!FFileName.isEmpty()) {
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     const QString key = EntrySectionName(row);
-    const QString guid = SubItem(row, entryrow::kGUID);
+    const QString guid = row.GUID();
     data.GUID = ini.ReadString(key, QStringLiteral("GUID"), QString());
     if (data.GUID.isEmpty() && !guid.isEmpty()) {
       // The entry's identity is the GUID its section is named by; a fresh one would disagree
@@ -127,22 +127,22 @@ void TfrmMain::ShowInQuickEditor() {
 
   FQuickEditor->pcQEdit->setEnabled(true);
   FQEditView = view;
-  FQEditSection = SubItem(row, entryrow::kSection);
-  FQEditGuid = SubItem(row, entryrow::kGUID);
+  FQEditSection = row.Section();
+  FQEditGuid = row.GUID();
 }
 
 bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   if (!view || index < 0 || index >= view->Items().Count()) return false;
   TListItem& row = view->Items()[index];
-  if (SubItem(row, entryrow::kGUID).isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
-  const QString section = SubItem(row, entryrow::kSection);
-  const QString guid = SubItem(row, entryrow::kGUID);
+  if (row.GUID().isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
+  const QString section = row.Section();
+  const QString guid = row.GUID();
   const QString entry = section + QLatin1Char('_') + guid;
   const TQuickEditData data = FQuickEditor->Read();
   // What the filter tree lists of this entry before the write-back and after it.
   QString featured[2], keywords[2];
-  const QString publisher[2] = {SubItem(row, entryrow::kPublisher), data.Publisher};
-  const QString oldTags = SubItem(row, entryrow::kTags);
+  const QString publisher[2] = {row.Publisher(), data.Publisher};
+  const QString oldTags = row.Tags();
 
   SetSub(row, entryrow::kCaption, data.Caption);
   SetSub(row, entryrow::kPublisher, data.Publisher);
@@ -166,8 +166,8 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   for (int i = 0; i < filtered.Count(); ++i) {
     if (view == lvFiltered && i == index) continue;
     const TListItem& copy = filtered[i];
-    if (SameTextAscii(SubItem(copy, entryrow::kGUID), guid) &&
-        SameTextAscii(SubItem(copy, entryrow::kSection), section)) {
+    if (SameTextAscii(copy.GUID(), guid) &&
+        SameTextAscii(copy.Section(), section)) {
       filtered[i] = row;
       filtered.Changed(i);
     }
@@ -194,7 +194,7 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
     featured[1] = ini.ReadString(entry, QStringLiteral("Featured"), QString());
     TListCollector(FKeywordsList).AddPieces(keywords[1], false);
     TListCollector(FFeaturedList).AddPieces(featured[1], false);
-    TListCollector(FPublishersList).Add(TrimControl(SubItem(row, entryrow::kPublisher)));
+    TListCollector(FPublishersList).Add(TrimControl(row.Publisher()));
     SaveEntry(section, row);
   }
   const QStringList* listsAfter[] = {&FGlobalTags, &FFeaturedList, &FKeywordsList, &FPublishersList};

@@ -89,7 +89,7 @@ TEST_F(Adding, RowCarriesFactsAutomaticFieldsAndTwins) {
   AddAll({file});
   ASSERT_EQ(Form->lvContents->Items().Count(), 1);
   const TListItem& row = Row(0);
-  EXPECT_EQ(row.Caption, QString("Jane.Doe 000 - one.png"));
+  EXPECT_EQ(row.FileName(), QString("Jane.Doe 000 - one.png"));
   ASSERT_EQ(row.SubItems.size(), 34);
   const QString size = FormatThousands(QFileInfo(file).size()) + " bytes";
   const QStringList head = row.SubItems.mid(0, 12);
@@ -432,7 +432,7 @@ TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
 
   QString goneGuid;
   for (int i = 0; i < 2; ++i)
-    if (Form->lvContents->Items()[i].Caption == "gone.png") goneGuid = Form->lvContents->Items()[i].SubItems[12];
+    if (Form->lvContents->Items()[i].FileName() == "gone.png") goneGuid = Form->lvContents->Items()[i].SubItems[12];
   QString text;
   AnswerChain answers({Yes(), Warning(&text)});
   Form->actContentCheckExistsExecute();

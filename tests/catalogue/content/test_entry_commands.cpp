@@ -184,7 +184,7 @@ TEST_F(EntryCommands, ScanPropertiesReadsExistingFilesAndSkipsMissingOnes) {
   Select(0, {kDuneGuid, kGoneGuid});
   TListItems& items = Form->lvContents->Items();
   TListItem& dune = items[TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid)];
-  dune.Caption = "p.png";
+  dune.SetFileName("p.png");
   dune.SubItems[0] = Pics + "/";
   const TListItem goneBefore = Row(Form->lvContents, kGoneGuid);
   Form->actContentScanPropertiesExecute();

@@ -32,7 +32,7 @@ class EntryFileCommands : public WindowTest {
     TEntryListView* view = Form->CurrentListView();
     view->ClearSelection();
     for (int i = 0; i < view->Items().Count(); ++i)
-      if (captions.contains(view->Items()[i].Caption)) view->SetSelected(i, true);
+      if (captions.contains(view->Items()[i].FileName())) view->SetSelected(i, true);
   }
   QStringList TripGuids() {
     QStringList list;

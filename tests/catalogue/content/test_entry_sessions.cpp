@@ -146,7 +146,7 @@ TEST_F(EntrySession, MoveToWithAReplaceRefusedKeepsEachEntryWhereItsFileIs) {
     Open();
     Form->lvContents->ClearSelection();
     for (int i = 0; i < Form->lvContents->Items().Count(); ++i)
-      Form->lvContents->SetSelected(i, Form->lvContents->Items()[i].Caption != "gone.jpg");
+      Form->lvContents->SetSelected(i, Form->lvContents->Items()[i].FileName() != "gone.jpg");
     // dune.jpg comes first: replaced; beach.jpg is kept where it is.
     AnswerChain moved({Choose({Elsewhere}),
                        [](QWidget* box) { testsupport::clickButton(box, "BitBtn1"); },
@@ -155,9 +155,9 @@ TEST_F(EntrySession, MoveToWithAReplaceRefusedKeepsEachEntryWhereItsFileIs) {
     ASSERT_EQ(moved.Answered(), 3);
     CloseAndReopen(answer);
     ClickSection("Trips");
-    EXPECT_EQ(RowNamed(Form->lvContents, "dune.jpg").SubItems[entryrow::kFolder], Elsewhere);
+    EXPECT_EQ(RowNamed(Form->lvContents, "dune.jpg").Folder(), Elsewhere);
     EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), "dune");
-    EXPECT_EQ(RowNamed(Form->lvContents, "beach.jpg").SubItems[entryrow::kFolder], Folder);
+    EXPECT_EQ(RowNamed(Form->lvContents, "beach.jpg").Folder(), Folder);
     EXPECT_EQ(ReadBytes(Folder + "beach.jpg"), "beach");
     EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), "older beach");
   }

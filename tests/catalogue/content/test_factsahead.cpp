@@ -202,7 +202,7 @@ TEST_F(FactsAhead, TheLoopAddsTheRowsThatAddingOneByOneAdds) {
   // whole, cut, text, empty and the three pictures, but once; not the locked one
   EXPECT_EQ(looped.size(), 7u);
   for (int i = 0; i < single.Count(); ++i) {
-    EXPECT_EQ(looped[i].Caption, single[i].Caption);
+    EXPECT_EQ(looped[i].FileName(), single[i].FileName());
     // All but the GUID and the section name.
     EXPECT_EQ(looped[i].SubItems.mid(0, 12).join('|'), single[i].SubItems.mid(0, 12).join('|'));
     EXPECT_EQ(looped[i].ImageIndex, single[i].ImageIndex);

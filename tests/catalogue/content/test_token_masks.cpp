@@ -6,7 +6,7 @@ namespace {
 
 TListItem SampleRow(const QString& fileName = QStringLiteral("a.jpg")) {
   TListItem row;
-  row.Caption = fileName;
+  row.SetFileName(fileName);
   row.SubItems = QStringList{"/pics/", "1,234,567 bytes", "6,400px", "480px", "0123abcd",
                              "My: Cap", "desc", "sea, sky", "Me", "5", "", "", "{G}", "Trips"};
   return row;

@@ -27,12 +27,12 @@ TEST_F(WindowTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
   // While the all-entries page is shown the row being edited is the twin itself: no copy.
   Form->nbList->setCurrentIndex(2);
   Form->SyncToAllView(edited, "trips", kDuneGuid.toLower());
-  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).Caption, "dune.jpg");
+  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).FileName(), "dune.jpg");
 
   Form->nbList->setCurrentIndex(0);
   Form->SyncToAllView(edited, "trips", kDuneGuid.toLower());
   const TListItem& twin = Row(Form->lvAll, kDuneGuid);
-  EXPECT_EQ(twin.Caption, "renamed.jpg");
+  EXPECT_EQ(twin.FileName(), "renamed.jpg");
   EXPECT_EQ(twin.SubItems, edited.SubItems);
   EXPECT_EQ(twin.ImageIndex, 1);
   EXPECT_EQ(twin.StateIndex, -1);  // the all-entries view never shows the missing mark

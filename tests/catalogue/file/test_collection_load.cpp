@@ -53,7 +53,7 @@ TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   EXPECT_EQ(beach.SubItems.value(0), Folder);   // empty "Path": the collection's folder
 
   const TListItem& dune = Row(all, kDuneGuid);
-  EXPECT_EQ(dune.Caption, "dune.jpg");
+  EXPECT_EQ(dune.FileName(), "dune.jpg");
   EXPECT_EQ(dune.ImageIndex, 7);
   const QStringList expected = {Folder + "pics/", "1,234,567 bytes", "6,400px", "480px",
                                 "0123456789abcdef0123456789abcdef", "Dune", "", "sand,Sun ", "Me", "5",
@@ -294,7 +294,7 @@ TEST_F(WindowTest, ACutShortCollectionSaysSoOnceAndKeepsItsListsUntilChanged) {
 
   // The user changes Trips: its rows are written, and only what they hold stays listed.
   TListItem& dune = Form->lvContents->Items()[TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid)];
-  dune.SubItems[entryrow::kCaption] = "Dune again";
+  dune.SetEntryCaption("Dune again");
   Form->lvContents->Items().Changed(TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
   ClickSection("Home");
   EXPECT_EQ(listed("Trips").size(), 2);

@@ -67,7 +67,7 @@ TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
     ClickSection("Home");  // Trips, with the relative entries, only in the file
     QStringList before;
     for (int i = 0; i < Form->lvAll->Items().Count(); ++i)
-      before << Form->lvAll->Items()[i].SubItems.value(0) + Form->lvAll->Items()[i].Caption;
+      before << Form->lvAll->Items()[i].SubItems.value(0) + Form->lvAll->Items()[i].FileName();
     const QString target = Path(QString("moved%1/trip").arg(relative) + TheVariant().CollectionExt);
     QDir().mkpath(QFileInfo(target).path());
     AnswerChain answers({Choose({target})});
@@ -78,13 +78,13 @@ TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
     Form->LoadCollection(target);
     QStringList after;
     for (int i = 0; i < Form->lvAll->Items().Count(); ++i)
-      after << Form->lvAll->Items()[i].SubItems.value(0) + Form->lvAll->Items()[i].Caption;
+      after << Form->lvAll->Items()[i].SubItems.value(0) + Form->lvAll->Items()[i].FileName();
     EXPECT_EQ(after, before);
     ClickSection("Trips");
     for (const QString& guid : {kDuneGuid, QString()}) {
       // dune (in "pics/") and beach (in the old folder itself) are there, not missing.
       const TListItem& row = guid.isEmpty() ? RowNamed(Form->lvContents, "beach.jpg") : Row(Form->lvContents, guid);
-      EXPECT_NE(row.StateIndex, 4) << row.Caption.toStdString();
+      EXPECT_NE(row.StateIndex, 4) << row.FileName().toStdString();
     }
     // The old file is left as it was saved last.
     EXPECT_TRUE(ReadBytes(FileName).contains("Path=pics/"));

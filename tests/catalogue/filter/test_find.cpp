@@ -81,7 +81,7 @@ TEST_F(FindTest, TheFilterLabelShowsMarkupInSearchesAndTagsAsTyped) {
   Find("<b>bold</b>");
   EXPECT_EQ(ShownText(Form->lblFilter), "Nothing Found for Search: (<b>bold</b>)");
 
-  Form->lvAll->Items()[0].SubItems[entryrow::kTags] = "<B>X";
+  Form->lvAll->Items()[0].SetTags("<B>X");
   Form->lvAll->Items().Changed(0);
   Form->BuildFilter();
   Click(Child("Tags", "<B>X"));

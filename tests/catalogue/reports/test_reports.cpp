@@ -199,7 +199,7 @@ TEST_F(MissingWrong, OnlyTheFirstDifferenceCountsAndEveryEntryIsListed) {
   EXPECT_EQ(rows[2].SubItems[5], "S");
   EXPECT_EQ(rows[2].SubItems[6], " - Height Wrong");
 
-  EXPECT_EQ(rows[3].Caption, "lost.png - Missing");
+  EXPECT_EQ(rows[3].FileName(), "lost.png - Missing");
   EXPECT_EQ(rows[3].ImageIndex, 0);
   EXPECT_EQ(rows[3].SubItems, QStringList({"Missing FIle", "Missing File", "Missing File", "Missing File",
                                            "Missing File", "T", "File Missing"}));

@@ -101,7 +101,7 @@ TEST_F(ScratchPad, AddAndRemoveSelectedWorkOnTheFileAsItStandsNow) {
   EXPECT_TRUE(Form->Idle());
 
   for (int i = 0; i < view->Items().Count(); ++i)
-    view->SetSelected(i, view->Items()[i].Caption != "beach.jpg");
+    view->SetSelected(i, view->Items()[i].FileName() != "beach.jpg");
   Form->FStopRequested = true;  // left over from an earlier command: removing is not stoppable
   Form->actScratchPadRemoveExecute();
   EXPECT_EQ(OnDisk(), (QStringList{Cat(), Beach()}));

@@ -80,7 +80,7 @@ TEST_F(FolderScans, FolderBecomesATidiedSectionOrNoneWhenEmpty) {
     for (int i = 0; i < items.Count(); ++i) {
       QStringList cells = items[i].SubItems.mid(0);
       while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();  // unused slots
-      rows << items[i].Caption + "|" + cells.join("|") + "|" + QString::number(items[i].ImageIndex) + "|" +
+      rows << items[i].FileName() + "|" + cells.join("|") + "|" + QString::number(items[i].ImageIndex) + "|" +
                   QString::number(items[i].StateIndex);
     }
     return rows.join("\n").toStdString();
@@ -245,11 +245,11 @@ class Rescan : public FolderScans {
     TListItems& rows = Form->lvContents->Items();
     ASSERT_EQ(rows.Count(), 3);
     for (int i = 0; i < 3; ++i) {
-      rows[i].SubItems[entryrow::kCaption] = "caption of " + rows[i].Caption;
-      rows[i].SubItems[entryrow::kTags] = "SEA,SKY";
-      rows[i].SubItems[entryrow::kRating] = "8";
-      rows[i].SubItems[entryrow::kMD5] = "stale";  // so that a row read again shows
-      Guids[rows[i].Caption] = rows[i].SubItems[entryrow::kGUID];
+      rows[i].SetEntryCaption("caption of " + rows[i].FileName());
+      rows[i].SetTags("SEA,SKY");
+      rows[i].SetRating("8");
+      rows[i].SetMD5("stale");  // so that a row read again shows
+      Guids[rows[i].FileName()] = rows[i].GUID();
     }
     Form->SaveSectionEntries("Alpha");
     TBigIniFile ini(FileName);
@@ -278,7 +278,7 @@ class Rescan : public FolderScans {
   QMap<QString, TListItem> Rows() const {
     QMap<QString, TListItem> rows;
     for (int i = 0; i < Form->lvContents->Items().Count(); ++i)
-      rows[Form->lvContents->Items()[i].Caption] = Form->lvContents->Items()[i];
+      rows[Form->lvContents->Items()[i].FileName()] = Form->lvContents->Items()[i];
     return rows;
   }
   QString Folder;
@@ -290,13 +290,13 @@ TEST_F(Rescan, KeepsWhatWasEnteredReadsTheFactsAgainAndDropsEntriesWhoseFileIsGo
   const QMap<QString, TListItem> rows = Rows();
   ASSERT_EQ(rows.keys(), (QStringList{"p0.png", "p1.png"}));
   for (const TListItem& row : rows) {
-    EXPECT_EQ(row.SubItems[entryrow::kGUID], Guids[row.Caption]);
-    EXPECT_EQ(row.SubItems[entryrow::kCaption], "caption of " + row.Caption);
-    EXPECT_EQ(row.SubItems[entryrow::kTags], "SEA,SKY");
-    EXPECT_EQ(row.SubItems[entryrow::kRating], "8");
-    EXPECT_EQ(row.SubItems[entryrow::kMD5], Md5(Folder + row.Caption));
+    EXPECT_EQ(row.GUID(), Guids[row.FileName()]);
+    EXPECT_EQ(row.EntryCaption(), "caption of " + row.FileName());
+    EXPECT_EQ(row.Tags(), "SEA,SKY");
+    EXPECT_EQ(row.Rating(), "8");
+    EXPECT_EQ(row.MD5(), Md5(Folder + row.FileName()));
   }
-  EXPECT_EQ(rows["p1.png"].SubItems[entryrow::kWidth], "50px");
+  EXPECT_EQ(rows["p1.png"].Width(), "50px");
   EXPECT_EQ(Form->lvAll->Items().Count(), 2);
   EXPECT_TRUE(Form->FModified);
 
@@ -315,10 +315,10 @@ TEST_F(Rescan, AStopLeavesTheEntriesNotReachedAsTheyWere) {
   // The first row is read, the stop comes before the second: the rest stay, the gone file's too.
   const TListItems& rows = Form->lvContents->Items();
   ASSERT_EQ(rows.Count(), 3);
-  EXPECT_EQ(rows[0].SubItems[entryrow::kMD5], Md5(Folder + rows[0].Caption));
+  EXPECT_EQ(rows[0].MD5(), Md5(Folder + rows[0].FileName()));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(rows[i].SubItems[entryrow::kCaption], "caption of " + rows[i].Caption);
-    if (i > 0) EXPECT_EQ(rows[i].SubItems[entryrow::kMD5], "stale") << "read after the stop";
+    EXPECT_EQ(rows[i].EntryCaption(), "caption of " + rows[i].FileName());
+    if (i > 0) EXPECT_EQ(rows[i].MD5(), "stale") << "read after the stop";
   }
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 3);
@@ -356,8 +356,8 @@ TEST_F(Rescan, TheSessionKeepsTheRescannedSectionWithEachAnswerOfTheSaveQuestion
 TEST_F(FolderScans, FindInAllViewByFileMatchesNameFolderAndGuid) {
   ASSERT_TRUE(Form->AddDirectoryAsSection(MakeFolder("Alpha", 2)));
   const TListItem row = Form->lvAll->Items()[1];
-  EXPECT_EQ(Form->FindInAllViewByFile(row.Caption, row.SubItems[0], row.SubItems[12].toLower()), 1);
-  EXPECT_EQ(Form->FindInAllViewByFile(row.Caption, row.SubItems[0], kCatGuid), -1);
+  EXPECT_EQ(Form->FindInAllViewByFile(row.FileName(), row.SubItems[0], row.SubItems[12].toLower()), 1);
+  EXPECT_EQ(Form->FindInAllViewByFile(row.FileName(), row.SubItems[0], kCatGuid), -1);
   EXPECT_EQ(Form->FindInAllViewByFile("x.png", row.SubItems[0], row.SubItems[12]), -1);
 }
 

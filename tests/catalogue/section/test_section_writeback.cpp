@@ -43,7 +43,7 @@ TEST_F(SectionWriteBack, LeavingASectionWritesItsRowsWhenTheyOrItsTextMayHaveCha
       {"a row changed in place, the view not told",
        [&] {
          Form->lvContents->Items()[Form->FindEntryRow(Form->lvContents, "Beach", kBeachA)]
-             .SubItems[entryrow::kCaption] = "Changed in place";
+             .SetEntryCaption("Changed in place");
        },
        [&] { EXPECT_EQ(Stored("Beach_" + kBeachA, "Caption"), "Changed in place"); }},
       {"the entry's text changed in the file held",

@@ -10,10 +10,10 @@ namespace {
 
 void AddRow(TEntryListView& view, const QString& caption, const QString& section, const QString& guid) {
   TListItem& row = view.Items().Add();
-  row.Caption = caption;
+  row.SetFileName(caption);
   for (int i = 0; i <= entryrow::kSection; ++i) row.SubItems << QString();
-  row.SubItems[entryrow::kGUID] = guid;
-  row.SubItems[entryrow::kSection] = section;
+  row.SetGUID(guid);
+  row.SetSection(section);
 }
 
 int Find(const TEntryListView& view, const QString& section, const QString& guid) {
@@ -42,10 +42,10 @@ TEST(EntryRowIndex, FindsRowsAfterDeletesSortsAndChangesInPlace) {
   EXPECT_EQ(Find(view, "Trips", "{G1}"), 2);
 
   // A row that takes a GUID in place is found by it, told of the change or not.
-  view.Items()[1].SubItems[entryrow::kGUID] = "{G5}";
+  view.Items()[1].SetGUID("{G5}");
   EXPECT_EQ(Find(view, "Home", "{G5}"), 1);
   EXPECT_EQ(Find(view, "Home", "{G1}"), -1);
-  view.Items()[0].SubItems[entryrow::kGUID] = "{G6}";
+  view.Items()[0].SetGUID("{G6}");
   view.Items().Changed(0);
   EXPECT_EQ(Find(view, "Home", "{G6}"), 0);
   EXPECT_EQ(Find(view, "Home", "{G4}"), -1);

@@ -29,7 +29,7 @@ TEST_F(EntrySortTest, TheShownEntryKeepsItsEditWhenRowsAreSortedUnderIt) {
 
   emit view->header()->sectionClicked(0);  // by file name: dune moves to row 1
   ASSERT_EQ(Captions(view), QStringList({"beach.jpg", "dune.jpg", "gone.jpg"}));
-  EXPECT_EQ(view->Items()[view->ItemIndex()].Caption, "dune.jpg");  // the focus moved along
+  EXPECT_EQ(view->Items()[view->ItemIndex()].FileName(), "dune.jpg");  // the focus moved along
 
   ClickRow(0);  // now beach
   EXPECT_EQ(Row(view, kDuneGuid).SubItems.value(5), "Dune sorted");

@@ -39,7 +39,7 @@ class EditorWriteBack : public WindowTest {
     return ini.ReadString("Trips_" + guid, key, "<none>");
   }
   QString Caption(const QString& guid) const {
-    return Row(Form->lvContents, guid).SubItems.value(entryrow::kCaption);
+    return Row(Form->lvContents, guid).EntryCaption();
   }
   void ShowActive() {
     Form->show();
@@ -88,7 +88,7 @@ TEST_F(EditorWriteBack, KeyboardMovesTheEditorWithTheCurrentRow) {
   QTest::keyClick(Form->lvContents, Qt::Key_Down);
   const int now = Form->SelectedRow(Form->lvContents);
   ASSERT_EQ(now, dune + 1);
-  EXPECT_EQ(Form->FQEditGuid, Form->lvContents->Items()[now].SubItems.value(entryrow::kGUID));
+  EXPECT_EQ(Form->FQEditGuid, Form->lvContents->Items()[now].GUID());
   EXPECT_EQ(Form->FCurrentItemIndex, now);
   EXPECT_TRUE(Q->pcQEdit->isEnabled());
   EXPECT_EQ(Stored(kDuneGuid, "Comment"), "left by keys");

@@ -292,7 +292,7 @@ TEST_F(RowClickTest, DoubleClickOpensOnlyExistingFilesOrTheEntryEditor) {
 
   // A folder in place of the file is not handed over.
   TListItem& row = Form->lvContents->Items()[0];
-  row.Caption = "pics";
+  row.SetFileName("pics");
   row.SubItems[0] = Folder;
   Form->nbList->setCurrentIndex(0);
   Form->lvContents->SetItemIndex(0);
