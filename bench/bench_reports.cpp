@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "catalogue/commandcontext.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/reports/handlers.h"
 #include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/answers.h"
@@ -35,11 +37,12 @@ int main(int argc, char** argv) {
   }
   const double baseline = BestOf(repetitions, [&] { TBigIniFile ini(copy.File); });
 
+  TCommandContext context(*form);
   const QString report = home.filePath(QStringLiteral("missing.html"));
   TBenchAnswers answers(report);
   const double missing = BestOf(repetitions, [&] {
     QFile::remove(report);
-    form->actReportsMissingReportExecute();
+    actReportsMissingReportExecute(context);
   });
   // Eight opening lines, one per missing file, three closing ones.
   QFile written(report);
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int before = answers.Answered();
-  const double chart = BestOf(repetitions, [&] { form->actReportSectionSizeBytesExecute(); });
+  const double chart = BestOf(repetitions, [&] { actReportSectionSizeBytesExecute(context); });
   if (answers.Answered() - before != repetitions) {
     std::fprintf(stderr, "the chart was not shown once per run\n");
     return 2;

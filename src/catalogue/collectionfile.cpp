@@ -12,7 +12,8 @@
 #include <optional>
 
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/document.h"
+#include "catalogue/windowservices.h"
 #include "platform/errors.h"
 #include "platform/updatelock.h"
 #include "shared/textutils.h"
@@ -360,23 +361,23 @@ bool TCollectionFile::eventFilter(QObject* watched, QEvent* event) {
 
 // --- TCollectionScope ---
 
-TCollectionScope::TCollectionScope(TfrmMain& form)
-    : FForm(form), FExceptions(std::uncaught_exceptions()) {
-  if (form.FCollectionFile) {
-    FHolder = form.FCollectionFile;
+TCollectionScope::TCollectionScope(TWindowServices& window)
+    : FWindow(window), FExceptions(std::uncaught_exceptions()) {
+  if (TCollectionFile* running = window.CommandFile()) {
+    FHolder = running;
     return;
   }
   // The document's: it goes with the document, never writing then (every scope has written
   // what it changed when it ended).
-  FHolder = &form.Document().HeldFile();
+  FHolder = &window.Document().HeldFile();
   FOwn = true;
   FHolder->BeginCommand();
-  form.FCollectionFile = FHolder;
+  window.SetCommandFile(FHolder);
 }
 
 TCollectionScope::~TCollectionScope() noexcept(false) {
   if (!FOwn) return;
-  auto leave = qScopeGuard([this] { FForm.FCollectionFile = nullptr; });
+  auto leave = qScopeGuard([this] { FWindow.SetCommandFile(nullptr); });
   if (std::uncaught_exceptions() > FExceptions) {
     // Ended by an error: what was changed is written, and the parse is not trusted further.
     try {

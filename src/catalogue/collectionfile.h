@@ -41,7 +41,7 @@
 #include "shared/bigini.h"
 
 class TCatalogueDocument;
-class TfrmMain;
+class TWindowServices;
 
 // What tells one version of a file on disk from another without reading it: a write through a
 // temporary file renamed over the old one gives a new inode, an edit in place a new time/size.
@@ -205,7 +205,7 @@ class TCollectionFile : public QObject {
 // which then goes on alone and lets the parse go).
 class TCollectionScope {
  public:
-  explicit TCollectionScope(TfrmMain& form);
+  explicit TCollectionScope(TWindowServices& window);
   ~TCollectionScope() noexcept(false);
   TCollectionScope(const TCollectionScope&) = delete;
   TCollectionScope& operator=(const TCollectionScope&) = delete;
@@ -216,7 +216,7 @@ class TCollectionScope {
   bool OwnsHolder() const { return FOwn; }
 
  private:
-  TfrmMain& FForm;
+  TWindowServices& FWindow;
   bool FOwn = false;
   TCollectionFile* FHolder = nullptr;
   int FExceptions = 0;

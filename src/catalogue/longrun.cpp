@@ -6,16 +6,19 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/windowservices.h"
 #include "collection/messageloop.h"
 
 int TLongRun::FRunning = 0;
 
-TLongRun::TLongRun(TfrmMain& form, unsigned flags) : FForm(form), FFlags(flags) {
+TLongRun::TLongRun(TWindowServices& window, unsigned flags) : FWindow(window), FFlags(flags) {
   if (!(flags & kKeepStop)) ClearStop();
-  if (flags & kBusy) FBusy = std::make_unique<TBusyScope>(form);
+  if (flags & kBusy) FBusy = std::make_unique<TBusyScope>(window);
   ++FRunning;
 }
+
+TLongRun::TLongRun(const TCommandContext& context, unsigned flags) : TLongRun(context.Window(), flags) {}
 
 TLongRun::~TLongRun() {
   --FRunning;
@@ -24,11 +27,11 @@ TLongRun::~TLongRun() {
   FBusy.reset();
 }
 
-bool TLongRun::Stopped() const { return FForm.FStopRequested; }
+bool TLongRun::Stopped() const { return FWindow.StopRequested(); }
 
-void TLongRun::ClearStop() { FForm.FStopRequested = false; }
+void TLongRun::ClearStop() { FWindow.SetStopRequested(false); }
 
-QProgressBar* TLongRun::Bar(TBar bar) const { return bar == kSectionBar ? FForm.pbarSec : FForm.pbarCont; }
+QProgressBar* TLongRun::Bar(TBar bar) const { return FWindow.ProgressOf(bar == kSectionBar ? TProgress::Sections : TProgress::Entries); }
 
 void TLongRun::SetCount(qsizetype count, TBar bar) {
   SetMaximum(static_cast<int>(std::max<qsizetype>(0, count - 1)), bar);
@@ -38,10 +41,10 @@ void TLongRun::SetMaximum(int maximum, TBar bar) { Bar(bar)->setMaximum(maximum)
 
 void TLongRun::Show(qsizetype position, TBar bar) { Bar(bar)->setValue(static_cast<int>(position)); }
 
-void TLongRun::Status(const QString& text) { FForm.SetStatus(text); }
+void TLongRun::Status(const QString& text) { FWindow.SetStatus(text); }
 
 void TLongRun::Say(const QString& text) {
-  FForm.SetStatus(text);
+  FWindow.SetStatus(text);
   RunMessageLoop();
 }
 
@@ -65,7 +68,7 @@ bool TLongRun::Step(qsizetype position, TBar bar) {
 }
 
 void TLongRun::Tick() {
-  if (FForm.FCollectionFile) FForm.FCollectionFile->Tick();
+  if (TCollectionFile* file = FWindow.CommandFile()) file->Tick();
 }
 
 void TLongRun::Reset() {

@@ -6,7 +6,7 @@
 // an error ends it early. Stop keeps what was done: the loop asks Stopped() (or Step returns
 // false) where it can end cleanly, and what it changed so far is written as the command ends.
 //
-//   TLongRun run(form);              // the entries' bar
+//   TLongRun run(context);           // the entries' bar (or run(window), run(form))
 //   run.SetCount(rows.Count());
 //   for (int i = 0; i < rows.Count(); ++i) {
 //     if (!run.Step(i)) break;       // bar, message loop when due, Stop
@@ -20,7 +20,8 @@
 
 class QProgressBar;
 class TBusyScope;
-class TfrmMain;
+class TCommandContext;
+class TWindowServices;
 
 class TLongRun {
  public:
@@ -33,7 +34,8 @@ class TLongRun {
     kBusy = 8,                       // holds the window busy for its lifetime
   };
 
-  explicit TLongRun(TfrmMain& form, unsigned flags = kEntries);
+  explicit TLongRun(TWindowServices& window, unsigned flags = kEntries);
+  explicit TLongRun(const TCommandContext& context, unsigned flags = kEntries);
   ~TLongRun();
   TLongRun(const TLongRun&) = delete;
   TLongRun& operator=(const TLongRun&) = delete;
@@ -76,7 +78,7 @@ class TLongRun {
  private:
   QProgressBar* Bar(TBar bar) const;
 
-  TfrmMain& FForm;
+  TWindowServices& FWindow;
   unsigned FFlags;
   std::unique_ptr<TBusyScope> FBusy;
   static int FRunning;

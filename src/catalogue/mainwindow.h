@@ -77,6 +77,18 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void ShowPane(TPane pane, bool shown) override;
   QFileDialog* FolderDialog() override { return dlgDir; }
   QStringList& ManagedList(TManagedList which) override;
+  bool StopRequested() const override { return FStopRequested; }
+  void SetStopRequested(bool requested) override { FStopRequested = requested; }
+  QProgressBar* ProgressOf(TProgress bar) const override;
+  TCollectionFile* CommandFile() const override { return FCollectionFile; }
+  void SetCommandFile(TCollectionFile* file) override { FCollectionFile = file; }
+  QFileDialog* TextSaveDialog() override;
+  void ShowCollectionPage() override;
+  void ShowSectionView() override;
+  QTreeWidget* SectionTree() const override { return tvSections; }
+  TEntryListView* SectionView() const override { return lvContents; }
+  void ShowSection(QTreeWidgetItem* node) override;
+  void EnableSectionPanes(bool enabled) override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -104,7 +116,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void SetProjectPaneWidth(int pixels);
   void SetPaneVisible(QWidget* pane, bool visible);
   // The status bar's simple text.
-  void SetStatus(const QString& text);
+  void SetStatus(const QString& text) override;
   QString StatusText() const;
 
   void actApplicationExitExecute();
@@ -144,8 +156,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // --- Adding files ---
   // File facts for a new or rescanned entry; the movie window reads movie files its own way.
   // `knownMD5` is the digest the caller has just computed, so the file is hashed only once.
-  virtual void GetImageInfo(const QString& fileName, FImageProperty& prop,
-                            const QString* knownMD5 = nullptr);
+  void GetImageInfo(const QString& fileName, FImageProperty& prop,
+                    const QString* knownMD5 = nullptr) override;
   // True when the shown section already holds this file: the same digest in the same folder
   // (computed here); the movie window compares file names and folders instead.
   virtual bool IsFileInSection(const QString& fileName);
@@ -166,7 +178,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Tells the running adding command why AddFile left a file out.
   void NoteAddSkip(TAddSkip why);
   // Opens the file in the desktop's default program for it; says so when there is none.
-  bool OpenWithDefaultProgram(const QString& path);
+  bool OpenWithDefaultProgram(const QString& path) override;
   // Files the collection cannot hold by their names are named to the user, who can rename them.
   void ReportUnstorableNames(const TAddTally& tally);
   // The files of a folder that a scan adds; those whose names the collection cannot hold are
@@ -324,14 +336,10 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void txtFindButtonClick();
   void txtFindKeyPress(QChar key);
 
-  // --- Archives, ZIP export and reports ---
+  // --- Archives, ZIP export and the reports' save dialog ---
   void actFileExportToZIPExecute();
   void actFileExportArchiveExecute();
   void actFileExtractExecute();
-  void actReportSectionCountExecute();
-  void actReportSectionSizeBytesExecute();
-  void actReportsMissingReportExecute();
-  void actReportsMissingWrongExecute();
   QFileDialog* dlgArchive = nullptr;   // made when first needed
   QFileDialog* dlgSaveText = nullptr;  // made when first needed
 
@@ -402,7 +410,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // catalogue/busyscope.h does both), and the window is idle again when the last one closes.
   // While busy the three timers, the main controls and almost every command are off; actStop
   // stays on. The message loop runs once at the end of each call.
-  void SetBusy(bool busy);
+  void SetBusy(bool busy) override;
   // "Stop Action": sets the stop flag and makes the window idle at once. The interrupted command
   // ends at its next test of FStopRequested.
   void actStopExecute();

@@ -1,4 +1,9 @@
 // The window's side of what the group folders' commands are given.
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "catalogue/mainwindow.h"
@@ -33,4 +38,33 @@ QStringList& TfrmMain::ManagedList(TManagedList which) {
       break;
   }
   return FPublishersList;
+}
+
+QProgressBar* TfrmMain::ProgressOf(TProgress bar) const { return bar == TProgress::Sections ? pbarSec : pbarCont; }
+
+QFileDialog* TfrmMain::TextSaveDialog() {
+  if (!dlgSaveText) {
+    dlgSaveText = new QFileDialog(this);
+    dlgSaveText->setObjectName(QStringLiteral("dlgSaveText"));
+    dlgSaveText->setOption(QFileDialog::DontUseNativeDialog);
+    dlgSaveText->setFileMode(QFileDialog::AnyFile);
+    dlgSaveText->setAcceptMode(QFileDialog::AcceptSave);
+    dlgSaveText->setNameFilters({QStringLiteral("Report Types (*.txt *.html *.htm)"),
+                                 QStringLiteral("Plain Text (*.txt)"), QStringLiteral("HTML Files (*.htm *.html)")});
+    dlgSaveText->setDefaultSuffix(QStringLiteral("html"));
+  }
+  return dlgSaveText;
+}
+
+void TfrmMain::ShowCollectionPage() { pcProject->setCurrentIndex(0); }
+
+void TfrmMain::ShowSectionView() { nbList->setCurrentIndex(0); }
+
+void TfrmMain::ShowSection(QTreeWidgetItem* node) {
+  tvSections->setCurrentItem(node);
+  tvSectionsClick();
+}
+
+void TfrmMain::EnableSectionPanes(bool enabled) {
+  for (QWidget* pane : {static_cast<QWidget*>(tvSections), pnlSection, pnlContent}) pane->setEnabled(enabled);
 }

@@ -8,8 +8,13 @@
 
 class QAction;
 class QFileDialog;
+class QProgressBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
+class TCollectionFile;
 class TEntryListView;
+struct FImageProperty;
 struct Variant;
 struct rOptions;
 class TCatalogueDocument;
@@ -18,6 +23,8 @@ class TCatalogueDocument;
 enum class TPane { Project, QEdit, Find };
 // The global lists that have a manager of their own.
 enum class TManagedList { Featured, Keywords, Publishers };
+// The two bars of the status bar that long commands move.
+enum class TProgress { Entries, Sections };
 
 class TWindowServices {
  public:
@@ -48,4 +55,39 @@ class TWindowServices {
   // Puts `fileName` first in a numbered path list of the settings file, drops the entries whose
   // file is gone and keeps at most 31.
   virtual void AddToPathList(const QString& listName, const QString& fileName) = 0;
+
+  // --- Long commands (catalogue/longrun.h, catalogue/busyscope.h) ---
+  // Set by Stop; a long command clears it as it starts and ends where it finds it set.
+  virtual bool StopRequested() const = 0;
+  virtual void SetStopRequested(bool requested) = 0;
+  virtual QProgressBar* ProgressOf(TProgress bar) const = 0;
+  // The status bar's simple text.
+  virtual void SetStatus(const QString& text) = 0;
+  // The busy state nests: each SetBusy(true) is matched by a SetBusy(false) (TBusyScope).
+  virtual void SetBusy(bool busy) = 0;
+  // The collection file held for the running command (catalogue/collectionfile.h); nullptr
+  // while none runs. TCollectionScope takes it up and lets it go.
+  virtual TCollectionFile* CommandFile() const = 0;
+  virtual void SetCommandFile(TCollectionFile* file) = 0;
+
+  // --- What the reports use ---
+  // File facts for an entry's file; the movie window reads movie files its own way.
+  // `knownMD5` is the digest the caller has just computed, so the file is hashed only once.
+  virtual void GetImageInfo(const QString& fileName, FImageProperty& prop,
+                            const QString* knownMD5 = nullptr) = 0;
+  // Opens the file in the desktop's default program for it; says so when there is none.
+  virtual bool OpenWithDefaultProgram(const QString& path) = 0;
+  // The save dialog for reports (plain text or HTML), made when first needed.
+  virtual QFileDialog* TextSaveDialog() = 0;
+  // The project pane's collection page (the section tree) brought to the front.
+  virtual void ShowCollectionPage() = 0;
+  // The list notebook's section view brought to the front.
+  virtual void ShowSectionView() = 0;
+  virtual QTreeWidget* SectionTree() const = 0;
+  // The view of the shown section's entries.
+  virtual TEntryListView* SectionView() const = 0;
+  // Selects `node` in the section tree and shows its section, as a click on it does.
+  virtual void ShowSection(QTreeWidgetItem* node) = 0;
+  // The section tree and the section and entry panes taking input, or not.
+  virtual void EnableSectionPanes(bool enabled) = 0;
 };

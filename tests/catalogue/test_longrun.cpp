@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/longrun.h"
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
@@ -106,6 +107,43 @@ TEST_F(LongRunTest, ChangesHeldInALongRunReachTheDiskEveryTwoSeconds) {
   EXPECT_EQ(late, "2");
   EXPECT_EQ(whileHeld, "<none>");  // written when the command ends
   EXPECT_EQ(Stored("Third"), "3");
+}
+
+// A command that is a function of its folder has only its context: the run reaches the window's
+// stop flag, bars, status, busy state and held file through the window's services.
+TEST_F(LongRunTest, ARunGivenACommandContextDrivesTheWindowThroughItsServices) {
+  Open();
+  TWindowServices& window = *Form;
+  const TCommandContext context(window);
+  Form->FStopRequested = true;
+  bool stoppedAtOnce = true, busy = false, stoppedLater = false;
+  int sections = -1;
+  QString status, held;
+  ASSERT_TRUE(Form->RunCommand([&] {
+    TLongRun run(context, TLongRun::kBothBars | TLongRun::kBusy);
+    stoppedAtOnce = run.Stopped();
+    busy = !Form->Idle();
+    run.Status("Working");
+    status = Form->StatusText();
+    run.SetCount(10, TLongRun::kSectionBar);
+    run.Show(4, TLongRun::kSectionBar);
+    sections = Form->pbarSec->value();
+    TCollectionScope file(window);
+    file.File().WriteString("Run", "Item", "done");
+    held = Form->FCollectionFile ? Form->FCollectionFile->File().ReadString("Run", "Item", "<none>") : "<no holder>";
+    Form->FStopRequested = true;
+    stoppedLater = !run.Step(1);
+  }));
+  EXPECT_FALSE(stoppedAtOnce);
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(status, "Working");
+  EXPECT_EQ(sections, 4);
+  EXPECT_EQ(held, "done");
+  EXPECT_TRUE(stoppedLater);
+  EXPECT_EQ(Stored("Item"), "done");
+  EXPECT_EQ(Form->pbarSec->value(), 0);
+  EXPECT_EQ(Form->pbarCont->value(), 0);
+  EXPECT_TRUE(Form->Idle());
 }
 
 TEST_F(LongRunTest, AFileReplacedByAnotherProgramDuringARunIsReadAgainAndKeptByTheWrite) {

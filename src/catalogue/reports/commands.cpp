@@ -1,25 +1,25 @@
 // The Reports commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/reports/handlers.h"
 
 const TCommandGroup& ReportsCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actReportSectionCount",
        .caption = "Section Sizes (Count)",
-       .handler = &TfrmMain::actReportSectionCountExecute,
+       .handler = &actReportSectionCountExecute,
        .needs = kFile | kTree},
       {.name = "actReportSectionSizeBytes",
        .caption = "Section Sizes (File Size)",
-       .handler = &TfrmMain::actReportSectionSizeBytesExecute,
+       .handler = &actReportSectionSizeBytesExecute,
        .needs = kFile | kTree},
       {.name = "actReportsMissingReport",
        .caption = "Missing Files Report",
-       .handler = &TfrmMain::actReportsMissingReportExecute,
+       .handler = &actReportsMissingReportExecute,
        .needs = kFile | kAllRows},
       {.name = "actReportsMissingWrong",
        .caption = "Missing/Wrong",
        .hint = "View missing or wrong content",
-       .handler = &TfrmMain::actReportsMissingWrongExecute,
+       .handler = &actReportsMissingWrongExecute,
        .needs = kFile | kAllRows,
        .icon = QStyle::SP_MessageBoxWarning},
   };

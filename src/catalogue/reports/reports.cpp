@@ -17,13 +17,15 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/reports/handlers.h"
 #include "collection/entryrow.h"
 #include "collection/imageinfo.h"
 #include "collection/missingreport.h"
 #include "collection/textunits.h"
+#include "collection/variant.h"
 #include "dialogs/dlgchartreport.h"
 #include "dialogs/dlgmisswrong.h"
 #include "dialogs/listrows.h"
@@ -40,8 +42,8 @@ namespace {
 
 // The common start of the charts and the missing-files report: the section list, with the
 // sections' bar ready (the run has cleared the stop flag).
-QStringList StartReport(TfrmMain& form, TLongRun& run, TBigIniFile& ini) {
-  form.pcProject->setCurrentIndex(0);
+QStringList StartReport(TWindowServices& window, TLongRun& run, TBigIniFile& ini) {
+  window.ShowCollectionPage();
   QStringList sections;
   ini.ReadNumberedList(ckey::kSections, sections);
   run.SetCount(sections.size(), TLongRun::kSectionBar);
@@ -56,19 +58,20 @@ QColor RandomBarColour() {
 
 // One bar per section with `measure` giving its value and label, the total line from the sum.
 // Stop leaves the sections done so far, while the total line still names every section.
-void SectionChart(TfrmMain& form,
+void SectionChart(TCommandContext& context,
                   const std::function<std::int64_t(TBigIniFile&, const QString&, TLongRun&)>& measure,
                   const std::function<QString(const QString&, std::int64_t)>& label,
                   const std::function<QString(std::int64_t, qsizetype)>& total) {
-  if (form.Document().FileName().isEmpty()) return;
-  TBusyScope busy(form);
-  TCollectionScope file(form);
+  TWindowServices& window = context.Window();
+  if (context.Document().FileName().isEmpty()) return;
+  TBusyScope busy(window);
+  TCollectionScope file(window);
   TBigIniFile& ini = file.File();
-  TLongRun run(form, TLongRun::kBothBars);
-  const QStringList sections = StartReport(form, run, ini);
-  TfrmDLGChartReport dialog(&form);
+  TLongRun run(context, TLongRun::kBothBars);
+  const QStringList sections = StartReport(window, run, ini);
+  TfrmDLGChartReport dialog(window.DialogParent());
   if (sections.isEmpty()) {
-    ShowWarning(form.variant().Title, QStringLiteral("Nothing to report on."));
+    ShowWarning(window.ProgramVariant().Title, QStringLiteral("Nothing to report on."));
     return;
   }
   std::int64_t sum = 0;
@@ -93,9 +96,9 @@ std::int64_t StoredSize(TBigIniFile& ini, const QString& entrySection) {
 
 }  // namespace
 
-void TfrmMain::actReportSectionCountExecute() {
+void actReportSectionCountExecute(TCommandContext& context) {
   SectionChart(
-      *this,
+      context,
       [](TBigIniFile& ini, const QString& section, TLongRun&) -> std::int64_t {
         QStringList keys;
         ini.ReadNumberedList(section, keys);
@@ -109,11 +112,11 @@ void TfrmMain::actReportSectionCountExecute() {
       });
 }
 
-void TfrmMain::actReportSectionSizeBytesExecute() {
+void actReportSectionSizeBytesExecute(TCommandContext& context) {
   // The bars count whole kilobytes of each section; the total is summed in bytes first.
   std::int64_t bytes = 0;
   SectionChart(
-      *this,
+      context,
       [&bytes](TBigIniFile& ini, const QString& section, TLongRun& run) -> std::int64_t {
         QStringList keys;
         ini.ReadNumberedList(section, keys);
@@ -136,16 +139,18 @@ void TfrmMain::actReportSectionSizeBytesExecute() {
       });
 }
 
-void TfrmMain::actReportsMissingReportExecute() {
-  if (Document().FileName().isEmpty()) return;
-  TBusyScope busy(*this);
+void actReportsMissingReportExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const TCatalogueDocument& document = context.Document();
+  if (document.FileName().isEmpty()) return;
+  TBusyScope busy(window);
   QStringList missing;
-  TLongRun run(*this, TLongRun::kBothBars);
+  TLongRun run(context, TLongRun::kBothBars);
   {
-    TCollectionScope file(*this);
+    TCollectionScope file(window);
     TBigIniFile& ini = file.File();
-    const QStringList sections = StartReport(*this, run, ini);
-    const QString folder = QFileInfo(Document().FileName()).absolutePath();
+    const QStringList sections = StartReport(window, run, ini);
+    const QString folder = QFileInfo(document.FileName()).absolutePath();
     QDir::setCurrent(folder);
     // Relative entry paths are taken from the collection's folder, as QDir::absoluteFilePath does.
     const QString base = QDir(folder).absolutePath();
@@ -178,32 +183,23 @@ void TfrmMain::actReportsMissingReportExecute() {
   }
   run.Reset();
   if (missing.isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("No missing files to generate a report with!"));
+    ShowWarning(window.ProgramVariant().Title, QStringLiteral("No missing files to generate a report with!"));
     return;
   }
-  if (!dlgSaveText) {
-    dlgSaveText = new QFileDialog(this);
-    dlgSaveText->setObjectName(QStringLiteral("dlgSaveText"));
-    dlgSaveText->setOption(QFileDialog::DontUseNativeDialog);
-    dlgSaveText->setFileMode(QFileDialog::AnyFile);
-    dlgSaveText->setAcceptMode(QFileDialog::AcceptSave);
-    dlgSaveText->setNameFilters({QStringLiteral("Report Types (*.txt *.html *.htm)"),
-                                 QStringLiteral("Plain Text (*.txt)"), QStringLiteral("HTML Files (*.htm *.html)")});
-    dlgSaveText->setDefaultSuffix(QStringLiteral("html"));
-  }
-  if (!RunFileDialog(dlgSaveText, QString())) return;
-  const QString target = dlgSaveText->selectedFiles().first();
+  QFileDialog* saveText = window.TextSaveDialog();
+  if (!RunFileDialog(saveText, QString())) return;
+  const QString target = saveText->selectedFiles().first();
   const QString generated = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
                             QLatin1Char(' ') +
                             QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
   const QByteArray bytes =
-      MissingReportText(QFileInfo(Document().FileName()).fileName(), generated, missing, IsHtmlReportName(target));
+      MissingReportText(QFileInfo(document.FileName()).fileName(), generated, missing, IsHtmlReportName(target));
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+    ShowWarning(window.ProgramVariant().Title, QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
     return;
   }
-  if (QFileInfo::exists(target)) OpenWithDefaultProgram(target);
+  if (QFileInfo::exists(target)) window.OpenWithDefaultProgram(target);
 }
 
 namespace {
@@ -212,7 +208,7 @@ enum TOutcome : int { kMissing = 0, kSizeWrong = 1, kWidthWrong = 2, kHeightWron
 enum TReportColumn : int { kPathCol = 0, kSizeCol, kWidthCol, kHeightCol, kMD5Col, kSectionCol, kNotesCol };
 
 // Compares one entry row with its file; true when they agree.
-bool CheckEntry(TfrmMain& form, const TListItem& entry, const QString& section, TListItem& report) {
+bool CheckEntry(TWindowServices& window, const TListItem& entry, const QString& section, TListItem& report) {
   const QString folder = entry.Folder();
   report.SetFileName(entry.FileName());
   report.ImageIndex = kRight;
@@ -236,7 +232,7 @@ bool CheckEntry(TfrmMain& form, const TListItem& entry, const QString& section, 
     actualMD5 = QStringLiteral("UNKNOWN");
   }
   FImageProperty facts;
-  form.GetImageInfo(file, facts, actualMD5 == QLatin1String("UNKNOWN") ? nullptr : &actualMD5);
+  window.GetImageInfo(file, facts, actualMD5 == QLatin1String("UNKNOWN") ? nullptr : &actualMD5);
   report.SubItems[kSizeCol] = QString::number(facts.FileSize);
   report.SubItems[kWidthCol] = QString::number(facts.Width);
   report.SubItems[kHeightCol] = QString::number(facts.Height);
@@ -268,36 +264,35 @@ bool CheckEntry(TfrmMain& form, const TListItem& entry, const QString& section, 
 
 }  // namespace
 
-void TfrmMain::actReportsMissingWrongExecute() {
-  nbList->setCurrentIndex(0);
-  if (Document().FileName().isEmpty()) return;
-  if (tvSections->topLevelItemCount() == 0) {
-    ShowWarning(FVariant.Title, QStringLiteral("The file is empty!"));
+void actReportsMissingWrongExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const Variant& variant = window.ProgramVariant();
+  window.ShowSectionView();
+  if (context.Document().FileName().isEmpty()) return;
+  QTreeWidget* tree = window.SectionTree();
+  if (tree->topLevelItemCount() == 0) {
+    ShowWarning(variant.Title, QStringLiteral("The file is empty!"));
     return;
   }
-  if (!Document().Properties().Options.ScanProperties)
-    ShowWarning(FVariant.Title, QStringLiteral("Scanning of properties is turned off!\n\rThis report may not work "
-                                               "without the relevant details and the results may be false."));
-  if (Ask(FVariant.MissingWrongQuestion) == 7) return;
+  if (!context.Document().Properties().Options.ScanProperties)
+    ShowWarning(variant.Title, QStringLiteral("Scanning of properties is turned off!\n\rThis report may not work "
+                                              "without the relevant details and the results may be false."));
+  if (Ask(variant.MissingWrongQuestion) == 7) return;
 
-  pcProject->setCurrentIndex(0);
-  nbList->setCurrentIndex(0);
+  window.ShowCollectionPage();
+  window.ShowSectionView();
   bool allRight = true;
-  TBusyScope busy(*this);
+  TBusyScope busy(window);
   struct TLockPanes {
-    QList<QWidget*> panes;
-    explicit TLockPanes(QList<QWidget*> list) : panes(std::move(list)) {
-      for (QWidget* pane : panes) pane->setEnabled(false);
-    }
-    ~TLockPanes() {
-      for (QWidget* pane : panes) pane->setEnabled(true);
-    }
-  } lock({tvSections, pnlSection, pnlContent});
-  TfrmDLGMissWrong dialog(this);
+    TWindowServices& window;
+    explicit TLockPanes(TWindowServices& w) : window(w) { window.EnableSectionPanes(false); }
+    ~TLockPanes() { window.EnableSectionPanes(true); }
+  } lock(window);
+  TfrmDLGMissWrong dialog(window.DialogParent());
   TListItems& rows = dialog.lvContents->Items();
-  TLongRun run(*this, TLongRun::kBothBars);
+  TLongRun run(context, TLongRun::kBothBars);
   QList<QTreeWidgetItem*> nodes;
-  for (QTreeWidgetItemIterator it(tvSections); *it; ++it) nodes << *it;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) nodes << *it;
   run.SetCount(nodes.size(), TLongRun::kSectionBar);
   run.Status(QStringLiteral("Collating report..."));
   rows.BeginUpdate();
@@ -306,16 +301,15 @@ void TfrmMain::actReportsMissingWrongExecute() {
     const QString section = node->text(0);
     run.Status(QStringLiteral("Collating report... [ %1 ]").arg(section));
     run.Pace(i, TLongRun::kSectionBar);
-    tvSections->setCurrentItem(node);
-    tvSectionsClick();
-    const TListItems& entries = lvContents->Items();
+    window.ShowSection(node);
+    const TListItems& entries = window.SectionView()->Items();
     run.SetCount(entries.Count());
     for (int j = 0; j < entries.Count() && !run.Stopped(); ++j) {
       run.Pace(j);
       // A row whose check raises is left out; the others go on.
       TListItem report;
       try {
-        if (!CheckEntry(*this, entries[j], section, report)) allRight = false;
+        if (!CheckEntry(window, entries[j], section, report)) allRight = false;
       } catch (const std::exception&) {
         continue;
       }
@@ -325,7 +319,7 @@ void TfrmMain::actReportsMissingWrongExecute() {
   rows.EndUpdate();
   run.Reset();
   if (allRight)
-    ShowPlainMessage(this, QStringLiteral("Report came back with all results okay!"));
+    ShowPlainMessage(window.DialogParent(), QStringLiteral("Report came back with all results okay!"));
   else
     dialog.exec();
 }

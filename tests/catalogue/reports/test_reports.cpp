@@ -13,6 +13,7 @@
 #include "dialogs/dlgchartreport.h"
 #include "dialogs/dlgmisswrong.h"
 #include "shared/fileutils.h"
+#include "support/commands.h"
 #include "catalogue/document_setup.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(Reports, SizeChartCountsKilobytesAndTotalsBeyondFourGigabytes) {
                       Section("Odd", {{"f", {"Size=12kb"}}, {"g", {}}})));
   ChartSeen seen;
   AnswerChain answers({ReadChart(&seen)});
-  Form->actReportSectionSizeBytesExecute();
+  testsupport::RunNamedCommand(*Form, "actReportSectionSizeBytes");
   EXPECT_EQ(seen.marks, QStringList({"Alpha 4kb", "Big 5,000,000kb", "Odd 0kb"}));
   EXPECT_EQ(seen.total, "Total Bytes In Collection: 5,000,004 KB in 3 sections.");
   // Every section's bar in a colour of its own, not the form's one red.
@@ -78,7 +79,7 @@ TEST_F(Reports, CountChartLabelsEachSectionWithItsGroupedCount) {
   }
   ChartSeen seen;
   AnswerChain answers({ReadChart(&seen)});
-  Form->actReportSectionCountExecute();
+  testsupport::RunNamedCommand(*Form, "actReportSectionCount");
   EXPECT_EQ(seen.marks, QStringList({"Many 1,234 items", "Empty 0 items"}));
   EXPECT_EQ(seen.total, "Total Items In Collection: 1,234 in 2 sections.");
 }
@@ -86,8 +87,8 @@ TEST_F(Reports, CountChartLabelsEachSectionWithItsGroupedCount) {
 TEST_F(Reports, ChartsWithoutSectionsHaveNothingToReport) {
   OpenCollection("[Sections]\r\nCount=0\r\n");
   WarningWatch warnings;
-  Form->actReportSectionCountExecute();
-  Form->actReportSectionSizeBytesExecute();
+  testsupport::RunNamedCommand(*Form, "actReportSectionCount");
+  testsupport::RunNamedCommand(*Form, "actReportSectionSizeBytes");
   EXPECT_EQ(warnings.Messages(), QStringList(2, "Nothing to report on."));
 }
 
@@ -100,7 +101,7 @@ TEST_F(Reports, MissingReportIsHtmlOrPlainTextByExtensionAndOpened) {
     const QString target = Dir + name;
     OpenCatcher opened;
     AnswerChain answers({Choose({target})});
-    Form->actReportsMissingReportExecute();
+    testsupport::RunNamedCommand(*Form, "actReportsMissingReport");
     ASSERT_EQ(opened.opened.size(), 1) << name;
     EXPECT_EQ(opened.opened.first().toLocalFile(), target);
     const QStringList lines = QString::fromUtf8(ReadBytes(target)).split("\r\n");
@@ -129,7 +130,7 @@ TEST_F(Reports, AReportNoProgramCanOpenIsWrittenAndTheUserIsToldWhy) {
   const QString target = Dir + "report.txt";
   QString text;
   AnswerChain answers({Choose({target}), Warning(&text)});
-  Form->actReportsMissingReportExecute();
+  testsupport::RunNamedCommand(*Form, "actReportsMissingReport");
   qputenv("PATH", path);
   EXPECT_TRUE(QFileInfo::exists(target));
   EXPECT_EQ(text, "No program is registered to open \"" + target + "\".");
@@ -139,7 +140,7 @@ TEST_F(Reports, MissingReportWithoutMissingFilesSaysSo) {
   WriteBytes(Folder + "here.jpg", "x");
   OpenCollection(Crlf(QStringList{"[Sections]", "Count=1", "1=S", ""} + Section("S", {{"here.jpg", {}}})));
   WarningWatch warnings;
-  Form->actReportsMissingReportExecute();
+  testsupport::RunNamedCommand(*Form, "actReportsMissingReport");
   EXPECT_EQ(warnings.Messages(), QStringList({"No missing files to generate a report with!"}));
 }
 
@@ -170,7 +171,7 @@ class MissingWrong : public WindowTest {
                              FRows.Add() = dialog->lvContents->Items()[i];
                            dialog->accept();
                          }});
-    Form->actReportsMissingWrongExecute();
+    testsupport::RunNamedCommand(*Form, "actReportsMissingWrong");
     EXPECT_EQ(answers.answered(), 2);
     return &FRows;
   }
