@@ -98,8 +98,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void StartWithoutFile();
   void FormClose();
   void AddToRecentFiles(const QString& fileName);
-  void LoadGlobalLists();
-  void SaveGlobalLists();
+  void LoadGlobalLists() override;
+  void SaveGlobalLists() override;
   // Removes the entries whose file is missing from a numbered path list of the settings file
   // ("PictavoMRU", "PictavoFavMRU") and writes it back.
   // Removes the entries whose file is gone and returns what is left.
@@ -119,7 +119,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void SetStatus(const QString& text) override;
   QString StatusText() const;
 
-  void actApplicationExitExecute();
+  void CloseWindow() override { close(); }
 
   // --- Collection file, load and save ---
   void actFileNewExecute();
@@ -330,7 +330,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void AutoRebuildFilterSections();
   // Appends one child per section node, in tree order, to the filter's sections root.
   void FillFilterSections(QTreeWidgetItem* sections);
-  void actFilterRefreshExecute();
+  void RebuildFilter() override { BuildFilter(); }
   void tvFilterClick();
   void ShowRecentlyAdded();
   void txtFindButtonClick();
@@ -439,8 +439,11 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void tmrAutoSaveTimer();
   // Connects the three timers and Stop, and starts the two refresh timers.
   void BindBusyAndTimers();
-  // The settings dialog (application/settings_command.cpp).
-  void actApplicationSettingsExecute();
+  // What the settings dialog's command asks of the window (startup.cpp).
+  void ShownSettings(TOptionsValues& values) const override;
+  void TakeShownSettings(const TOptionsValues& values) override;
+  void StoreSettings(TBigIniFile& ini) override;
+  void FollowChangedSettings() override;
 
   // --- Scratch pad, favourites, tag lists and the list managers ---
   // Reads FScratchPad again from its file (a missing file is an empty pad). False, after telling
@@ -463,7 +466,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void actScratchPadZipFilesExecute();
   void actScratchPadCopyToExecute();
   void actScratchPadManagerExecute();
-  void actApplicationTagsExecute();
+  QStringList& GlobalTags() override { return FGlobalTags; }
   void actFileEditTagCloudExecute();
 
   bool Idle() const { return FBusyDepth == 0; }  // not busy

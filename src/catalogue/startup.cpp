@@ -17,6 +17,7 @@
 
 #include "catalogue/mainwindow.h"
 #include "catalogue/settings/settings_table.h"
+#include "dialogs/dlgoptions.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
@@ -162,9 +163,7 @@ void TfrmMain::SaveSettingsAtClose() {
   if (!FSettingsRead) return;
   {
     TBigIniFile ini(FOptions.SettingsFile);
-    WriteSettings(ini);
-    PrunePathList(ini, FVariant.FavMRUList);
-    PrunePathList(ini, FVariant.MRUList);
+    StoreSettings(ini);
     ini.UpdateFile();
   }
   SaveGlobalLists();
@@ -172,6 +171,28 @@ void TfrmMain::SaveSettingsAtClose() {
 
 void TfrmMain::WriteSettings(TBigIniFile& ini) {
   WriteSettingRows(ini, CatalogueSettings(FVariant), *this);
+}
+
+void TfrmMain::StoreSettings(TBigIniFile& ini) {
+  WriteSettings(ini);
+  PrunePathList(ini, FVariant.FavMRUList);
+  PrunePathList(ini, FVariant.MRUList);
+}
+
+void TfrmMain::ShownSettings(TOptionsValues& values) const {
+  for (const TCatalogueSetting& row : CatalogueSettings(FVariant))
+    if (row.Shown.Set) row.Shown.Set(values, row.Get(*this));
+}
+
+void TfrmMain::TakeShownSettings(const TOptionsValues& values) {
+  for (const TCatalogueSetting& row : CatalogueSettings(FVariant))
+    if (row.Shown.Get) row.Set(*this, row.Shown.Get(values));
+}
+
+void TfrmMain::FollowChangedSettings() {
+  FollowSettings();
+  SetQEditHeight(QEditHeight());
+  SetProjectPaneWidth(ProjectPaneWidth());
 }
 
 QStringList TfrmMain::PrunePathList(TBigIniFile& ini, const QString& listName) {

@@ -18,6 +18,8 @@ struct FImageProperty;
 struct Variant;
 struct rOptions;
 class TCatalogueDocument;
+class TBigIniFile;
+struct TOptionsValues;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -90,4 +92,25 @@ class TWindowServices {
   virtual void ShowSection(QTreeWidgetItem* node) = 0;
   // The section tree and the section and entry panes taking input, or not.
   virtual void EnableSectionPanes(bool enabled) = 0;
+
+  // --- What the Application and Filter commands use ---
+  // Closes the window as its close box does: the open collection is offered for saving first.
+  virtual void CloseWindow() = 0;
+  // The suite's global tag list; SaveGlobalLists writes it.
+  virtual QStringList& GlobalTags() = 0;
+  // The global lists written to their files, or read again from them; either way the quick
+  // editor's drop-downs show them again.
+  virtual void SaveGlobalLists() = 0;
+  virtual void LoadGlobalLists() = 0;
+  // The settings the settings dialog shows, as the window holds them; and the dialog's values
+  // taken back into the window.
+  virtual void ShownSettings(TOptionsValues& values) const = 0;
+  virtual void TakeShownSettings(const TOptionsValues& values) = 0;
+  // Puts every setting the window holds into the settings file `ini` and drops the recent-files
+  // entries whose file is gone; the caller writes the file.
+  virtual void StoreSettings(TBigIniFile& ini) = 0;
+  // The check marks, the auto-save timer and the pane sizes follow the settings held.
+  virtual void FollowChangedSettings() = 0;
+  // The filter tree built again from the open collection.
+  virtual void RebuildFilter() = 0;
 };

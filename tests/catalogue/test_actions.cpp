@@ -234,11 +234,19 @@ TEST(Actions, EveryCommandHandlerLivesInItsGroupsFolder) {
       {"actStop", ""},                   {"actTools", "tools"},     {"actView", "views"},
   };
   EXPECT_EQ(std::size(folders), CommandGroups().size());
-  const QRegularExpression definition(R"re(\bTfrmMain::(act[A-Z][A-Za-z]*)Execute\(\)\s*\{)re");
+  // A member of the window, or a function of its folder given the command's context.
+  const QRegularExpression definition(
+      R"re((\bTfrmMain::|^void )(act[A-Z][A-Za-z]*)Execute\((TCommandContext&[^)]*)?\)\s*\{)re",
+      QRegularExpression::MultilineOption);
   int seen = 0;
   for (const QString& path : SourceFiles()) {
-    for (const QRegularExpressionMatch& m : definition.globalMatch(ReadSource(path))) {
-      const QString name = m.captured(1);
+    const QString source = ReadSource(path);
+    for (const QRegularExpressionMatch& m : definition.globalMatch(source)) {
+      const QString name = m.captured(2);
+      if (m.captured(1) == QLatin1String("void ")) {
+        EXPECT_FALSE(source.contains(QLatin1String("#include \"catalogue/mainwindow.h\"")))
+            << name.toStdString() << " reaches the window past its services in " << path.toStdString();
+      }
       const char* folder = nullptr;
       int longest = 0;
       for (const auto& [prefix, where] : folders) {

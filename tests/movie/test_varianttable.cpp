@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "support/menus.h"
+#include "support/commands.h"
 #include "movie/moviefixture.h"
 #include "catalogue/commandline.h"
 #include "catalogue/views/quickeditor.h"
@@ -301,7 +302,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
                               shown ? "preview shown" : "preview hidden"}
                .join("|");
          });
-         t.Form->actApplicationSettingsExecute();
+         testsupport::RunNamedCommand(*t.Form, "actApplicationSettings");
          return watch.Shown();
        }},
       {"welcome screen", "Welcome to Pictavo|Welcome To Pictavo", "Welcome to Filmavo|Welcome To Filmavo",

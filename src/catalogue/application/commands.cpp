@@ -1,6 +1,6 @@
 // The Application commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/application/handlers.h"
 
 const TCommandGroup& ApplicationCommands() {
   static const TCommandDef kCommands[] = {
@@ -8,15 +8,15 @@ const TCommandGroup& ApplicationCommands() {
        .caption = "Settings",
        .hint = "Edit Application Settings",
        .shortcut = "F10",
-       .handler = &TfrmMain::actApplicationSettingsExecute,
+       .handler = &actApplicationSettingsExecute,
        .icon = QStyle::SP_ComputerIcon},
       {.name = "actApplicationTags",
        .caption = "Global Tags",
-       .handler = &TfrmMain::actApplicationTagsExecute},
+       .handler = &actApplicationTagsExecute},
       {.name = "actApplicationExit",
        .caption = "Exit",
        .shortcut = "Alt+F4",
-       .handler = &TfrmMain::actApplicationExitExecute,
+       .handler = &actApplicationExitExecute,
        .icon = QStyle::SP_DialogCloseButton},
   };
   static const TCommandGroup kGroup{"actApplication", "Application", kCommands};

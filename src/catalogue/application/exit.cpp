@@ -1,9 +1,12 @@
 #include <QTimer>
+#include <QWidget>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/application/handlers.h"
+#include "catalogue/commandcontext.h"
 
 // The window closes once the command has returned, so the close does not count the exit
 // command itself as a command still running.
-void TfrmMain::actApplicationExitExecute() {
-  QTimer::singleShot(0, this, [this] { close(); });
+void actApplicationExitExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  QTimer::singleShot(0, window.DialogParent(), [&window] { window.CloseWindow(); });
 }

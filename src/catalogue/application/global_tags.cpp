@@ -3,17 +3,19 @@
 
 #include <memory>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/application/handlers.h"
+#include "catalogue/commandcontext.h"
 #include "dialogs/dlgedittags.h"
 #include "shared/textutils.h"
 
-void TfrmMain::actApplicationTagsExecute() {
-  auto dialog = std::make_unique<TfrmDLGEditTags>(this);
+void actApplicationTagsExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  auto dialog = std::make_unique<TfrmDLGEditTags>(window.DialogParent());
   // Both lists are edited in the same dialog: its title says which one it holds.
-  dialog->setWindowTitle(action(QStringLiteral("actApplicationTags"))->text());
-  for (QString& tag : FGlobalTags) tag = AsciiUpper(tag);
-  dialog->SetTags(FGlobalTags);
+  dialog->setWindowTitle(window.action(QStringLiteral("actApplicationTags"))->text());
+  for (QString& tag : window.GlobalTags()) tag = AsciiUpper(tag);
+  dialog->SetTags(window.GlobalTags());
   if (dialog->exec() != QDialog::Accepted) return;
-  FGlobalTags = dialog->Tags();
-  SaveGlobalLists();
+  window.GlobalTags() = dialog->Tags();
+  window.SaveGlobalLists();
 }

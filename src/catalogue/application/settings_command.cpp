@@ -2,8 +2,9 @@
 // the window's settings table, so a key is named in that table alone.
 #include <QDir>
 
-#include "catalogue/mainwindow.h"
-#include "catalogue/settings/settings_table.h"
+#include "catalogue/application/handlers.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/options.h"
 #include "collection/tidyrules.h"
 #include "dialogs/dlgoptions.h"
 #include "shared/bigini.h"
@@ -14,46 +15,41 @@ const QString kTidyRules = QStringLiteral("Tidy_Replace");
 
 }  // namespace
 
-void TfrmMain::actApplicationSettingsExecute() {
-  const std::vector<TCatalogueSetting> rows = CatalogueSettings(FVariant);
+void actApplicationSettingsExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  rOptions& options = window.Options();
   TOptionsValues values;
-  for (const TCatalogueSetting& row : rows)
-    if (row.Shown.Set) row.Shown.Set(values, row.Get(*this));
+  window.ShownSettings(values);
   {
     // Read now and let go: the file is read afresh after the dialog, whose list editor and
     // the other programs of the suite may write meanwhile.
-    TBigIniFile ini(FOptions.SettingsFile);
+    TBigIniFile ini(options.SettingsFile);
     QStringList items;
     ini.ReadNumberedList(kTidyRules, items);
     values.TidyRules = TidyRulesFromItems(items);
   }
 
-  const TListFiles listFiles = {FOptions.FeaturedFile, FOptions.KeywordsFile,
-                                FOptions.PublishersFile, FOptions.GlobalTagsFile};
-  TfrmDLGOptions dialog(FVariant, listFiles, this);
+  const TListFiles listFiles = {options.FeaturedFile, options.KeywordsFile,
+                                options.PublishersFile, options.GlobalTagsFile};
+  TfrmDLGOptions dialog(window.ProgramVariant(), listFiles, window.DialogParent());
   dialog.SetValues(values);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   // The list editor wrote the list files itself, also when the dialog was cancelled: the
   // window's copies must not write their older state over them later.
-  if (dialog.ListFilesWritten()) LoadGlobalLists();
+  if (dialog.ListFilesWritten()) window.LoadGlobalLists();
   if (!accepted) return;
 
   values = dialog.Values();
-  for (const TCatalogueSetting& row : rows)
-    if (row.Shown.Get) row.Set(*this, row.Shown.Get(values));
-  if (FOptions.BackupDir.isEmpty()) {
-    FOptions.BackupDir = FOptions.SettingsFolder + QStringLiteral("Backups/");
-    QDir().mkpath(FOptions.BackupDir);
+  window.TakeShownSettings(values);
+  if (options.BackupDir.isEmpty()) {
+    options.BackupDir = options.SettingsFolder + QStringLiteral("Backups/");
+    QDir().mkpath(options.BackupDir);
   }
 
-  TBigIniFile ini(FOptions.SettingsFile);
+  TBigIniFile ini(options.SettingsFile);
   ini.WriteNumberedList(kTidyRules, TidyRuleItems(values.TidyRules));
-  WriteSettings(ini);
-  PrunePathList(ini, FVariant.FavMRUList);
-  PrunePathList(ini, FVariant.MRUList);
+  window.StoreSettings(ini);
   ini.UpdateFile();
 
-  FollowSettings();
-  SetQEditHeight(QEditHeight());
-  SetProjectPaneWidth(ProjectPaneWidth());
+  window.FollowChangedSettings();
 }

@@ -2,7 +2,9 @@
 // hands back after OK written into the row, the entry section and the tag lists.
 #include <QFileInfo>
 
+#include "catalogue/application/handlers.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/mainwindow.h"
 #include "collection/collectionkeys.h"
 #include "collection/entryextras.h"
@@ -88,7 +90,8 @@ void TfrmMain::actContentEditExecute() {
   editor.SetValues(values);
   if (orientation == -1) editor.btnGetOrientationClick();
   editor.SetGlobalTagsCommand([this, &editor] {
-    actApplicationTagsExecute();
+    TCommandContext context(*this);
+    actApplicationTagsExecute(context);
     editor.SetGlobalTags(FGlobalTags);
   });
 

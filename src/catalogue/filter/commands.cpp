@@ -1,13 +1,13 @@
 // The Filter commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/filter/handlers.h"
 
 const TCommandGroup& FilterCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actFilterRefresh",
        .caption = "Refresh",
        .shortcut = "Alt+F5",
-       .handler = &TfrmMain::actFilterRefreshExecute,
+       .handler = &actFilterRefreshExecute,
        .needs = kFile,
        .icon = QStyle::SP_BrowserReload},
   };

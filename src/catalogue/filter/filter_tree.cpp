@@ -254,8 +254,6 @@ void TfrmMain::AutoRebuildFilter() {
   if (autoFilter && autoFilter->isChecked()) BuildFilter();
 }
 
-void TfrmMain::actFilterRefreshExecute() { BuildFilter(); }
-
 void TfrmMain::SetupFilterTree() {
   AddFixedFilterNodes(tvFilter);
   connect(tvFilter, &QTreeWidget::itemClicked, this,

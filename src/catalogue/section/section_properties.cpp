@@ -4,8 +4,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "catalogue/application/handlers.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/mainwindow.h"
 #include "collection/categorymru.h"
 #include "dialogs/dlgsectionproperties.h"
@@ -65,7 +67,8 @@ void TfrmMain::actSectionPropertiesExecute() {
   // The properties command is running: the global tags command's action would be refused as a
   // second command, so its handler is called directly.
   dialog.SetGlobalTagsCommand([this, &dialog] {
-    actApplicationTagsExecute();
+    TCommandContext context(*this);
+    actApplicationTagsExecute(context);
     dialog.SetGlobalTags(FGlobalTags);
   });
   if (dialog.exec() == QDialog::Accepted) {

@@ -4,6 +4,7 @@
 #include "dialogs/dlgedittags.h"
 #include "shared/bigini.h"
 #include "shared/listfile.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ TEST_F(TagLists, GlobalTagsAreUpperCasedEditedAndSaved) {
   QString title;
   {
     AnswerChain cancel({EditTags(&given, {"GONE"}, false, &title)});
-    Form->actApplicationTagsExecute();
+    testsupport::RunNamedCommand(*Form, "actApplicationTags");
   }
   EXPECT_EQ(given, (QStringList{"SKY", "SEA"}));
   EXPECT_EQ(title, "Global Tags") << "the editor names the list it edits";
   EXPECT_EQ(Form->FGlobalTags, (QStringList{"SKY", "SEA"}));
 
   AnswerChain ok({EditTags(&given, {"SKY", "CITY"}, true)});
-  Form->actApplicationTagsExecute();
+  testsupport::RunNamedCommand(*Form, "actApplicationTags");
   EXPECT_EQ(Form->FGlobalTags, (QStringList{"SKY", "CITY"}));
   EXPECT_EQ(testsupport::ReadBytes(Form->FOptions.GlobalTagsFile), "SKY\r\nCITY\r\n");
 }
