@@ -224,10 +224,15 @@ int TListItems::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(1, ColumnCount());
 }
 
-QVariant TListItems::CellText(const TListItem& item, int column) const {
-  if (column == 0) return item.FileName();
-  const int sub = column - 1;
-  return sub < item.SubItems.size() ? item.SubItems[sub] : QString();
+const QString& TListItems::CellString(const TListItem& item, int column) const {
+  return column == 0 ? item.FileName() : SubItem(item, column - 1);
+}
+
+QVariant TListItems::CellText(const TListItem& item, int column) const { return CellString(item, column); }
+
+qsizetype TListItems::CellLength(int row, int column) const {
+  CheckIndex(row, Count());
+  return CellString(FRows[row], column).size();
 }
 
 QVariant TListItems::data(const QModelIndex& index, int role) const {
@@ -366,7 +371,7 @@ void TEntryListView::FitNumbers(int first, int last) {
     int longest = -1;
     qsizetype length = 0;
     for (int row = first; row <= last; ++row) {
-      const qsizetype size = FItems->data(FItems->index(row, column)).toString().size();
+      const qsizetype size = FItems->CellLength(row, column);
       if (size > length) {
         length = size;
         longest = row;

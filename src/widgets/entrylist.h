@@ -55,6 +55,8 @@ class TListItems : public QAbstractTableModel {
   int ColumnCount() const;           // columns added so far
   QString ColumnCaption(int column) const;
   bool ColumnNumeric(int column) const;
+  // How many characters the cell shows, read from the row without copying its text.
+  qsizetype CellLength(int row, int column) const;
 
   // Rows whose fore and back colour names are equal (a row that could not be read) are drawn
   // in the default colours, and the row takes the names "clWindowText" and "clWindow" when it
@@ -76,6 +78,7 @@ class TListItems : public QAbstractTableModel {
   };
   void CheckIndex(int index, int limit) const;
   QVariant CellText(const TListItem& item, int column) const;
+  const QString& CellString(const TListItem& item, int column) const;
 
   std::deque<TListItem> FRows;
   std::vector<Column> FColumns;
