@@ -29,6 +29,7 @@ void TListItems::CheckIndex(int index, int limit) const {
 TListItem& TListItems::operator[](int index) {
   CheckIndex(index, Count());
   ++FRevision;
+  FShownRowsReachable = true;
   return FRows[index];
 }
 
@@ -37,7 +38,11 @@ const TListItem& TListItems::operator[](int index) const {
   return FRows[index];
 }
 
-TListItem& TListItems::Add() { return Append(TListItem()); }
+TListItem& TListItems::Add() {
+  TListItem& row = Append(TListItem());
+  FShownRowsReachable = true;  // handed out to be filled, perhaps after it is shown
+  return row;
+}
 
 TListItem& TListItems::Append(TListItem row) {
   ++FRevision;
@@ -49,12 +54,14 @@ TListItem& TListItems::Append(TListItem row) {
   FRows.push_back(std::move(row));
   FPublished = Count();
   endInsertRows();
+  FShownRowsReachable = true;
   return FRows.back();
 }
 
 TListItem& TListItems::Insert(int index) {
   CheckIndex(index, Count() + 1);
   ++FRevision;
+  FShownRowsReachable = true;
   // A row inserted among the rows still waiting for EndUpdate waits with them.
   if (FUpdateDepth > 0 && index > FPublished) return *FRows.emplace(FRows.begin() + index);
   beginInsertRows(QModelIndex(), index, index);
@@ -82,6 +89,7 @@ void TListItems::Clear() {
   beginResetModel();
   FRows.clear();
   FPublished = 0;
+  FShownRowsReachable = false;
   endResetModel();
 }
 
@@ -91,9 +99,10 @@ void TListItems::EndUpdate() {
   if (FUpdateDepth == 0) return;
   if (--FUpdateDepth > 0) return;
   // Rows changed in place during the update need no Changed call: repaint every known row once,
-  // and count the update as a change, wherever the rows were changed from.
+  // and count the update as a change, wherever the rows were changed from. Rows only appended
+  // since the last clear (a collection loading) cannot have been changed in place.
   ++FRevision;
-  if (FPublished > 0)
+  if (FPublished > 0 && FShownRowsReachable)
     emit dataChanged(index(0, 0), index(FPublished - 1, columnCount() - 1));
   if (Count() > FPublished) {
     beginInsertRows(QModelIndex(), FPublished, Count() - 1);

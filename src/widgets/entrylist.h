@@ -34,6 +34,7 @@ class TListItems : public QAbstractTableModel {
   const TListItem& operator[](int index) const;
   TListItem& Add();                  // appends an empty row and returns it
   // Appends a filled row: the views learn of it once, with its texts, and need no Changed.
+  // The row returned is for reading; a row is changed through operator[].
   TListItem& Append(TListItem row);
   TListItem& Insert(int index);      // inserts an empty row before `index`
   void Delete(int index);
@@ -88,6 +89,9 @@ class TListItems : public QAbstractTableModel {
   int FUpdateDepth = 0;
   bool FEqualColorsUseDefaults = false;
   mutable quint64 FRevision = 0;
+  // A reference to a row the views show was handed out since the rows were last cleared: it
+  // may be written through at any time, so every update ends with a repaint of the shown rows.
+  bool FShownRowsReachable = false;
 };
 
 class TEntryListView : public QTreeView {
