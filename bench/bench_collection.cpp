@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
   }
   const double baselineLoad = BaselineLoad(kRuns, work);
-  report.Add("collection-load", load, baselineLoad, 6, megabytes);
+  report.Add("collection-load", load, baselineLoad, 4, megabytes);
 
   // A collection changed since its backup (by another program, or never opened here) has its
   // backup ZIP written again while it loads.
@@ -138,9 +138,9 @@ int main(int argc, char** argv) {
 
   int failed = report.Print();
   const double memoryRatio = peak / double(generated.Bytes);
-  std::printf("ratio collection-load-memory: %.2f (target <= 6)  peak %.1f MB over a %.1f MB file\n", memoryRatio,
+  std::printf("ratio collection-load-memory: %.2f (target <= 4.5)  peak %.1f MB over a %.1f MB file\n", memoryRatio,
               peak / 1e6, megabytes);
-  if (memoryRatio > 6) failed = 1;
+  if (memoryRatio > 4.5) failed = 1;
   form.reset();
   return failed;
 }

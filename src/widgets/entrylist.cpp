@@ -29,6 +29,7 @@ void TListItems::CheckIndex(int index, int limit) const {
 TListItem& TListItems::operator[](int index) {
   CheckIndex(index, Count());
   ++FRevision;
+  FShownRowsReachable = true;
   return FRows[index];
 }
 
@@ -37,7 +38,11 @@ const TListItem& TListItems::operator[](int index) const {
   return FRows[index];
 }
 
-TListItem& TListItems::Add() { return Append(TListItem()); }
+TListItem& TListItems::Add() {
+  TListItem& row = Append(TListItem());
+  FShownRowsReachable = true;  // handed out to be filled, perhaps after it is shown
+  return row;
+}
 
 TListItem& TListItems::Append(TListItem row) {
   ++FRevision;
@@ -49,12 +54,14 @@ TListItem& TListItems::Append(TListItem row) {
   FRows.push_back(std::move(row));
   FPublished = Count();
   endInsertRows();
+  FShownRowsReachable = true;
   return FRows.back();
 }
 
 TListItem& TListItems::Insert(int index) {
   CheckIndex(index, Count() + 1);
   ++FRevision;
+  FShownRowsReachable = true;
   // A row inserted among the rows still waiting for EndUpdate waits with them.
   if (FUpdateDepth > 0 && index > FPublished) return *FRows.emplace(FRows.begin() + index);
   beginInsertRows(QModelIndex(), index, index);
@@ -82,6 +89,7 @@ void TListItems::Clear() {
   beginResetModel();
   FRows.clear();
   FPublished = 0;
+  FShownRowsReachable = false;
   endResetModel();
 }
 
@@ -91,9 +99,10 @@ void TListItems::EndUpdate() {
   if (FUpdateDepth == 0) return;
   if (--FUpdateDepth > 0) return;
   // Rows changed in place during the update need no Changed call: repaint every known row once,
-  // and count the update as a change, wherever the rows were changed from.
+  // and count the update as a change, wherever the rows were changed from. Rows only appended
+  // since the last clear (a collection loading) cannot have been changed in place.
   ++FRevision;
-  if (FPublished > 0)
+  if (FPublished > 0 && FShownRowsReachable)
     emit dataChanged(index(0, 0), index(FPublished - 1, columnCount() - 1));
   if (Count() > FPublished) {
     beginInsertRows(QModelIndex(), FPublished, Count() - 1);
@@ -224,10 +233,15 @@ int TListItems::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(1, ColumnCount());
 }
 
-QVariant TListItems::CellText(const TListItem& item, int column) const {
-  if (column == 0) return item.FileName();
-  const int sub = column - 1;
-  return sub < item.SubItems.size() ? item.SubItems[sub] : QString();
+const QString& TListItems::CellString(const TListItem& item, int column) const {
+  return column == 0 ? item.FileName() : SubItem(item, column - 1);
+}
+
+QVariant TListItems::CellText(const TListItem& item, int column) const { return CellString(item, column); }
+
+qsizetype TListItems::CellLength(int row, int column) const {
+  CheckIndex(row, Count());
+  return CellString(FRows[row], column).size();
 }
 
 QVariant TListItems::data(const QModelIndex& index, int role) const {
@@ -366,7 +380,7 @@ void TEntryListView::FitNumbers(int first, int last) {
     int longest = -1;
     qsizetype length = 0;
     for (int row = first; row <= last; ++row) {
-      const qsizetype size = FItems->data(FItems->index(row, column)).toString().size();
+      const qsizetype size = FItems->CellLength(row, column);
       if (size > length) {
         length = size;
         longest = row;

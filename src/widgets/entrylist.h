@@ -34,6 +34,7 @@ class TListItems : public QAbstractTableModel {
   const TListItem& operator[](int index) const;
   TListItem& Add();                  // appends an empty row and returns it
   // Appends a filled row: the views learn of it once, with its texts, and need no Changed.
+  // The row returned is for reading; a row is changed through operator[].
   TListItem& Append(TListItem row);
   TListItem& Insert(int index);      // inserts an empty row before `index`
   void Delete(int index);
@@ -55,6 +56,8 @@ class TListItems : public QAbstractTableModel {
   int ColumnCount() const;           // columns added so far
   QString ColumnCaption(int column) const;
   bool ColumnNumeric(int column) const;
+  // How many characters the cell shows, read from the row without copying its text.
+  qsizetype CellLength(int row, int column) const;
 
   // Rows whose fore and back colour names are equal (a row that could not be read) are drawn
   // in the default colours, and the row takes the names "clWindowText" and "clWindow" when it
@@ -76,6 +79,7 @@ class TListItems : public QAbstractTableModel {
   };
   void CheckIndex(int index, int limit) const;
   QVariant CellText(const TListItem& item, int column) const;
+  const QString& CellString(const TListItem& item, int column) const;
 
   std::deque<TListItem> FRows;
   std::vector<Column> FColumns;
@@ -85,6 +89,9 @@ class TListItems : public QAbstractTableModel {
   int FUpdateDepth = 0;
   bool FEqualColorsUseDefaults = false;
   mutable quint64 FRevision = 0;
+  // A reference to a row the views show was handed out since the rows were last cleared: it
+  // may be written through at any time, so every update ends with a repaint of the shown rows.
+  bool FShownRowsReachable = false;
 };
 
 class TEntryListView : public QTreeView {

@@ -120,6 +120,36 @@ TEST_F(EntryView, UpdateBatchesAppendsIntoOneNotification) {
   EXPECT_EQ(changed.last()[1].value<QModelIndex>().row(), 1);
 }
 
+// Rows appended whole after a clear cannot have been changed in place: the views learn of
+// them without repainting the rows they show. A row handed out to be filled still is repainted
+// when an update ends, whenever it was handed out.
+TEST_F(EntryView, UpdateRepaintsShownRowsOnlyWhenTheyCanHaveChanged) {
+  items.Clear();
+  QSignalSpy changed(&items, &QAbstractItemModel::dataChanged);
+  for (int batch = 0; batch < 3; ++batch) {
+    items.BeginUpdate();
+    for (int i = 0; i < 10; ++i) {
+      TListItem row;
+      row.SetFileName(QStringLiteral("%1-%2").arg(batch).arg(i));
+      items.Append(std::move(row));
+    }
+    items.EndUpdate();
+  }
+  EXPECT_EQ(items.rowCount(), 30);
+  EXPECT_EQ(changed.count(), 0);
+
+  TListItem& handedOut = items.Add();
+  items.BeginUpdate();
+  items.EndUpdate();
+  changed.clear();
+  items.BeginUpdate();
+  handedOut.SetFileName("filled late");
+  items.EndUpdate();
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 30);
+  EXPECT_EQ(Cell(items, 30, 0), "filled late");
+}
+
 TEST_F(EntryView, DeleteAndInsertInsideUpdateKeepViewConsistent) {
   AddRows(3);
   items.BeginUpdate();

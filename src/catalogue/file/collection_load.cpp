@@ -100,6 +100,10 @@ void TfrmMain::LoadCollection(const QString& name) {
       lvAll->Items().Clear();
       FUnreadSections.clear();
       shared.emplace(GlobalListCollectors());
+      // The all-entries view learns of the rows once, when every section is in: laying out its
+      // growing list each time the message loop runs would cost more than the rows themselves.
+      lvAll->Items().BeginUpdate();
+      auto allShown = qScopeGuard([this] { lvAll->Items().EndUpdate(); });
       TRepaintPace shown;
       for (int i = 0; i < names.size(); ++i) {
         const QString& section = names[i];
@@ -114,6 +118,8 @@ void TfrmMain::LoadCollection(const QString& name) {
         SetNodeStateIndex(node, ini->ReadInteger(props, ckey::kStateIndex, -1));
         unread += LoadSectionEntries(section, 2, &*shared);
       }
+      allShown.dismiss();
+      lvAll->Items().EndUpdate();
       shared->CollectIntoGlobalLists();
       run.Reset();
       run.Say(QStringLiteral("Loading Properties..."));

@@ -2,6 +2,7 @@
 // entry, relative and absolute folders, missing files, the last section, the NSFW question.
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -81,6 +82,18 @@ TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   EXPECT_EQ(QDir(unpacked.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{"trip.Pictavo"});
   EXPECT_EQ(ReadBytes(unpacked.path() + "/trip.Pictavo"), ReadBytes(FileName));
+}
+
+// The all-entries view takes the rows of every section in one step, not a section at a time.
+TEST_F(WindowTest, AllEntriesViewLearnsOfEverySectionsRowsAtOnce) {
+  WriteCollection();
+  QSignalSpy inserted(&Form->lvAll->Items(), &QAbstractItemModel::rowsInserted);
+  Form->LoadCollection(FileName);
+  ASSERT_EQ(Form->tvSections->topLevelItemCount(), 2);
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted[0][1].toInt(), 0);
+  EXPECT_EQ(inserted[0][2].toInt(), 3);
+  EXPECT_EQ(Form->lvAll->Items().rowCount(), 4);
 }
 
 TEST_F(WindowTest, ReloadingKeepsAnUpToDateBackupAndRenewsAStaleOne) {
