@@ -13,7 +13,7 @@
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
 #include "shared/bigini.h"
-#include "support/answers.h"
+#include "support/agree.h"
 #include "support/bench_env.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   const double baseline = BestOf(repetitions, [&] { TBigIniFile ini(copy.File); });
 
   const QString report = home.filePath(QStringLiteral("missing.html"));
-  TBenchAnswers answers(report);
+  TDocumentsGoNowhere documents;
+  testsupport::AnswerEvery answers(AgreeWith(report), testsupport::kBenchPollMs);
   const double missing = BestOf(repetitions, [&] {
     QFile::remove(report);
     form->actReportsMissingReportExecute();
@@ -47,9 +48,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the report does not list every missing file\n");
     return 2;
   }
-  const int before = answers.Answered();
+  const int before = answers.answered();
   const double chart = BestOf(repetitions, [&] { form->actReportSectionSizeBytesExecute(); });
-  if (answers.Answered() - before != repetitions) {
+  if (answers.answered() - before != repetitions) {
     std::fprintf(stderr, "the chart was not shown once per run\n");
     return 2;
   }
