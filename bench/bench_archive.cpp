@@ -16,7 +16,7 @@
 #include "collection/variant.h"
 #include "shared/fileutils.h"
 #include "shared/ziputils.h"
-#include "support/answers.h"
+#include "support/agree.h"
 #include "support/bench_env.h"
 #include "support/ratio.h"
 
@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
   form.LoadCollection(collection);
   const double exportZip = BestOf(repetitions, [&] {
     QFile::remove(exported);  // as cp's copy is removed before each copy
-    TBenchAnswers answers(exported);
+    TDocumentsGoNowhere documents;
+    testsupport::AnswerEvery answers(AgreeWith(exported), testsupport::kBenchPollMs);
     form.actFileExportToZIPExecute();
   });
   if (ZipMemberNames(exported).size() != kPictures) {

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "catalogue/mainwindow.h"
@@ -30,7 +31,7 @@
 #include "dialogs/dlgtags.h"
 #include "shared/bigini.h"
 #include "shared/boxes/askbox.h"
-#include "support/answers.h"
+#include "support/agree.h"
 #include "support/bench_env.h"
 #include "support/ini_baselines.h"
 #include "support/ratio.h"
@@ -71,6 +72,15 @@ bool AnswerQuestion(QDialog* dialog, const QStringList& noWhen) {
   return true;
 }
 
+// The benchmark's own answer for a dialog it knows, which returns true once it has answered;
+// any other window is agreed to.
+testsupport::Answer OrAgree(std::function<bool(QDialog*)> own) {
+  return [own](QWidget* w) {
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (!dialog || !own(dialog)) AgreeWith(QString())(w);
+  };
+}
+
 // Points every row of the shown section at a file of its own in `folder`, written now, and
 // writes the rows into the collection.
 void GiveRowsFiles(TfrmMain& form, const QString& folder, const QString& section) {
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
   form->FormCreate();
   form->LoadCollection(copy.File);
   if (form->lvAll->Items().Count() != 100000) Fail("the collection did not load 100,000 rows");
-  TBenchAnswers answers{QString()};
+  testsupport::AnswerEvery answers(AgreeWith(QString()), testsupport::kBenchPollMs);
   RatioReport report;
   const double baseline = BaselineLoadAndWrite(repetitions, copy.File);
 
@@ -109,7 +119,7 @@ int main(int argc, char** argv) {
   const QString shown = generated.SectionNames[generated.SectionNames.size() / 2];
   ShowSection(*form, shown);
   int run = 0;
-  answers.SetReply([&run](QDialog* dialog) {
+  answers.setAnswer(OrAgree([&run](QDialog* dialog) {
     auto* fields = qobject_cast<TfrmDLGSetFields*>(dialog);
     if (!fields) return false;
     fields->chkPublisher->setChecked(true);
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
     fields->txtSubject->setText(QStringLiteral("Featured of run %1").arg(run));
     fields->accept();
     return true;
-  });
+  }));
   const double setFields = BestOf(repetitions, [&] {
     ++run;
     SelectAllRows(*form);
@@ -132,7 +142,7 @@ int main(int argc, char** argv) {
     Fail("Set Fields did not reach the all-entries view and the file");
   report.Add("set-fields", setFields, baseline, 3, megabytes);
 
-  answers.SetReply([&run](QDialog* dialog) {
+  answers.setAnswer(OrAgree([&run](QDialog* dialog) {
     if (auto* tags = qobject_cast<TfrmDLGTags*>(dialog)) {
       if (tags->lbTags->count() <= run) Fail("the tag list is too short");
       tags->lbTags->item(run)->setCheckState(Qt::Checked);
@@ -140,7 +150,7 @@ int main(int argc, char** argv) {
       return true;
     }
     return AnswerQuestion(dialog, {QStringLiteral("Merge")});
-  });
+  }));
   run = 0;
   const double setTags = BestOf(repetitions, [&] {
     ++run;
@@ -149,7 +159,7 @@ int main(int argc, char** argv) {
   });
   report.Add("set-tags", setTags, baseline, 3, megabytes);
 
-  answers.SetReply([](QDialog* dialog) { return AnswerQuestion(dialog, {QStringLiteral("disk")}); });
+  answers.setAnswer(OrAgree([](QDialog* dialog) { return AnswerQuestion(dialog, {QStringLiteral("disk")}); }));
   run = 0;
   const double deleteEntries = BestOf(repetitions, [&] {
     ShowSection(*form, generated.SectionNames[run++]);
@@ -182,13 +192,13 @@ int main(int argc, char** argv) {
   const QString masks[] = {QStringLiteral("a-#COUNT100#-#WIDTH#x#HEIGHT#-#SIZEKB#-#SECTION#"),
                            QStringLiteral("b-#COUNT100#-#WIDTH#x#HEIGHT#-#SIZEKB#-#SECTION#")};
   run = 0;
-  answers.SetReply([&](QDialog* dialog) {
+  answers.setAnswer(OrAgree([&](QDialog* dialog) {
     auto* rename = qobject_cast<TfrmDLGRename*>(dialog);
     if (!rename) return false;
     rename->txtMask->setEditText(masks[run % 2]);
     rename->accept();
     return true;
-  });
+  }));
   const double renameFiles = BestOf(repetitions, [&] {
     ++run;
     SelectAllRows(*form);

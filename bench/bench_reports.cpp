@@ -15,7 +15,7 @@
 #include "catalogue/reports/handlers.h"
 #include "collection/variant.h"
 #include "shared/bigini.h"
-#include "support/answers.h"
+#include "support/agree.h"
 #include "support/bench_env.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
 
   TCommandContext context(*form);
   const QString report = home.filePath(QStringLiteral("missing.html"));
-  TBenchAnswers answers(report);
+  TDocumentsGoNowhere documents;
+  testsupport::AnswerEvery answers(AgreeWith(report), testsupport::kBenchPollMs);
   const double missing = BestOf(repetitions, [&] {
     QFile::remove(report);
     actReportsMissingReportExecute(context);
@@ -50,9 +51,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the report does not list every missing file\n");
     return 2;
   }
-  const int before = answers.Answered();
+  const int before = answers.answered();
   const double chart = BestOf(repetitions, [&] { actReportSectionSizeBytesExecute(context); });
-  if (answers.Answered() - before != repetitions) {
+  if (answers.answered() - before != repetitions) {
     std::fprintf(stderr, "the chart was not shown once per run\n");
     return 2;
   }

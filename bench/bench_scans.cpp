@@ -23,7 +23,7 @@
 #include "collection/variant.h"
 #include "support/bench_env.h"
 #include "support/gen_pictures.h"
-#include "support/modal_answers.h"
+#include "support/modal.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
 
@@ -59,19 +59,21 @@ void WriteCollection(const QString& file, const QStringList& sections) {
 // changes are in the file already), so the save question of the new collection is answered No;
 // any other window that shows while setting up is reported and closed, never waited on.
 double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
-                   const std::function<std::vector<TModalAnswer>()>& prepare) {
+                   const std::function<std::vector<testsupport::Answer>()>& prepare) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
-    std::vector<TModalAnswer> expected;
+    std::vector<testsupport::Answer> expected;
     {
-      TModalAnswers setup(form.Document().Modified() ? std::vector<TModalAnswer>{PressNo} : std::vector<TModalAnswer>{});
+      const auto setup = testsupport::AnswerEvery::InTurn(
+          form.Document().Modified() ? std::vector{testsupport::No()} : std::vector<testsupport::Answer>{},
+          testsupport::kBenchPollMs);
       form.actFileNewExecute();
       expected = prepare();
-      if (setup.Unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));
+      if (setup.unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));
     }
-    TModalAnswers answers(std::move(expected));
+    const auto answers = testsupport::AnswerEvery::InTurn(std::move(expected), testsupport::kBenchPollMs);
     best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { (form.*command)(); }); }));
-    if (answers.Unexpected() > 0) Fail(QStringLiteral("the command showed a window the benchmark did not expect"));
+    if (answers.unexpected() > 0) Fail(QStringLiteral("the command showed a window the benchmark did not expect"));
   }
   return best;
 }
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     WriteCollection(work, {});
     form->LoadCollection(work);
     // The folder dialog; only the first level; not showing the new files.
-    return std::vector<TModalAnswer>{ChooseFolder(root), PressNo, PressNo};
+    return std::vector{testsupport::Choose(root), testsupport::No(), testsupport::No()};
   });
   ExpectRows(*form, kFolders, kFolders * kPerFolder, "add-root");
   CopyOrExit(work, snapshot);
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
     CopyOrExit(snapshot, work);
     form->LoadCollection(work);
     // Not into sub-folders; not showing the new files.
-    return std::vector<TModalAnswer>{PressNo, PressNo};
+    return std::vector{testsupport::No(), testsupport::No()};
   });
   ExpectRows(*form, kFolders, kFolders * (kPerFolder + 1), "scan-new");
 
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
       std::exit(2);
     }
     // Sure; not clearing the scratch pad afterwards.
-    return std::vector<TModalAnswer>{PressYes, PressNo};
+    return std::vector{testsupport::Yes(), testsupport::No()};
   });
   ExpectRows(*form, 1, kBigPictures, "scratch-assign");
 

@@ -20,7 +20,7 @@
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
 #include "support/ini_baselines.h"
-#include "support/modal_answers.h"
+#include "support/modal.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
 
@@ -43,12 +43,12 @@ void ShowSection(TfrmMain& form, int index) {
 // The best time of `command` run as a command `runs` times, `prepare(i)` before each run
 // (untimed) giving the answers for its boxes.
 double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
-                   const std::function<std::vector<TModalAnswer>(int)>& prepare) {
+                   const std::function<std::vector<testsupport::Answer>(int)>& prepare) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
-    TModalAnswers answers(prepare(i));
+    const auto answers = testsupport::AnswerEvery::InTurn(prepare(i), testsupport::kBenchPollMs);
     best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { (form.*command)(); }); }));
-    if (answers.Unexpected() > 0) Fail("the command showed a window the benchmark did not expect");
+    if (answers.unexpected() > 0) Fail("the command showed a window the benchmark did not expect");
   }
   return best;
 }
@@ -85,17 +85,17 @@ int main(int argc, char** argv) {
   const double rename = TimeCommand(*form, runs, &TfrmMain::actSectionRenameExecute, [&](int i) {
     ShowSection(*form, 99 - i);
     renamed << QStringLiteral("Renamed %1").arg(i);
-    return std::vector<TModalAnswer>{TypeText(renamed.last())};
+    return std::vector{testsupport::TypeText(renamed.last())};
   });
   QStringList deleted;
   const double remove = TimeCommand(*form, runs, &TfrmMain::actSectionDeleteExecute, [&](int i) {
     ShowSection(*form, 90 - i);
     deleted << form->tvSections->currentItem()->text(0);
-    return std::vector<TModalAnswer>{PressYes};
+    return std::vector{testsupport::Yes()};
   });
   const double sort = TimeCommand(*form, runs, &TfrmMain::actSectionSortExecute, [&](int) {
     ReverseTree(form->tvSections);
-    return std::vector<TModalAnswer>{PressYes};
+    return std::vector{testsupport::Yes()};
   });
 
   {

@@ -100,8 +100,6 @@ const TSettingKey& UpdateServerSetting() {
   return key;
 }
 
-QString MakerWebsite() { return kWebsite; }
-
 QString FeedbackMailLink(const QString& subject, const QString& message) {
   QString body = message;
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -31,8 +31,6 @@ struct TAboutValues {
 // The update server's address in the shared section "Options" of the settings file. Read only:
 // the default stands until someone writes another address there.
 const TSettingKey& UpdateServerSetting();
-// The maker's web site: the links' target and the program page when the server names none.
-QString MakerWebsite();
 // The "mailto:" address the feedback button opens.
 QString FeedbackMailLink(const QString& subject, const QString& message);
 

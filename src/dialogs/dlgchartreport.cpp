@@ -131,21 +131,8 @@ void TfrmDLGChartReport::SetValueRange(double top) {
   chtReportValueAxis->setRange(0, static_cast<qreal>(step) * std::ceil(top / static_cast<qreal>(step)));
 }
 
-int TfrmDLGChartReport::BarCount() const { return static_cast<int>(FBars.size() + FPending.size()); }
-
 double TfrmDLGChartReport::BarValue(int index) const {
   return index < FBars.size() ? FBars.at(index)->at(index) : FPending.at(index - FBars.size()).Value;
-}
-
-QColor TfrmDLGChartReport::BarColor(int index) const {
-  return index < FBars.size() ? FBars.at(index)->color() : FPending.at(index - FBars.size()).Color;
-}
-
-void TfrmDLGChartReport::SetTitles(const QString& chartTitle, const QString& valueTitle,
-                                   const QString& labelTitle) {
-  Chart()->setTitle(chartTitle);
-  chtReportValueAxis->setTitleText(valueTitle);
-  chtReportLabelAxis->setTitleText(labelTitle);
 }
 
 QStringList TfrmDLGChartReport::Marks() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The report chart: one bar per value in its own colour (red unless the creator gives one), each
 // marked with its label above it, the labels also along the bottom axis and, with their colours,
-// in the legend, and a bold total line below. The creator adds the bars, sets the titles and the
+// in the legend, and a bold total line below. The creator adds the bars, sets the
 // total line, and shows it modally; it has only an OK button.
 
 #include <QDialog>
@@ -32,12 +32,7 @@ class TfrmDLGChartReport : public QDialog {
   // Appends a bar of height `value` to the right of the others. The chart takes the bars when it
   // is first shown: built one by one, its layout would be redone for every bar.
   void AddBar(double value, const QString& label, const QColor& color = QColor(Qt::red));
-  int BarCount() const;
   double BarValue(int index) const;
-  QColor BarColor(int index) const;
-  // The chart's title and the titles of its left (values) and bottom (labels) axes.
-  void SetTitles(const QString& chartTitle, const QString& valueTitle,
-                 const QString& labelTitle = QString());
   // The texts shown above the bars, left to right.
   QStringList Marks() const;
 

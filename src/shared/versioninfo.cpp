@@ -57,8 +57,6 @@ TVersionInfo::TVersionInfo(const QString& fileName) {
 
 TVersionInfo::~TVersionInfo() = default;
 
-bool TVersionInfo::HasInfo() const { return FHasInfo; }
-
 std::uint64_t TVersionInfo::FileVersion() const {
   return FHasInfo && FHasFixedInfo ? FFixedFileVersion : 0;
 }

@@ -17,7 +17,6 @@ class TVersionInfo {
   QString FileVersionString() const;
   QString StringValueAt(const QString& name, int index) const;
   QString StringValue(const QString& name) const;
-  bool HasInfo() const;
 
  private:
   struct Translation {

@@ -70,8 +70,6 @@ LibWebP& Lib() {
 
 }  // namespace
 
-bool LibWebPLoaded() { return Lib().loaded(); }
-
 void CheckLibWebP() {
   if (!Lib().loaded()) throw EHoardexError(QStringLiteral("LibWebP is not available"));
 }

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QString>
 
-bool LibWebPLoaded();
 void CheckLibWebP();  // raises EHoardexError "LibWebP is not available"
 // Raises "LibWebP is not available", "Invalid WebP header", "Error decoding WebP", or
 // EInOutError when the file cannot be read.

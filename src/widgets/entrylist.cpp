@@ -408,16 +408,6 @@ void TEntryListView::ForgetSort() {
   header()->setSortIndicatorShown(false);
 }
 
-int TEntryListView::ColumnWidth(int column) const {
-  if (column < 0 || column >= ColumnCount()) return 0;
-  return columnWidth(column);
-}
-
-void TEntryListView::SetColumnWidth(int column, int width) {
-  if (column < 0 || column >= ColumnCount()) return;
-  setColumnWidth(column, std::max(0, width));
-}
-
 int TEntryListView::ItemIndex() const {
   const QModelIndex current = currentIndex();
   return current.isValid() ? current.row() : -1;
@@ -501,10 +491,8 @@ int TEntryListView::RowAt(const QPoint& pos) const {
 }
 
 void TEntryListView::mousePressEvent(QMouseEvent* event) {
-  const int row = RowAt(event->position().toPoint());
-  FPressedRow = event->button() == Qt::LeftButton ? row : -1;
+  FPressedRow = event->button() == Qt::LeftButton ? RowAt(event->position().toPoint()) : -1;
   QTreeView::mousePressEvent(event);
-  if (event->button() == Qt::MiddleButton && row >= 0) emit MiddleClicked(row);
 }
 
 void TEntryListView::mouseReleaseEvent(QMouseEvent* event) {

@@ -102,8 +102,6 @@ class TEntryListView : public QTreeView {
   const TListItems& Items() const;
   void AddColumn(const QString& caption, int width, bool centred = false, bool numeric = false);
   int ColumnCount() const;
-  int ColumnWidth(int column) const;
-  void SetColumnWidth(int column, int width);
   int ItemIndex() const;             // the focused row, -1 none
   void SetItemIndex(int index);      // focuses and selects only that row; -1 clears both
   int FirstSelected() const;         // the lowest selected row, -1 none
@@ -117,7 +115,6 @@ class TEntryListView : public QTreeView {
  signals:
   void Clicked(int row);             // left button pressed and released on the same row
   void DoubleClicked(int row);       // left double click on a row
-  void MiddleClicked(int row);       // middle button pressed on a row
   void SelectionChanged();
 
  protected:

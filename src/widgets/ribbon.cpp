@@ -37,7 +37,6 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
     if (tab >= 0) pages_->setCurrentIndex(tab);
-    emit ActiveTabChanged(tab);
   });
   // The pages' own minimum widths would hold the window at the widest page's full width;
   // folding panes is what keeps a page within the ribbon instead (minimumSizeHint).
@@ -245,19 +244,9 @@ QWidget* TRibbon::Pane(int tab, int pane) const {
   return HasPane(tab, pane) ? pageList_[tab].paneParts[pane].holder : nullptr;
 }
 
-bool TRibbon::PaneFolded(int tab, int pane) const {
-  return HasPane(tab, pane) && pageList_[tab].paneParts[pane].frame->isHidden();
-}
-
-QToolButton* TRibbon::PaneButton(int tab, int pane) const {
-  return HasPane(tab, pane) ? pageList_[tab].paneParts[pane].folded : nullptr;
-}
-
 void TRibbon::SetActiveTab(int tab) {
   if (tab >= 0 && tab < TabCount()) tabs_->setCurrentIndex(tab);
 }
-
-int TRibbon::ActiveTab() const { return tabs_->currentIndex(); }
 
 // Kept in this unit so that using the ribbon never pulls in the meta objects of other widgets.
 #include "moc_ribbon.cpp"

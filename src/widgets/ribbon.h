@@ -42,20 +42,12 @@ class TRibbon : public QWidget {
   int PaneCount(int tab) const;
   // The pane as it sits on its page, folded or not, e.g. to hide a pane; nullptr when absent.
   QWidget* Pane(int tab, int pane) const;
-  // Whether the pane is folded into its drop-down button, and that button (its menu holds the
-  // pane's commands); false and nullptr when absent.
-  bool PaneFolded(int tab, int pane) const;
-  QToolButton* PaneButton(int tab, int pane) const;
   QTabBar* TabBar() const { return tabs_; }
 
   void SetActiveTab(int tab);
-  int ActiveTab() const;
 
   // The narrowest useful width is that of the widest page with every pane folded.
   QSize minimumSizeHint() const override;
-
- signals:
-  void ActiveTabChanged(int tab);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

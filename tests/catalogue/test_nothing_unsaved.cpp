@@ -13,10 +13,8 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <map>
@@ -144,44 +142,11 @@ class TAgreeingPerson {
   struct TChoices {
     QString Picture, PictureFolder, ListFile, OtherCollection, OutFolder;
   };
-  explicit TAgreeingPerson(TChoices choices) : FChoices(std::move(choices)) {
-    FTimer.setInterval(10);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] { Tick(); });
-    FTimer.start();
-  }
-  int answered() const { return FAnswered; }
+  explicit TAgreeingPerson(TChoices choices)
+      : FChoices(std::move(choices)), FEvery([this](QWidget* modal) { Answer(modal); }) {}
+  int answered() const { return FEvery.answered(); }
 
  private:
-  void Tick() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) {
-      FLast = FAnswering = nullptr;  // a window shown again later is a new question
-      return;
-    }
-    if (modal != FLast) {
-      FLast = modal;
-      FWaited = 0;
-    }
-    ++FWaited;
-    // Keys and focus reach a window once it is active; give it a few ticks.
-    if (!modal->isActiveWindow() && FWaited < 20) return;
-    if (FWaited > 300) {
-      // Answered, yet still there: it would wait for a person for ever.
-      ADD_FAILURE() << "a window stayed open: " << modal->metaObject()->className() << " "
-                    << modal->windowTitle().toStdString();
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject(); else modal->close();
-      return;
-    }
-    if (FWaited > 1 && FAnswering == modal) return;
-    FAnswering = modal;
-    ++FAnswered;
-    // Answered from its own event: a window the answer opens (a question inside a dialog's OK)
-    // is then answered by this timer too.
-    QTimer::singleShot(0, modal, [this, answering = QPointer<QWidget>(modal)] {
-      if (answering) Answer(answering);
-    });
-  }
-
   void Answer(QWidget* modal) {
     // A dialog that keeps coming back (it warned about what was entered and asks again) is
     // cancelled in the end: agreeing for ever would never end the command.
@@ -236,12 +201,9 @@ class TAgreeingPerson {
   }
 
   TChoices FChoices;
-  QTimer FTimer;
-  QPointer<QWidget> FLast, FAnswering;
-  int FWaited = 0;
-  int FAnswered = 0;
   int FNames = 0;
   QHash<QString, int> FShown;
+  testsupport::AnswerEvery FEvery;  // last: it stops answering before the rest goes
 };
 
 // What the window holds of the collection: its sections in order, each with its rows in order

@@ -16,6 +16,15 @@
 
 namespace {
 
+bool WebPAvailable() {
+  try {
+    CheckLibWebP();
+    return true;
+  } catch (const EHoardexError&) {
+    return false;
+  }
+}
+
 class ImageInfo : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return dir_.filePath(name); }
@@ -237,7 +246,7 @@ TEST_F(ImageInfo, UndecodableWebPGivesEmptyPicture) {
 }
 
 TEST_F(ImageInfo, WebPPictureIsDecodedForSizeAndDepth) {
-  if (!LibWebPLoaded() || !QImageWriter::supportedImageFormats().contains("webp"))
+  if (!WebPAvailable() || !QImageWriter::supportedImageFormats().contains("webp"))
     GTEST_SKIP() << "no WebP library or writer here";
   const QString path = WritePicture("p.webp", 21, 13, "WEBP");
   FImageProperty p;

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The maker's web site: the links' target and the program page when the server names none.
+const QString kMakerWebsite = "https://www.corvanedesign.example/";
+
 class UrlCatcher : public QObject {
   Q_OBJECT
  public:
@@ -162,14 +165,14 @@ TEST(UpdateCheck, ReadsTheAddressesAndReleaseNotesAndOpensOnlyWebAddresses) {
                 "[ReleaseNotes]\nCount=2\n1=Faster start\n2=Fixed the tidy rules\n");
   CheckByButton(dlg);
   EXPECT_EQ(dlg.memReleaseNotes->toPlainText(), "Faster start\nFixed the tidy rules");
-  EXPECT_EQ(dlg.txtAppURL->text(), MakerWebsite());
+  EXPECT_EQ(dlg.txtAppURL->text(), kMakerWebsite);
   EXPECT_TRUE(dlg.btnAppURL->isEnabled());
   EXPECT_FALSE(dlg.btnDirectDownload->isEnabled());
   dlg.btnDirectDownloadClick();
   EXPECT_TRUE(catcher.opened.isEmpty());
   dlg.btnDownload->click();
   ASSERT_EQ(catcher.opened.size(), 1);
-  EXPECT_EQ(catcher.opened[0].toString(), MakerWebsite());
+  EXPECT_EQ(catcher.opened[0].toString(), kMakerWebsite);
 
   server.Answer("[Header]\nVersion=2.0.0.0\nAppURL=mailto:x@example.com\n");
   CheckByButton(dlg);

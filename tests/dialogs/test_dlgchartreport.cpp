@@ -32,15 +32,14 @@ TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
   dlg.AddBar(4, "Trees 4kb");
   dlg.AddBar(1234, "Sea 1,234 items");
   dlg.AddBar(0, "Empty 0 items", QColor(10, 200, 30));
-  dlg.SetTitles("Section Sizes", "Items");
   dlg.show();  // the chart takes the bars when it is first shown
 
   EXPECT_EQ(dlg.windowTitle(), "Report");
-  ASSERT_EQ(dlg.BarCount(), 3);
+  ASSERT_EQ(dlg.chtReportBarSeries1->count(), 3);
   EXPECT_EQ(dlg.BarValue(1), 1234);
   // Red unless given a colour of its own; the legend names each bar in its colour.
-  EXPECT_EQ(dlg.BarColor(0), QColor(Qt::red));
-  EXPECT_EQ(dlg.BarColor(2), QColor(10, 200, 30));
+  EXPECT_EQ(dlg.chtReportBarSeries1->barSets()[0]->color(), QColor(Qt::red));
+  EXPECT_EQ(dlg.chtReportBarSeries1->barSets()[2]->color(), QColor(10, 200, 30));
   const QList<QLegendMarker*> legend = dlg.Chart()->legend()->markers(dlg.chtReportBarSeries1);
   ASSERT_EQ(legend.size(), 3);
   EXPECT_EQ(legend[2]->label(), "Empty 0 items");
@@ -58,7 +57,6 @@ TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
   EXPECT_EQ(dlg.Marks(), labels);
   EXPECT_EQ(MarkItems(dlg.Chart()).size(), 3);
   EXPECT_GE(dlg.chtReportValueAxis->max(), 1234);
-  EXPECT_EQ(dlg.chtReportValueAxis->titleText(), "Items");
   EXPECT_EQ(dlg.Chart()->series(), QList<QAbstractSeries*>{dlg.chtReportBarSeries1});
   EXPECT_EQ(dlg.chtReportBarSeries1->objectName(), "chtReportBarSeries1");
   EXPECT_TRUE(dlg.stTotal->font().bold());

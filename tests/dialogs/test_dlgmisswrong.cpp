@@ -96,7 +96,7 @@ TEST_F(DLGMissWrong, ShowsTheReportColumnsAndClosesByItsOneButton) {
   for (int i = 0; i < 8; ++i) {
     const auto& model = dlg.lvContents->Items();
     EXPECT_EQ(model.headerData(i, Qt::Horizontal).toString(), columns[i].caption);
-    EXPECT_EQ(dlg.lvContents->ColumnWidth(i), columns[i].width) << columns[i].caption;
+    EXPECT_EQ(dlg.lvContents->columnWidth(i), columns[i].width) << columns[i].caption;
     const auto align = model.data(model.index(0, i), Qt::TextAlignmentRole).value<Qt::Alignment>();
     EXPECT_EQ(bool(align & Qt::AlignHCenter), columns[i].centred) << columns[i].caption;
   }

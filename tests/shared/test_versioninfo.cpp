@@ -12,8 +12,7 @@ namespace {
 
 TEST(VersionInfo, ReadsTheBlockOfItsOwnProgramFile) {
   const TVersionInfo info("/proc/self/exe");
-  ASSERT_TRUE(info.HasInfo());
-  EXPECT_EQ(info.FileVersion(), 0x0001000000010158u);
+  ASSERT_EQ(info.FileVersion(), 0x0001000000010158u);
   EXPECT_EQ(info.FileVersionString(), "1.0.1.344");
   EXPECT_EQ(info.StringValue("Comments"),
             QString::fromUtf8("A \"quoted\" \\ line break and \xc3\xbcnic\xc3\xb6" "de"));
@@ -45,7 +44,6 @@ TEST(VersionInfo, FilesWithoutABlockHaveNoInformation) {
                            QDir::homePath() + "/missing", ""};
   for (const QString& file : files) {
     const TVersionInfo info(file);
-    EXPECT_FALSE(info.HasInfo()) << file.toStdString();
     EXPECT_EQ(info.FileVersion(), 0u);
     EXPECT_EQ(info.FileVersionString(), "0.0.0.0");
     EXPECT_EQ(info.StringValue("Comments"), "");

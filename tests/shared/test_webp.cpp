@@ -49,7 +49,7 @@ QString ErrorOf(const QString& path) {
 }
 
 TEST(WebP, DecodesEveryPixelUpright) {
-  ASSERT_TRUE(LibWebPLoaded());
+  ASSERT_NO_THROW(CheckLibWebP());
   const QString path = WriteSample();
   QImage image;
   LoadWebPFile(image, path);
@@ -77,7 +77,6 @@ TEST(WebP, ReportsBadFiles) {
 // test program started again without it.
 TEST(WebP, WithoutTheLibraryEveryCallSaysSo) {
   if (qgetenv("HOARDEX_LIBWEBP") == "none") {
-    EXPECT_FALSE(LibWebPLoaded());
     try {
       CheckLibWebP();
       ADD_FAILURE() << "CheckLibWebP did not raise";

@@ -6,6 +6,8 @@
 
 class QAction;
 class QMenu;
+class QToolButton;
+class QWidget;
 
 namespace testsupport {
 
@@ -13,5 +15,11 @@ namespace testsupport {
 QString MenuItems(const QList<QAction*>& actions);
 // The sub-menu of that title among the actions, or null.
 QMenu* SubMenu(const QList<QAction*>& actions, const QString& title);
+
+// A ribbon pane as its page lays it out (TRibbon::Pane) holds the pane's buttons in a frame and
+// the drop-down button it folds into, whose menu holds the pane's commands.
+QToolButton* FoldButton(const QWidget* pane);
+// Whether the pane is folded: its frame of buttons is hidden.
+bool Folded(const QWidget* pane);
 
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,12 +20,27 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+
 namespace testsupport {
 
 QWidget* activeModal() { return QApplication::activeModalWidget(); }
 
 namespace {
-constexpr int kActivationTicks = 50;
+
+// Activation can trail the showing; how long to wait for it before answering anyway.
+constexpr int kActivationMs = 500;
+
+// Closes a window whose answer failed the test and left it open: it would otherwise wait for a
+// person and hang the test until it is killed, so the failure would never be reported.
+void CloseAfterFailure(const QPointer<QWidget>& answering) {
+  if (!::testing::Test::HasFailure() || !answering || !answering->isVisible()) return;
+  if (auto* dialog = qobject_cast<QDialog*>(answering.data()))
+    dialog->done(QDialog::Rejected);
+  else
+    answering->close();
+}
+
 }  // namespace
 
 struct ModalAnswer::State {
@@ -36,30 +52,24 @@ struct ModalAnswer::State {
   bool answered = false;
 };
 
-ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs)
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs, int pollMs)
     : state_(new State) {
   state_->before = activeModal();
   state_->answer = std::move(answer);
-  state_->remainingTicks = timeoutMs / 10;
-  state_->timer.setInterval(10);
-  QObject::connect(&state_->timer, &QTimer::timeout, [s = state_] {
+  state_->remainingTicks = timeoutMs / pollMs;
+  state_->timer.setInterval(pollMs);
+  const int activationTicks = kActivationMs / pollMs;
+  QObject::connect(&state_->timer, &QTimer::timeout, [s = state_, activationTicks] {
     QWidget* modal = activeModal();
     if (modal && modal != s->before && modal->isVisible()) {
       // Keys go to the focused control only once the window is active, and activation can
       // trail the showing by a few ticks; answer then, or shortly after at the latest.
-      if (!modal->isActiveWindow() && ++s->inactiveTicks < kActivationTicks) return;
+      if (!modal->isActiveWindow() && ++s->inactiveTicks < activationTicks) return;
       s->timer.stop();
       s->answered = true;
       QPointer<QWidget> answering = modal;
       s->answer(modal);
-      // An answer cut short by a failed assertion would leave the dialog waiting for a person
-      // and the test hanging until it is killed: close it, so the failure is reported.
-      if (::testing::Test::HasFailure() && answering && answering->isVisible()) {
-        if (auto* dialog = qobject_cast<QDialog*>(answering.data()))
-          dialog->done(QDialog::Rejected);
-        else
-          answering->close();
-      }
+      CloseAfterFailure(answering);
       return;
     }
     if (--s->remainingTicks <= 0) s->timer.stop();
@@ -71,8 +81,8 @@ ModalAnswer::~ModalAnswer() { delete state_; }
 
 bool ModalAnswer::answered() const { return state_->answered; }
 
-AnswerChain::AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs)
-    : answers_(std::move(answers)), timeouts_(std::move(timeoutsMs)) {
+AnswerChain::AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs, int pollMs)
+    : answers_(std::move(answers)), timeouts_(std::move(timeoutsMs)), pollMs_(pollMs) {
   arm(0);
 }
 
@@ -85,8 +95,91 @@ void AnswerChain::arm(size_t i) {
         arm(i + 1);
         answers_[i](w);
       },
-      timeout));
+      timeout, pollMs_));
 }
+
+namespace {
+// An answered window still on top after this long waits for a person: closed as a failure.
+constexpr int kStayedOpenMs = 3000;
+// A person looks at a window only once it is active; how long to wait for that.
+constexpr int kLookMs = 200;
+}  // namespace
+
+struct AnswerEvery::State {
+  QTimer timer;
+  Answer answer;
+  std::shared_ptr<int> unexpected;
+  QPointer<QWidget> last;
+  int ticks = 0;
+  int lookTicks = 0;
+  int stayedOpenTicks = 0;
+  bool answeredLast = false;
+  int answered = 0;
+
+  void Tick() {
+    QWidget* modal = activeModal();
+    if (!modal || !modal->isVisible()) {
+      last = nullptr;  // a window shown again later is a new question
+      return;
+    }
+    if (modal != last) {
+      last = modal;
+      ticks = 0;
+      answeredLast = false;
+    }
+    ++ticks;
+    if (!modal->isActiveWindow() && ticks < lookTicks) return;
+    if (ticks > stayedOpenTicks) {
+      ADD_FAILURE() << "a window stayed open: " << modal->metaObject()->className() << " "
+                    << modal->windowTitle().toStdString();
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject(); else modal->close();
+      return;
+    }
+    if (answeredLast) return;
+    answeredLast = true;
+    ++answered;
+    // Answered from its own event, not inside this tick: a window the answer opens (a question
+    // inside a dialog's OK) is then answered by this timer too.
+    QTimer::singleShot(0, &timer, [this, answering = QPointer<QWidget>(modal)] {
+      if (!answering) return;
+      answer(answering);
+      CloseAfterFailure(answering);
+    });
+  }
+};
+
+AnswerEvery::AnswerEvery(Answer answer, int pollMs) : AnswerEvery(std::move(answer), pollMs, nullptr) {}
+
+AnswerEvery::AnswerEvery(Answer answer, int pollMs, std::shared_ptr<int> unexpected)
+    : state_(new State) {
+  state_->answer = std::move(answer);
+  state_->unexpected = unexpected ? std::move(unexpected) : std::make_shared<int>(0);
+  state_->lookTicks = kLookMs / pollMs;
+  state_->stayedOpenTicks = kStayedOpenMs / pollMs;
+  state_->timer.setInterval(pollMs);
+  QObject::connect(&state_->timer, &QTimer::timeout, [s = state_] { s->Tick(); });
+  state_->timer.start();
+}
+
+AnswerEvery AnswerEvery::InTurn(std::vector<Answer> answers, int pollMs) {
+  auto count = std::make_shared<int>(0);
+  return AnswerEvery(
+      [answers = std::move(answers), next = size_t(0), count](QWidget* w) mutable {
+        if (next < answers.size())
+          answers[next++](w);
+        else
+          Unexpected(count.get())(w);
+      },
+      pollMs, count);
+}
+
+AnswerEvery::~AnswerEvery() { delete state_; }
+
+void AnswerEvery::setAnswer(Answer answer) { state_->answer = std::move(answer); }
+
+int AnswerEvery::answered() const { return state_->answered; }
+
+int AnswerEvery::unexpected() const { return *state_->unexpected; }
 
 QWidget* child(QWidget* dialog, const QString& objectName) {
   QWidget* w = dialog ? dialog->findChild<QWidget*>(objectName) : nullptr;
@@ -154,6 +247,17 @@ Answer Choose(const QStringList& files, QString* title) {
 
 Answer Choose(const QString& file) { return Choose(QStringList{file}); }
 
+Answer Unexpected(int* count) {
+  return [count](QWidget* w) {
+    ++*count;
+    const auto* text = w->findChild<QTextEdit*>();
+    const auto* plain = w->findChild<QPlainTextEdit*>();
+    const QString shown = text ? text->toPlainText() : plain ? plain->toPlainText() : QString();
+    std::fprintf(stderr, "unexpected window \"%s\": %s\n", qPrintable(w->windowTitle()), qPrintable(shown));
+    w->close();
+  };
+}
+
 Answer Cancel() {
   return [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); };
 }
@@ -172,6 +276,15 @@ Answer Warning(QString* text) {
     ASSERT_NE(edit, nullptr) << "expected the warning box, got " << w->metaObject()->className();
     if (text) *text = edit->toPlainText();
     qobject_cast<QDialog*>(w)->accept();
+  };
+}
+
+Answer TypeText(const QString& text) {
+  return [text](QWidget* w) {
+    auto* input = qobject_cast<QInputDialog*>(w);
+    ASSERT_NE(input, nullptr) << "expected an input box, got " << w->metaObject()->className();
+    input->setTextValue(text);
+    input->accept();
   };
 }
 

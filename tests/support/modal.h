@@ -3,6 +3,7 @@
 // The answer runs inside the dialog's own modal loop, exactly as a person's clicks would.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -11,6 +12,11 @@
 #include <vector>
 
 namespace testsupport {
+
+// How often the helpers below look for a new modal window. Tests take the default; a benchmark
+// passes kBenchPollMs, so that no timed run waits noticeably on a window.
+constexpr int kTestPollMs = 10;
+constexpr int kBenchPollMs = 1;
 
 // The modal widget on top right now, or nullptr.
 QWidget* activeModal();
@@ -23,7 +29,8 @@ QWidget* activeModal();
 // dialog is closed so that the code under test returns.
 class ModalAnswer {
  public:
-  explicit ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs = 10000);
+  explicit ModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs = 10000,
+                       int pollMs = kTestPollMs);
   ~ModalAnswer();
   ModalAnswer(const ModalAnswer&) = delete;
   ModalAnswer& operator=(const ModalAnswer&) = delete;
@@ -42,15 +49,42 @@ using Answer = std::function<void(QWidget*)>;
 // rightly not come can wait briefly. `answered()` counts the answers that ran.
 class AnswerChain {
  public:
-  explicit AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs = {});
+  explicit AnswerChain(std::vector<Answer> answers, std::vector<int> timeoutsMs = {},
+                       int pollMs = kTestPollMs);
   int answered() const { return answered_; }
 
  private:
   void arm(size_t i);
   std::vector<Answer> answers_;
   std::vector<int> timeouts_;
+  int pollMs_;
   std::vector<std::unique_ptr<ModalAnswer>> armed_;
   int answered_ = 0;
+};
+
+// A person at the screen for as long as this lives: every modal window that comes to the top is
+// answered, from its own event so that a window the answer opens is answered too; a window on
+// top again after one over it closed is answered again. A window still on top well after its
+// answer would wait for ever: it fails the test and is closed.
+class AnswerEvery {
+ public:
+  explicit AnswerEvery(Answer answer, int pollMs = kTestPollMs);
+  // The answers in turn, one a window; a window that comes when none is left is reported on
+  // stderr and closed, never waited on, and counted by `unexpected()`.
+  static AnswerEvery InTurn(std::vector<Answer> answers, int pollMs = kTestPollMs);
+  ~AnswerEvery();
+  AnswerEvery(const AnswerEvery&) = delete;
+  AnswerEvery& operator=(const AnswerEvery&) = delete;
+
+  // Takes the windows from now on.
+  void setAnswer(Answer answer);
+  int answered() const;
+  int unexpected() const;
+
+ private:
+  AnswerEvery(Answer answer, int pollMs, std::shared_ptr<int> unexpected);
+  struct State;
+  State* state_;
 };
 
 // Finds the child of `dialog` with this object name; fails the test when there is none.
@@ -74,6 +108,8 @@ void closeByIcon(QWidget* dialog);
 // a person. Keeps the dialog's title when asked to.
 Answer Choose(const QStringList& files, QString* title = nullptr);
 Answer Choose(const QString& file);
+// Closes the window that came when no answer was left: reported on stderr, counted in `count`.
+Answer Unexpected(int* count);
 // Cancel of any dialog.
 Answer Cancel();
 // The question box's first button (Yes) and its second (No).
@@ -81,5 +117,7 @@ Answer Yes();
 Answer No();
 // The warning box (errors the command guard shows): keeps its message and closes it.
 Answer Warning(QString* text);
+// A one-line input box: `text` typed, then OK.
+Answer TypeText(const QString& text);
 
 }  // namespace testsupport

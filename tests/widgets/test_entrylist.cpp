@@ -192,14 +192,14 @@ TEST_F(EntryView, StandardColumnsCaptionsWidthsAlignment) {
   for (int c = 0; c < 11; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(items.headerData(c, Qt::Horizontal).toString(), expected[c].caption);
-    EXPECT_EQ(view.ColumnWidth(c), expected[c].width);
+    EXPECT_EQ(view.columnWidth(c), expected[c].width);
     const auto align = items.data(items.index(0, c), Qt::TextAlignmentRole).toInt();
     EXPECT_EQ((align & Qt::AlignHCenter) != 0, expected[c].centred);
   }
-  view.SetColumnWidth(7, 123);
-  EXPECT_EQ(view.ColumnWidth(7), 123);
+  view.setColumnWidth(7, 123);
+  EXPECT_EQ(view.columnWidth(7), 123);
   EXPECT_EQ(view.header()->sectionSize(7), 123);
-  EXPECT_EQ(view.ColumnWidth(11), 0);
+  EXPECT_EQ(view.columnWidth(11), 0);
 }
 
 TEST_F(EntryView, SelectionRoundTrips) {
@@ -298,10 +298,9 @@ struct EntryViewMouse : EntryView {
   QPoint RowPoint(int row) { return view.visualRect(items.index(row, 1)).center(); }
 };
 
-TEST_F(EntryViewMouse, ClickDoubleClickAndMiddleClickReportTheRow) {
+TEST_F(EntryViewMouse, ClickAndDoubleClickReportTheRow) {
   QSignalSpy clicked(&view, &TEntryListView::Clicked);
   QSignalSpy doubled(&view, &TEntryListView::DoubleClicked);
-  QSignalSpy middle(&view, &TEntryListView::MiddleClicked);
 
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowPoint(2));
   ASSERT_EQ(clicked.count(), 1);
@@ -315,16 +314,12 @@ TEST_F(EntryViewMouse, ClickDoubleClickAndMiddleClickReportTheRow) {
   ASSERT_EQ(doubled.count(), 1);
   EXPECT_EQ(doubled[0][0].toInt(), 1);
 
-  QTest::mouseClick(view.viewport(), Qt::MiddleButton, {}, RowPoint(3));
-  ASSERT_EQ(middle.count(), 1);
-  EXPECT_EQ(middle[0][0].toInt(), 3);
-
-  EXPECT_EQ(doubled.count(), 1);
   const int clicks = clicked.count();
+  QTest::mouseClick(view.viewport(), Qt::MiddleButton, {}, RowPoint(3));
   QTest::mouseClick(view.viewport(), Qt::RightButton, {}, RowPoint(1));
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, view.viewport()->height() - 5));
-  EXPECT_EQ(clicked.count(), clicks) << "right clicks and clicks below the rows are no row clicks";
-  EXPECT_EQ(middle.count(), 1);
+  EXPECT_EQ(clicked.count(), clicks) << "middle and right clicks and clicks below the rows are no row clicks";
+  EXPECT_EQ(doubled.count(), 1);
 }
 
 TEST_F(EntryViewMouse, ViewPaintedDuringAnUpdateShowsOnlyKnownRows) {
@@ -442,19 +437,19 @@ TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
   FillRow(items.Add(), "b.jpg");
   items[1].SetSize(big);
   items.EndUpdate();
-  EXPECT_GT(view.ColumnWidth(2), textWidth);
-  EXPECT_EQ(view.ColumnWidth(0), 250);
+  EXPECT_GT(view.columnWidth(2), textWidth);
+  EXPECT_EQ(view.columnWidth(0), 250);
 
   view.setColumnWidth(2, 100);  // as a section's stored widths do
-  EXPECT_GT(view.ColumnWidth(2), textWidth);
-  view.SetColumnWidth(0, 120);
-  EXPECT_EQ(view.ColumnWidth(0), 120);
+  EXPECT_GT(view.columnWidth(2), textWidth);
+  view.setColumnWidth(0, 120);
+  EXPECT_EQ(view.columnWidth(0), 120);
 
   // A row edited in place is measured too; emptied views give the width back.
   items[0].SetRating("1234567890123456789012345");
   items.Changed(0);
-  EXPECT_GT(view.ColumnWidth(10), view.fontMetrics().horizontalAdvance("1234567890123456789012345"));
+  EXPECT_GT(view.columnWidth(10), view.fontMetrics().horizontalAdvance("1234567890123456789012345"));
   items.Clear();
   view.setColumnWidth(2, 100);
-  EXPECT_EQ(view.ColumnWidth(2), 100);
+  EXPECT_EQ(view.columnWidth(2), 100);
 }

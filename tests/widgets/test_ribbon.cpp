@@ -1,4 +1,5 @@
 #include "widgets/ribbon.h"
+#include "support/menus.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+using testsupport::FoldButton;
+using testsupport::Folded;
+
 TEST(Ribbon, TabsHoldPanesAndSwitchPages) {
   TRibbon ribbon;
   EXPECT_EQ(ribbon.AddTab("Project"), 0);
@@ -24,20 +28,20 @@ TEST(Ribbon, TabsHoldPanesAndSwitchPages) {
   EXPECT_EQ(ribbon.TabBar()->tabText(1), "Tools");
   ribbon.show();
 
-  EXPECT_EQ(ribbon.ActiveTab(), 0);
+  EXPECT_EQ(ribbon.TabBar()->currentIndex(), 0);
   EXPECT_TRUE(ribbon.Pane(0, 1)->isVisible());
   EXPECT_FALSE(ribbon.Pane(1, 0)->isVisible());
 
-  QSignalSpy changed(&ribbon, &TRibbon::ActiveTabChanged);
+  QSignalSpy changed(ribbon.TabBar(), &QTabBar::currentChanged);
   ribbon.SetActiveTab(1);
-  EXPECT_EQ(ribbon.ActiveTab(), 1);
+  EXPECT_EQ(ribbon.TabBar()->currentIndex(), 1);
   EXPECT_FALSE(ribbon.Pane(0, 1)->isVisible());
   EXPECT_TRUE(ribbon.Pane(1, 0)->isVisible());
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
 
   ribbon.SetActiveTab(5);  // no such tab: stays
-  EXPECT_EQ(ribbon.ActiveTab(), 1);
+  EXPECT_EQ(ribbon.TabBar()->currentIndex(), 1);
 
   // A pane can be hidden on its own.
   ribbon.Pane(1, 0)->hide();
@@ -216,7 +220,7 @@ TEST(Ribbon, PanesFoldFromTheRightAndKeepEveryCommandReachable) {
   ribbon.resize(full, ribbon.sizeHint().height());
   ribbon.show();
   QApplication::processEvents();
-  for (int p = 0; p < 5; ++p) EXPECT_FALSE(ribbon.PaneFolded(0, p)) << p;
+  for (int p = 0; p < 5; ++p) EXPECT_FALSE(Folded(ribbon.Pane(0, p))) << p;
 
   // Narrower than the minimum, half way, just short of full, and back to full width.
   const int narrowest = ribbon.minimumSizeHint().width();
@@ -229,10 +233,10 @@ TEST(Ribbon, PanesFoldFromTheRightAndKeepEveryCommandReachable) {
     for (int p = 0; p < 5; ++p) {
       // Once a pane is folded, every pane right of it is too.
       if (seenFolded) {
-        EXPECT_TRUE(ribbon.PaneFolded(0, p)) << width << " pane " << p;
+        EXPECT_TRUE(Folded(ribbon.Pane(0, p))) << width << " pane " << p;
       }
-      seenFolded = seenFolded || ribbon.PaneFolded(0, p);
-      EXPECT_EQ(ribbon.PaneButton(0, p)->isVisible(), ribbon.PaneFolded(0, p));
+      seenFolded = seenFolded || Folded(ribbon.Pane(0, p));
+      EXPECT_EQ(FoldButton(ribbon.Pane(0, p))->isVisible(), Folded(ribbon.Pane(0, p)));
       rightEdge = std::max(rightEdge, ribbon.Pane(0, p)->geometry().right());
     }
     EXPECT_LE(rightEdge, width) << width;  // the shown panes fit
@@ -243,10 +247,10 @@ TEST(Ribbon, PanesFoldFromTheRightAndKeepEveryCommandReachable) {
   }
   ribbon.resize(narrowest, ribbon.height());
   QApplication::processEvents();
-  for (int p = 0; p < 5; ++p) EXPECT_TRUE(ribbon.PaneFolded(0, p)) << p;
+  for (int p = 0; p < 5; ++p) EXPECT_TRUE(Folded(ribbon.Pane(0, p))) << p;
 
   // A folded pane's button is named after the pane; its menu triggers the commands themselves.
-  QToolButton* folded = ribbon.PaneButton(0, 0);
+  QToolButton* folded = FoldButton(ribbon.Pane(0, 0));
   EXPECT_EQ(folded->text(), "Pane 0");
   EXPECT_EQ(folded->popupMode(), QToolButton::InstantPopup);
   QSignalSpy triggered(r.first, &QAction::triggered);
@@ -260,7 +264,7 @@ TEST(Ribbon, PanesFoldFromTheRightAndKeepEveryCommandReachable) {
     if (item->menu() == &r.recent) items << item->text();
   EXPECT_EQ(items, QStringList{"Large command 0"});
   int extras = 0;
-  for (QAction* item : ribbon.PaneButton(0, 4)->menu()->actions())
+  for (QAction* item : FoldButton(ribbon.Pane(0, 4))->menu()->actions())
     extras += item->menu() == &r.extra;
   EXPECT_EQ(extras, 1);
 }
@@ -277,7 +281,7 @@ TEST(Ribbon, AHiddenPaneTakesNoRoomAndStaysHidden) {
   ribbon.resize(full - ribbon.Pane(0, 1)->sizeHint().width() + 1, ribbon.height());
   QApplication::processEvents();
   EXPECT_FALSE(ribbon.Pane(0, 1)->isVisible());
-  for (int p : {0, 2, 3, 4}) EXPECT_FALSE(ribbon.PaneFolded(0, p)) << p;
+  for (int p : {0, 2, 3, 4}) EXPECT_FALSE(Folded(ribbon.Pane(0, p))) << p;
   ribbon.resize(ribbon.minimumSizeHint().width(), ribbon.height());
   QApplication::processEvents();
   EXPECT_FALSE(ribbon.Pane(0, 1)->isVisible());

@@ -30,7 +30,6 @@ void ShowNodePicture(QTreeWidgetItem* node) {
 }  // namespace
 
 int NodeImageIndex(const QTreeWidgetItem* node) { return IndexRole(node, kNodeImageIndexRole); }
-int NodeSelectedIndex(const QTreeWidgetItem* node) { return IndexRole(node, kNodeSelectedIndexRole); }
 int NodeStateIndex(const QTreeWidgetItem* node) { return IndexRole(node, kNodeStateIndexRole); }
 
 void SetNodeImageIndex(QTreeWidgetItem* node, int index) {

@@ -11,7 +11,6 @@ enum TSectionNodeRole {
 };
 
 int NodeImageIndex(const QTreeWidgetItem* node);
-int NodeSelectedIndex(const QTreeWidgetItem* node);
 int NodeStateIndex(const QTreeWidgetItem* node);
 // Sets the image and the selected index together, as every caller does.
 void SetNodeImageIndex(QTreeWidgetItem* node, int index);

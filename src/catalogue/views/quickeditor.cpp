@@ -244,13 +244,10 @@ void TQuickEditor::sbRatingChange(int position) { stRating->setText(RatingCaptio
 void TQuickEditor::chkStyleOverideChange(bool checked) { pnlStyle->setEnabled(checked); }
 
 void TQuickEditor::SetFavouriteImage(int imageIndex) {
-  FFavouriteImage = imageIndex;
   // 6 offers to take the mark away, 7 to give it.
   btnFavToggle->setIcon(EntryIcon(imageIndex == 6 ? 1 : 7, -1));
   btnFavToggle->setProperty("ImageIndex", imageIndex);
 }
-
-int TQuickEditor::FavouriteImage() const { return FFavouriteImage; }
 
 void TQuickEditor::Clear(bool previewPage) {
   imgPreview->ClearPicture();

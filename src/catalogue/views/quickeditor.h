@@ -112,7 +112,6 @@ class TQuickEditor : public QWidget {
 
   // The favourite button's image: 6 while the shown entry is a favourite, 7 otherwise.
   void SetFavouriteImage(int imageIndex);
-  int FavouriteImage() const;
 
   static QString RatingCaption(int position);
 
@@ -125,6 +124,4 @@ class TQuickEditor : public QWidget {
   QWidget* BuildTagsPage();
   void sbRatingChange(int position);
   void chkStyleOverideChange(bool checked);
-
-  int FFavouriteImage = 7;
 };

@@ -43,7 +43,7 @@ TEST(FilterTree, FixedNodesInOrderWithImagesAndCodes) {
     EXPECT_EQ(node->text(0), e.text);
     EXPECT_EQ(node->parent() ? node->parent()->text(0) : QString(), e.parent) << e.text;
     EXPECT_EQ(NodeImageIndex(node), e.image) << e.text;
-    EXPECT_EQ(NodeSelectedIndex(node), e.image) << e.text;
+    EXPECT_EQ(node->data(0, kNodeSelectedIndexRole).toInt(), e.image) << e.text;
     EXPECT_EQ(NodeStateIndex(node), e.code) << e.text;
     EXPECT_EQ(form.FindFilterRoot(e.code), node) << e.text;
     EXPECT_FALSE(node->icon(0).isNull()) << e.text;

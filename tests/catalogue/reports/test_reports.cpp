@@ -4,10 +4,12 @@
 
 #include <QTemporaryDir>
 
+#include <QBarSet>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStackedBarSeries>
 
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgchartreport.h"
@@ -46,7 +48,7 @@ Answer ReadChart(ChartSeen* seen) {
     ASSERT_NE(chart, nullptr) << w->metaObject()->className();
     seen->marks = chart->Marks();
     seen->total = chart->stTotal->text();
-    for (int i = 0; i < chart->BarCount(); ++i) seen->colours << chart->BarColor(i);
+    for (QBarSet* bar : chart->chtReportBarSeries1->barSets()) seen->colours << bar->color();
     chart->accept();
   };
 }

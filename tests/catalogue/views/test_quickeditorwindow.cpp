@@ -89,12 +89,12 @@ TEST_F(QuickEditorWindow, FavouriteButtonRunsTheCommandAndShowsTheRowsMark) {
   const int dune = Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid);
   Form->lvContents->SetItemIndex(dune);
   Form->lvContentsClick();
-  EXPECT_EQ(Q->FavouriteImage(), 6);  // stored as a favourite
+  EXPECT_EQ(Q->btnFavToggle->property("ImageIndex").toInt(), 6);  // stored as a favourite
   Q->btnFavToggle->click();
   EXPECT_EQ(Form->lvContents->Items()[dune].ImageIndex, kEntryImageNormal);
-  EXPECT_EQ(Q->FavouriteImage(), 7);
+  EXPECT_EQ(Q->btnFavToggle->property("ImageIndex").toInt(), 7);
   Q->btnFavToggle->click();
-  EXPECT_EQ(Q->FavouriteImage(), 6);
+  EXPECT_EQ(Q->btnFavToggle->property("ImageIndex").toInt(), 6);
 
   Form->lvContents->ClearSelection();
   Q->btnFavToggle->click();  // no selected row: nothing runs
@@ -111,11 +111,11 @@ TEST_F(QuickEditorWindow, SectionFavouriteFlipsBetweenTheTwoImages) {
   ASSERT_TRUE(toggle->isEnabled());
   toggle->trigger();
   EXPECT_EQ(NodeImageIndex(trips), 7);
-  EXPECT_EQ(NodeSelectedIndex(trips), 7);
+  EXPECT_EQ(trips->data(0, kNodeSelectedIndexRole).toInt(), 7);
   EXPECT_TRUE(Form->Document().Modified());
   toggle->trigger();
   EXPECT_EQ(NodeImageIndex(trips), 2);
-  EXPECT_EQ(NodeSelectedIndex(trips), 2);
+  EXPECT_EQ(trips->data(0, kNodeSelectedIndexRole).toInt(), 2);
 }
 
 TEST_F(QuickEditorWindow, PaneButtonsAgreeWithTheirCommands) {

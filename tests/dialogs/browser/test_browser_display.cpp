@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "support/menus.h"
 #include "widgets/ribbon.h"
 
 class BrowserDisplay : public BrowserTest {
@@ -63,8 +64,8 @@ TEST_F(BrowserDisplay, TheFoldedCurrentImagePaneOffersTheWallpaperCommands) {
   TfrmBrowser* b = OpenCollection(file, {"Trips"});
   Resize(b, 500, 500);
   const int currentImage = 5;
-  ASSERT_TRUE(b->spkBrowser->PaneFolded(0, currentImage));
-  QMenu* folded = b->spkBrowser->PaneButton(0, currentImage)->menu();
+  ASSERT_TRUE(testsupport::Folded(b->spkBrowser->Pane(0, currentImage)));
+  QMenu* folded = testsupport::FoldButton(b->spkBrowser->Pane(0, currentImage))->menu();
   ASSERT_TRUE(folded);
   QAction* wallpaper = nullptr;
   for (QAction* item : folded->actions()) {
