@@ -466,7 +466,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void actScratchPadZipFilesExecute();
   void actScratchPadCopyToExecute();
   void actScratchPadManagerExecute();
-  QStringList& GlobalTags() override { return FGlobalTags; }
   void actFileEditTagCloudExecute();
 
   bool Idle() const { return FBusyDepth == 0; }  // not busy

@@ -30,6 +30,8 @@ void TfrmMain::ShowPane(TPane pane, bool shown) { SetPaneVisible(PaneWidget(*thi
 
 QStringList& TfrmMain::ManagedList(TManagedList which) {
   switch (which) {
+    case TManagedList::Tags:
+      return FGlobalTags;
     case TManagedList::Featured:
       return FFeaturedList;
     case TManagedList::Keywords:

@@ -23,8 +23,8 @@ struct TOptionsValues;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
-// The global lists that have a manager of their own.
-enum class TManagedList { Featured, Keywords, Publishers };
+// The suite's four global lists.
+enum class TManagedList { Tags, Featured, Keywords, Publishers };
 // The two bars of the status bar that long commands move.
 enum class TProgress { Entries, Sections };
 
@@ -96,8 +96,6 @@ class TWindowServices {
   // --- What the Application and Filter commands use ---
   // Closes the window as its close box does: the open collection is offered for saving first.
   virtual void CloseWindow() = 0;
-  // The suite's global tag list; SaveGlobalLists writes it.
-  virtual QStringList& GlobalTags() = 0;
   // The global lists written to their files, or read again from them; either way the quick
   // editor's drop-downs show them again.
   virtual void SaveGlobalLists() = 0;

@@ -13,9 +13,10 @@ void actApplicationTagsExecute(TCommandContext& context) {
   auto dialog = std::make_unique<TfrmDLGEditTags>(window.DialogParent());
   // Both lists are edited in the same dialog: its title says which one it holds.
   dialog->setWindowTitle(window.action(QStringLiteral("actApplicationTags"))->text());
-  for (QString& tag : window.GlobalTags()) tag = AsciiUpper(tag);
-  dialog->SetTags(window.GlobalTags());
+  QStringList& tags = window.ManagedList(TManagedList::Tags);
+  for (QString& tag : tags) tag = AsciiUpper(tag);
+  dialog->SetTags(tags);
   if (dialog->exec() != QDialog::Accepted) return;
-  window.GlobalTags() = dialog->Tags();
+  tags = dialog->Tags();
   window.SaveGlobalLists();
 }
