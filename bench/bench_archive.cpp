@@ -19,6 +19,8 @@
 #include "support/agree.h"
 #include "support/bench_env.h"
 #include "support/ratio.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 
 namespace {
 
@@ -111,7 +113,10 @@ int main(int argc, char** argv) {
     QFile::remove(exported);  // as cp's copy is removed before each copy
     TDocumentsGoNowhere documents;
     testsupport::AnswerEvery answers(AgreeWith(exported), testsupport::kBenchPollMs);
-    form.actFileExportToZIPExecute();
+    {
+      TCommandContext context(form);
+      actFileExportToZIPExecute(context);
+    }
   });
   if (ZipMemberNames(exported).size() != kPictures) {
     std::fprintf(stderr, "the export did not hold every picture\n");

@@ -27,6 +27,8 @@
 #include "support/ini_baselines.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 
 namespace {
 
@@ -89,7 +91,10 @@ int main(int argc, char** argv) {
   // part of loading this one.
   double load = 1e9;
   for (int i = 0; i < kRuns; ++i) {
-    form->actFileNewExecute();
+    {
+      TCommandContext context(*form);
+      actFileNewExecute(context);
+    }
     load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
   }
   const double baselineLoad = BaselineLoad(kRuns, work);
@@ -100,7 +105,10 @@ int main(int argc, char** argv) {
   const QString backup = QDir(form->FOptions.BackupDir).filePath(QFileInfo(work).fileName() + QStringLiteral(".zip"));
   double loadWithBackup = 1e9;
   for (int i = 0; i < kRuns; ++i) {
-    form->actFileNewExecute();
+    {
+      TCommandContext context(*form);
+      actFileNewExecute(context);
+    }
     // A new time makes the backup out of date: it is replaced, not written beside nothing.
     QFile touched(work);
     if (!touched.open(QIODevice::ReadWrite) ||

@@ -26,6 +26,8 @@
 #include "support/modal.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 
 namespace {
 
@@ -67,7 +69,10 @@ double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
       const auto setup = testsupport::AnswerEvery::InTurn(
           form.Document().Modified() ? std::vector{testsupport::No()} : std::vector<testsupport::Answer>{},
           testsupport::kBenchPollMs);
-      form.actFileNewExecute();
+      {
+      TCommandContext context(form);
+      actFileNewExecute(context);
+    }
       expected = prepare();
       if (setup.unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));
     }

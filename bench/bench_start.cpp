@@ -22,6 +22,8 @@
 #include "support/gen_collection.h"
 #include "support/ratio.h"
 #include "widgets/entrylist.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 
 namespace {
 
@@ -74,7 +76,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     for (int i = 0; i < runs; ++i) {
-      form->actFileNewExecute();
+      {
+      TCommandContext context(*form);
+      actFileNewExecute(context);
+    }
       load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
     }
     std::printf("first load in this process %.0f ms, later loads (best) %.0f ms\n", first * 1000, load * 1000);

@@ -11,6 +11,8 @@
 #include <cstdio>
 
 #include "catalogue/collectionprefetch.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/mainwindow.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/dlgwelcome.h"
@@ -100,7 +102,10 @@ void TfrmMain::FormShow(const QStringList& params) {
       switch (mode) {
         case TStartMode::Archive:
           FCommandLineArchive = param;
-          actFileExtractExecute();
+          {
+            TCommandContext context(*this);
+            actFileExtractExecute(context);
+          }
           FCommandLineArchive.clear();
           break;
         case TStartMode::Collection:
@@ -141,10 +146,11 @@ void TfrmMain::StartWithoutFile() {
       if (const QString file = dialog.SelectedRecentFile(); !file.isEmpty()) LoadCollection(file);
     } else if (dialog.Choice() == TfrmDLGWelcomeScreen::NewFile) {
       const QString kind = dialog.SelectedNewFileKind();
+      TCommandContext context(*this);
       if (kind == QLatin1String("blank"))
-        actFileExternalNewExecute();
+        actFileExternalNewExecute(context);
       else if (kind == QLatin1String("wizard"))
-        actFileNewWizardExecute();
+        actFileNewWizardExecute(context);
     }
   }
   // Read afresh: what the chosen action wrote into the settings file (the recent files, the

@@ -89,6 +89,17 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TEntryListView* SectionView() const override { return lvContents; }
   void ShowSection(QTreeWidgetItem* node) override;
   void EnableSectionPanes(bool enabled) override;
+  // What the File commands use
+  bool OfferToSaveChanges() override { return CheckModifiedSave(); }
+  void OpenCollection(const QString& fileName) override { LoadReplacing(fileName); }
+  void SaveCollectionTo(const QString& fileName) override { SaveCollection(fileName); }
+  void ClearShownCollection() override;
+  QFileDialog* CollectionOpenDialog() override { return dlgOpen; }
+  QFileDialog* CollectionSaveDialog() override { return dlgSave; }
+  QString OpenCollectionFolder() const override { return CollectionFolder(); }
+  QString CollectionDialogsFolder() const override { return LastCollectionFolder(); }
+  QString LastImportFolder() const override { return FLastImportDir; }
+  QString& ArchiveFromCommandLine() override { return FCommandLineArchive; }
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -122,7 +133,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void CloseWindow() override { close(); }
 
   // --- Collection file, load and save ---
-  void actFileNewExecute();
   // False when the user cancelled: whatever was about to replace or close the collection stops.
   bool CheckModifiedSave();
   // Loads `fileName` in place of the open collection, whose changes CheckModifiedSave has just
@@ -150,7 +160,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
   void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);
   TEntryListView* CurrentListView() const override;
-  void ZipBackup(const QString& fileName);
   void tvSectionsClick();
 
   // --- Adding files ---
@@ -199,11 +208,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void actContentAddDirectoryExecute();
   void actContentImportFromQVListExecute();
   void actContentCheckExistsExecute();
-  void actFileExternalNewExecute();
-  void actFileNewWizardExecute();
-  void actFileOpenExecute();
-  void actFileSaveExecute();
-  void actFileSaveAsExecute();
   // Milliseconds the last successful AddFile took.
   std::int32_t FLastAddTime = 0;
   // The adding command running now, if any (owned by that command).
@@ -233,7 +237,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void actSectionAddFromQVListExecute();
   void actSectionRescanExecute();
   void actSectionScanExecute();
-  void actFilePropertiesExecute();
   // Fills the section named after `folder` with the files the folder itself holds; true when
   // it found files or the section existed already.
   bool AddDirectoryAsSection(const QString& folder);
@@ -286,9 +289,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void btnCloseProjectClick();
   void btnCloseQEditClick();
   void popMRUPopup();
-  void mnuMRUItemClick(const QString& fileName);
   void popFavsPopup();
-  void mnuFavItemClick(const QString& fileName);
   // The selected row of a view: the focused row when it is selected, else the first selected
   // one; -1 when none is.
   static int SelectedRow(const TEntryListView* view);
@@ -337,10 +338,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void txtFindKeyPress(QChar key);
 
   // --- Archives, ZIP export and the reports' save dialog ---
-  void actFileExportToZIPExecute();
-  void actFileExportArchiveExecute();
-  void actFileExtractExecute();
-  QFileDialog* dlgArchive = nullptr;   // made when first needed
   QFileDialog* dlgSaveText = nullptr;  // made when first needed
 
   // --- Entry commands, entry file commands and token masks (content/) ---
@@ -466,7 +463,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void actScratchPadZipFilesExecute();
   void actScratchPadCopyToExecute();
   void actScratchPadManagerExecute();
-  void actFileEditTagCloudExecute();
 
   bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
@@ -533,15 +529,10 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void LoadSelectedSection();
   void ReadCollectionKeys();
   void WriteCollectionKeys();
-  // Why the copy could not be made, as the message to show; "" when it was made.
-  QString CopyToBlackBox(const QString& fileName);
   QString CollectionFolder() const;  // the open file's folder, with "/"
   // Where file dialogs start when their own folder is not set: the open collection's folder,
   // else that of the last one opened; empty when there was none.
   QString LastCollectionFolder() const;
-  // The folder a new collection's name is asked in, and where a bare name lands: the document
-  // folder, else the open or last collection's folder.
-  QString NewCollectionFolder() const;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

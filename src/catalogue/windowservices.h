@@ -111,4 +111,33 @@ class TWindowServices {
   virtual void FollowChangedSettings() = 0;
   // The filter tree built again from the open collection.
   virtual void RebuildFilter() = 0;
+
+  // --- What the File commands use ---
+  // Offers to save the open collection before something replaces or closes it; false when the
+  // user cancelled and everything stays as it was.
+  virtual bool OfferToSaveChanges() = 0;
+  // Opens `fileName` in place of the collection, whose changes were just offered for saving.
+  virtual void OpenCollection(const QString& fileName) = 0;
+  // The collection saved under `fileName`, the shown section written back and shown again.
+  virtual void SaveCollectionTo(const QString& fileName) = 0;
+  // The window shows no collection: no sections, no rows, an empty quick editor and filter, and
+  // the collection dialogs forget the old collection's name.
+  virtual void ClearShownCollection() = 0;
+  // The open and save dialogs of collection files.
+  virtual QFileDialog* CollectionOpenDialog() = 0;
+  virtual QFileDialog* CollectionSaveDialog() = 0;
+  // The open collection's folder, with "/" (the current folder while it has no name).
+  virtual QString OpenCollectionFolder() const = 0;
+  // Where file dialogs start when their own folder is not set: the open collection's folder,
+  // else that of the last one opened; empty when there was none.
+  virtual QString CollectionDialogsFolder() const = 0;
+  // The folder files were last added or imported from.
+  virtual QString LastImportFolder() const = 0;
+  // The archive named on the command line, which Extract proposes and then forgets.
+  virtual QString& ArchiveFromCommandLine() = 0;
+  virtual QTreeWidgetItem* FindSectionNode(const QString& name) const = 0;
+  // Why `name` cannot be given to a section; "" when it can.
+  virtual QString SectionNameProblem(const QString& name) const = 0;
+  // A new root node for a section, at the end of the tree.
+  virtual QTreeWidgetItem* AppendSectionNode(const QString& name) = 0;
 };

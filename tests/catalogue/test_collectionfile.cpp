@@ -18,6 +18,8 @@
 #include "shared/ziputils.h"
 #include "support/replacecounter.h"
 #include "catalogue/document_setup.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 
 using namespace windowtest;
 
@@ -183,7 +185,10 @@ TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
   Open();
   ASSERT_NE(Form->Document().HeldFileIfAny(), nullptr);
   EXPECT_TRUE(Form->Document().HeldFileIfAny()->Holds());
-  ASSERT_TRUE(Run([&] { Form->actFileNewExecute(); }));
+  ASSERT_TRUE(Run([&] {
+    TCommandContext context(*Form);
+    actFileNewExecute(context);
+  }));
   EXPECT_FALSE(Form->Document().HeldFileIfAny()->Holds());
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/pathedit.h"
 #include "shared/bigini.h"
 #include "shared/boxes/askbox.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(CommandLine, OnlyTheFirstShowingActs) {
   WriteCollection();
   Form->FormShow({FileName});
   EXPECT_EQ(Form->Document().FileName(), FileName);
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
   Form->FormShow({FileName});
   EXPECT_TRUE(Form->Document().FileName().isEmpty());
 }

@@ -19,6 +19,7 @@
 #include "dialogs/dlgneweditor.h"
 #include "dialogs/linememo.h"
 #include "shared/boxes/askbox.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class SessionRoundTrip : public WindowTest {
     // A new collection, saved at once; its properties dialog closed as it came.
     {
       AnswerChain answers({Choose({Folder + "holiday" + TheVariant().CollectionExt}), Cancel()});
-      Form->actFileExternalNewExecute();
+      testsupport::RunNamedCommand(*Form, "actFileExternalNew");
       ASSERT_EQ(answers.answered(), 2);
     }
     {
@@ -105,7 +106,7 @@ class SessionRoundTrip : public WindowTest {
     {
       // Set Fields left the collection modified: Save As offers to save it where it is first.
       AnswerChain answers({Yes(), Choose({Moved})});
-      Form->actFileSaveAsExecute();
+      testsupport::RunNamedCommand(*Form, "actFileSaveAs");
       EXPECT_EQ(answers.answered(), 2);
     }
     ASSERT_EQ(Form->Document().FileName(), Moved);

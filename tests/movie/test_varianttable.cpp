@@ -167,13 +167,13 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
       {"new collection: file types", " .png .jpg .jpeg .gif .jpe .bmp .gif .tif .tiff .jfif .webp ",
        " .mpg .avi .wmv .divx .mp4 .mpeg .flv .mkv ",
        [](VariantTable& t) {
-         t.Form->actFileNewExecute();
+         testsupport::RunNamedCommand(*t.Form, "actFileNew");
          return t.Form->Document().Properties().Options.FileTypes;
        }},
       {"new collection: copyright", "Copyright \u00A9 2023, <Your name here>",
        "Copyright \u00A9 2023, <Owner name here>",
        [](VariantTable& t) {
-         t.Form->actFileNewExecute();
+         testsupport::RunNamedCommand(*t.Form, "actFileNew");
          return t.Form->Document().Properties().Copyright;
        }},
       {"collection total", "0 : Images", "0 : Movies",
@@ -323,7 +323,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
            if (!wizard) return QString("unexpected ") + w->metaObject()->className();
            return wizard->windowTitle() + "|" + wizard->feFilename->Filter();
          });
-         t.Form->actFileNewWizardExecute();
+         testsupport::RunNamedCommand(*t.Form, "actFileNewWizard");
          return watch.Shown();
        }},
       {"browser on a movie file",

@@ -15,11 +15,14 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
 #include "collection/archiveformat.h"
 #include "collection/entryrow.h"
+#include "collection/variant.h"
 #include "dialogs/dlgextract.h"
 #include "dialogs/listrows.h"
 #include "dialogs/pathedit.h"
@@ -36,20 +39,28 @@ namespace {
 const QString kNoFile = QStringLiteral("Must be working with an active filename!");
 const QString kLineBreak = QStringLiteral("\n\r");
 
+// The exports' save dialog, made when first needed and kept by the window from then on, so that
+// it remembers its folder.
+QFileDialog* ArchiveDialog(TWindowServices& window) {
+  QWidget* owner = window.DialogParent();
+  const QString name = QStringLiteral("dlgArchive");
+  if (auto* made = owner->findChild<QFileDialog*>(name, Qt::FindDirectChildrenOnly)) return made;
+  auto* dialog = new QFileDialog(owner, QStringLiteral("Export to Archive..."));
+  dialog->setObjectName(name);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  return dialog;
+}
+
 // Asks for the export's target in dlgArchive, proposing the collection's name with `ext`.
-QString ChooseExportTarget(TfrmMain& form, const QString& filter, const QString& ext) {
-  if (!form.dlgArchive) {
-    form.dlgArchive = new QFileDialog(&form, QStringLiteral("Export to Archive..."));
-    form.dlgArchive->setObjectName(QStringLiteral("dlgArchive"));
-    form.dlgArchive->setOption(QFileDialog::DontUseNativeDialog);
-    form.dlgArchive->setFileMode(QFileDialog::AnyFile);
-    form.dlgArchive->setAcceptMode(QFileDialog::AcceptSave);
-  }
-  QFileDialog* dialog = form.dlgArchive;
+QString ChooseExportTarget(TCommandContext& context, const QString& filter, const QString& ext) {
+  QFileDialog* dialog = ArchiveDialog(context.Window());
   dialog->setNameFilter(filter);
   dialog->setDefaultSuffix(ext.mid(1));
-  const QString folder = AppendBackslash(form.FOptions.DefaultDocDir);
-  if (!RunFileDialog(dialog, folder, QString(), QFileInfo(form.Document().FileName()).completeBaseName() + ext))
+  const QString folder = AppendBackslash(context.Window().Options().DefaultDocDir);
+  const QString proposed = QFileInfo(context.Document().FileName()).completeBaseName() + ext;
+  if (!RunFileDialog(dialog, folder, QString(), proposed))
     return QString();
   return dialog->selectedFiles().first();
 }
@@ -63,11 +74,12 @@ struct TEntryFile {
 
 // Walks every entry of every section in list order with progress on both bars; ends after a
 // section once Stop was pressed. True when it was stopped.
-bool WalkEntries(TfrmMain& form, TBigIniFile& ini, const std::function<void(const TEntryFile&)>& visit) {
+bool WalkEntries(TCommandContext& context, TBigIniFile& ini,
+                 const std::function<void(const TEntryFile&)>& visit) {
   QStringList sections;
   ini.ReadNumberedList(ckey::kSections, sections);
-  const QString folder = QFileInfo(form.Document().FileName()).absolutePath();
-  TLongRun run(form, TLongRun::kBothBars);
+  const QString folder = QFileInfo(context.Document().FileName()).absolutePath();
+  TLongRun run(context, TLongRun::kBothBars);
   run.SetCount(sections.size(), TLongRun::kSectionBar);
   run.Status(QStringLiteral("Copying to temporary directory..."));
   for (qsizetype i = 0; i < sections.size(); ++i) {
@@ -101,9 +113,9 @@ bool Storable(const QString& file) { return IsExistingFile(file) && !FileInUse(f
 
 // Writes the archive with its progress on the entries' bar. Stop while it is written abandons it
 // unless Stop already ended the walk, which asked for what was gathered so far.
-bool WriteArchive(TfrmMain& form, const QString& target, const QList<TZipMember>& members,
+bool WriteArchive(TCommandContext& context, const QString& target, const QList<TZipMember>& members,
                   const QString& status, bool stoppedBefore) {
-  TLongRun run(form, TLongRun::kBothBars | TLongRun::kKeepStop);
+  TLongRun run(context, TLongRun::kBothBars | TLongRun::kKeepStop);
   run.Reset();
   run.Say(status);
   run.SetMaximum(1000);
@@ -119,60 +131,67 @@ bool WriteArchive(TfrmMain& form, const QString& target, const QList<TZipMember>
 
 }  // namespace
 
-void TfrmMain::actFileExportToZIPExecute() {
-  if (!CheckModifiedSave()) return;
-  pcProject->setCurrentIndex(0);
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, kNoFile);
+void actFileExportToZIPExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const Variant& variant = window.ProgramVariant();
+  if (!window.OfferToSaveChanges()) return;
+  window.ShowCollectionPage();
+  if (document.FileName().isEmpty()) {
+    ShowWarning(variant.Title, kNoFile);
     return;
   }
   const QString target =
-      ChooseExportTarget(*this, QStringLiteral("ZIP Archives (*.zip)"), QStringLiteral(".zip"));
+      ChooseExportTarget(context, QStringLiteral("ZIP Archives (*.zip)"), QStringLiteral(".zip"));
   if (target.isEmpty()) return;
-  TLongRun run(*this, TLongRun::kBusy | TLongRun::kKeepStop);
+  TLongRun run(context, TLongRun::kBusy | TLongRun::kKeepStop);
   bool written = false;
   try {
-    TCollectionScope file(*this);
+    TCollectionScope file(window);
     TArchiveNames names;
     QList<TZipMember> members;
-    const bool stopped = WalkEntries(*this, file.File(), [&](const TEntryFile& entry) {
+    const bool stopped = WalkEntries(context, file.File(), [&](const TEntryFile& entry) {
       if (!Storable(entry.File)) return;
       members << TZipMember{entry.File, names.FileMember(names.SectionFolder(entry.Section), entry.Name)};
     });
-    written = WriteArchive(*this, target, members, QStringLiteral("Creating The Actual Zip file..."), stopped);
+    written =
+        WriteArchive(context, target, members, QStringLiteral("Creating The Actual Zip file..."), stopped);
   } catch (const std::exception& e) {
-    ShowWarning(FVariant.Title, QStringLiteral("There was a problem creating the ZIP file") +
-                                    QLatin1Char('\n') + ErrorMessage(e));
+    ShowWarning(variant.Title, QStringLiteral("There was a problem creating the ZIP file") +
+                                   QLatin1Char('\n') + ErrorMessage(e));
   }
   if (written && QFileInfo::exists(target)) {
     run.Say(QStringLiteral("Created ZIP File (%1)").arg(target));
-    ShowPlainMessage(this, target + kLineBreak + QStringLiteral("File Created!"));
+    ShowPlainMessage(window.DialogParent(), target + kLineBreak + QStringLiteral("File Created!"));
   } else {
-    ShowWarning(FVariant.Title, QStringLiteral("Unable to generate the ZIP file!"));
+    ShowWarning(variant.Title, QStringLiteral("Unable to generate the ZIP file!"));
   }
 }
 
-void TfrmMain::actFileExportArchiveExecute() {
-  if (!CheckModifiedSave()) return;
-  pcProject->setCurrentIndex(0);
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, kNoFile);
+void actFileExportArchiveExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const Variant& variant = window.ProgramVariant();
+  if (!window.OfferToSaveChanges()) return;
+  window.ShowCollectionPage();
+  if (document.FileName().isEmpty()) {
+    ShowWarning(variant.Title, kNoFile);
     return;
   }
-  const QString target = ChooseExportTarget(*this, FVariant.ArchiveFilter, FVariant.ArchiveExt);
+  const QString target = ChooseExportTarget(context, variant.ArchiveFilter, variant.ArchiveExt);
   if (target.isEmpty()) return;
   const bool withFiles =
-      Ask(FVariant.ArchiveQuestionFirstLine + kLineBreak + FVariant.ArchiveQuestionSecondLine) == 6;
-  TLongRun run(*this, TLongRun::kBusy | TLongRun::kKeepStop);
+      Ask(variant.ArchiveQuestionFirstLine + kLineBreak + variant.ArchiveQuestionSecondLine) == 6;
+  TLongRun run(context, TLongRun::kBusy | TLongRun::kKeepStop);
 
   // The copy is taken from the disk: what the running command holds goes there first.
-  TCollectionScope file(*this);
+  TCollectionScope file(window);
   file.Holder().Flush();
   QTemporaryDir temp;
-  const QString copyName = ArchiveCopyName(target, FVariant.ArchiveCopyExt);
+  const QString copyName = ArchiveCopyName(target, variant.ArchiveCopyExt);
   const QString copyFile = temp.path() + QLatin1Char('/') + copyName;
-  if (!temp.isValid() || !CopyFileKeepingTime(Document().FileName(), copyFile).isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Failed to copy to temporary output!"));
+  if (!temp.isValid() || !CopyFileKeepingTime(document.FileName(), copyFile).isEmpty()) {
+    ShowWarning(variant.Title, QStringLiteral("Failed to copy to temporary output!"));
     return;
   }
 
@@ -183,7 +202,7 @@ void TfrmMain::actFileExportArchiveExecute() {
     run.Say(QStringLiteral("Copying files to temporary directory for archive file..."));
     TArchiveNames names({copyName});
     QList<TZipMember> members;
-    const bool stopped = WalkEntries(*this, file.File(), [&](const TEntryFile& entry) {
+    const bool stopped = WalkEntries(context, file.File(), [&](const TEntryFile& entry) {
       const QString entrySection = entry.Section + QLatin1Char('_') + entry.Key;
       const QString folder = names.SectionFolder(entry.Section);
       if (!withFiles) {
@@ -199,17 +218,17 @@ void TfrmMain::actFileExportArchiveExecute() {
     });
     copy.UpdateFile();
     members << TZipMember{copyFile, copyName};
-    written = WriteArchive(*this, target, members, QStringLiteral("Creating archive file..."), stopped);
+    written = WriteArchive(context, target, members, QStringLiteral("Creating archive file..."), stopped);
     run.Say(QStringLiteral("Removing temporary files..."));
   } catch (const std::exception& e) {
-    ShowWarning(FVariant.Title, ErrorMessage(e));
+    ShowWarning(variant.Title, ErrorMessage(e));
     return;
   }
   if (written && QFileInfo::exists(target)) {
     run.Say(QStringLiteral("Created Archive File (%1)").arg(target));
-    ShowPlainMessage(this, target + kLineBreak + QStringLiteral("File Created!"));
+    ShowPlainMessage(window.DialogParent(), target + kLineBreak + QStringLiteral("File Created!"));
   } else {
-    ShowWarning(FVariant.Title, QStringLiteral("Unable to generate the archive file!"));
+    ShowWarning(variant.Title, QStringLiteral("Unable to generate the archive file!"));
   }
 }
 
@@ -232,18 +251,21 @@ bool RefuseReplacingCollection(const QString& archive, const QString& folder, co
 
 }  // namespace
 
-void TfrmMain::actFileExtractExecute() {
-  pcProject->setCurrentIndex(0);
-  TBusyScope busy(*this);
+void actFileExtractExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const Variant& variant = window.ProgramVariant();
+  window.ShowCollectionPage();
+  TBusyScope busy(window);
   struct TClearArchive {
     QString& archive;
     ~TClearArchive() { archive.clear(); }
-  } clear{FCommandLineArchive};
+  } clear{window.ArchiveFromCommandLine()};
 
-  TfrmDLGExtract dialog(FVariant, this);
-  if (!FCommandLineArchive.isEmpty() && IsExistingFile(FCommandLineArchive)) {
-    const QFileInfo archive(FCommandLineArchive);
-    dialog.feInput->setText(FCommandLineArchive);
+  TfrmDLGExtract dialog(variant, window.DialogParent());
+  const QString& proposed = window.ArchiveFromCommandLine();
+  if (!proposed.isEmpty() && IsExistingFile(proposed)) {
+    const QFileInfo archive(proposed);
+    dialog.feInput->setText(proposed);
     dialog.deOutput->setText(AppendBackslash(archive.absolutePath()) + archive.completeBaseName() +
                              QLatin1Char('/'));
   }
@@ -255,19 +277,19 @@ void TfrmMain::actFileExtractExecute() {
     archive = dialog.feInput->text();
     output = dialog.deOutput->text().trimmed();
     if (archive.isEmpty() || !IsExistingFile(archive)) {
-      ShowWarning(FVariant.Title, QStringLiteral("Must include an archive file to extract!"));
+      ShowWarning(variant.Title, QStringLiteral("Must include an archive file to extract!"));
     } else if (output.isEmpty() || !QDir().mkpath(output)) {
-      ShowWarning(FVariant.Title, QStringLiteral("That directory doesn't exist!"));
+      ShowWarning(variant.Title, QStringLiteral("That directory doesn't exist!"));
     } else {
       break;
     }
   }
   try {
-    if (RefuseReplacingCollection(archive, output, FVariant)) return;
+    if (RefuseReplacingCollection(archive, output, variant)) return;
     UnzipToFolder(archive, output);
   } catch (const EHoardexError& e) {
-    ShowWarning(FVariant.Title, QStringLiteral("Could not extract \"%1\": %2").arg(archive, e.message()));
+    ShowWarning(variant.Title, QStringLiteral("Could not extract \"%1\": %2").arg(archive, e.message()));
     return;
   }
-  ShowPlainMessage(this, archive + kLineBreak + QStringLiteral("Extracted to : ") + output);
+  ShowPlainMessage(window.DialogParent(), archive + kLineBreak + QStringLiteral("Extracted to : ") + output);
 }

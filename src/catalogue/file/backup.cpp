@@ -1,22 +1,24 @@
-// The two copies a save leaves behind: the BlackBox copy of the file as it was before the save,
-// and the backup ZIP in the backup folder.
+#include "catalogue/file/backup.h"
+
 #include <QFileInfo>
 
 #include "catalogue/collectionfile.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
 
-void TfrmMain::ZipBackup(const QString& fileName) {
+void ZipBackup(TWindowServices& window, const QString& fileName) {
   // The archive is made from the disk: what the running command holds goes there first.
-  if (FCollectionFile) FCollectionFile->Flush();
+  if (TCollectionFile* held = window.CommandFile()) held->Flush();
+  const rOptions& options = window.Options();
   // Without a readable file the archive would come out empty and replace a good backup.
   const QFileInfo info(fileName);
-  if (FOptions.BackupDir.isEmpty() || !info.isFile() || FileInUse(fileName)) return;
+  if (options.BackupDir.isEmpty() || !info.isFile() || FileInUse(fileName)) return;
   // The archive is written beside the old one and renamed over it once complete, so a failed
   // backup never costs the previous one.
-  const QString zipFile = AppendBackslash(FOptions.BackupDir) + info.fileName() + QStringLiteral(".zip");
+  const QString zipFile = AppendBackslash(options.BackupDir) + info.fileName() + QStringLiteral(".zip");
   // What a backup killed half-way left beside the archive would otherwise stay for good.
   RemoveZipLeftovers(zipFile);
   // A collection opened again unchanged since its last save or load is backed up already;
@@ -28,11 +30,11 @@ void TfrmMain::ZipBackup(const QString& fileName) {
 }
 
 // Copies the file as it stands on disk: a save calls it before anything of the save is written.
-QString TfrmMain::CopyToBlackBox(const QString& fileName) {
-  if (FOptions.BlackBoxFolder.isEmpty()) return QString();  // never a copy beside the file itself
+QString CopyToBlackBox(const rOptions& options, const QString& fileName) {
+  if (options.BlackBoxFolder.isEmpty()) return QString();  // never a copy beside the file itself
   // The previous copy stays until the new one is whole. A copy that fails leaves the save to
   // go on, as a plain file copy would; the save then says that there is no copy.
-  const QString copy = AppendBackslash(FOptions.BlackBoxFolder) + QFileInfo(fileName).fileName();
+  const QString copy = AppendBackslash(options.BlackBoxFolder) + QFileInfo(fileName).fileName();
   const QString problem = CopyFileKeepingTime(fileName, copy);
   if (problem.isEmpty()) return QString();
   return QStringLiteral("The collection was saved, but its BlackBox copy \"%1\" could not be written: %2")

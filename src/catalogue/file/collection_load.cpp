@@ -13,6 +13,9 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/backup.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/collectionprefetch.h"
 #include "catalogue/longrun.h"
 #include "collection/collectionfilecheck.h"
@@ -49,6 +52,8 @@ void TfrmMain::LoadCollection(const QString& name) {
   // filter; the question below finds what the load wrote already on disk.
   TCollectionScope file(*this);
   std::optional<TBusyScope> busy;
+  // Each reset below empties the window as New does.
+  TCommandContext context(*this);
   int unread = 0;  // listed entries without their entry section
   std::optional<TCollectionLoadState> shared;
 
@@ -71,7 +76,7 @@ void TfrmMain::LoadCollection(const QString& name) {
     busy.emplace(*this);
     pcProject->setCurrentIndex(0);
     Document().SetTagCloud({});
-    actFileNewExecute();
+    actFileNewExecute(context);
     FOptions.DefaultDocDir = FolderOf(fileName);
     FOptions.LastFile = fileName;
     Document().SetFileName(fileName);
@@ -133,7 +138,7 @@ void TfrmMain::LoadCollection(const QString& name) {
       const bool declined = Document().Properties().NSFW && Ask(kNsfwQuestion) != 6;
       if (declined) {
         lvAll->Items().Clear();
-        actFileNewExecute();
+        actFileNewExecute(context);
       } else {
         if (!Document().Properties().NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
         const int count = tvSections->topLevelItemCount();
@@ -144,7 +149,7 @@ void TfrmMain::LoadCollection(const QString& name) {
         Document().MarkUnmodified();
         AddToRecentFiles(fileName);
         SetStatus(fileName + QStringLiteral(" - Loaded"));
-        ZipBackup(fileName);
+        ZipBackup(*this, fileName);
       }
     } catch (...) {
       // What was read so far is not the collection: nothing of it is written, and no
@@ -154,7 +159,7 @@ void TfrmMain::LoadCollection(const QString& name) {
       FOptions.LastFile.clear();
       shared.reset();
       busy.reset();
-      actFileNewExecute();
+      actFileNewExecute(context);
       try {
         throw;
       } catch (const std::bad_alloc&) {

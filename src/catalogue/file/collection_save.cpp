@@ -13,6 +13,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/file/backup.h"
 #include "collection/listcollector.h"
 #include "collection/sectionnames.h"
 #include "catalogue/mainwindow.h"
@@ -46,7 +47,8 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   TCollectionFile::THoldTicks wholeSave(file.Holder());
   // The BlackBox copy is the file as this save finds it on disk, taken before anything of the
   // save can reach it.
-  const QString blackBoxProblem = QFileInfo(fileName).isFile() ? CopyToBlackBox(fileName) : QString();
+  const QString blackBoxProblem =
+      QFileInfo(fileName).isFile() ? CopyToBlackBox(FOptions, fileName) : QString();
   // The shown section is written back (with a pending quick-editor edit) into the file Document().FileName()
   // names at this moment, and shown again as a section click does; a save in the background
   // leaves it and the quick editor as they are.
@@ -76,7 +78,7 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
     TListCollector globalTags(FGlobalTags);
     for (const QString& tag : Document().TagCloud()) globalTags.Add(AsciiUpper(tag));
 
-    ZipBackup(fileName);
+    ZipBackup(*this, fileName);
     SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
                QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Saved!"));
     SaveGlobalLists();

@@ -6,10 +6,13 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/file/new_collection.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
 #include "collection/collectionpath.h"
+#include "collection/variant.h"
 #include "dialogs/pathedit.h"
 #include "dialogs/wiznew.h"
 #include "shared/boxes/boxes.h"
@@ -31,28 +34,32 @@ QString NewFileProblem(const QString& fileName) {
 
 }  // namespace
 
-void TfrmMain::actFileNewWizardExecute() {
-  if (!AskBeforeNewCollection(*this)) return;
-  TBusyScope busy(*this);
+void actFileNewWizardExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const Variant& variant = window.ProgramVariant();
+  const rOptions& settings = window.Options();
+  if (!AskBeforeNewCollection(context)) return;
+  TBusyScope busy(window);
   TWizardValues values;
-  const QString folder = NewCollectionFolder();
+  const QString folder = NewCollectionFolder(context);
   {
-    TfrmWizNew wizard(FVariant, this);
-    wizard.SetAuthorDetails(FOptions.Username, FOptions.DefaultEMail, FOptions.DefaultWebsite);
+    TfrmWizNew wizard(variant, window.DialogParent());
+    wizard.SetAuthorDetails(settings.Username, settings.DefaultEMail, settings.DefaultWebsite);
     // The new collection has no tag cloud yet.
-    wizard.SetKnownTags(QStringList(), FGlobalTags);
+    wizard.SetKnownTags(QStringList(), window.ManagedList(TManagedList::Tags));
     wizard.feFilename->SetStartFolder(folder);
     // Cancel leaves the open collection as it is: nothing is reset before Finish.
     if (wizard.exec() != QDialog::Accepted) return;
     values = wizard.Values();
   }
-  const QString fileName = NewCollectionPath(values.FileName, folder, FVariant.CollectionDefaultExt);
+  const QString fileName = NewCollectionPath(values.FileName, folder, variant.CollectionDefaultExt);
   if (fileName.isEmpty()) return;
   if (const QString problem = NewFileProblem(fileName); !problem.isEmpty()) {
-    ShowWarning(FVariant.Title, problem);
+    ShowWarning(variant.Title, problem);
     return;
   }
-  ResetForNewCollection(*this);
+  ResetForNewCollection(context);
 
   // Each name once, and none that cannot be a section: such a name is left out and named.
   QStringList sections, refused;
@@ -61,19 +68,19 @@ void TfrmMain::actFileNewWizardExecute() {
     for (const QString& name : values.Sections) {
       const bool repeated = seen.contains(name, Qt::CaseInsensitive);
       seen << name;
-      if (repeated || !SectionNameProblem(name).isEmpty() || FindSectionNode(name))
+      if (repeated || !window.SectionNameProblem(name).isEmpty() || window.FindSectionNode(name))
         refused << name;
       else
         sections << name;
     }
   }
 
-  Document().SetFileName(fileName);
+  document.SetFileName(fileName);
   {
-    TCollectionScope file(*this);
-    WriteCreationKeys(*this, file.File(), &sections);
+    TCollectionScope file(window);
+    WriteCreationKeys(context, file.File(), &sections);
   }
-  rProperties p = Document().Properties();
+  rProperties p = document.Properties();
   p.Title = values.Title;
   p.Author = values.Author;
   p.EMail = values.EMail;
@@ -82,28 +89,24 @@ void TfrmMain::actFileNewWizardExecute() {
   p.Website = values.Website;
   p.Tags = values.Tags;
   p.Copyright = values.Copyright;
-  Document().SetProperties(p);
+  document.SetProperties(p);
 
   {
-    TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
+    TLongRun run(context, TLongRun::kSections | TLongRun::kKeepStop);
     run.SetCount(sections.size(), TLongRun::kSectionBar);
-    FCurrentSection = nullptr;
-    FLoadedSection = nullptr;
     for (int i = 0; i < sections.size(); ++i) {
-      QTreeWidgetItem* node = AppendSectionNode(sections[i]);
-      tvSections->setCurrentItem(node);
-      tvSectionsClick();
+      window.ShowSection(window.AppendSectionNode(sections[i]));
       run.Show(i, TLongRun::kSectionBar);
       run.Pace();
     }
   }
-  actFileSaveExecute();
-  Document().MarkUnmodified();
-  SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") + QFileInfo(Document().FileName()).fileName() +
-            QLatin1Char(']'));
+  actFileSaveExecute(context);
+  document.MarkUnmodified();
+  window.SetStatus(QStringLiteral("New Wizard Collection Creation Completed For [") +
+                   QFileInfo(document.FileName()).fileName() + QLatin1Char(']'));
   if (!refused.isEmpty())
-    ShowWarning(FVariant.Title, QStringLiteral("These sections were left out, as a section cannot have "
-                                               "their names:\n") +
-                                    refused.join(QLatin1Char('\n')));
-  actFilePropertiesExecute();
+    ShowWarning(variant.Title, QStringLiteral("These sections were left out, as a section cannot have "
+                                              "their names:\n") +
+                                   refused.join(QLatin1Char('\n')));
+  actFilePropertiesExecute(context);
 }

@@ -1,25 +1,23 @@
 // Creating, opening and saving collection files from the menu and the ribbon.
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/file/new_collection.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
 #include "collection/collectionpath.h"
+#include "collection/entryrow.h"
 #include "collection/pathrebase.h"
+#include "collection/variant.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
-#include "shared/sysutils.h"
-#include "shared/textutils.h"
-#include "collection/collectionkeys.h"
 
 namespace {
 
@@ -31,93 +29,90 @@ bool SameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
-void TfrmMain::actFileExternalNewExecute() {
-  if (!AskBeforeNewCollection(*this)) return;
+void actFileExternalNewExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  if (!AskBeforeNewCollection(context)) return;
   // The name first: cancelling the dialog leaves the open collection as it is.
-  if (!RunFileDialog(dlgSave, NewCollectionFolder(), LastCollectionFolder())) return;
+  QFileDialog* dlgSave = window.CollectionSaveDialog();
+  if (!RunFileDialog(dlgSave, NewCollectionFolder(context), window.CollectionDialogsFolder())) return;
   const QString target = NewCollectionPath(dlgSave->selectedFiles().first(),
                                            QDir(dlgSave->directory()).absolutePath(),
-                                           FVariant.CollectionDefaultExt);
-  ResetForNewCollection(*this);
-  Document().SetFileName(target);
-  actFileSaveExecute();
+                                           window.ProgramVariant().CollectionDefaultExt);
+  ResetForNewCollection(context);
+  context.Document().SetFileName(target);
+  actFileSaveExecute(context);
   {
-    TCollectionScope file(*this);
-    WriteCreationKeys(*this, file.File());
+    TCollectionScope file(window);
+    WriteCreationKeys(context, file.File());
   }
-  actFilePropertiesExecute();
+  actFilePropertiesExecute(context);
 }
 
-bool AskBeforeNewCollection(TfrmMain& form) {
-  form.pcProject->setCurrentIndex(0);
-  return form.CheckModifiedSave();
+void actFileOpenExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  if (!window.OfferToSaveChanges()) return;
+  window.ShowCollectionPage();
+  QFileDialog* dlgOpen = window.CollectionOpenDialog();
+  const QString documents = AppendBackslash(window.Options().DefaultDocDir);
+  if (RunFileDialog(dlgOpen, documents, window.CollectionDialogsFolder()))
+    window.OpenCollection(dlgOpen->selectedFiles().first());
 }
 
-void ResetForNewCollection(TfrmMain& form) {
-  // Answered already: the reset must not ask a second time.
-  form.Document().MarkUnmodified();
-  form.actFileNewExecute();
-}
-
-QString TfrmMain::NewCollectionFolder() const {
-  const QString documents = AppendBackslash(FOptions.DefaultDocDir);
-  return QFileInfo(documents).isDir() ? documents : LastCollectionFolder();
-}
-
-void WriteCreationKeys(TfrmMain& form, TCollectionIni& ini, const QStringList* sections) {
-  const QString header = ckey::kHeader;
-  ini.WriteString(header, ckey::kCreatedDate,
-                  QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-  ini.WriteString(header, ckey::kCreatedBy, form.FOptions.Username);
-  ini.WriteString(header, ckey::kCreatedOn, GetMachineName());
-  if (sections) ini.WriteNumberedList(ckey::kSections, *sections);
-  ini.WriteString(header, ckey::kUniqueCollectionID, CreateGUIDString());
-}
-
-void TfrmMain::actFileOpenExecute() {
-  if (!CheckModifiedSave()) return;
-  pcProject->setCurrentIndex(0);
-  if (RunFileDialog(dlgOpen, AppendBackslash(FOptions.DefaultDocDir), LastCollectionFolder()))
-    LoadReplacing(dlgOpen->selectedFiles().first());
-}
-
-void TfrmMain::actFileSaveExecute() {
-  pcProject->setCurrentIndex(0);
-  TBusyScope busy(*this);
-  if (!Document().FileName().isEmpty())
-    SaveCollection(Document().FileName());
+void actFileSaveExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  window.ShowCollectionPage();
+  TBusyScope busy(window);
+  if (!context.Document().FileName().isEmpty())
+    window.SaveCollectionTo(context.Document().FileName());
   else
-    actFileSaveAsExecute();
+    actFileSaveAsExecute(context);
 }
 
-void TfrmMain::actFileSaveAsExecute() {
-  if (!CheckModifiedSave()) return;
-  pcProject->setCurrentIndex(0);
-  if (!RunFileDialog(dlgSave, AppendBackslash(FOptions.DefaultDocDir), LastCollectionFolder())) return;
+void actFileSaveAsExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  if (!window.OfferToSaveChanges()) return;
+  window.ShowCollectionPage();
+  QFileDialog* dlgSave = window.CollectionSaveDialog();
+  const QString documents = AppendBackslash(window.Options().DefaultDocDir);
+  if (!RunFileDialog(dlgSave, documents, window.CollectionDialogsFolder())) return;
   const QString target = dlgSave->selectedFiles().first();
-  TBusyScope busy(*this);
+  TBusyScope busy(window);
   // The sections that are not shown live only in the open file, so it is copied first; onto
   // itself there is nothing to copy (and copying would empty it). The copy is taken from the
   // disk, so whatever the command holds goes there first.
-  TCollectionScope file(*this);
+  TCollectionScope file(window);
   file.Holder().Flush();
-  const bool copying = !Document().FileName().isEmpty() && QFileInfo::exists(Document().FileName()) && !SameFile(Document().FileName(), target);
-  const QString oldFolder = CollectionFolder();
+  const bool copying = !document.FileName().isEmpty() && QFileInfo::exists(document.FileName()) &&
+                       !SameFile(document.FileName(), target);
+  const QString oldFolder = window.OpenCollectionFolder();
   if (copying) {
-    const QString error = CopyFileKeepingTime(Document().FileName(), target);
+    const QString error = CopyFileKeepingTime(document.FileName(), target);
     if (!error.isEmpty()) {
-      ShowWarning(FVariant.Title, QStringLiteral("Could not copy \"%1\" to \"%2\": %3")
-                                      .arg(Document().FileName(), target, error));
+      ShowWarning(window.ProgramVariant().Title, QStringLiteral("Could not copy \"%1\" to \"%2\": %3")
+                                                     .arg(document.FileName(), target, error));
       return;
     }
   }
-  Document().SetFileName(target);
+  document.SetFileName(target);
   if (copying) {
     // The copied sections that are not shown keep "Path" values relative to the old folder;
     // from the new one they would name folders that are not there.
     QStringList sections;
-    for (int i = 0; i < tvSections->topLevelItemCount(); ++i) sections << tvSections->topLevelItem(i)->text(0);
-    RebaseEntryPaths(file.File(), sections, oldFolder, CollectionFolder(), FOptions.SaveRelative);
+    const QTreeWidget* tree = window.SectionTree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) sections << tree->topLevelItem(i)->text(0);
+    RebaseEntryPaths(file.File(), sections, oldFolder, window.OpenCollectionFolder(),
+                     window.Options().SaveRelative);
   }
-  SaveCollection(target);
+  window.SaveCollectionTo(target);
+}
+
+void OpenRecentCollection(TCommandContext& context, const QString& fileName) {
+  TWindowServices& window = context.Window();
+  if (IsExistingFile(fileName) && window.OfferToSaveChanges()) window.OpenCollection(fileName);
+}
+
+// A favourite whose file is gone is left to the load, which opens nothing then.
+void OpenFavouriteCollection(TCommandContext& context, const QString& fileName) {
+  if (context.Window().OfferToSaveChanges()) context.Window().OpenCollection(fileName);
 }

@@ -1,10 +1,14 @@
 // The collection properties command: the dialog filled from the open collection's properties
 // and scan options, read back on OK with the category and licence lists of the settings file.
+#include <QAction>
 #include <QFileInfo>
 #include <QSet>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
+#include "catalogue/options.h"
 #include "collection/categorymru.h"
+#include "collection/variant.h"
 #include "dialogs/dlgfileproperties.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
@@ -40,26 +44,29 @@ QStringList ExistingLicenseFiles(const QStringList& rows) {
 
 }  // namespace
 
-void TfrmMain::actFilePropertiesExecute() {
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+void actFilePropertiesExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const Variant& variant = window.ProgramVariant();
+  if (document.FileName().isEmpty()) {
+    ShowWarning(variant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
   TFileProperties v;
   {
-    TBigIniFile settings(FOptions.SettingsFile);
+    TBigIniFile settings(window.Options().SettingsFile);
     settings.ReadNumberedList(QStringLiteral("CategoryMRU"), v.CategoryRows);
     settings.ReadNumberedList(QStringLiteral("LicenseMRU"), v.LicenseFiles);
   }
-  rProperties p = Document().Properties();
+  rProperties p = document.Properties();
   rProjectOptions& o = p.Options;
-  v.Title = p.Title.isEmpty() ? QFileInfo(Document().FileName()).completeBaseName() : p.Title;
+  v.Title = p.Title.isEmpty() ? QFileInfo(document.FileName()).completeBaseName() : p.Title;
   if (p.Author.isEmpty()) p.Author = GetLoginName();
   v.Author = p.Author;
   v.Subject = p.Subject;
   v.Category = p.Category;
   v.SubCategory = p.SubCategory;
-  if (p.Copyright.isEmpty()) p.Copyright = FVariant.PropertiesDefaultCopyright;
+  if (p.Copyright.isEmpty()) p.Copyright = variant.PropertiesDefaultCopyright;
   v.Copyright = p.Copyright;
   v.EMail = p.EMail;
   v.Website = p.Website;
@@ -75,12 +82,12 @@ void TfrmMain::actFilePropertiesExecute() {
   v.FileTypes = o.FileTypes;
   v.DirScanFrom = AppendBackslash(o.DirScanFrom);
   // Defaults filled in above are kept as if read, whatever the dialog ends with.
-  Document().LoadProperties(p);
-  v.TagCloud = Document().TagCloud();
-  v.GlobalTags = FGlobalTags;
-  v.CollectionFileName = Document().FileName();
+  document.LoadProperties(p);
+  v.TagCloud = document.TagCloud();
+  v.GlobalTags = window.ManagedList(TManagedList::Tags);
+  v.CollectionFileName = document.FileName();
 
-  TfrmDLGNewFileProperties dialog(FVariant, this);
+  TfrmDLGNewFileProperties dialog(variant, window.DialogParent());
   dialog.SetValues(v);
   if (dialog.exec() != QDialog::Accepted) return;
   v = dialog.Values();
@@ -102,8 +109,8 @@ void TfrmMain::actFilePropertiesExecute() {
   o.AutoCaption = v.AutoCaption;
   o.AutoPublisher = v.AutoPublisher;
   o.DirScanFrom = AppendBackslash(v.DirScanFrom.trimmed());
-  o.FileTypes = NormalisedFileTypes(v.FileTypes, FVariant.FileTypes);
-  Document().SetProperties(p);
+  o.FileTypes = NormalisedFileTypes(v.FileTypes, variant.FileTypes);
+  document.SetProperties(p);
   const struct {
     const char* name;
     bool checked;
@@ -111,9 +118,9 @@ void TfrmMain::actFilePropertiesExecute() {
                 {"actScanAutoFeatured", o.AutoFeatured},
                 {"actScanAutoCaption", o.AutoCaption}};
   for (const auto& check : checks)
-    if (QAction* act = action(QLatin1String(check.name))) act->setChecked(check.checked);
+    if (QAction* act = window.action(QLatin1String(check.name))) act->setChecked(check.checked);
 
-  TBigIniFile settings(FOptions.SettingsFile);
+  TBigIniFile settings(window.Options().SettingsFile);
   settings.WriteNumberedList(QStringLiteral("CategoryMRU"),
                              MergeCategoryMRU(v.CategoryRows, v.Category, v.SubCategory));
   settings.WriteNumberedList(QStringLiteral("LicenseMRU"), ExistingLicenseFiles(v.LicenseFiles));

@@ -6,6 +6,8 @@
 #include <QStyle>
 
 #include "widgets/guard.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
@@ -16,7 +18,7 @@ constexpr int kCollectionImage = 55;
 
 // One item per collection path: the file name as caption, the full path as hint.
 void AddPathItems(TfrmMain& form, QMenu* menu, const QStringList& paths,
-                  void (TfrmMain::*click)(const QString&)) {
+                  void (*click)(TCommandContext&, const QString&)) {
   const QIcon icon = form.style()->standardIcon(QStyle::SP_FileIcon);
   for (const QString& path : paths) {
     QString caption = QFileInfo(path).fileName();
@@ -27,7 +29,10 @@ void AddPathItems(TfrmMain& form, QMenu* menu, const QStringList& paths,
     item->setProperty("ImageIndex", kCollectionImage);
     QObject::connect(item, &QAction::triggered, &form, [&form, path, click] {
       RunGuarded(form.variant().Title, [&form, &path, click] {
-        form.RunCommand([&form, &path, click] { (form.*click)(path); });
+        form.RunCommand([&form, &path, click] {
+          TCommandContext context(form);
+          click(context, path);
+        });
       });
     });
   }
@@ -46,12 +51,9 @@ void TfrmMain::popMRUPopup() {
     if (CutRecentList(paths)) ini.WriteNumberedList(FVariant.MRUList, paths);
     ini.UpdateFile();
   }
-  AddPathItems(*this, popMRU, paths, &TfrmMain::mnuMRUItemClick);
+  AddPathItems(*this, popMRU, paths, &OpenRecentCollection);
 }
 
-void TfrmMain::mnuMRUItemClick(const QString& fileName) {
-  if (IsExistingFile(fileName) && CheckModifiedSave()) LoadReplacing(fileName);
-}
 
 void TfrmMain::popFavsPopup() {
   QStringList paths;
@@ -67,10 +69,5 @@ void TfrmMain::popFavsPopup() {
   popFavs->addAction(action(QStringLiteral("actFavManager")));
   if (paths.isEmpty()) return;
   popFavs->addSeparator();
-  AddPathItems(*this, popFavs, paths, &TfrmMain::mnuFavItemClick);
-}
-
-// A favourite whose file is gone is left to LoadCollection, which opens nothing then.
-void TfrmMain::mnuFavItemClick(const QString& fileName) {
-  if (CheckModifiedSave()) LoadReplacing(fileName);
+  AddPathItems(*this, popFavs, paths, &OpenFavouriteCollection);
 }

@@ -5,23 +5,26 @@
 #include <memory>
 
 #include "catalogue/collectionfile.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
 #include "dialogs/dlgedittags.h"
 #include "shared/textutils.h"
 #include "collection/collectionkeys.h"
 
-void TfrmMain::actFileEditTagCloudExecute() {
-  if (Document().FileName().isEmpty()) return;
-  auto dialog = std::make_unique<TfrmDLGEditTags>(this);
+void actFileEditTagCloudExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  if (document.FileName().isEmpty()) return;
+  auto dialog = std::make_unique<TfrmDLGEditTags>(window.DialogParent());
   // Both lists are edited in the same dialog: its title says which one it holds.
-  dialog->setWindowTitle(action(QStringLiteral("actFileEditTagCloud"))->text());
-  QStringList tags = Document().TagCloud();
+  dialog->setWindowTitle(window.action(QStringLiteral("actFileEditTagCloud"))->text());
+  QStringList tags = document.TagCloud();
   for (QString& tag : tags) tag = AsciiUpper(tag);
-  Document().SetTagCloud(tags);
-  dialog->SetTags(Document().TagCloud());
+  document.SetTagCloud(tags);
+  dialog->SetTags(document.TagCloud());
   if (dialog->exec() != QDialog::Accepted) return;
-  Document().SetTagCloud(dialog->Tags());
-  TCollectionScope file(*this);
-  file.File().WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
+  document.SetTagCloud(dialog->Tags());
+  TCollectionScope file(window);
+  file.File().WriteNumberedList(ckey::kTagCloud, document.TagCloud());
   file.Holder().Flush();
 }

@@ -14,7 +14,9 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/content/factsahead.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/file/filedialogs.h"
+#include "catalogue/file/handlers.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/section/sectionrows.h"
@@ -162,7 +164,10 @@ void TfrmMain::actSectionAddRootExecute() {
       if (run.Stopped()) break;
     }
   }
-  actFileSaveExecute();
+  {
+    TCommandContext context(*this);
+    actFileSaveExecute(context);
+  }
   ReportUnstorableFound();
   run.Status(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
              QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
@@ -252,7 +257,10 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
       run.RunLoop();
     }
   }
-  actFileSaveExecute();
+  {
+    TCommandContext context(*this);
+    actFileSaveExecute(context);
+  }
   ReportUnstorableFound();
   run.Status(QStringLiteral("Finished Recursive Tree Import"));
   run.Reset();

@@ -50,7 +50,7 @@ TEST_F(TagLists, TheTagCloudGoesIntoTheCollectionAtOnceWithoutMarkingItModified)
   QStringList given;
   QString title;
   AnswerChain ok({EditTags(&given, {"SEA", "DUNES"}, true, &title)});
-  Form->actFileEditTagCloudExecute();
+  testsupport::RunNamedCommand(*Form, "actFileEditTagCloud");
   EXPECT_EQ(given, QStringList{"SEA"});
   EXPECT_EQ(title, "Edit Tag Cloud");
   EXPECT_EQ(Form->Document().TagCloud(), (QStringList{"SEA", "DUNES"}));

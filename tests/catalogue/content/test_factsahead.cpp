@@ -22,6 +22,7 @@
 #include "widgets/headercontrol.h"
 #include "support/files.h"
 #include "catalogue/document_setup.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(FactsAhead, StopMidWayKeepsWhatWasAdded) {
   EXPECT_EQ(Form->FFactsAhead, nullptr);
   // The rows stay and reach the file.
   Form->FStopRequested = false;
-  Form->actFileSaveExecute();
+  testsupport::RunNamedCommand(*Form, "actFileSave");
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), stopAfter);
 }

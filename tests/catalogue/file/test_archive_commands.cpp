@@ -10,6 +10,7 @@
 #include "collection/archiveformat.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class ArchiveCommands : public WindowTest {
   void CreateArchive(const QString& target, bool withFiles) {
     QString done;
     AnswerChain answers({Choose({target}), withFiles ? Yes() : No(), Plain(&done)});
-    Form->actFileExportArchiveExecute();
+    testsupport::RunNamedCommand(*Form, "actFileExportArchive");
     ASSERT_EQ(answers.answered(), 3);
     EXPECT_EQ(done, target + "\n\rFile Created!");
   }
@@ -68,7 +69,7 @@ TEST_F(ArchiveCommands, ArchiveWithFilesExtractsToACollectionThatFindsItsFiles) 
   Form->FCommandLineArchive = archive;
   QString done;
   AnswerChain answers({[](QWidget* w) { testsupport::clickButton(w, "btnOK"); }, Plain(&done)});
-  Form->actFileExtractExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExtract");
   EXPECT_TRUE(Form->FCommandLineArchive.isEmpty());
   const QString out = Dir + "arch/";
   EXPECT_EQ(done, archive + "\n\rExtracted to : " + out);
@@ -119,14 +120,14 @@ TEST_F(ArchiveCommands, ZipExportHoldsTheFilesOnlyAndNeedsAnOpenCollection) {
   const QString zip = Dir + "files.zip";
   QString done;
   AnswerChain answers({Choose({zip}), Plain(&done)});
-  Form->actFileExportToZIPExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExportToZIP");
   EXPECT_EQ(done, zip + "\n\rFile Created!");
   EXPECT_EQ(ZipMemberNames(zip), QStringList({".._evil/x.jpg", "a_b/x.jpg", "a_b/x (2).jpg"}));
 
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
   WarningWatch warnings;
-  Form->actFileExportToZIPExecute();
-  Form->actFileExportArchiveExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExportToZIP");
+  testsupport::RunNamedCommand(*Form, "actFileExportArchive");
   EXPECT_EQ(warnings.Messages(), QStringList(2, "Must be working with an active filename!"));
 }
 
@@ -144,14 +145,14 @@ TEST_F(ArchiveCommands, ExtractAsksBeforeReplacingACollectionAndNeedsAnArchive) 
   };
   {
     AnswerChain answers({fill(archive), No()});
-    Form->actFileExtractExecute();
+    testsupport::RunNamedCommand(*Form, "actFileExtract");
     EXPECT_EQ(answers.answered(), 2);
     EXPECT_EQ(ReadBytes(out + CopyName()), "mine");
   }
   {
     QString done;
     AnswerChain answers({fill(archive), Yes(), Plain(&done)});
-    Form->actFileExtractExecute();
+    testsupport::RunNamedCommand(*Form, "actFileExtract");
     EXPECT_EQ(answers.answered(), 3);
     EXPECT_TRUE(ReadBytes(out + CopyName()).contains("[Sections]"));
   }
@@ -173,7 +174,7 @@ TEST_F(ArchiveCommands, ExtractAsksBeforeReplacingACollectionAndNeedsAnArchive) 
     };
     AnswerChain answers({fill(Dir + "none.pvArchive"), warned, again(archive, QString(), "btnOK"), warned,
                          again(archive, out, "btnCancel")});
-    Form->actFileExtractExecute();
+    testsupport::RunNamedCommand(*Form, "actFileExtract");
     EXPECT_EQ(answers.answered(), 5);
     EXPECT_EQ(texts, (QStringList{"Must include an archive file to extract!", "That directory doesn't exist!"}));
     EXPECT_EQ(shown, (QStringList{Dir + "none.pvArchive", archive}));
@@ -196,7 +197,7 @@ TEST_F(ArchiveCommands, DriveLikeAndOverlongSectionNamesAreArchivedAndExtract) {
   const QString zip = Dir + "files.zip";
   QString done;
   AnswerChain answers({Choose({zip}), Plain(&done)});
-  Form->actFileExportToZIPExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExportToZIP");
   EXPECT_EQ(done, zip + "\n\rFile Created!");
   EXPECT_EQ(ZipMemberNames(zip), files);
 

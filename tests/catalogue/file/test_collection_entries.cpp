@@ -7,6 +7,7 @@
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
 #include "catalogue/document_setup.h"
+#include "support/commands.h"
 
 using namespace windowtest;
 
@@ -109,7 +110,7 @@ TEST_P(NewEachVariant, NewOffersToSaveThenStartsEmptyAndUnmodified) {
   Form->Document().NoteEntryChanged();
 
   QuestionAnswers answers({6});
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
 
   EXPECT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
   EXPECT_EQ(TBigIniFile(FileName).ReadString("Properties", "Title", ""), "Saved on the way out");
@@ -125,7 +126,7 @@ TEST_P(NewEachVariant, NewOffersToSaveThenStartsEmptyAndUnmodified) {
 
   // Nothing modified and nothing open: no question at all.
   QuestionAnswers none({0});
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
   EXPECT_TRUE(none.Questions().isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
 #include "widgets/headercontrol.h"
+#include "support/commands.h"
 
 using namespace windowtest;
 
@@ -299,7 +300,7 @@ TEST_F(WindowTest, ACutShortCollectionSaysSoOnceAndKeepsItsListsUntilChanged) {
     ClickSection("Trips");
     ClickSection("Home");
     ClickSection("Trips");
-    Form->actFileSaveExecute();
+    testsupport::RunNamedCommand(*Form, "actFileSave");
     EXPECT_EQ(none.Messages(), QStringList());
   }
   EXPECT_EQ(listed("Home"), QStringList{kCatGuid});

@@ -14,6 +14,7 @@
 #include "dialogs/wiznew.h"
 #include "shared/bigini.h"
 #include "widgets/tagedit.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_P(CollectionWizard, WithoutSectionsTheFileHasItsHeaderAndAnEmptyList) {
   const QString target = Path("bare" + V().CollectionExt);
   QString shownTitle;
   AnswerChain answers({FillWizard(target, {}), PropertiesShown(&shownTitle)});
-  Form->actFileNewWizardExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNewWizard");
   EXPECT_EQ(answers.answered(), 2);
   TBigIniFile ini(target);
   EXPECT_EQ(ini.ReadString("Sections", "Count", "?"), "0");
@@ -102,7 +103,7 @@ TEST_F(WindowTest, WizardCancelledKeepsTheOpenCollection) {
   ClickSection("Beta");
   const QByteArray before = ReadBytes(FileName);
   AnswerChain answers({Cancel()}, {3000});
-  Form->actFileNewWizardExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNewWizard");
   EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(NodeTexts(Form->tvSections), (QStringList{"Alpha", "Beta"}));
@@ -128,8 +129,8 @@ TEST_F(WindowTest, ABareNameGetsTheExtensionInTheFolderShown) {
     Answer name;
     std::function<void()> run;
   } roads[] = {
-      {"wizard", FillWizard("Holiday", {"Days"}), [this] { Form->actFileNewWizardExecute(); }},
-      {"New", typeName, [this] { Form->actFileExternalNewExecute(); }},
+      {"wizard", FillWizard("Holiday", {"Days"}), [this] { testsupport::RunNamedCommand(*Form, "actFileNewWizard"); }},
+      {"New", typeName, [this] { testsupport::RunNamedCommand(*Form, "actFileExternalNew"); }},
   };
   for (const auto& r : roads) {
     SCOPED_TRACE(r.road);
@@ -151,7 +152,7 @@ TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {
   WriteBytes(target, other);
   QString warning;
   AnswerChain answers({FillWizard(target, {"Zeta"}), Warning(&warning)});
-  Form->actFileNewWizardExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNewWizard");
   EXPECT_EQ(answers.answered(), 2);
   EXPECT_TRUE(warning.contains("already exists")) << warning.toStdString();
   EXPECT_EQ(ReadBytes(target), other);
@@ -162,7 +163,7 @@ TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
   OpenCollection(kTwoSections);
   Form->Document().NoteEntryChanged();
   AnswerChain answers({[](QWidget* w) { testsupport::clickButton(w, "btnCancel"); }}, {3000});
-  Form->actFileNewWizardExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNewWizard");
   EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 2);

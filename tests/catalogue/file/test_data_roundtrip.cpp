@@ -15,6 +15,7 @@
 #include "collection/variant.h"
 #include "shared/sysutils.h"
 #include "support/files.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(DataRoundTrip, SavingALoadedCollectionWritesItsBytesBack) {
     form.FormCreate();
     form.LoadCollection(file);
     ASSERT_EQ(form.Document().FileName(), file);
-    form.actFileSaveExecute();
+    testsupport::RunNamedCommand(form, "actFileSave");
 
     const QString expected = *trip.expected ? DataFile(trip.expected) : DataFile(trip.file);
     const QByteArray saved = ReadBytes(file);

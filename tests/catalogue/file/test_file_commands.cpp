@@ -7,6 +7,7 @@
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgfileproperties.h"
 #include "shared/bigini.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenCollection) {
   const QString other = Path("other.Pictavo");
   WriteBytes(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
   AnswerChain answers({Choose({other})});
-  Form->actFileOpenExecute();
+  testsupport::RunNamedCommand(*Form, "actFileOpen");
   EXPECT_EQ(Form->Document().FileName(), other);
   EXPECT_NE(Form->FindSectionNode("Gamma"), nullptr);
   EXPECT_EQ(Form->FindSectionNode("Alpha"), nullptr);
@@ -38,7 +39,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenCollection) {
 
 TEST_F(FileCommands, OpenCancelledKeepsTheCollection) {
   AnswerChain answers({Cancel()});
-  Form->actFileOpenExecute();
+  testsupport::RunNamedCommand(*Form, "actFileOpen");
   EXPECT_EQ(answers.answered(), 1);
   EXPECT_EQ(Form->Document().FileName(), FileName);
 }
@@ -47,7 +48,7 @@ TEST_F(FileCommands, SaveAsCarriesSectionsThatAreNotShown) {
   EntryInAlpha();
   const QString target = Path("copy.Pictavo");
   AnswerChain answers({Choose({target})});
-  Form->actFileSaveAsExecute();
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
   EXPECT_EQ(Form->Document().FileName(), target);
   TBigIniFile ini(target);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
@@ -71,7 +72,7 @@ TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
     const QString target = Path(QString("moved%1/trip").arg(relative) + TheVariant().CollectionExt);
     QDir().mkpath(QFileInfo(target).path());
     AnswerChain answers({Choose({target})});
-    Form->actFileSaveAsExecute();
+    testsupport::RunNamedCommand(*Form, "actFileSaveAs");
     ASSERT_EQ(Form->Document().FileName(), target);
 
     NewWindow();
@@ -93,14 +94,14 @@ TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
 
 TEST_F(FileCommands, SaveAsOntoTheOpenFileKeepsItsContent) {
   EntryInAlpha();
-  Form->actFileSaveExecute();
+  testsupport::RunNamedCommand(*Form, "actFileSave");
   const QByteArray before = ReadBytes(FileName);
   ASSERT_TRUE(before.contains("Alpha_{"));
   AnswerChain answers({Choose({FileName}), [](QWidget* w) {
                          // Qt's own question whether to replace the existing file.
                          testsupport::clickButton(w, QStringLiteral("Yes"));
                        }});
-  Form->actFileSaveAsExecute();
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
   EXPECT_EQ(Form->Document().FileName(), FileName);
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
@@ -116,7 +117,7 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
   const QString target = Path("copy.Pictavo");
   QString text;
   AnswerChain answers({Choose({target}), Warning(&text)});
-  Form->actFileSaveAsExecute();
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
   EXPECT_EQ(answers.answered(), 2);
   EXPECT_TRUE(text.startsWith("Could not copy")) << text.toStdString();
   EXPECT_EQ(Form->Document().FileName(), replaced);
@@ -132,7 +133,7 @@ TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
                                       ReadBytes(target).contains("UniqueCollectionID");
                          qobject_cast<QDialog*>(w)->reject();
                        }});
-  Form->actFileExternalNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExternalNew");
   EXPECT_EQ(answers.answered(), 2);
   EXPECT_TRUE(properties);
   EXPECT_EQ(Form->Document().FileName(), target);
@@ -148,7 +149,7 @@ TEST_F(FileCommands, NewCancelledAtItsFileNameKeepsTheOpenCollection) {
   Form->Document().NoteEntryChanged();
   // No to saving first, then Cancel on the name: the open collection stays, changes and all.
   AnswerChain answers({No(), Cancel()});
-  Form->actFileExternalNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExternalNew");
   EXPECT_EQ(answers.answered(), 2);
   EXPECT_EQ(Form->Document().FileName(), FileName);
   EXPECT_TRUE(Form->Document().Modified());
@@ -159,7 +160,7 @@ TEST_F(FileCommands, NewCancelledAtItsFileNameKeepsTheOpenCollection) {
 TEST_F(FileCommands, SaveWritesTheShownSection) {
   ClickSection("Alpha");
   Form->RunAddLoop({Picture("a.png", 1)}, QStringLiteral(") Item ["), false);
-  Form->actFileSaveExecute();
+  testsupport::RunNamedCommand(*Form, "actFileSave");
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadString("Alpha", "Count", ""), QString("1"));
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ TEST_P(ProposedNames, ExportsProposeTheCollectionsNameAndZipToTheSections) {
     QString zip, archive;
     {
       AnswerChain answers({Proposed(&zip)});
-      Form->actFileExportToZIPExecute();
+      testsupport::RunNamedCommand(*Form, "actFileExportToZIP");
     }
     {
       AnswerChain answers({Proposed(&archive)});
-      Form->actFileExportArchiveExecute();
+      testsupport::RunNamedCommand(*Form, "actFileExportArchive");
     }
     EXPECT_EQ(zip, base + ".zip") << "run " << run;
     EXPECT_EQ(archive, base + V().ArchiveExt) << "run " << run;
@@ -53,7 +54,7 @@ TEST_P(ProposedNames, ExportsProposeTheCollectionsNameAndZipToTheSections) {
 
   QString zip;
   AnswerChain written({Proposed(&zip, true), Close()});
-  Form->actFileExportToZIPExecute();
+  testsupport::RunNamedCommand(*Form, "actFileExportToZIP");
   EXPECT_EQ(written.answered(), 2);
   EXPECT_TRUE(QFileInfo::exists(Dir + "docs/" + base + ".zip"));
 

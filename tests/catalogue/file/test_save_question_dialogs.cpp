@@ -12,6 +12,9 @@
 #include <functional>
 
 #include "catalogue/window_fixture.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -49,15 +52,21 @@ TEST_F(SaveQuestion, CancelLeavesTheModifiedCollectionOpen) {
     const char* name;
     std::function<void()> leave;
   } roads[] = {
-      {"New", [this] { Form->actFileNewExecute(); }},
-      {"New saved at once", [this] { Form->actFileExternalNewExecute(); }},
-      {"New with wizard", [this] { Form->actFileNewWizardExecute(); }},
-      {"Open", [this] { Form->actFileOpenExecute(); }},  // no dialog after Cancel
-      {"Save As", [this] { Form->actFileSaveAsExecute(); }},
-      {"recent list", [&] { Form->mnuMRUItemClick(other); }},
-      {"favourites", [&] { Form->mnuFavItemClick(other); }},
-      {"export to ZIP", [this] { Form->actFileExportToZIPExecute(); }},
-      {"export archive", [this] { Form->actFileExportArchiveExecute(); }},
+      {"New", [this] { testsupport::RunNamedCommand(*Form, "actFileNew"); }},
+      {"New saved at once", [this] { testsupport::RunNamedCommand(*Form, "actFileExternalNew"); }},
+      {"New with wizard", [this] { testsupport::RunNamedCommand(*Form, "actFileNewWizard"); }},
+      {"Open", [this] { testsupport::RunNamedCommand(*Form, "actFileOpen"); }},  // no dialog after Cancel
+      {"Save As", [this] { testsupport::RunNamedCommand(*Form, "actFileSaveAs"); }},
+      {"recent list", [&] {
+         TCommandContext context(*Form);
+         OpenRecentCollection(context, other);
+       }},
+      {"favourites", [&] {
+         TCommandContext context(*Form);
+         OpenFavouriteCollection(context, other);
+       }},
+      {"export to ZIP", [this] { testsupport::RunNamedCommand(*Form, "actFileExportToZIP"); }},
+      {"export archive", [this] { testsupport::RunNamedCommand(*Form, "actFileExportArchive"); }},
       {"closing", [this] { EXPECT_FALSE(Form->close()); }},
   };
   for (const auto& way : kCancelWays) {
@@ -79,7 +88,8 @@ TEST_F(SaveQuestion, DecliningIsAskedOnceAndTheOtherCollectionOpens) {
   const QString other = Path("other" + TheVariant().CollectionDefaultExt);
   WriteBytes(other, "[Sections]\r\nCount=1\r\n1=Gamma\r\n");
   QuestionAnswers answers({7, 0});
-  Form->mnuMRUItemClick(other);
+  TCommandContext context(*Form);
+  OpenRecentCollection(context, other);
   EXPECT_EQ(answers.Questions(), QStringList{"File has been modified, save first?"});
   EXPECT_EQ(Form->Document().FileName(), other);
   EXPECT_NE(Form->FindSectionNode("Gamma"), nullptr);
@@ -139,11 +149,11 @@ TEST_F(WindowTest, FileDialogsStartInTheirFolderOrTheCollectionsWithAnEmptyName)
   Form->FOptions.DefaultDocDir.clear();
   Form->FOptions.LastFile = FileName;
   Form->Document().MarkUnmodified();  // no offer to save in between
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
   QDir::setCurrent(Elsewhere);
   {
     AnswerChain answers({Look(&second, Cancel())});
-    Form->actFileOpenExecute();
+    testsupport::RunNamedCommand(*Form, "actFileOpen");
   }
   EXPECT_EQ(second.folder, Folder);
   EXPECT_EQ(second.name, "");

@@ -7,6 +7,7 @@
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/section/sectionutil.h"
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(FilterTest, LoadingBuildsTheTreeAndNewEmptiesIt) {
   EXPECT_EQ(ChildTexts(Root("Tags")), (QStringList{"CITY", "SEA", "SKY"}));
   EXPECT_EQ(Root("<Section")->childCount(), 3);
 
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
   for (const char* root : {"<Section", "Featured", "Keywords", "Publisher", "Tags"})
     EXPECT_EQ(Root(root)->childCount(), 0) << root;
   // With no collection open a build leaves the tree alone.

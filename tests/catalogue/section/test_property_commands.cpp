@@ -16,6 +16,7 @@
 #include "dialogs/dlgsectionproperties.h"
 #include "shared/bigini.h"
 #include "widgets/tagedit.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
       testsupport::clickButton(dialog, "btnOK");
     }});
     Form->Document().MarkUnmodified();
-    Form->actFilePropertiesExecute();
+    testsupport::RunNamedCommand(*Form, "actFileProperties");
     ASSERT_EQ(chain.answered(), 1);
     EXPECT_EQ(shown.Title, QString("trip"));
     EXPECT_FALSE(shown.Author.isEmpty());
@@ -197,10 +198,10 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
 }
 
 TEST_F(PropertyCommands, FilePropertiesNeedAnOpenCollection) {
-  Form->actFileNewExecute();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
   QString text;
   AnswerChain chain({Warning(&text)});
-  Form->actFilePropertiesExecute();
+  testsupport::RunNamedCommand(*Form, "actFileProperties");
   EXPECT_EQ(text, QString("Must have an active filename!"));
 }
 

@@ -16,6 +16,9 @@
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
 #include "widgets/guard.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/file/handlers.h"
+#include "support/commands.h"
 
 using namespace windowtest;
 
@@ -106,13 +109,19 @@ TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeTheCollectionIsReplaced
     const char* name;
     std::function<void()> leave;
   } roads[] = {
-      {"New", [this] { Form->actFileNewExecute(); }},
+      {"New", [this] { testsupport::RunNamedCommand(*Form, "actFileNew"); }},
       {"Open", [&] {
          AnswerChain answers({Choose({other})});
-         Form->actFileOpenExecute();
+         testsupport::RunNamedCommand(*Form, "actFileOpen");
        }},
-      {"recent list", [&] { Form->mnuMRUItemClick(other); }},
-      {"favourites", [&] { Form->mnuFavItemClick(other); }},
+      {"recent list", [&] {
+         TCommandContext context(*Form);
+         OpenRecentCollection(context, other);
+       }},
+      {"favourites", [&] {
+         TCommandContext context(*Form);
+         OpenFavouriteCollection(context, other);
+       }},
       {"closing", [this] { Form->close(); }},
   };
   for (const auto& road : roads) {

@@ -1,0 +1,13 @@
+#pragma once
+// The two copies a save leaves behind: the BlackBox copy of the file as it was before the save,
+// and the backup ZIP in the backup folder.
+
+#include <QString>
+
+class TWindowServices;
+struct rOptions;
+
+// The backup ZIP of `fileName` in the backup folder, made from the disk.
+void ZipBackup(TWindowServices& window, const QString& fileName);
+// Why the BlackBox copy could not be made, as the message to show; "" when it was made.
+QString CopyToBlackBox(const rOptions& options, const QString& fileName);
