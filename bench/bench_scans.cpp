@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/actions.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/scratchpad/handlers.h"
 #include "collection/variant.h"
 #include "support/bench_env.h"
 #include "support/gen_pictures.h"
@@ -60,7 +62,7 @@ void WriteCollection(const QString& file, const QStringList& sections) {
 // command's windows. A run may leave the collection marked modified (assigning does; its
 // changes are in the file already), so the save question of the new collection is answered No;
 // any other window that shows while setting up is reported and closed, never waited on.
-double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
+double TimeCommand(TfrmMain& form, int runs, TCommandHandler command,
                    const std::function<std::vector<testsupport::Answer>()>& prepare) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
@@ -77,7 +79,7 @@ double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
       if (setup.unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));
     }
     const auto answers = testsupport::AnswerEvery::InTurn(std::move(expected), testsupport::kBenchPollMs);
-    best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { (form.*command)(); }); }));
+    best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { command.Run(form); }); }));
     if (answers.unexpected() > 0) Fail(QStringLiteral("the command showed a window the benchmark did not expect"));
   }
   return best;
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
   });
   ExpectRows(*form, kFolders, kFolders * (kPerFolder + 1), "scan-new");
 
-  const double assign = TimeCommand(*form, runs, &TfrmMain::actScratchPadAssignToContentExecute, [&] {
+  const double assign = TimeCommand(*form, runs, &actScratchPadAssignToContentExecute, [&] {
     WriteCollection(work, {QStringLiteral("Bench")});
     form->LoadCollection(work);
     form->tvSections->setCurrentItem(form->tvSections->topLevelItem(0));

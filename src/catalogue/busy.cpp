@@ -11,13 +11,14 @@
 #include "widgets/guard.h"
 #include "catalogue/longcommand.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/stop.h"
 #include "collection/messageloop.h"
 #include "widgets/entrylist.h"
 
 const TCommandGroup& StopCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actStop", .caption = "Stop Action", .shortcut = "Ctrl+Esc",
-       .handler = &TfrmMain::actStopExecute, .flags = kOnWhileBusy | kNotACommand,
+       .handler = &actStopExecute, .flags = kOnWhileBusy | kNotACommand,
        .icon = QStyle::SP_BrowserStop},
   };
   static const TCommandGroup kGroup{"actStop", "Application", kCommands};
@@ -72,13 +73,6 @@ void TfrmMain::EndBusy() {
   if (FBusyDepth > 0) QApplication::restoreOverrideCursor();
   FBusyDepth = 0;
   ApplyBusyState(false);
-}
-
-void TfrmMain::actStopExecute() {
-  FStopRequested = true;
-  RunMessageLoop();
-  EndBusy();
-  RunMessageLoop();
 }
 
 bool TfrmMain::RunCommand(const std::function<void()>& handler) {

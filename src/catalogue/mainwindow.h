@@ -100,6 +100,17 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QString CollectionDialogsFolder() const override { return LastCollectionFolder(); }
   QString LastImportFolder() const override { return FLastImportDir; }
   QString& ArchiveFromCommandLine() override { return FCommandLineArchive; }
+  // --- What the ScratchPad and View commands and Stop use ---
+  QStringList& ScratchPad() override { return FScratchPad; }
+  void EnsureSelectedSectionShown() override {
+    if (FCurrentSection != SelectedSectionNode()) tvSectionsClick();
+  }
+  int AddFilesToShownSection(const QStringList& files, const QString& itemMarker, bool announceEach,
+                             TAddTally* tally) override {
+    FLastAddTime = 0;
+    return RunAddLoop(files, itemMarker, announceEach, tally);
+  }
+  void EndBusy() override;  // busy.cpp
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -144,12 +155,12 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   enum class TSaveView { Reload, Keep };
   void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload);
   // The shown section and a pending quick-editor edit written back; nothing is shown again.
-  void WriteShownSection();
+  void WriteShownSection() override;
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
   // across them; nullptr: the section collects into the global lists on its own.
   // Returns how many listed entries could not be read (their entry section is missing).
   int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
-  void SaveSectionEntries(const QString& section);
+  void SaveSectionEntries(const QString& section) override;
   void SaveSectionList();
   void UpdateCollectionHeader();
   // The first text of the header below the section tree, the same for both timers.
@@ -202,8 +213,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void ShowItemCount();
   // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
   static QString LastPathComponent(const QString& path);
-  void ScratchPadAdd(const QString& fileName);
-  void ScratchPadRemove(const QString& fileName);
   void actContentAddExecute();
   void actContentAddDirectoryExecute();
   void actContentImportFromQVListExecute();
@@ -260,7 +269,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void lvContentsClick();
   void lvContentsDblClick();
   void imgPreviewDblClick();
-  void actViewBrowserExecute();
   void imgPreviewMouseDown(Qt::MouseButton button);
   void ShowInQuickEditor();
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
@@ -325,7 +333,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TFilterValues& GatherFilterValues(TFilterValues& values);
   // What the commands that change sections or entries call afterwards: BuildFilter when
   // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
-  void AutoRebuildFilter();
+  void AutoRebuildFilter() override;
   // The same for a command that changes only the order or set of sections, none of the values
   // the other roots list: the sections' nodes alone are made again.
   void AutoRebuildFilterSections();
@@ -408,9 +416,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // While busy the three timers, the main controls and almost every command are off; actStop
   // stays on. The message loop runs once at the end of each call.
   void SetBusy(bool busy) override;
-  // "Stop Action": sets the stop flag and makes the window idle at once. The interrupted command
-  // ends at its next test of FStopRequested.
-  void actStopExecute();
   // A command is running from the moment a command, a click or a timer starts its work until
   // that work returns, also after Stop has made the window idle again. Nothing else may start
   // meanwhile: a second command, a section click or the auto save would change the views and the
@@ -442,27 +447,12 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void StoreSettings(TBigIniFile& ini) override;
   void FollowChangedSettings() override;
 
-  // --- Scratch pad, favourites, tag lists and the list managers ---
-  // Reads FScratchPad again from its file (a missing file is an empty pad). False, after telling
-  // the user, when the file is there but cannot be read: it must not be overwritten then.
-  bool ReloadScratchPad();
-  // Reads the pad afresh, lets `change` work on FScratchPad and writes the file when `change`
-  // returns true; another program of the suite may have changed the file meanwhile.
-  bool ChangeScratchPad(const std::function<bool(QStringList&)>& change);
+  // --- Favourites, tag lists and the list managers ---
   // Puts `fileName` first in a numbered path list of the settings file, drops the entries whose
   // file is gone and keeps at most 31 ("PictavoMRU", "PictavoFavMRU").
   void AddToPathList(const QString& listName, const QString& fileName) override;
   // The quick editor's drop-downs shown again from the three global lists.
   void RefillListCombos() override;
-  void actScratchPadAddToExecute();
-  void actScratchPadRemoveExecute();
-  void actScratchPadClearExecute();
-  void actScratchPadAssignToContentExecute();
-  void actScratchPadLoadIntoExecute();
-  void actScratchPadSaveToExecute();
-  void actScratchPadZipFilesExecute();
-  void actScratchPadCopyToExecute();
-  void actScratchPadManagerExecute();
 
   bool Idle() const { return FBusyDepth == 0; }  // not busy
   int FBusyDepth = 0;       // open SetBusy(true) calls; Stop sets it back to 0
@@ -513,8 +503,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // --- Collection file: shared pieces and the steps behind the routines above ---
   void SaveEntry(const QString& section, TListItem& row);  // also gives a GUID-less row its GUID
   bool SectionExists(const QString& name) const;
-  QTreeWidgetItem* FindSectionNode(const QString& name) const;
-  QTreeWidgetItem* SelectedSectionNode() const;
+  QTreeWidgetItem* FindSectionNode(const QString& name) const override;
+  QTreeWidgetItem* SelectedSectionNode() const override;
 
  protected:
   TGlobalListCollectors GlobalListCollectors();
@@ -550,7 +540,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
 
   // busy.cpp, timers.cpp
   void ApplyBusyState(bool busy);  // timers, controls and commands of the busy switch
-  void EndBusy();                  // idle at once, whatever the nesting
   bool FAutoSaveOn = false;        // the settings ask for automatic saving (interval > 0)
   QString FHeaderKey;              // the saved file the entry total was last counted from
   QStringList FHeaderTexts;        // and the header texts that count gave

@@ -20,6 +20,7 @@ struct rOptions;
 class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
+struct TAddTally;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -135,9 +136,33 @@ class TWindowServices {
   virtual QString LastImportFolder() const = 0;
   // The archive named on the command line, which Extract proposes and then forgets.
   virtual QString& ArchiveFromCommandLine() = 0;
+  // The section tree's node of this name, compared ignoring case; nullptr when none.
   virtual QTreeWidgetItem* FindSectionNode(const QString& name) const = 0;
   // Why `name` cannot be given to a section; "" when it can.
   virtual QString SectionNameProblem(const QString& name) const = 0;
   // A new root node for a section, at the end of the tree.
   virtual QTreeWidgetItem* AppendSectionNode(const QString& name) = 0;
+
+  // --- What the ScratchPad and View commands and Stop use ---
+  // The scratch pad as last read from its file; its commands read the file again before they
+  // use it, since another program of the suite may have changed it.
+  virtual QStringList& ScratchPad() = 0;
+  // The section tree's selected node; nullptr when none is.
+  virtual QTreeWidgetItem* SelectedSectionNode() const = 0;
+  // The selected node's section loaded into the section view, as a click on it does, unless the
+  // view shows it already.
+  virtual void EnsureSelectedSectionShown() = 0;
+  // The adding loop over `files` into the shown section, with progress, status texts and a
+  // time estimate that starts afresh; the number of rows it added. `tally` learns what was
+  // skipped and why.
+  virtual int AddFilesToShownSection(const QStringList& files, const QString& itemMarker,
+                                     bool announceEach, TAddTally* tally) = 0;
+  // The section view's rows written to the collection file as `section`, with the global lists.
+  virtual void SaveSectionEntries(const QString& section) = 0;
+  // The shown section and a pending quick-editor edit written back; nothing is shown again.
+  virtual void WriteShownSection() = 0;
+  // The filter tree built again when automatic rebuilding is switched on.
+  virtual void AutoRebuildFilter() = 0;
+  // The window idle at once, however deeply busy states are nested (Stop).
+  virtual void EndBusy() = 0;
 };

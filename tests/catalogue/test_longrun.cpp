@@ -10,6 +10,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/longrun.h"
+#include "catalogue/stop.h"
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 
@@ -48,7 +49,10 @@ TEST_F(LongRunTest, StopEndsTheLoopAndWhatWasDoneIsInTheFile) {
       file.File().WriteString("Run", QString("Item%1").arg(i), "done");
       ++done;
       // Stop is pressed after the first item, as soon as the window takes input again.
-      if (i == 0) QTimer::singleShot(0, Form.get(), [this] { Form->actStopExecute(); });
+      if (i == 0) QTimer::singleShot(0, Form.get(), [this] {
+          TCommandContext context(*Form);
+          actStopExecute(context);
+        });
       WaitForThePace();
     }
   }));

@@ -20,8 +20,10 @@
 
 #include "catalogue/actions.h"
 #include "catalogue/busyscope.h"
+#include "catalogue/commandcontext.h"
 #include "widgets/guard.h"
 #include "catalogue/longcommand.h"
+#include "catalogue/stop.h"
 #include "catalogue/window_fixture.h"
 #include "widgets/headercontrol.h"
 #include "catalogue/document_setup.h"
@@ -364,7 +366,8 @@ TEST_F(WindowTest, AutoSaveWaitsForARunningCommandAndAnOpenDialog) {
   {
     // A command stopped by the person leaves the window idle while it still runs.
     TBusyScope busy(*Form);
-    Form->actStopExecute();
+    TCommandContext context(*Form);
+    actStopExecute(context);
     ASSERT_TRUE(Form->Idle());
     Form->tmrAutoSaveTimer();
     EXPECT_TRUE(Form->Document().Modified());

@@ -342,7 +342,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
            browser->lbSectionsClick();
            return title;
          });
-         t.Form->actViewBrowserExecute();
+         testsupport::RunNamedCommand(*t.Form, "actViewBrowser");
          return watch.Shown();
        }},
       {"version block", "Hoardex -Pictavo Module|Pictavo.exe|Pictavo.exe|1.0.1.344",

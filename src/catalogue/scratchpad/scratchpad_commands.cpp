@@ -8,11 +8,14 @@
 
 #include "shared/playlist.h"
 #include "catalogue/busyscope.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/scratchpad/handlers.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
 #include "collection/entryrow.h"
+#include "collection/variant.h"
 #include "dialogs/dlgscratchmanager.h"
 #include "dialogs/listfiles.h"
 #include "shared/boxes/boxes.h"
@@ -26,12 +29,12 @@ namespace {
 // Walks the rows of `view` with the progress bar, handing the path of each selected row to
 // `use`, until the last row or, when `stoppable`, until Stop (which it clears as it starts).
 // The pad is read once before and written once after.
-void ForSelectedPaths(TfrmMain& form, TEntryListView* view, bool stoppable,
+void ForSelectedPaths(TWindowServices& window, TEntryListView* view, bool stoppable,
                       const std::function<bool(QStringList&, const QString&)>& use) {
-  TLongRun run(form, stoppable ? TLongRun::kEntries : TLongRun::kEntries | TLongRun::kKeepStop);
+  TLongRun run(window, stoppable ? TLongRun::kEntries : TLongRun::kEntries | TLongRun::kKeepStop);
   const int count = view->Items().Count();
   run.SetCount(count);
-  form.ChangeScratchPad([&](QStringList& pad) {
+  ChangeScratchPad(window, [&](QStringList& pad) {
     bool changed = false;
     for (int i = 0; i < count; ++i) {
       run.Step(i);
@@ -44,36 +47,34 @@ void ForSelectedPaths(TfrmMain& form, TEntryListView* view, bool stoppable,
 
 }  // namespace
 
-void TfrmMain::actScratchPadAddToExecute() {
-  TEntryListView* view = CurrentListView();
-  TBusyScope busy(*this);
-  ForSelectedPaths(*this, view, true, AddScratchPath);
+void actScratchPadAddToExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TEntryListView* view = window.CurrentListView();
+  TBusyScope busy(window);
+  ForSelectedPaths(window, view, true, AddScratchPath);
 }
 
-void TfrmMain::actScratchPadRemoveExecute() {
-  ForSelectedPaths(*this, lvContents, false, [](QStringList& pad, const QString& path) {
-    const qsizetype index = pad.indexOf(path);
-    if (index < 0) return false;
-    pad.removeAt(index);
-    return true;
-  });
+void actScratchPadRemoveExecute(TCommandContext& context) {
+  ForSelectedPaths(context.Window(), context.Window().SectionView(), false, RemoveScratchPath);
 }
 
-void TfrmMain::actScratchPadClearExecute() {
+void actScratchPadClearExecute(TCommandContext& context) {
   if (Ask(QStringLiteral("Are you sure?")) == 7) return;
-  ChangeScratchPad(ClearScratchPad);
+  ChangeScratchPad(context.Window(), ClearScratchPad);
 }
 
-void TfrmMain::actScratchPadLoadIntoExecute() {
-  if (!ReloadScratchPad()) return;
+void actScratchPadLoadIntoExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const Variant& variant = window.ProgramVariant();
+  if (!ReloadScratchPad(window)) return;
   std::unique_ptr<QFileDialog> dlgImport(
-      MakeFileDialog(this, "dlgImport", QStringLiteral("Load in to Scratch Pad"),
-                     FVariant.ScratchLoadFilter, QFileDialog::ExistingFile));
-  if (!RunFileDialog(dlgImport.get(), AppendBackslash(FLastImportDir))) return;
+      MakeFileDialog(window.DialogParent(), "dlgImport", QStringLiteral("Load in to Scratch Pad"),
+                     variant.ScratchLoadFilter, QFileDialog::ExistingFile));
+  if (!RunFileDialog(dlgImport.get(), AppendBackslash(window.LastImportFolder()))) return;
   const QString listFile = dlgImport->selectedFiles().first();
   QStringList lines;
   if (const TListFileRead read = ReadPlaylistFile(listFile, lines); !read.Ok()) {
-    ShowWarning(FVariant.Title, read.Message);
+    ShowWarning(variant.Title, read.Message);
     return;
   }
   // Only lines naming an existing file are kept; a relative line names a file beside the list.
@@ -86,7 +87,7 @@ void TfrmMain::actScratchPadLoadIntoExecute() {
     if (IsExistingFile(path)) files << path;
   }
   const bool merge = Ask(QStringLiteral("Merge, or Replace, Yes will Merge, No will Replace")) == 6;
-  const bool written = ChangeScratchPad([&](QStringList& pad) {
+  const bool written = ChangeScratchPad(window, [&](QStringList& pad) {
     if (!merge) pad.clear();
     for (const QString& file : files)
       if (merge)
@@ -96,29 +97,34 @@ void TfrmMain::actScratchPadLoadIntoExecute() {
     return true;
   });
   if (!written) return;
-  ShowWarning(FVariant.Title, merge ? QStringLiteral("The file has been merged into existing Scratch Pad!")
-                                    : QStringLiteral("The file has replaced the previous Scratch Pad!"));
+  ShowWarning(variant.Title, merge ? QStringLiteral("The file has been merged into existing Scratch Pad!")
+                                   : QStringLiteral("The file has replaced the previous Scratch Pad!"));
 }
 
-void TfrmMain::actScratchPadSaveToExecute() {
+void actScratchPadSaveToExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const Variant& variant = window.ProgramVariant();
   std::unique_ptr<QFileDialog> dlgExport(
-      MakeFileDialog(this, "dlgExport", QStringLiteral("Save scratch pad to file..."),
-                     FVariant.ScratchSaveFilter, QFileDialog::AnyFile, FVariant.ScratchSaveDefaultExt));
+      MakeFileDialog(window.DialogParent(), "dlgExport", QStringLiteral("Save scratch pad to file..."),
+                     variant.ScratchSaveFilter, QFileDialog::AnyFile, variant.ScratchSaveDefaultExt));
   if (!RunFileDialog(dlgExport.get(), QString())) return;
   const QString fileName = dlgExport->selectedFiles().first();
-  if (!ReloadScratchPad()) return;
-  SaveListFile(fileName, FScratchPad);
-  SetStatus(QStringLiteral("Scratch Pad saved to [") + fileName + QStringLiteral("] ") +
-            FormatThousands(FScratchPad.size()) + QStringLiteral(" entries."));
+  if (!ReloadScratchPad(window)) return;
+  const QStringList& pad = window.ScratchPad();
+  SaveListFile(fileName, pad);
+  window.SetStatus(QStringLiteral("Scratch Pad saved to [") + fileName + QStringLiteral("] ") +
+                   FormatThousands(pad.size()) + QStringLiteral(" entries."));
 }
 
-void TfrmMain::actScratchPadManagerExecute() {
-  if (!ReloadScratchPad()) return;
-  QStringList edited = FScratchPad;
-  ShowScratchManager(FVariant, QStringLiteral("Scratch Pad Manager"), &edited);
+void actScratchPadManagerExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  if (!ReloadScratchPad(window)) return;
+  QStringList& pad = window.ScratchPad();
+  QStringList edited = pad;
+  ShowScratchManager(window.ProgramVariant(), QStringLiteral("Scratch Pad Manager"), &edited);
   // Unchanged (or cancelled), the pad is left as it is on disk: another program may have added
   // to it while the manager was open.
-  if (edited == FScratchPad) return;
-  FScratchPad = edited;
-  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+  if (edited == pad) return;
+  pad = edited;
+  SaveListFile(window.Options().ScratchPadFile, pad);
 }

@@ -2,7 +2,9 @@
 // may have changed it since the window last read it.
 #include "catalogue/scratchpad/scratchpad_file.h"
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "shared/boxes/boxes.h"
 #include "shared/listfile.h"
 
@@ -15,35 +17,39 @@ bool AddScratchPath(QStringList& pad, const QString& path) {
   return true;
 }
 
+bool RemoveScratchPath(QStringList& pad, const QString& path) {
+  const qsizetype index = pad.indexOf(path);
+  if (index < 0) return false;
+  pad.removeAt(index);
+  return true;
+}
+
 bool ClearScratchPad(QStringList& pad) {
   pad.clear();
   return true;
 }
 
-bool TfrmMain::ReloadScratchPad() {
-  FScratchPad.clear();
-  const TListFileRead read = ReadListFile(FOptions.ScratchPadFile, FScratchPad);
+bool ReloadScratchPad(TWindowServices& window) {
+  QStringList& pad = window.ScratchPad();
+  pad.clear();
+  const TListFileRead read = ReadListFile(window.Options().ScratchPadFile, pad);
   if (read.Status != TListFileStatus::Failed) return true;
-  ShowWarning(FVariant.Title, read.Message);
+  ShowWarning(window.ProgramVariant().Title, read.Message);
   return false;
 }
 
-bool TfrmMain::ChangeScratchPad(const std::function<bool(QStringList&)>& change) {
-  if (!ReloadScratchPad()) return false;
-  if (!change(FScratchPad)) return false;
-  SaveListFile(FOptions.ScratchPadFile, FScratchPad);
+bool ChangeScratchPad(TWindowServices& window, const std::function<bool(QStringList&)>& change) {
+  if (!ReloadScratchPad(window)) return false;
+  QStringList& pad = window.ScratchPad();
+  if (!change(pad)) return false;
+  SaveListFile(window.Options().ScratchPadFile, pad);
   return true;
 }
 
-void TfrmMain::ScratchPadAdd(const QString& fileName) {
-  ChangeScratchPad([&](QStringList& pad) { return AddScratchPath(pad, fileName); });
+void ScratchPadAdd(TWindowServices& window, const QString& fileName) {
+  ChangeScratchPad(window, [&](QStringList& pad) { return AddScratchPath(pad, fileName); });
 }
 
-void TfrmMain::ScratchPadRemove(const QString& fileName) {
-  ChangeScratchPad([&](QStringList& pad) {
-    const qsizetype index = pad.indexOf(fileName);
-    if (index < 0) return false;
-    pad.removeAt(index);
-    return true;
-  });
+void ScratchPadRemove(TWindowServices& window, const QString& fileName) {
+  ChangeScratchPad(window, [&](QStringList& pad) { return RemoveScratchPath(pad, fileName); });
 }

@@ -2,20 +2,20 @@
 // them and copying them to a folder.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <filesystem>
 #include <memory>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/content/addloop.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/scratchpad/handlers.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
 #include "collection/entryrow.h"
+#include "collection/variant.h"
 #include "dialogs/listfiles.h"
 #include "shared/boxes/boxes.h"
 #include "shared/boxes/replacebox.h"
@@ -36,70 +36,76 @@ bool SameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
-void TfrmMain::actScratchPadAssignToContentExecute() {
-  nbList->setCurrentIndex(0);
-  pcProject->setCurrentIndex(0);
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("There is no collection currently loaded to assign to!"));
+void actScratchPadAssignToContentExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  window.ShowSectionView();
+  window.ShowCollectionPage();
+  if (context.Document().FileName().isEmpty()) {
+    ShowWarning(window.ProgramVariant().Title,
+                QStringLiteral("There is no collection currently loaded to assign to!"));
     return;
   }
-  QTreeWidgetItem* node = SelectedSectionNode();
+  QTreeWidgetItem* node = window.SelectedSectionNode();
   if (!node || Ask(QStringLiteral("Are you sure?")) == 7) return;
   // The files go into the section view and are written back under the selected node's name.
-  if (FCurrentSection != node) tvSectionsClick();
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+  window.EnsureSelectedSectionShown();
+  TLongRun run(window, TLongRun::kEntries | TLongRun::kKeepStop);
   int added = 0;
   {
-    TBusyScope busy(*this);
-    if (!ReloadScratchPad()) return;
-    FLastAddTime = 0;
+    TBusyScope busy(window);
+    if (!ReloadScratchPad(window)) return;
     run.ClearStop();
-    const QStringList files = FScratchPad;
+    const QStringList files = window.ScratchPad();
     TAddTally tally;
     // The count said is what was added; the paths that were not are named by reason.
-    added = RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
+    added = window.AddFilesToShownSection(files, QStringLiteral(") Item ["), false, &tally);
     run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
     if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
-        ChangeScratchPad(ClearScratchPad))
+        ChangeScratchPad(window, ClearScratchPad))
       run.Status(QStringLiteral("Scratch Pad Cleared!"));
-    SaveSectionEntries(node->text(0));
+    window.SaveSectionEntries(node->text(0));
   }
-  Document().NoteEntriesAdded(node->text(0), added);
+  context.Document().NoteEntriesAdded(node->text(0), added);
   run.Reset();
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actScratchPadZipFilesExecute() {
-  TBusyScope busy(*this);
-  if (!ReloadScratchPad()) return;
-  if (FScratchPad.isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Scratch Pad is empty!"));
+void actScratchPadZipFilesExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const Variant& variant = window.ProgramVariant();
+  TBusyScope busy(window);
+  if (!ReloadScratchPad(window)) return;
+  const QStringList& pad = window.ScratchPad();
+  if (pad.isEmpty()) {
+    ShowWarning(variant.Title, QStringLiteral("Scratch Pad is empty!"));
     return;
   }
-  if (FScratchPad.size() >= FVariant.ScratchZipAskFrom && Ask(FVariant.ScratchZipQuestion) == 7)
-    return;
+  if (pad.size() >= variant.ScratchZipAskFrom && Ask(variant.ScratchZipQuestion) == 7) return;
   std::unique_ptr<QFileDialog> dlgExport(
-      MakeFileDialog(this, "dlgExport", QStringLiteral("Create Zip File Of Scratch Pad..."),
+      MakeFileDialog(window.DialogParent(), "dlgExport", QStringLiteral("Create Zip File Of Scratch Pad..."),
                      QStringLiteral("Zip Files (*.zip)"), QFileDialog::AnyFile, QStringLiteral(".zip")));
   if (RunFileDialog(dlgExport.get(), QString())) {
     const QString zipFile = dlgExport->selectedFiles().first();
-    SetStatus(QStringLiteral("Creating Output Zip [") + zipFile + QStringLiteral("]...."));
+    window.SetStatus(QStringLiteral("Creating Output Zip [") + zipFile + QStringLiteral("]...."));
     // An existing archive of that name is replaced only by a complete new one, so a failed
     // write leaves it as it was.
-    ZipFiles(zipFile, QFileInfo(zipFile).path(), FScratchPad);
+    ZipFiles(zipFile, QFileInfo(zipFile).path(), pad);
     if (QFileInfo::exists(zipFile))
-      SetStatus(QStringLiteral("Scratch Pad zipped to [") + zipFile + QStringLiteral("]"));
+      window.SetStatus(QStringLiteral("Scratch Pad zipped to [") + zipFile + QStringLiteral("]"));
   }
-  if (Ask(QStringLiteral("Would you like to now clear the list?")) == 6) ChangeScratchPad(ClearScratchPad);
+  if (Ask(QStringLiteral("Would you like to now clear the list?")) == 6)
+    ChangeScratchPad(window, ClearScratchPad);
 }
 
-void TfrmMain::actScratchPadCopyToExecute() {
+void actScratchPadCopyToExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
   QString folder;
   int failed = 0;
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
-  if (RunFileDialog(dlgDir, QString()) && ReloadScratchPad()) {
+  TLongRun run(window, TLongRun::kEntries | TLongRun::kKeepStop);
+  QFileDialog* dlgDir = window.FolderDialog();
+  if (RunFileDialog(dlgDir, QString()) && ReloadScratchPad(window)) {
     folder = AppendBackslash(dlgDir->selectedFiles().first());
-    const QStringList files = FScratchPad;
+    const QStringList files = window.ScratchPad();
     run.SetCount(files.size());
     run.ClearStop();
     TReplaceQuestion replace;
@@ -128,11 +134,11 @@ void TfrmMain::actScratchPadCopyToExecute() {
   }
   run.Reset();
   // The question to clear the pad follows: a failure must still be in sight when it is asked.
-  SetStatus(QStringLiteral("Completed Copy Scratch Pad Task") +
-            (failed > 0 ? QStringLiteral(" - ") + FormatThousands(failed) +
-                              QStringLiteral(" file(s) could not be copied to ") + folder
-                        : QString()));
+  window.SetStatus(QStringLiteral("Completed Copy Scratch Pad Task") +
+                   (failed > 0 ? QStringLiteral(" - ") + FormatThousands(failed) +
+                                     QStringLiteral(" file(s) could not be copied to ") + folder
+                               : QString()));
   if (Ask(QStringLiteral("Would you like to now clear the Scratch Pad?")) == 6 &&
-      ChangeScratchPad(ClearScratchPad))
-    ShowWarning(FVariant.Title, QStringLiteral("Scratch Pad is now empty!"));
+      ChangeScratchPad(window, ClearScratchPad))
+    ShowWarning(window.ProgramVariant().Title, QStringLiteral("Scratch Pad is now empty!"));
 }

@@ -1,12 +1,14 @@
 // The browser command: the open collection handed to the picture browser, and the section and
 // row the browser closed on taken back.
 #include <QListWidget>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/scratchpad/handlers.h"
+#include "catalogue/scratchpad/scratchpad_file.h"
+#include "catalogue/views/handlers.h"
+#include "collection/variant.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/browser/browserhost.h"
 #include "widgets/entrylist.h"
@@ -16,44 +18,43 @@ namespace {
 // The window's side of the browser: its scratch pad and its message title.
 class TMainBrowserHost : public IBrowserHost {
  public:
-  explicit TMainBrowserHost(TfrmMain& main) : FMain(main) {}
-  QStringList ScratchPad() const override { return FMain.FScratchPad; }
-  void ScratchPadAdd(const QString& fileName) override { FMain.ScratchPadAdd(fileName); }
-  void ScratchPadRemove(const QString& fileName) override { FMain.ScratchPadRemove(fileName); }
+  explicit TMainBrowserHost(TCommandContext& context) : FContext(context) {}
+  QStringList ScratchPad() const override { return FContext.Window().ScratchPad(); }
+  void ScratchPadAdd(const QString& fileName) override { ::ScratchPadAdd(FContext.Window(), fileName); }
+  void ScratchPadRemove(const QString& fileName) override { ::ScratchPadRemove(FContext.Window(), fileName); }
   bool HasScratchManager() const override { return true; }
-  void ScratchPadManager() override { FMain.actScratchPadManagerExecute(); }
-  QString MessageTitle() const override { return FMain.variant().Title; }
+  void ScratchPadManager() override { actScratchPadManagerExecute(FContext); }
+  QString MessageTitle() const override { return FContext.Window().ProgramVariant().Title; }
 
  private:
-  TfrmMain& FMain;
+  TCommandContext& FContext;
 };
 
 }  // namespace
 
-void TfrmMain::actViewBrowserExecute() {
-  if (Document().FileName().isEmpty()) return;
-  QTreeWidgetItem* remembered = tvSections->currentItem();
+void actViewBrowserExecute(TCommandContext& context) {
+  if (context.Document().FileName().isEmpty()) return;
+  TWindowServices& window = context.Window();
+  QTreeWidgetItem* remembered = window.SelectedSectionNode();
   QStringList sections;
-  for (QTreeWidgetItemIterator it(tvSections); *it; ++it) sections << (*it)->text(0);
+  for (QTreeWidgetItemIterator it(window.SectionTree()); *it; ++it) sections << (*it)->text(0);
 
   // The browser reads the collection file itself: it must find what the window shows, also the
   // rows added or edited since the section was last written back.
-  WriteShownSection();
+  window.WriteShownSection();
 
-  TMainBrowserHost host(*this);
-  TfrmBrowser browser(&host, this);
-  browser.OpenCollection(Document().FileName(), sections);
+  TMainBrowserHost host(context);
+  TfrmBrowser browser(&host, window.DialogParent());
+  browser.OpenCollection(context.Document().FileName(), sections);
   browser.exec();
 
   const QListWidgetItem* chosen = browser.lbSections->currentItem();
-  QTreeWidgetItem* node = chosen ? FindSectionNode(chosen->text()) : nullptr;
+  QTreeWidgetItem* node = chosen ? window.FindSectionNode(chosen->text()) : nullptr;
   if (!node) node = remembered;
-  if (node) {
-    tvSections->setCurrentItem(node);
-    tvSectionsClick();
-  }
-  if (browser.FCurrentIndex >= 0 && browser.FCurrentIndex < lvContents->Items().Count())
-    lvContents->SetItemIndex(browser.FCurrentIndex);
-  pcProject->setCurrentIndex(0);
-  nbList->setCurrentIndex(0);
+  if (node) window.ShowSection(node);
+  TEntryListView* view = window.SectionView();
+  if (browser.FCurrentIndex >= 0 && browser.FCurrentIndex < view->Items().Count())
+    view->SetItemIndex(browser.FCurrentIndex);
+  window.ShowCollectionPage();
+  window.ShowSectionView();
 }

@@ -1,12 +1,12 @@
 // The View commands of the catalogue window: the one place each is declared.
 #include "catalogue/actions.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/views/handlers.h"
 
 const TCommandGroup& ViewCommands() {
   static const TCommandDef kCommands[] = {
       {.name = "actViewBrowser",
        .caption = "Collection Browser",
-       .handler = &TfrmMain::actViewBrowserExecute,
+       .handler = &actViewBrowserExecute,
        .needs = kFile,
        .icon = QStyle::SP_DesktopIcon},
   };

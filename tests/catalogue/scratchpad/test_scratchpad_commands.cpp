@@ -17,6 +17,7 @@
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/listfile.h"
+#include "support/commands.h"
 
 namespace {
 
@@ -96,14 +97,14 @@ TEST_F(ScratchPad, AddAndRemoveSelectedWorkOnTheFileAsItStandsNow) {
   SetPad({Cat(), Beach()});
   Form->FScratchPad = {"/stale/copy.jpg"};
   for (int i = 0; i < view->Items().Count(); ++i) view->SetSelected(i, true);
-  Form->actScratchPadAddToExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadAddTo");
   EXPECT_EQ(OnDisk(), (QStringList{Cat(), Beach(), Dune(), Elsewhere + "gone.jpg"}));
   EXPECT_TRUE(Form->Idle());
 
   for (int i = 0; i < view->Items().Count(); ++i)
     view->SetSelected(i, view->Items()[i].FileName() != "beach.jpg");
   Form->FStopRequested = true;  // left over from an earlier command: removing is not stoppable
-  Form->actScratchPadRemoveExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadRemove");
   EXPECT_EQ(OnDisk(), (QStringList{Cat(), Beach()}));
   EXPECT_EQ(Form->FScratchPad, OnDisk());
 }
@@ -113,12 +114,12 @@ TEST_F(ScratchPad, ClearAsksAndActsOnTheFile) {
   Form->FScratchPad = {};
   {
     QuestionAnswers answers({7});
-    Form->actScratchPadClearExecute();
+    testsupport::RunNamedCommand(*Form, "actScratchPadClear");
     EXPECT_EQ(answers.Questions(), QStringList{"Are you sure?"});
   }
   EXPECT_EQ(OnDisk().size(), 2);
   QuestionAnswers answers({6});
-  Form->actScratchPadClearExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadClear");
   EXPECT_EQ(OnDisk(), QStringList{});
   EXPECT_TRUE(Form->FScratchPad.isEmpty());
 }
@@ -150,7 +151,7 @@ TEST_F(ScratchPad, LoadIntoKeepsOnlyLinesNamingFilesAndMergesOrReplaces) {
     AnswerChain chain({Choose({list}),
                        Asked(&questions, c.reply == 6 ? Yes() : No()),
                        Warning(&shown)});
-    Form->actScratchPadLoadIntoExecute();
+    testsupport::RunNamedCommand(*Form, "actScratchPadLoadInto");
     EXPECT_EQ(chain.answered(), 3);
     EXPECT_EQ(questions, QStringList{"Merge, or Replace, Yes will Merge, No will Replace"});
     EXPECT_EQ(shown, c.message);
@@ -160,7 +161,7 @@ TEST_F(ScratchPad, LoadIntoKeepsOnlyLinesNamingFilesAndMergesOrReplaces) {
   // A list of gone files replacing the pad leaves it empty.
   testsupport::WriteBytes(list, (Dir + "a.jpg\r\n" + Dir + "b.jpg\r\n").toUtf8());
   AnswerChain chain({Choose({list}), No(), Warning(nullptr)});
-  Form->actScratchPadLoadIntoExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadLoadInto");
   EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(OnDisk(), QStringList{});
 }
@@ -170,7 +171,7 @@ TEST_F(ScratchPad, SaveToWritesThePadAsTheFileHoldsItNow) {
   Form->FScratchPad = {"/stale/copy.jpg"};
   const QString target = Dir + "saved.qvList";
   AnswerChain chain({Choose({Dir + "saved"})});  // the default extension is added
-  Form->actScratchPadSaveToExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadSaveTo");
   EXPECT_EQ(chain.answered(), 1);
   EXPECT_EQ(testsupport::ReadBytes(target), (Cat() + "\r\n" + Beach() + "\r\n").toUtf8());
   EXPECT_EQ(Status(), "Scratch Pad saved to [" + target + "] 2 entries.");
@@ -195,7 +196,7 @@ TEST_F(ScratchPad, ZipReplacesAnOldArchiveWithACompleteOne) {
   // The file dialog asks before it names an existing file.
   AnswerChain chain({Choose({zipFile}), [](QWidget* w) { testsupport::clickButton(w, "Yes"); },
                      Asked(&questions, No())});
-  Form->actScratchPadZipFilesExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadZipFiles");
   EXPECT_EQ(chain.answered(), 3);
   EXPECT_FALSE(cursors.isEmpty());
   EXPECT_EQ(cursors.count(Qt::WaitCursor), cursors.size());
@@ -219,7 +220,7 @@ TEST_F(ScratchPad, ZipStopsOnAnEmptyPadOrWhenALongPadIsDeclined) {
   SetPad({});
   {
     WarningWatch warnings;
-    Form->actScratchPadZipFilesExecute();
+    testsupport::RunNamedCommand(*Form, "actScratchPadZipFiles");
     EXPECT_EQ(warnings.Messages(), QStringList{"Scratch Pad is empty!"});
   }
   QStringList many;
@@ -230,7 +231,7 @@ TEST_F(ScratchPad, ZipStopsOnAnEmptyPadOrWhenALongPadIsDeclined) {
   AnswerChain chain({Asked(&questions, No()),
                      Unexpected(&dialog)},
                     {10000, 1500});
-  Form->actScratchPadZipFilesExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadZipFiles");
   EXPECT_EQ(questions, QStringList{Form->variant().ScratchZipQuestion});
   EXPECT_FALSE(dialog);
   EXPECT_TRUE(Form->Idle());
@@ -252,7 +253,7 @@ TEST_F(ScratchPad, CopyToKeepsTimesAndNeverCopiesAFileOntoItself) {
   QStringList* status = WatchStatus();
   QStringList questions;
   AnswerChain chain({Choose({target}), Asked(&questions, Press("BitBtn1")), Asked(&questions, No())});
-  Form->actScratchPadCopyToExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadCopyTo");
   EXPECT_EQ(status->filter("Cop"),
             (QStringList{"Copied [" + Dune() + "] to [" + target + "dune.jpg]",
                          "Copied [" + target + "here.jpg] to [" + target + "here.jpg]",
@@ -295,7 +296,7 @@ TEST_F(ScratchPad, CopyToReplacesADifferentFileOfTheSameNameOnlyWhenTold) {
     for (const Answer& reply : c.replies) answers.push_back(Asked(&questions, reply));
     answers.push_back(Asked(&questions, No()));
     AnswerChain chain(answers);
-    Form->actScratchPadCopyToExecute();
+    testsupport::RunNamedCommand(*Form, "actScratchPadCopyTo");
     EXPECT_EQ(chain.answered(), static_cast<int>(answers.size())) << c.what;
     EXPECT_EQ(questions.filter("Replace it?").size(), static_cast<int>(c.replies.size())) << c.what;
     EXPECT_EQ(testsupport::ReadBytes(target + "dune.jpg"), c.dune) << c.what;
@@ -307,7 +308,7 @@ TEST_F(ScratchPad, CopyToCancelledStillReportsAndOffersToClear) {
   SetPad({Cat()});
   QString shown;
   AnswerChain chain({Cancel(), Yes(), Warning(&shown)});
-  Form->actScratchPadCopyToExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadCopyTo");
   EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(Status(), "Completed Copy Scratch Pad Task");
   EXPECT_EQ(shown, "Scratch Pad is now empty!");
@@ -323,7 +324,7 @@ TEST_F(ScratchPad, ManagerWritesTheEditedPadAndLeavesItAloneOnCancel) {
     dialog->SetItems({"/p/new.jpg"});
     testsupport::clickButton(dialog, "btnOK");
   }});
-  Form->actScratchPadManagerExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadManager");
   EXPECT_EQ(OnDisk(), QStringList{"/p/new.jpg"});
 
   // Another program adds to the pad while the manager is open and the user cancels.
@@ -331,7 +332,7 @@ TEST_F(ScratchPad, ManagerWritesTheEditedPadAndLeavesItAloneOnCancel) {
     SetPad({"/p/new.jpg", "/p/other.jpg"});
     testsupport::clickButton(w, "btnCancel");
   }});
-  Form->actScratchPadManagerExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadManager");
   EXPECT_EQ(OnDisk(), (QStringList{"/p/new.jpg", "/p/other.jpg"}));
 }
 
@@ -347,7 +348,7 @@ TEST_F(Assigning, WithoutACollectionItWarns) {
   NewWindow();
   SetPad({Cat()});
   WarningWatch warnings;
-  Form->actScratchPadAssignToContentExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadAssignToContent");
   EXPECT_EQ(warnings.Messages(), QStringList{"There is no collection currently loaded to assign to!"});
 }
 
@@ -358,7 +359,7 @@ TEST_F(Assigning, AddsTheNewFilesAndReportsWhatWasAddedAndWhatWasSkipped) {
   QStringList* status = WatchStatus();
   {
     QuestionAnswers answers({6, 7});
-    Form->actScratchPadAssignToContentExecute();
+    testsupport::RunNamedCommand(*Form, "actScratchPadAssignToContent");
     EXPECT_EQ(answers.Questions(),
               (QStringList{"Are you sure?", "Would you now like to clear the scratch pad?"}));
   }
@@ -373,7 +374,7 @@ TEST_F(Assigning, AddsTheNewFilesAndReportsWhatWasAddedAndWhatWasSkipped) {
   // Everything is there already: nothing is added, and the count says so.
   status->clear();
   QuestionAnswers answers({6, 6});
-  Form->actScratchPadAssignToContentExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadAssignToContent");
   EXPECT_EQ(Form->lvContents->Items().Count(), 2);
   EXPECT_TRUE(status->contains(
       "0 - files added. Skipped: 2 already in the section, 1 missing, in use or unreadable."))
@@ -388,12 +389,12 @@ TEST_F(Assigning, NothingHappensWithoutASelectedSectionOrWhenDeclined) {
   {
     bool asked = false;
     AnswerChain chain({Unexpected(&asked)}, {1500});
-    Form->actScratchPadAssignToContentExecute();
+    testsupport::RunNamedCommand(*Form, "actScratchPadAssignToContent");
     EXPECT_FALSE(asked);
   }
   ClickSection("Alpha");
   QuestionAnswers answers({7});
-  Form->actScratchPadAssignToContentExecute();
+  testsupport::RunNamedCommand(*Form, "actScratchPadAssignToContent");
   EXPECT_EQ(Form->lvContents->Items().Count(), 0);
   EXPECT_EQ(OnDisk(), QStringList{a});
 }

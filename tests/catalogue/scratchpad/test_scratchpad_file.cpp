@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "catalogue/mainwindow.h"
+#include "catalogue/scratchpad/scratchpad_file.h"
 #include "collection/variant.h"
 #include "shared/listfile.h"
 #include "support/modal.h"
@@ -17,15 +18,15 @@ TEST(ScratchPadFile, AddAndRemoveWorkOnTheFilesPresentContent) {
   form.FOptions.ScratchPadFile = dir.filePath("Scratchpad.txt");
   form.FScratchPad = {"/stale/in/memory.png"};
   SaveListFile(form.FOptions.ScratchPadFile, {"/p/a.png", "/p/b.png"});
-  form.ScratchPadAdd("/p/c.png");
-  form.ScratchPadAdd("/p/a.png");  // already there
-  form.ScratchPadAdd("/p/A.png");  // paths compare exactly
-  form.ScratchPadAdd("/p/x.png\r\n/etc/passwd");  // one path a line: not added
+  ScratchPadAdd(form, "/p/c.png");
+  ScratchPadAdd(form, "/p/a.png");  // already there
+  ScratchPadAdd(form, "/p/A.png");  // paths compare exactly
+  ScratchPadAdd(form, "/p/x.png\r\n/etc/passwd");  // one path a line: not added
   QStringList onDisk;
   ASSERT_TRUE(ReadListFile(form.FOptions.ScratchPadFile, onDisk).Ok());
   EXPECT_EQ(onDisk, (QStringList{"/p/a.png", "/p/b.png", "/p/c.png", "/p/A.png"}));
-  form.ScratchPadRemove("/p/b.png");
-  form.ScratchPadRemove("/p/none.png");
+  ScratchPadRemove(form, "/p/b.png");
+  ScratchPadRemove(form, "/p/none.png");
   onDisk.clear();
   ASSERT_TRUE(ReadListFile(form.FOptions.ScratchPadFile, onDisk).Ok());
   EXPECT_EQ(onDisk, (QStringList{"/p/a.png", "/p/c.png", "/p/A.png"}));
@@ -45,9 +46,9 @@ TEST(ScratchPadFile, APadThatCannotBeReadIsReportedAndLeftAlone) {
       testsupport::closeByIcon(box);
     });
     if (add)
-      form.ScratchPadAdd("/p/a.png");
+      ScratchPadAdd(form, "/p/a.png");
     else
-      form.ScratchPadRemove("/p/a.png");
+      ScratchPadRemove(form, "/p/a.png");
     EXPECT_TRUE(warning.answered());
     EXPECT_EQ(shown, "\"" + form.FOptions.ScratchPadFile + "\" is not a regular file.");
     struct stat st;

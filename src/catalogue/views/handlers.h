@@ -1,0 +1,6 @@
+#pragma once
+// The View commands.
+
+class TCommandContext;
+
+void actViewBrowserExecute(TCommandContext& context);
