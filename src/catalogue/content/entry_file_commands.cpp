@@ -24,7 +24,6 @@
 #include "shared/boxes/boxes.h"
 #include "shared/boxes/replacebox.h"
 #include "shared/fileutils.h"
-#include "shared/listfile.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "shared/ziputils.h"
