@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/longrun.h"
 #include "collection/entryrow.h"
 #include "movie/moviefacts.h"

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/entry_session.h"
 #include "movie/moviefixture.h"
 #include "collection/entryrow.h"

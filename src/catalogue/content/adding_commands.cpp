@@ -8,7 +8,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/content/handlers.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"

@@ -12,7 +12,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/fileplace.h"
+#include "catalogue/content/file_place.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/commandcontext.h"

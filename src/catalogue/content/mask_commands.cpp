@@ -9,7 +9,7 @@
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/content/fileplace.h"
+#include "catalogue/content/file_place.h"
 #include "catalogue/content/handlers.h"
 #include "catalogue/content/token_masks.h"
 #include "catalogue/content/views_update.h"

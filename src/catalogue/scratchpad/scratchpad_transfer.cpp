@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "catalogue/busyscope.h"
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"

@@ -12,7 +12,7 @@
 
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/textutils.h"

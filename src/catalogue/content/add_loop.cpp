@@ -1,4 +1,4 @@
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "catalogue/content/factsahead.h"
+#include "catalogue/content/facts_ahead.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "collection/timetext.h"
