@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/commandcontext.h"
+#include "catalogue/content/handlers.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "collection/variant.h"
@@ -132,7 +134,8 @@ int main(int argc, char** argv) {
   const double setFields = BestOf(repetitions, [&] {
     ++run;
     SelectAllRows(*form);
-    form->actContentSetFieldsExecute();
+    TCommandContext context(*form);
+    actContentSetFieldsExecute(context);
   });
   const QString guid = SubItem(form->lvContents->Items()[0], entryrow::kGUID);
   const QString publisher = QStringLiteral("Publisher of run %1").arg(run);
@@ -155,7 +158,8 @@ int main(int argc, char** argv) {
   const double setTags = BestOf(repetitions, [&] {
     ++run;
     SelectAllRows(*form);
-    form->actContentSetTagsExecute();
+    TCommandContext context(*form);
+    actContentSetTagsExecute(context);
   });
   report.Add("set-tags", setTags, baseline, 3, megabytes);
 
@@ -164,7 +168,8 @@ int main(int argc, char** argv) {
   const double deleteEntries = BestOf(repetitions, [&] {
     ShowSection(*form, generated.SectionNames[run++]);
     SelectAllRows(*form);
-    form->actContentDeleteExecute();
+    TCommandContext context(*form);
+    actContentDeleteExecute(context);
   });
   if (form->lvAll->Items().Count() != 100000 - run * kSelected || form->lvContents->Items().Count() != 0)
     Fail("Delete did not remove the rows");
@@ -202,7 +207,8 @@ int main(int argc, char** argv) {
   const double renameFiles = BestOf(repetitions, [&] {
     ++run;
     SelectAllRows(*form);
-    form->actContentRenameToExecute();
+    TCommandContext context(*form);
+    actContentRenameToExecute(context);
   });
   if (!form->lvContents->Items()[0].FileName().startsWith(masks[run % 2].left(2)))
     Fail("the files were not renamed");

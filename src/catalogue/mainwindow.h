@@ -96,21 +96,40 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void ClearShownCollection() override;
   QFileDialog* CollectionOpenDialog() override { return dlgOpen; }
   QFileDialog* CollectionSaveDialog() override { return dlgSave; }
-  QString OpenCollectionFolder() const override { return CollectionFolder(); }
-  QString CollectionDialogsFolder() const override { return LastCollectionFolder(); }
-  QString LastImportFolder() const override { return FLastImportDir; }
   QString& ArchiveFromCommandLine() override { return FCommandLineArchive; }
   // --- What the ScratchPad and View commands and Stop use ---
   QStringList& ScratchPad() override { return FScratchPad; }
   void EnsureSelectedSectionShown() override {
     if (FCurrentSection != SelectedSectionNode()) tvSectionsClick();
   }
-  int AddFilesToShownSection(const QStringList& files, const QString& itemMarker, bool announceEach,
-                             TAddTally* tally) override {
-    FLastAddTime = 0;
-    return RunAddLoop(files, itemMarker, announceEach, tally);
-  }
   void EndBusy() override;  // busy.cpp
+  // What the Content commands use
+  TEntryListView* AllView() const override { return lvAll; }
+  TEntryListView* FilteredView() const override { return lvFiltered; }
+  void PropagateRow(TEntryListView* view, int index) override;
+  void SaveEntry(const QString& section, TListItem& row) override;
+  QTreeWidgetItem* SectionViewNode() const override { return FCurrentSection; }
+  void ClickSelectedSection() override { tvSectionsClick(); }
+  int RowOfEntry(const TEntryListView* view, const QString& section, const QString& guid) const override {
+    return FindEntryRow(view, section, guid);
+  }
+  int SelectedRowOf(const TEntryListView* view) const override { return SelectedRow(view); }
+  void ShowRecentlyAdded() override;
+  void ShowInQuickEditor() override;
+  void ClearQuickEditor() override;
+  bool WriteBackQuickEditor() override;
+  void FollowQuickEditorEntry() override;
+  void ForgetCurrentItem() override { FCurrentItemIndex = -1; }
+  QFileDialog* AddFilesDialog() override { return dlgAdd; }
+  QFileDialog* ImportListDialog() override { return dlgImportQVList; }
+  QString& LastImportFolder() override { return FLastImportDir; }
+  QString CollectionFolder() const override;
+  QString LastCollectionFolder() const override;
+  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                 TAddTally* tally = nullptr) override;
+  std::int32_t& LastAddTime() override { return FLastAddTime; }
+  bool RefreshRowFacts(TListItem& row) override;
+  void ExportSelectedAsList() override { ExportSelectedList(QString()); }
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -161,6 +180,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Returns how many listed entries could not be read (their entry section is missing).
   int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
   void SaveSectionEntries(const QString& section) override;
+  void AutoRebuildFilter() override;
   void SaveSectionList();
   void UpdateCollectionHeader();
   // The first text of the header below the section tree, the same for both timers.
@@ -199,24 +219,14 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void NoteAddSkip(TAddSkip why);
   // Opens the file in the desktop's default program for it; says so when there is none.
   bool OpenWithDefaultProgram(const QString& path) override;
-  // Files the collection cannot hold by their names are named to the user, who can rename them.
-  void ReportUnstorableNames(const TAddTally& tally);
   // The files of a folder that a scan adds; those whose names the collection cannot hold are
   // counted in FUnstorableFound, which the scan's command reports and clears when it ends.
   void FindFolderFiles(const QString& folder, QStringList& files, bool recurse);
   void ReportUnstorableFound();
   int FUnstorableFound = 0;
-  // The adding loop over `files` with progress, status texts and the time estimate.
-  // The number of rows it added to the shown section; `tally` learns what was skipped and why.
-  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                 TAddTally* tally = nullptr);
   void ShowItemCount();
   // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
   static QString LastPathComponent(const QString& path);
-  void actContentAddExecute();
-  void actContentAddDirectoryExecute();
-  void actContentImportFromQVListExecute();
-  void actContentCheckExistsExecute();
   // Milliseconds the last successful AddFile took.
   std::int32_t FLastAddTime = 0;
   // The adding command running now, if any (owned by that command).
@@ -270,15 +280,10 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void lvContentsDblClick();
   void imgPreviewDblClick();
   void imgPreviewMouseDown(Qt::MouseButton button);
-  void ShowInQuickEditor();
   // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
   // and global lists; nothing when `view` is null or `index` is not a row. True when it changed
   // a value the filter tree lists (featured values, keywords, publisher, tags).
   bool SaveQuickEditor(TEntryListView* view, int index);
-  void ClearQuickEditor();
-  // Writes the quick editor back into the entry it shows, wherever that entry's row is now;
-  // nothing when no entry is shown or the entry is gone. True as SaveQuickEditor.
-  bool WriteBackQuickEditor();
   // True when the quick editor shows the selected row of `view`, or no row is selected there.
   bool ShowsSelectedRow(const TEntryListView* view) const;
   void btnQSaveClick();
@@ -331,49 +336,20 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // collects them from the rows and the file.
   void BuildFilter(const TFilterValues* gathered = nullptr);
   TFilterValues& GatherFilterValues(TFilterValues& values);
-  // What the commands that change sections or entries call afterwards: BuildFilter when
-  // automatic rebuilding (actSettingsToggleAutoFilter) is switched on.
-  void AutoRebuildFilter() override;
-  // The same for a command that changes only the order or set of sections, none of the values
+  // AutoRebuildFilter for a command that changes only the order or set of sections, none of the values
   // the other roots list: the sections' nodes alone are made again.
   void AutoRebuildFilterSections();
   // Appends one child per section node, in tree order, to the filter's sections root.
   void FillFilterSections(QTreeWidgetItem* sections);
   void RebuildFilter() override { BuildFilter(); }
   void tvFilterClick();
-  void ShowRecentlyAdded();
   void txtFindButtonClick();
   void txtFindKeyPress(QChar key);
 
   // --- Archives, ZIP export and the reports' save dialog ---
   QFileDialog* dlgSaveText = nullptr;  // made when first needed
 
-  // --- Entry commands, entry file commands and token masks (content/) ---
-  // Brings the changed row `index` of `view` into the collection file (SaveEntry) and onto its
-  // twins in the all-entries view and, when its section is the one shown, the section view.
-  // Every command that changes a row calls it; inside a command the file is written once, at
-  // its end.
-  void PropagateRow(TEntryListView* view, int index);
-  void actContentEditExecute();
-  void actContentSetFieldsExecute();
-  void actContentSetStyleExecute();
-  void actContentClearStyleExecute();
-  void actContentSetTagsExecute();
-  void actContentFavExecute();
-  void actContentScanPropertiesExecute();
-  // Reads the file facts of the row's file again into its size, width, height and MD5; false,
-  // and the row as it was, when the file is missing or could not be read.
-  bool RefreshRowFacts(TListItem& row);
-  void actContentRenameToExecute();
-  void actContentSetCaptionExecute();
-  void actContentDeleteExecute();
-  void actContentClearExecute();
-  void actContentCopyFilenameExecute();
-  void actContentCopyToExecute();
-  void actContentMoveToExecute();
-  void actContentZipToExecute();
-  // The movie window's playlist export adds its own steps around ExportSelectedList.
-  virtual void actContentSaveAsQVListExecute();
+  // --- The list export the movie window builds on (content/) ---
   // Writes the full paths of the selected rows to a list file chosen in dlgExportQVList, which
   // opens in `folder` (else where it was); the file written, "" when nothing was.
   QString ExportSelectedList(const QString& folder);
@@ -501,7 +477,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QMenu* popReports = nullptr;
 
   // --- Collection file: shared pieces and the steps behind the routines above ---
-  void SaveEntry(const QString& section, TListItem& row);  // also gives a GUID-less row its GUID
   bool SectionExists(const QString& name) const;
   QTreeWidgetItem* FindSectionNode(const QString& name) const override;
   QTreeWidgetItem* SelectedSectionNode() const override;
@@ -519,10 +494,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void LoadSelectedSection();
   void ReadCollectionKeys();
   void WriteCollectionKeys();
-  QString CollectionFolder() const;  // the open file's folder, with "/"
-  // Where file dialogs start when their own folder is not set: the open collection's folder,
-  // else that of the last one opened; empty when there was none.
-  QString LastCollectionFolder() const;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

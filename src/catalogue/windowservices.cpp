@@ -70,3 +70,8 @@ void TfrmMain::ShowSection(QTreeWidgetItem* node) {
 void TfrmMain::EnableSectionPanes(bool enabled) {
   for (QWidget* pane : {static_cast<QWidget*>(tvSections), pnlSection, pnlContent}) pane->setEnabled(enabled);
 }
+
+void TfrmMain::FollowQuickEditorEntry() {
+  FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
+  if (FCurrentItemIndex < 0) ClearQuickEditor();
+}

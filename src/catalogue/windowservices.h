@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class QAction;
 class QFileDialog;
 class QProgressBar;
@@ -14,6 +16,8 @@ class QTreeWidgetItem;
 class QWidget;
 class TCollectionFile;
 class TEntryListView;
+class TListItem;
+struct TAddTally;
 struct FImageProperty;
 struct Variant;
 struct rOptions;
@@ -127,13 +131,6 @@ class TWindowServices {
   // The open and save dialogs of collection files.
   virtual QFileDialog* CollectionOpenDialog() = 0;
   virtual QFileDialog* CollectionSaveDialog() = 0;
-  // The open collection's folder, with "/" (the current folder while it has no name).
-  virtual QString OpenCollectionFolder() const = 0;
-  // Where file dialogs start when their own folder is not set: the open collection's folder,
-  // else that of the last one opened; empty when there was none.
-  virtual QString CollectionDialogsFolder() const = 0;
-  // The folder files were last added or imported from.
-  virtual QString LastImportFolder() const = 0;
   // The archive named on the command line, which Extract proposes and then forgets.
   virtual QString& ArchiveFromCommandLine() = 0;
   // The section tree's node of this name, compared ignoring case; nullptr when none.
@@ -147,22 +144,70 @@ class TWindowServices {
   // The scratch pad as last read from its file; its commands read the file again before they
   // use it, since another program of the suite may have changed it.
   virtual QStringList& ScratchPad() = 0;
-  // The section tree's selected node; nullptr when none is.
-  virtual QTreeWidgetItem* SelectedSectionNode() const = 0;
   // The selected node's section loaded into the section view, as a click on it does, unless the
   // view shows it already.
   virtual void EnsureSelectedSectionShown() = 0;
-  // The adding loop over `files` into the shown section, with progress, status texts and a
-  // time estimate that starts afresh; the number of rows it added. `tally` learns what was
-  // skipped and why.
-  virtual int AddFilesToShownSection(const QStringList& files, const QString& itemMarker,
-                                     bool announceEach, TAddTally* tally) = 0;
-  // The section view's rows written to the collection file as `section`, with the global lists.
-  virtual void SaveSectionEntries(const QString& section) = 0;
   // The shown section and a pending quick-editor edit written back; nothing is shown again.
   virtual void WriteShownSection() = 0;
-  // The filter tree built again when automatic rebuilding is switched on.
-  virtual void AutoRebuildFilter() = 0;
   // The window idle at once, however deeply busy states are nested (Stop).
   virtual void EndBusy() = 0;
+
+  // --- What the Content commands use ---
+  virtual TEntryListView* AllView() const = 0;
+  virtual TEntryListView* FilteredView() const = 0;
+  // Brings the changed row `index` of `view` into the collection file (SaveEntry) and onto its
+  // twins in the other views. Inside a command the file is written once, at its end.
+  virtual void PropagateRow(TEntryListView* view, int index) = 0;
+  // Writes `row` into its entry section; a row without a GUID gets its GUID first.
+  virtual void SaveEntry(const QString& section, TListItem& row) = 0;
+  // The section view's rows written back as `section`'s entries, with the global lists.
+  virtual void SaveSectionEntries(const QString& section) = 0;
+  // The section tree's selected node; nullptr when none is.
+  virtual QTreeWidgetItem* SelectedSectionNode() const = 0;
+  // The section whose rows the section view holds (loaded last), which the tree's selection
+  // need not name any more; null before one was loaded.
+  virtual QTreeWidgetItem* SectionViewNode() const = 0;
+  // The shown section written back and the selected one loaded, as a click on it does.
+  virtual void ClickSelectedSection() = 0;
+  // The row of `view` that holds the entry (section, GUID), compared ignoring case; -1 none.
+  virtual int RowOfEntry(const TEntryListView* view, const QString& section, const QString& guid) const = 0;
+  // The focused row of `view` when it is selected, else the first selected one; -1 when none is.
+  virtual int SelectedRowOf(const TEntryListView* view) const = 0;
+  // What the commands that change sections or entries call afterwards: the filter tree built
+  // again when automatic rebuilding is switched on.
+  virtual void AutoRebuildFilter() = 0;
+  // The filtered view shows the entries added last.
+  virtual void ShowRecentlyAdded() = 0;
+  virtual void ShowInQuickEditor() = 0;
+  virtual void ClearQuickEditor() = 0;
+  // The quick editor written back into the entry it shows, wherever that entry's row is now;
+  // true when it changed a value the filter tree lists.
+  virtual bool WriteBackQuickEditor() = 0;
+  // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
+  // when the entry is gone.
+  virtual void FollowQuickEditorEntry() = 0;
+  // No row counts as the one the quick editor shows any more.
+  virtual void ForgetCurrentItem() = 0;
+  // The window's dialogs for adding files and for choosing a list file to import.
+  virtual QFileDialog* AddFilesDialog() = 0;
+  virtual QFileDialog* ImportListDialog() = 0;
+  // The folder files were last added or imported from, or copied or moved to.
+  virtual QString& LastImportFolder() = 0;
+  // The open file's folder, with "/".
+  virtual QString CollectionFolder() const = 0;
+  // Where file dialogs start when their own folder is not set: the open collection's folder,
+  // else that of the last one opened; empty when there was none.
+  virtual QString LastCollectionFolder() const = 0;
+  // The adding loop over `files` with progress, status texts and the time estimate; the number
+  // of rows it added to the shown section. `tally` learns what was skipped and why.
+  virtual int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                         TAddTally* tally = nullptr) = 0;
+  // Milliseconds the last successful add took.
+  virtual std::int32_t& LastAddTime() = 0;
+  // Reads the file facts of the row's file again into its size, width, height and MD5; false,
+  // and the row as it was, when the file is missing or could not be read.
+  virtual bool RefreshRowFacts(TListItem& row) = 0;
+  // The selected rows' paths written to a list file the user names; the movie window's
+  // playlist export adds its own steps.
+  virtual void ExportSelectedAsList() = 0;
 };

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/longrun.h"
 #include "collection/entryrow.h"
 #include "movie/moviefacts.h"
@@ -82,7 +82,7 @@ void TfrmMovie::AddFile(const QString& name) {
   AppendAddedRow(node, fileName, facts ? &*facts : nullptr, md5, tick);
 }
 
-void TfrmMovie::actContentSaveAsQVListExecute() {
+void TfrmMovie::ExportSelectedAsList() {
   const QString written = ExportSelectedList(AppendBackslash(FLastImportDir));
   if (written.isEmpty()) return;
   FLastImportDir = AppendBackslash(QFileInfo(written).path());

@@ -27,5 +27,5 @@ class TfrmMovie : public TfrmMain {
   void AddFile(const QString& fileName) override;
   // The selected rows' paths as a playlist: the dialog opens in the last import folder, which
   // then follows the playlist written, and the playlist may be opened in its player.
-  void actContentSaveAsQVListExecute() override;
+  void ExportSelectedAsList() override;
 };

@@ -16,10 +16,10 @@
 #include "catalogue/section/section_answers.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 #include "dialogs/dlgneweditor.h"
 #include "dialogs/linememo.h"
 #include "shared/boxes/askbox.h"
-#include "support/commands.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class SessionRoundTrip : public WindowTest {
     ASSERT_EQ(Form->tvSections->topLevelItemCount(), 1);
     {
       AnswerChain answers({Choose({Shots}), No(), No()}, {10000, 10000, 1000});
-      Form->actContentAddDirectoryExecute();
+      testsupport::RunNamedCommand(*Form, "actContentAddDirectory");
     }
     ASSERT_EQ(Form->lvContents->Items().Count(), 3);
     // What the new rows show before any edit (the automatic caption and so on).
@@ -80,7 +80,7 @@ class SessionRoundTrip : public WindowTest {
         editor->memDesc->setPlainText("seen from the hill");
         editor->btnOK->click();
       }});
-      Form->actContentEditExecute();
+      testsupport::RunNamedCommand(*Form, "actContentEdit");
       ASSERT_EQ(answers.answered(), 1);
     }
     Entered["b.png"].Caption = "Bravo";
@@ -95,7 +95,7 @@ class SessionRoundTrip : public WindowTest {
         setField(dialog, "txtPublisher", "Acme");
         testsupport::clickButton(dialog, "btnOK");
       }});
-      Form->actContentSetFieldsExecute();
+      testsupport::RunNamedCommand(*Form, "actContentSetFields");
       ASSERT_EQ(answers.answered(), 1);
     }
     Entered["c.png"].Publisher = "Acme";

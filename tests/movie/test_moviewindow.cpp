@@ -6,11 +6,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/entry_session.h"
 #include "movie/moviefixture.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
+#include "support/commands.h"
 #include "widgets/entrylist.h"
 #include "catalogue/document_setup.h"
 
@@ -83,7 +84,7 @@ TEST_F(MovieAdding, NamesDifferingOnlyInCaseStayTwoEntriesThroughTheSession) {
     OpenCollection(kTwoSections);
     ClickSection("Alpha");
     AnswerChain added({Choose({Film("UPPER.FLV", "one"), Film("upper.flv", "two")}), No()});
-    Form->actContentAddExecute();
+    testsupport::RunNamedCommand(*Form, "actContentAdd");
     EXPECT_EQ(added.answered(), 2);
     ASSERT_EQ(Captions(Form->lvContents), (QStringList{"UPPER.FLV", "upper.flv"}));
     if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::Yes));
@@ -122,7 +123,7 @@ TEST_F(MovieAdding, PropertyScanGivesSizeDigestAndZeroPictureSize) {
   AddAll({film});
   Form->lvContents->Items()[0].SetWidth("640px");
   Form->lvContents->SelectAll();
-  Form->actContentScanPropertiesExecute();
+  testsupport::RunNamedCommand(*Form, "actContentScanProperties");
   EXPECT_EQ(Facts(0), (QStringList{"10 bytes", "0px", "0px", "781e5e245d69b566979b86e28d23f2c7"}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(MovieAdding, PlaylistFromAnotherProgramAddsTheFilesItNames) {
   WriteBytes(list, "#EXTM3U\n#EXTINF:10,A\n" + a.toUtf8() + "\n#EXTINF:5,B\nsub/b.mkv\r\n"
                    "missing.mp4\nhttp://example.com/c.mp4\n");
   AnswerChain answers({Choose({list})});
-  Form->actContentImportFromQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actContentImportFromQVList");
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.mp4", "b.mkv"}));
   EXPECT_EQ(Form->lvContents->Items()[1].Folder(), Films + "sub/");
 }
@@ -152,7 +153,7 @@ TEST_F(MovieAdding, PlaylistExportWritesThePathsAndOffersToOpenIt) {
                            for (const QTextEdit* memo : box->findChildren<QTextEdit*>()) asked += memo->toPlainText();
                            (launch ? Yes() : No())(box);
                          }});
-    Form->actContentSaveAsQVListExecute();
+    testsupport::RunNamedCommand(*Form, "actContentSaveAsQVList");
     EXPECT_EQ(answers.answered(), 2);
     EXPECT_TRUE(asked.contains("Launch File?")) << asked.toStdString();
   }

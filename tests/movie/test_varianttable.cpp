@@ -287,7 +287,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
                               heading ? heading->text() : "no heading"}
                .join("|");
          });
-         t.Form->actContentEditExecute();
+         testsupport::RunNamedCommand(*t.Form, "actContentEdit");
          return watch.Shown();
        }},
       {"settings dialog", "Hoardex :: Pictavo :: Settings|Scan Image/Other Properties ? |preview shown",

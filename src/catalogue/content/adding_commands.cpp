@@ -3,24 +3,21 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStackedWidget>
-#include <QStatusBar>
-#include <QTabWidget>
 #include <QTreeWidget>
 
-#include <utility>
-
-#include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/addloop.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/content/add_loop.h"
+#include "catalogue/content/handlers.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "collection/variant.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/listfile.h"
 #include "shared/pathutils.h"
+#include "shared/playlist.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
@@ -29,176 +26,170 @@ namespace {
 // The section tree and both side panels stay disabled while the loop adds files.
 class TLockPanels {
  public:
-  explicit TLockPanels(TfrmMain& form) : FWidgets{form.tvSections, form.pnlSection, form.pnlContent} {
-    for (QWidget* w : FWidgets)
-      if (w) w->setEnabled(false);
-  }
-  ~TLockPanels() {
-    for (QWidget* w : FWidgets)
-      if (w) w->setEnabled(true);
-  }
+  explicit TLockPanels(TWindowServices& window) : FWindow(window) { FWindow.EnableSectionPanes(false); }
+  ~TLockPanels() { FWindow.EnableSectionPanes(true); }
   TLockPanels(const TLockPanels&) = delete;
   TLockPanels& operator=(const TLockPanels&) = delete;
 
  private:
-  QWidget* FWidgets[3];
+  TWindowServices& FWindow;
 };
 
 // These commands put rows into the section view and name them, and write the view back, by the
 // selected node. When the keyboard moved the selection without showing that section, the view
 // still holds another section's rows; the selected one is shown first, so rows and name agree.
-void ShowSelectedSection(TfrmMain& form) {
-  if (form.FCurrentSection != form.SelectedSectionNode()) form.tvSectionsClick();
+void ShowSelectedSection(TWindowServices& window) {
+  if (window.SectionViewNode() != window.SelectedSectionNode()) window.ClickSelectedSection();
 }
 
-void RemoveTwins(TEntryListView* view, const QString& section, const QString& guid) {
-  for (int i; (i = TfrmMain::FindEntryRow(view, section, guid)) >= 0;) view->Items().Delete(i);
+void RemoveTwins(TWindowServices& window, TEntryListView* view, const QString& section, const QString& guid) {
+  for (int i; (i = window.RowOfEntry(view, section, guid)) >= 0;) view->Items().Delete(i);
 }
 
 }  // namespace
 
-void TfrmMain::actContentAddExecute() {
-  TLongRun run(*this);
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+void actContentAddExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const QString& title = window.ProgramVariant().Title;
+  TLongRun run(context);
+  if (document.FileName().isEmpty()) {
+    ShowWarning(title, QStringLiteral("Must have an active filename!"));
     return;
   }
-  if (!SelectedSectionNode()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Please select a section to work on first!"));
+  if (!window.SelectedSectionNode()) {
+    ShowWarning(title, QStringLiteral("Please select a section to work on first!"));
     return;
   }
-  nbList->setCurrentIndex(0);
-  ShowSelectedSection(*this);
+  window.ShowSectionView();
+  ShowSelectedSection(window);
   int added = 0;
-  if (RunFileDialog(dlgAdd, AppendBackslash(FLastImportDir), LastCollectionFolder())) {
-    const QStringList files = dlgAdd->selectedFiles();
-    pcProject->setCurrentIndex(0);
-    TBusyScope busy(*this);
+  if (RunFileDialog(window.AddFilesDialog(), AppendBackslash(window.LastImportFolder()),
+                    window.LastCollectionFolder())) {
+    const QStringList files = window.AddFilesDialog()->selectedFiles();
+    window.ShowCollectionPage();
+    TBusyScope busy(window);
     {
-      TLockPanels lock(*this);
-      lvFiltered->Items().Clear();
+      TLockPanels lock(window);
+      window.FilteredView()->Items().Clear();
       TAddTally tally;
-      added = RunAddLoop(files, QStringLiteral(") Item ["), true, &tally);
+      added = window.RunAddLoop(files, QStringLiteral(") Item ["), true, &tally);
       run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
-      if (added > 0) Document().NoteEntriesAdded(FCurrentSection->text(0), added);
+      if (added > 0) document.NoteEntriesAdded(window.SectionViewNode()->text(0), added);
       run.Reset();
-      ReportUnstorableNames(tally);
+      ReportUnstorableNames(title, tally);
     }
   }
   // Only this command's rows are new: after a cancelled dialog the filtered view still holds
   // the last filter's hits, which are not.
-  if (added > 0) ShowRecentlyAdded();
-  AutoRebuildFilter();
+  if (added > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actContentAddDirectoryExecute() {
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+void actContentAddDirectoryExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const Variant& variant = window.ProgramVariant();
+  if (document.FileName().isEmpty()) {
+    ShowWarning(variant.Title, QStringLiteral("Must have an active filename!"));
     return;
   }
-  if (!SelectedSectionNode()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
+  if (!window.SelectedSectionNode()) {
+    ShowWarning(variant.Title, QStringLiteral("Must have an active section selected!"));
     return;
   }
-  pcProject->setCurrentIndex(0);
-  nbList->setCurrentIndex(0);
-  ShowSelectedSection(*this);
-  TLongRun run(*this);
-  tvSections->setEnabled(false);
+  window.ShowCollectionPage();
+  window.ShowSectionView();
+  ShowSelectedSection(window);
+  TLongRun run(context);
+  window.SectionTree()->setEnabled(false);
   int added = 0;
-  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom), LastCollectionFolder())) {
-    const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
-    Document().SetScanFolder(folder);
-    FLastImportDir = folder;
-    TBusyScope busy(*this);
-    lvFiltered->Items().Clear();
+  if (RunFileDialog(window.FolderDialog(), AppendBackslash(document.Properties().Options.DirScanFrom),
+                    window.LastCollectionFolder())) {
+    const QString folder = AppendBackslash(window.FolderDialog()->selectedFiles().first());
+    document.SetScanFolder(folder);
+    window.LastImportFolder() = folder;
+    TBusyScope busy(window);
+    window.FilteredView()->Items().Clear();
     const bool recurse =
         Ask(QStringLiteral("Recursively Search Directory?") + QStringLiteral("\n\r") + folder) == 6;
     QStringList files;
     int unstorable = 0;
-    FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &unstorable);
+    FindFiles(folder, files, document.Properties().Options.FileTypes, recurse, &unstorable);
     TAddTally tally;
     {
-      TLockPanels lock(*this);
-      added = RunAddLoop(files, QStringLiteral(")) Item ["), false, &tally);
+      TLockPanels lock(window);
+      added = window.RunAddLoop(files, QStringLiteral(")) Item ["), false, &tally);
     }
     tally.Unstorable += unstorable;
     // What was added: a stop or files already in the section make it fewer than were found.
-    SetStatus(FormatThousands(added) + FVariant.StatusFolderAdded + SkippedText(tally));
+    window.SetStatus(FormatThousands(added) + variant.StatusFolderAdded + SkippedText(tally));
     // The new rows must reach the file on the next save like those of Add.
-    if (added > 0) Document().NoteEntriesAdded(FCurrentSection->text(0), added);
-    ReportUnstorableNames(tally);
+    if (added > 0) document.NoteEntriesAdded(window.SectionViewNode()->text(0), added);
+    ReportUnstorableNames(variant.Title, tally);
   }
-  tvSections->setEnabled(true);
+  window.SectionTree()->setEnabled(true);
   run.Reset();
-  if (added > 0) ShowRecentlyAdded();
-  AutoRebuildFilter();
+  if (added > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actContentImportFromQVListExecute() {
-  if (Document().FileName().isEmpty()) return;
-  QTreeWidgetItem* node = SelectedSectionNode();
+void actContentImportFromQVListExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const QString& title = window.ProgramVariant().Title;
+  if (document.FileName().isEmpty()) return;
+  QTreeWidgetItem* node = window.SelectedSectionNode();
   if (!node) {
-    ShowWarning(FVariant.Title, QStringLiteral("To import, must have a section selected!"));
+    ShowWarning(title, QStringLiteral("To import, must have a section selected!"));
     return;
   }
-  pcProject->setCurrentIndex(0);
-  FLastAddTime = 0;
-  nbList->setCurrentIndex(0);
-  ShowSelectedSection(*this);
-  TBusyScope busy(*this);
-  if (!RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir), LastCollectionFolder())) return;
-  TLongRun run(*this);
-  const QString listFile = dlgImportQVList->selectedFiles().first();
-  FLastImportDir = AppendBackslash(QFileInfo(listFile).path());
+  window.ShowCollectionPage();
+  window.LastAddTime() = 0;
+  window.ShowSectionView();
+  ShowSelectedSection(window);
+  TBusyScope busy(window);
+  if (!RunFileDialog(window.ImportListDialog(), AppendBackslash(window.LastImportFolder()),
+                     window.LastCollectionFolder()))
+    return;
+  TLongRun run(context);
+  const QString listFile = window.ImportListDialog()->selectedFiles().first();
+  window.LastImportFolder() = AppendBackslash(QFileInfo(listFile).path());
   QStringList lines;
   if (const TListFileRead read = ReadPlaylistFile(listFile, lines); !read.Ok()) {
-    ShowWarning(FVariant.Title, read.Message);
+    ShowWarning(title, read.Message);
     return;
   }
   TAddTally tally;
-  const int added = RunAddLoop(lines, QStringLiteral(") Item ["), false, &tally);
-  SetStatus(QStringLiteral("Imported [") + FormatThousands(added) +
-            QStringLiteral("] Entries from (") + listFile + QStringLiteral(")") + SkippedText(tally));
-  SaveSectionEntries(node->text(0));
-  if (added > 0) Document().NoteEntriesAdded(node->text(0), added);
-  ReportUnstorableNames(tally);
+  const int added = window.RunAddLoop(lines, QStringLiteral(") Item ["), false, &tally);
+  window.SetStatus(QStringLiteral("Imported [") + FormatThousands(added) +
+                   QStringLiteral("] Entries from (") + listFile + QStringLiteral(")") + SkippedText(tally));
+  window.SaveSectionEntries(node->text(0));
+  if (added > 0) document.NoteEntriesAdded(node->text(0), added);
+  ReportUnstorableNames(title, tally);
 }
 
-void TfrmMain::ReportUnstorableNames(const TAddTally& tally) {
-  if (const QString text = UnstorableNamesText(tally); !text.isEmpty()) ShowWarning(FVariant.Title, text);
-}
-
-void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FUnstorableFound);
-}
-
-void TfrmMain::ReportUnstorableFound() {
-  TAddTally tally;
-  tally.Unstorable = std::exchange(FUnstorableFound, 0);
-  ReportUnstorableNames(tally);
-}
-
-void TfrmMain::actContentCheckExistsExecute() {
-  QTreeWidgetItem* node = SelectedSectionNode();
-  if (nbList->currentIndex() != 0 || Document().FileName().isEmpty() || !node) {
-    ShowWarning(FVariant.Title,
-                QStringLiteral("This action can only be executed while browsing a section!"));
+void actContentCheckExistsExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& title = window.ProgramVariant().Title;
+  QTreeWidgetItem* node = window.SelectedSectionNode();
+  if (window.CurrentListView() != window.SectionView() || context.Document().FileName().isEmpty() || !node) {
+    ShowWarning(title, QStringLiteral("This action can only be executed while browsing a section!"));
     return;
   }
   // Only a plain Yes erases entries; closing the question is no consent.
   if (Ask(QStringLiteral("Are You Sure?")) != 6) return;
-  ShowSelectedSection(*this);
+  ShowSelectedSection(window);
   // An edit waiting in the quick editor reaches its entry before the rows move under it.
-  WriteBackQuickEditor();
+  window.WriteBackQuickEditor();
   const QString section = node->text(0);
-  TListItems& rows = lvContents->Items();
+  TListItems& rows = window.SectionView()->Items();
   int removed = 0;
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop | TLongRun::kBusy);
+  TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop | TLongRun::kBusy);
   run.SetCount(rows.Count());
-  pcProject->setCurrentIndex(0);
+  window.ShowCollectionPage();
   // The erased entries and the section's new list reach the file in one write at the end.
-  TCollectionScope collection(*this);
+  TCollectionScope collection(window);
   {
     TCollectionIni& ini = collection.File();
     for (int i = rows.Count() - 1; i >= 0; --i) {
@@ -213,8 +204,8 @@ void TfrmMain::actContentCheckExistsExecute() {
         run.Status(name + QStringLiteral(" missing!"));
         const QString guid = row.SubItems.value(12);
         ini.EraseSection(section + QLatin1Char('_') + guid);
-        RemoveTwins(lvAll, section, guid);
-        RemoveTwins(lvFiltered, section, guid);
+        RemoveTwins(window, window.AllView(), section, guid);
+        RemoveTwins(window, window.FilteredView(), section, guid);
         rows.Delete(i);
         ++removed;
       }
@@ -225,15 +216,13 @@ void TfrmMain::actContentCheckExistsExecute() {
   if (removed > 0) {
     // The quick editor follows its entry to the row it moved to; an entry that is gone leaves
     // nothing to edit.
-    FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
-    if (FCurrentItemIndex < 0) ClearQuickEditor();
+    window.FollowQuickEditorEntry();
     // The entry list must no longer name the erased entries.
-    SaveSectionEntries(section);
-    ShowWarning(FVariant.Title,
-                FormatThousands(removed) +
-                    QStringLiteral(" - Items have been removed and erased from the collection!"));
+    window.SaveSectionEntries(section);
+    ShowWarning(title, FormatThousands(removed) +
+                           QStringLiteral(" - Items have been removed and erased from the collection!"));
   } else {
-    SetStatus(QStringLiteral("Check complete, nothing is missing!"));
+    window.SetStatus(QStringLiteral("Check complete, nothing is missing!"));
   }
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }

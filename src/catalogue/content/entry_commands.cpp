@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "catalogue/collectionfile.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/content/handlers.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
-#include "collection/imageinfo.h"
 #include "collection/tagpieces.h"
 #include "dialogs/colorbutton.h"
 #include "dialogs/dlgsetfields.h"
@@ -21,11 +21,6 @@
 
 namespace {
 
-void SetSubItem(TListItem& row, int index, const QString& value) {
-  while (row.SubItems.size() <= index) row.SubItems << QString();
-  row.SubItems[index] = value;
-}
-
 // The tags of a merge: the ticked ones, then the row's own, each a piece between commas,
 // upper-cased, each once.
 QString MergedTags(const QStringList& ticked, const QString& own) {
@@ -34,14 +29,15 @@ QString MergedTags(const QStringList& ticked, const QString& own) {
 
 }  // namespace
 
-void TfrmMain::actContentSetFieldsExecute() {
-  TfrmDLGSetFields dialog(this);
+void actContentSetFieldsExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TfrmDLGSetFields dialog(window.DialogParent());
   if (dialog.exec() == QDialog::Accepted) {
-    TEntryListView* view = CurrentListView();
+    TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
-    TCollectionScope file(*this);
+    TCollectionScope file(window);
     // The progress bar runs over every row of the list, selected or not.
-    TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+    TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(items.Count());
     const struct {
       QCheckBox* ticked;
@@ -54,11 +50,10 @@ void TfrmMain::actContentSetFieldsExecute() {
     };
     for (int i = 0; i < items.Count(); ++i) {
       run.Step(i);
-      if (view->Selected(i) && dialog.chkPublisher->isChecked())
-        SetSubItem(items[i], entryrow::kPublisher, dialog.txtPublisher->text());
+      if (view->Selected(i) && dialog.chkPublisher->isChecked()) items[i].SetPublisher(dialog.txtPublisher->text());
       // The row is written first: that gives a GUID-less row the GUID that names its section.
-      PropagateRow(view, i);
-      if (view->Selected(i) && !Document().FileName().isEmpty()) {
+      window.PropagateRow(view, i);
+      if (view->Selected(i) && !context.Document().FileName().isEmpty()) {
         const QString entry = EntrySectionName(items[i]);
         for (const auto& field : fields)
           if (field.ticked->isChecked())
@@ -66,56 +61,59 @@ void TfrmMain::actContentSetFieldsExecute() {
       }
       run.Tick();
     }
-    FCurrentItemIndex = -1;
+    window.ForgetCurrentItem();
   }
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actContentSetStyleExecute() {
-  TfrmDLGStyle dialog(this);
+void actContentSetStyleExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TfrmDLGStyle dialog(window.DialogParent());
   dialog.cbFGColor->SetButtonColor(clWindowText);
   dialog.cbBGColor->SetButtonColor(clWindow);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString fore = ColorToString(dialog.cbFGColor->ButtonColor());
   const QString back = ColorToString(dialog.cbBGColor->ButtonColor());
-  TEntryListView* view = CurrentListView();
-  TCollectionScope file(*this);
-  TLongRun run(*this, TLongRun::kKeepStop);
+  TEntryListView* view = window.CurrentListView();
+  TCollectionScope file(window);
+  TLongRun run(context, TLongRun::kKeepStop);
   for (int i = 0; i < view->Items().Count(); ++i) {
     if (view->Selected(i)) {
-      SetSubItem(view->Items()[i], entryrow::kForeColor, fore);
-      SetSubItem(view->Items()[i], entryrow::kBackColor, back);
+      view->Items()[i].SetForeColor(fore);
+      view->Items()[i].SetBackColor(back);
     }
-    PropagateRow(view, i);
+    window.PropagateRow(view, i);
     run.Tick();
   }
 }
 
-void TfrmMain::actContentClearStyleExecute() {
+void actContentClearStyleExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
   if (Ask(QStringLiteral("This will clear the set style(s), are you sure?")) == 7) return;
-  TEntryListView* view = CurrentListView();
-  TCollectionScope file(*this);
-  TLongRun run(*this, TLongRun::kKeepStop);
+  TEntryListView* view = window.CurrentListView();
+  TCollectionScope file(window);
+  TLongRun run(context, TLongRun::kKeepStop);
   for (int i : view->SelectedRows()) {
-    SetSubItem(view->Items()[i], entryrow::kForeColor, QStringLiteral("clWindowText"));
-    SetSubItem(view->Items()[i], entryrow::kBackColor, QStringLiteral("clWindow"));
-    PropagateRow(view, i);
+    view->Items()[i].SetForeColor(QStringLiteral("clWindowText"));
+    view->Items()[i].SetBackColor(QStringLiteral("clWindow"));
+    window.PropagateRow(view, i);
     run.Tick();
   }
 }
 
-void TfrmMain::actContentSetTagsExecute() {
-  TfrmDLGTags dialog(this);
-  dialog.FormCreate(Document().TagCloud(), FGlobalTags);
+void actContentSetTagsExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TfrmDLGTags dialog(window.DialogParent());
+  dialog.FormCreate(context.Document().TagCloud(), window.ManagedList(TManagedList::Tags));
   if (dialog.exec() == QDialog::Accepted) {
     const bool overwrite =
         Ask(QStringLiteral("Would you like to overwrite tags, or merge?\r\nYes for Overwrite, No "
                            "for Merge Tags.")) == 6;
     const QStringList ticked = dialog.CheckedTags();
-    TEntryListView* view = CurrentListView();
+    TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
-    TCollectionScope file(*this);
-    TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+    TCollectionScope file(window);
+    TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(items.Count());
     for (int i = 0; i < items.Count(); ++i) {
       run.Step(i);
@@ -123,54 +121,36 @@ void TfrmMain::actContentSetTagsExecute() {
       // Each row gets the ticked tags and, in a merge, its own: never those of the rows before.
       const QString tags = overwrite ? TagsOf(ticked).join(QLatin1Char(','))
                                      : MergedTags(ticked, SubItem(items[i], entryrow::kTags));
-      SetSubItem(items[i], entryrow::kTags, tags);
-      PropagateRow(view, i);
+      items[i].SetTags(tags);
+      window.PropagateRow(view, i);
       run.Tick();
     }
-    Document().NoteEntryChanged();
+    context.Document().NoteEntryChanged();
     run.Reset();
-    FCurrentItemIndex = -1;
+    window.ForgetCurrentItem();
   }
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actContentFavExecute() {
-  TEntryListView* view = CurrentListView();
-  const int index = SelectedRow(view);
+void actContentFavExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TEntryListView* view = window.CurrentListView();
+  const int index = window.SelectedRowOf(view);
   if (index < 0) return;
   TListItem& row = view->Items()[index];
   row.ImageIndex = row.ImageIndex == kEntryImageFavourite ? kEntryImageNormal : kEntryImageFavourite;
-  PropagateRow(view, index);
+  window.PropagateRow(view, index);
 }
 
-bool TfrmMain::RefreshRowFacts(TListItem& row) {
-  const QString path = EntryFilePath(row);
-  if (!IsExistingFile(path)) return false;
-  FImageProperty facts;
-  try {
-    GetImageInfo(path, facts);
-  } catch (const std::exception&) {
-    return false;
-  }
-  // A file that could not be read leaves its row as it was.
-  if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!") ||
-      facts.Width < 0 || facts.Height < 0)
-    return false;
-  SetSubItem(row, entryrow::kSize, FormatThousands(facts.FileSize) + QStringLiteral(" bytes"));
-  SetSubItem(row, entryrow::kWidth, FormatThousands(facts.Width) + QStringLiteral("px"));
-  SetSubItem(row, entryrow::kHeight, FormatThousands(facts.Height) + QStringLiteral("px"));
-  SetSubItem(row, entryrow::kMD5, facts.MD5);
-  return true;
-}
-
-void TfrmMain::actContentScanPropertiesExecute() {
-  TEntryListView* view = CurrentListView();
+void actContentScanPropertiesExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TEntryListView* view = window.CurrentListView();
   const int selected = view->SelCount();
   if (selected == 0) return;
   TListItems& items = view->Items();
-  TCollectionScope file(*this);
+  TCollectionScope file(window);
   {
-    TLongRun run(*this, TLongRun::kEntries | TLongRun::kBusy);
+    TLongRun run(context, TLongRun::kEntries | TLongRun::kBusy);
     run.SetCount(items.Count());
     for (int i = 0; i < items.Count(); ++i) {
       if (!view->Selected(i)) continue;
@@ -179,11 +159,11 @@ void TfrmMain::actContentScanPropertiesExecute() {
       run.Status(QStringLiteral("Reading File... [") + path + QStringLiteral("] for it's properties"));
       if (run.Stopped()) break;
       run.Pace();
-      if (!RefreshRowFacts(items[i])) continue;
-      PropagateRow(view, i);
+      if (!window.RefreshRowFacts(items[i])) continue;
+      window.PropagateRow(view, i);
       run.Tick();
     }
   }
-  SetStatus(QStringLiteral("Finished reading properties for [") + FormatThousands(selected) +
-            QStringLiteral("] selected items."));
+  window.SetStatus(QStringLiteral("Finished reading properties for [") + FormatThousands(selected) +
+                   QStringLiteral("] selected items."));
 }

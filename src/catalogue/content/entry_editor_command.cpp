@@ -5,7 +5,7 @@
 #include "catalogue/application/handlers.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/content/handlers.h"
 #include "collection/collectionkeys.h"
 #include "collection/entryextras.h"
 #include "collection/entryrow.h"
@@ -20,11 +20,6 @@
 
 namespace {
 
-void SetSubItem(TListItem& row, int index, const QString& value) {
-  while (row.SubItems.size() <= index) row.SubItems << QString();
-  row.SubItems[index] = value;
-}
-
 // The editor's caption: the file's name, its width and height texts and its MD5.
 QString EditorCaption(const Variant& variant, const TListItem& row) {
   return variant.EditCaptionPrefix + QFileInfo(EntryFilePath(row)).fileName() + QStringLiteral(" - ") +
@@ -34,18 +29,22 @@ QString EditorCaption(const Variant& variant, const TListItem& row) {
 
 }  // namespace
 
-void TfrmMain::actContentEditExecute() {
-  TEntryListView* view = CurrentListView();
-  int index = SelectedRow(view);
+void actContentEditExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  const Variant& variant = window.ProgramVariant();
+  QStringList& globalTags = window.ManagedList(TManagedList::Tags);
+  TEntryListView* view = window.CurrentListView();
+  int index = window.SelectedRowOf(view);
   if (index < 0) return;
   // One parse serves the reads before the editor and the writes after it; the holder writes
   // before the editor shows and reads the file again afterwards when it was replaced meanwhile.
-  TCollectionScope file(*this);
+  TCollectionScope file(window);
   {
     TListItem& row = view->Items()[index];
     // The entry is named by its section and GUID: a row without one gets it now, so that the
     // keys read and written below and the row's own save land in the same entry section.
-    if (row.GUID().isEmpty()) SetSubItem(row, entryrow::kGUID, CreateGUIDString());
+    if (row.GUID().isEmpty()) row.SetGUID(CreateGUIDString());
   }
   const TListItem before = view->Items()[index];
   const QString section = before.Section();
@@ -53,14 +52,14 @@ void TfrmMain::actContentEditExecute() {
   const QString entry = EntrySectionName(before);
   const QString path = EntryFilePath(before);
 
-  TfrmDLGNewEditor editor(FVariant, this);
-  editor.setWindowTitle(EditorCaption(FVariant, before));
+  TfrmDLGNewEditor editor(variant, window.DialogParent());
+  editor.setWindowTitle(EditorCaption(variant, before));
   editor.FEntryFile = path;
-  if (FVariant.PicturePreview) {
+  if (variant.PicturePreview) {
     if (IsExistingFile(path)) {
       editor.SetPicture(LoadPictureOrEmpty(path));
     } else {
-      ShowWarning(FVariant.Title, QStringLiteral("That file is missing!"));
+      ShowWarning(variant.Title, QStringLiteral("That file is missing!"));
     }
   }
 
@@ -71,10 +70,10 @@ void TfrmMain::actContentEditExecute() {
   const QString rating = before.Rating().trimmed();
   values.Rating = rating.toInt();  // empty or not a whole number: 0
   values.Tags = CommaPieces(before.Tags());
-  values.TagCloud = Document().TagCloud();
-  values.GlobalTags = FGlobalTags;
+  values.TagCloud = document.TagCloud();
+  values.GlobalTags = globalTags;
   int orientation = -1;
-  if (!Document().FileName().isEmpty()) {
+  if (!document.FileName().isEmpty()) {
     TCollectionIni& ini = file.File();
     values.GUID = ini.ReadString(entry, ckey::kGUID, QString());
     if (values.GUID.isEmpty()) {
@@ -89,49 +88,48 @@ void TfrmMain::actContentEditExecute() {
   values.Orientation = orientation == -1 ? 0 : orientation;
   editor.SetValues(values);
   if (orientation == -1) editor.btnGetOrientationClick();
-  editor.SetGlobalTagsCommand([this, &editor] {
-    TCommandContext context(*this);
+  editor.SetGlobalTagsCommand([&context, &editor, &globalTags] {
     actApplicationTagsExecute(context);
-    editor.SetGlobalTags(FGlobalTags);
+    editor.SetGlobalTags(globalTags);
   });
 
   const bool accepted = editor.exec() == QDialog::Accepted;
   // The timers ran while the editor was open: find the row again by its entry.
-  index = FindEntryRow(view, section, guid);
+  index = window.RowOfEntry(view, section, guid);
   if (index < 0) return;
   TListItem& row = view->Items()[index];
   if (accepted) {
     const TEntryEditorValues edited = editor.Values();
-    SetSubItem(row, entryrow::kCaption, edited.Caption);
-    SetSubItem(row, entryrow::kPublisher, edited.Publisher);
-    SetSubItem(row, entryrow::kDescription, edited.Description);
-    SetSubItem(row, entryrow::kRating, QString::number(edited.Rating));
+    row.SetEntryCaption(edited.Caption);
+    row.SetPublisher(edited.Publisher);
+    row.SetDescription(edited.Description);
+    row.SetRating(QString::number(edited.Rating));
     // The stored tags text ends with "," whenever there is a tag.
     QString tags;
-    QStringList tagCloud = Document().TagCloud();
+    QStringList tagCloud = document.TagCloud();
     TListCollector cloud(tagCloud);
     for (const QString& tag : edited.Tags) {
       cloud.Add(tag, true);
       tags += tag + QLatin1Char(',');
     }
-    Document().SetTagCloud(tagCloud);
-    SetSubItem(row, entryrow::kTags, tags);
-    if (!Document().FileName().isEmpty()) {
+    document.SetTagCloud(tagCloud);
+    row.SetTags(tags);
+    if (!document.FileName().isEmpty()) {
       TCollectionIni& ini = file.File();
-      ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
+      ini.WriteNumberedList(ckey::kTagCloud, document.TagCloud());
       WriteEntryExtras(ini, entry, edited);
     }
-    TListCollector global(FGlobalTags);
-    for (const QString& tag : Document().TagCloud())
+    TListCollector global(globalTags);
+    for (const QString& tag : document.TagCloud())
       if (!TrimControl(tag).isEmpty()) global.Add(tag, true);
     // The row reaches its entry section and its twins in the other views.
-    PropagateRow(view, index);
-    FCurrentItemIndex = -1;
-    ShowInQuickEditor();
+    window.PropagateRow(view, index);
+    window.ForgetCurrentItem();
+    window.ShowInQuickEditor();
   } else {
     // Cancel changes nothing, yet the row is written once as it stands.
-    SaveEntry(section, row);
+    window.SaveEntry(section, row);
   }
-  FCurrentItemIndex = -1;
-  AutoRebuildFilter();
+  window.ForgetCurrentItem();
+  window.AutoRebuildFilter();
 }

@@ -6,25 +6,24 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSet>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <optional>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/fileplace.h"
+#include "catalogue/content/file_place.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/content/handlers.h"
 #include "catalogue/views/entryrows.h"
+#include "collection/variant.h"
 #include "collection/archiveformat.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/boxes/replacebox.h"
 #include "shared/fileutils.h"
-#include "shared/listfile.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "shared/ziputils.h"
@@ -46,18 +45,19 @@ const TRemoveTexts kClearTexts = {"This action can only be executed while browsi
 
 
 // Delete (the selected rows) and Clear (every row) of the section view.
-void RemoveEntries(TfrmMain& form, bool all) {
+void RemoveEntries(TCommandContext& context, bool all) {
+  TWindowServices& form = context.Window();
   const TRemoveTexts& texts = all ? kClearTexts : kDeleteTexts;
-  const QString& title = form.FVariant.Title;
-  if (form.nbList->currentIndex() != 0) return ShowWarning(title, QString::fromUtf8(texts.notHere));
-  if (form.Document().FileName().isEmpty())
+  const QString& title = form.ProgramVariant().Title;
+  if (form.CurrentListView() != form.SectionView()) return ShowWarning(title, QString::fromUtf8(texts.notHere));
+  if (context.Document().FileName().isEmpty())
     return ShowWarning(title, QStringLiteral("Must have an active filename!"));
   // The rows in the section view are those of the section loaded last, whatever the tree's
   // selection says now: that section is the one whose entries are removed and written back.
-  if (!form.SelectedSectionNode() || !form.FCurrentSection)
+  if (!form.SelectedSectionNode() || !form.SectionViewNode())
     return ShowWarning(title, QStringLiteral("No active section selected!"));
-  form.pcProject->setCurrentIndex(0);
-  TEntryListView* view = form.lvContents;
+  form.ShowCollectionPage();
+  TEntryListView* view = form.SectionView();
   TListItems& rows = view->Items();
   const int count = all ? rows.Count() : view->SelCount();
   if (Ask(QString::fromUtf8(texts.question) + FormatThousands(count) +
@@ -66,15 +66,15 @@ void RemoveEntries(TfrmMain& form, bool all) {
   const bool fromDisk = Ask(QString::fromUtf8(texts.diskQuestion)) == 6;
   std::optional<TBusyScope> busy;
   if (all) busy.emplace(form);
-  const QString section = form.FCurrentSection->text(0);
+  const QString section = form.SectionViewNode()->text(0);
   int kept = 0;
   // The other views lose their rows of these entries first: a row left there of an entry
   // already erased would let the quick editor write it back while the loop below runs.
   QSet<QString> guids;
   for (int i = 0; i < rows.Count(); ++i)
     if (all || view->Selected(i)) guids.insert(AsciiUpper(SubItem(rows[i], entryrow::kGUID)));
-  RemoveEntryRows(form.lvAll, section, guids);
-  RemoveEntryRows(form.lvFiltered, section, guids);
+  RemoveEntryRows(form.AllView(), section, guids);
+  RemoveEntryRows(form.FilteredView(), section, guids);
   TLongRun run(form, TLongRun::kEntries | TLongRun::kKeepStop);
   {
     TCollectionScope file(form);
@@ -95,7 +95,7 @@ void RemoveEntries(TfrmMain& form, bool all) {
       run.Tick();
     }
   }
-  form.FCurrentItemIndex = -1;
+  form.ForgetCurrentItem();
   form.SaveSectionEntries(section);
   run.Reset();
   form.AutoRebuildFilter();
@@ -105,16 +105,17 @@ void RemoveEntries(TfrmMain& form, bool all) {
 }
 
 // Copy To and Move To: the folder chosen, then each selected row's file copied or moved there.
-void CopyOrMoveSelected(TfrmMain& form, bool move) {
-  form.CreateFileDialogs();
-  form.dlgDir->setWindowTitle(QStringLiteral("Select Destination Directory"));
-  const QString start = form.Document().FileName().isEmpty()
-                            ? form.FLastImportDir
-                            : AppendBackslash(QFileInfo(form.Document().FileName()).absolutePath());
-  if (!RunFileDialog(form.dlgDir, start)) return;
-  const QString folder = AppendBackslash(form.dlgDir->selectedFiles().first());
-  form.FLastImportDir = folder;
-  TLongRun run(form);
+void CopyOrMoveSelected(TCommandContext& context, bool move) {
+  TWindowServices& form = context.Window();
+  QFileDialog* dlgDir = form.FolderDialog();
+  dlgDir->setWindowTitle(QStringLiteral("Select Destination Directory"));
+  const QString start = context.Document().FileName().isEmpty()
+                            ? form.LastImportFolder()
+                            : AppendBackslash(QFileInfo(context.Document().FileName()).absolutePath());
+  if (!RunFileDialog(dlgDir, start)) return;
+  const QString folder = AppendBackslash(dlgDir->selectedFiles().first());
+  form.LastImportFolder() = folder;
+  TLongRun run(context);
   TEntryListView* view = form.CurrentListView();
   TListItems& rows = view->Items();
   TCollectionScope file(form);
@@ -154,8 +155,8 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
   }
   run.Reset();
   if (move) {
-    form.Document().NoteEntryChanged();
-    form.tvSectionsClick();
+    context.Document().NoteEntryChanged();
+    form.ClickSelectedSection();
   }
   // Without this the user cannot tell a folder that refused the files from one that took them.
   if (failed > 0)
@@ -167,28 +168,30 @@ void CopyOrMoveSelected(TfrmMain& form, bool move) {
 
 }  // namespace
 
-void TfrmMain::actContentDeleteExecute() { RemoveEntries(*this, false); }
+void actContentDeleteExecute(TCommandContext& context) { RemoveEntries(context, false); }
 
-void TfrmMain::actContentClearExecute() { RemoveEntries(*this, true); }
+void actContentClearExecute(TCommandContext& context) { RemoveEntries(context, true); }
 
-void TfrmMain::actContentCopyFilenameExecute() {
-  TEntryListView* view = CurrentListView();
-  const int index = SelectedRow(view);
+void actContentCopyFilenameExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TEntryListView* view = window.CurrentListView();
+  const int index = window.SelectedRowOf(view);
   if (index < 0) return;
   const QString path = EntryFilePath(view->Items()[index]);
   QApplication::clipboard()->setText(path);
-  SetStatus(path + QStringLiteral(" - Copied to clipboard!"));
+  window.SetStatus(path + QStringLiteral(" - Copied to clipboard!"));
 }
 
-void TfrmMain::actContentCopyToExecute() { CopyOrMoveSelected(*this, false); }
+void actContentCopyToExecute(TCommandContext& context) { CopyOrMoveSelected(context, false); }
 
-void TfrmMain::actContentMoveToExecute() { CopyOrMoveSelected(*this, true); }
+void actContentMoveToExecute(TCommandContext& context) { CopyOrMoveSelected(context, true); }
 
-void TfrmMain::actContentZipToExecute() {
-  TBusyScope busy(*this);
+void actContentZipToExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TBusyScope busy(window);
   QStringList files;
-  TLongRun run(*this);
-  TEntryListView* view = CurrentListView();
+  TLongRun run(context);
+  TEntryListView* view = window.CurrentListView();
   const TListItems& rows = view->Items();
   run.SetCount(rows.Count());
   for (int i = 0; i < rows.Count(); ++i) {
@@ -201,17 +204,17 @@ void TfrmMain::actContentZipToExecute() {
   run.Reset();
   if (run.Stopped()) return;
 
-  QFileDialog dlgExport(this, QStringLiteral("Export selected to a ZIP file..."));
+  QFileDialog dlgExport(window.DialogParent(), QStringLiteral("Export selected to a ZIP file..."));
   dlgExport.setObjectName(QStringLiteral("dlgExport"));
   dlgExport.setOption(QFileDialog::DontUseNativeDialog);
   dlgExport.setAcceptMode(QFileDialog::AcceptSave);
   dlgExport.setFileMode(QFileDialog::AnyFile);
   dlgExport.setDefaultSuffix(QStringLiteral("zip"));
   dlgExport.setNameFilter(QStringLiteral("Zip Files (*.zip)"));
-  const QTreeWidgetItem* shown = SelectedSectionNode();
+  const QTreeWidgetItem* shown = window.SelectedSectionNode();
   // A section name may hold a "/", which would point the proposal into a folder.
   const QString proposed = shown ? SafeMemberName(shown->text(0)) + QStringLiteral(".zip") : QString();
-  const QString base = Document().FileName().isEmpty() ? FLastImportDir : CollectionFolder();
+  const QString base = context.Document().FileName().isEmpty() ? window.LastImportFolder() : window.CollectionFolder();
   if (!RunFileDialog(&dlgExport, base, QString(), proposed)) return;
   const QString zipName = dlgExport.selectedFiles().first();
 
@@ -233,45 +236,12 @@ void TfrmMain::actContentZipToExecute() {
   }
   if (created) {
     const QString text = QStringLiteral("Zip File Created @ ") + zipName;
-    SetStatus(text);
-    QMessageBox::information(this, FVariant.FormCaption, text);
+    window.SetStatus(text);
+    QMessageBox::information(window.DialogParent(), window.ProgramVariant().FormCaption, text);
     run.RunLoop();
   } else {
-    ShowWarning(FVariant.Title, zipName + QStringLiteral(" -  was not created!"));
+    ShowWarning(window.ProgramVariant().Title, zipName + QStringLiteral(" -  was not created!"));
   }
 }
 
-void TfrmMain::actContentSaveAsQVListExecute() { ExportSelectedList(QString()); }
-
-QString TfrmMain::ExportSelectedList(const QString& folder) {
-  TEntryListView* view = CurrentListView();
-  if (view->SelCount() == 0) {
-    SetStatus(QStringLiteral("No entries selected, nothing was exported."));
-    return QString();
-  }
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
-    return QString();
-  }
-  if (!SelectedSectionNode()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active section selected!"));
-    return QString();
-  }
-  if (!CheckModifiedSave()) return QString();
-  QFileDialog dlgExportQVList(this, FVariant.ExportListTitle);
-  dlgExportQVList.setObjectName(QStringLiteral("dlgExportQVList"));
-  dlgExportQVList.setOption(QFileDialog::DontUseNativeDialog);
-  dlgExportQVList.setAcceptMode(QFileDialog::AcceptSave);
-  dlgExportQVList.setFileMode(QFileDialog::AnyFile);
-  dlgExportQVList.setNameFilter(FVariant.ExportListFilter);
-  QString suffix = FVariant.ExportListDefaultExt;
-  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  dlgExportQVList.setDefaultSuffix(suffix);
-  if (!RunFileDialog(&dlgExportQVList, folder)) return QString();
-  const QString listFile = dlgExportQVList.selectedFiles().first();
-  QStringList paths;
-  for (int i : view->SelectedRows()) paths << EntryFilePath(view->Items()[i]);
-  SaveListFile(listFile, paths);
-  SetStatus(FVariant.ListExportStatus + listFile + QLatin1Char(')'));
-  return listFile;
-}
+void actContentSaveAsQVListExecute(TCommandContext& context) { context.Window().ExportSelectedAsList(); }

@@ -8,11 +8,14 @@
 #include <optional>
 
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/fileplace.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/content/file_place.h"
+#include "catalogue/content/handlers.h"
 #include "catalogue/content/token_masks.h"
 #include "catalogue/content/views_update.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "collection/variant.h"
 #include "dialogs/dlgrename.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
@@ -93,8 +96,8 @@ class TRenameOutcome {
 // they are formatted again only when the second changes, not once per row.
 class TMaskFacts {
  public:
-  explicit TMaskFacts(const TfrmMain& form) {
-    const QTreeWidgetItem* shown = form.SelectedSectionNode();
+  explicit TMaskFacts(const TWindowServices& window) {
+    const QTreeWidgetItem* shown = window.SelectedSectionNode();
     FContext.Section = shown ? shown->text(0) : QStringLiteral("Unknown");
   }
   const TMaskContext& For(int index) {
@@ -114,20 +117,22 @@ class TMaskFacts {
   qint64 FSecond = -1;
 };
 
-void TfrmMain::actContentRenameToExecute() {
-  TLongRun run(*this);
-  const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
-  const std::optional<QString> mask = AskForMask(this, history, QString());
+void actContentRenameToExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TLongRun run(context);
+  const QString& settingsFile = window.Options().SettingsFile;
+  const QStringList history = ReadMaskHistory(settingsFile);
+  const std::optional<QString> mask = AskForMask(window.DialogParent(), history, QString());
   if (mask && mask->isEmpty()) {
     // Every file would be named by its extension alone, a hidden file: nothing is renamed.
-    ShowWarning(FVariant.Title, QStringLiteral("The file mask is empty, no file was renamed."));
+    ShowWarning(window.ProgramVariant().Title, QStringLiteral("The file mask is empty, no file was renamed."));
   } else if (mask) {
-    TEntryListView* view = CurrentListView();
+    TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
-    TCollectionScope file(*this);
+    TCollectionScope file(window);
     run.SetCount(items.Count());
-    std::optional<TViewsUpdate> update(std::in_place, *this);
-    TMaskFacts facts(*this);
+    std::optional<TViewsUpdate> update(std::in_place, window);
+    TMaskFacts facts(window);
     TRenameOutcome outcome;
     for (int i = 0; i < items.Count(); ++i) {
       if (view->Selected(i)) {
@@ -146,7 +151,7 @@ void TfrmMain::actContentRenameToExecute() {
           row.SetFileName(name);
           run.Status(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
                      QLatin1Char(']'));
-          PropagateRow(view, i);
+          window.PropagateRow(view, i);
         } else {
           run.Status(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
         }
@@ -156,51 +161,53 @@ void TfrmMain::actContentRenameToExecute() {
       if (run.Stopped()) break;
     }
     update.reset();
-    WriteMaskHistory(FOptions.SettingsFile, history, *mask);
-    Document().NoteEntryChanged();
+    WriteMaskHistory(settingsFile, history, *mask);
+    context.Document().NoteEntryChanged();
     run.Reset();
     // Each renamed row reached its entry and its copies in the other views as it went, so the
     // section is not read in again. An edit waiting in the quick editor is written, as leaving
     // the section would, and the editor lets go of a row whose file now has another name.
-    WriteBackQuickEditor();
-    ClearQuickEditor();
-    FCurrentItemIndex = -1;
+    window.WriteBackQuickEditor();
+    window.ClearQuickEditor();
+    window.ForgetCurrentItem();
     run.Status(outcome.Summary());
   }
   // The filter tree lists no file names: a rename leaves it as it stands.
 }
 
-void TfrmMain::actContentSetCaptionExecute() {
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
-  const QStringList history = ReadMaskHistory(FOptions.SettingsFile);
+void actContentSetCaptionExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
+  const QString& settingsFile = window.Options().SettingsFile;
+  const QStringList history = ReadMaskHistory(settingsFile);
   const std::optional<QString> mask =
-      AskForMask(this, history, QStringLiteral("Change Caption with Mask"));
+      AskForMask(window.DialogParent(), history, QStringLiteral("Change Caption with Mask"));
   if (mask) {
-    TEntryListView* view = CurrentListView();
+    TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
-    TCollectionScope file(*this);
+    TCollectionScope file(window);
     run.SetCount(items.Count());
-    TMaskFacts facts(*this);
+    TMaskFacts facts(window);
     for (int i : view->SelectedRows()) {
       TListItem& row = items[i];
       const QString caption = ExpandTokenMask(*mask, row, facts.For(i));
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
       row.SetEntryCaption(caption);
       // The row's own section and GUID name its entry, whichever view it is in.
-      PropagateRow(view, i);
+      window.PropagateRow(view, i);
       run.Show(i);
       run.Pace();
       run.Tick();
     }
-    WriteMaskHistory(FOptions.SettingsFile, history, *mask);
-    Document().NoteEntryChanged();
+    WriteMaskHistory(settingsFile, history, *mask);
+    context.Document().NoteEntryChanged();
     run.Reset();
-    FCurrentItemIndex = -1;
+    window.ForgetCurrentItem();
     // The section view's rows are those of the section loaded, which the tree's selection need
     // not name any more.
-    if (FCurrentSection) SaveSectionEntries(FCurrentSection->text(0));
-    SetStatus(QString());
+    if (QTreeWidgetItem* loaded = window.SectionViewNode()) window.SaveSectionEntries(loaded->text(0));
+    window.SetStatus(QString());
   }
   run.Reset();
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }

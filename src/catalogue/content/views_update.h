@@ -3,12 +3,13 @@
 // would measure the row's numeric cells and repaint it, once per view the row reaches. The views
 // are brought up to date once, when the scope ends.
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/windowservices.h"
 #include "widgets/entrylist.h"
 
 class TViewsUpdate {
  public:
-  explicit TViewsUpdate(TfrmMain& form) : FViews{form.lvContents, form.lvFiltered, form.lvAll} {
+  explicit TViewsUpdate(TWindowServices& window)
+      : FViews{window.SectionView(), window.FilteredView(), window.AllView()} {
     for (TEntryListView* view : FViews)
       if (view) view->Items().BeginUpdate();
   }

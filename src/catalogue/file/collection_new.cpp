@@ -67,7 +67,7 @@ void ResetForNewCollection(TCommandContext& context) {
 
 QString NewCollectionFolder(TCommandContext& context) {
   const QString documents = AppendBackslash(context.Window().Options().DefaultDocDir);
-  return QFileInfo(documents).isDir() ? documents : context.Window().CollectionDialogsFolder();
+  return QFileInfo(documents).isDir() ? documents : context.Window().LastCollectionFolder();
 }
 
 void WriteCreationKeys(TCommandContext& context, TCollectionIni& ini, const QStringList* sections) {

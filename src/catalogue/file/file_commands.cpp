@@ -34,7 +34,7 @@ void actFileExternalNewExecute(TCommandContext& context) {
   if (!AskBeforeNewCollection(context)) return;
   // The name first: cancelling the dialog leaves the open collection as it is.
   QFileDialog* dlgSave = window.CollectionSaveDialog();
-  if (!RunFileDialog(dlgSave, NewCollectionFolder(context), window.CollectionDialogsFolder())) return;
+  if (!RunFileDialog(dlgSave, NewCollectionFolder(context), window.LastCollectionFolder())) return;
   const QString target = NewCollectionPath(dlgSave->selectedFiles().first(),
                                            QDir(dlgSave->directory()).absolutePath(),
                                            window.ProgramVariant().CollectionDefaultExt);
@@ -54,7 +54,7 @@ void actFileOpenExecute(TCommandContext& context) {
   window.ShowCollectionPage();
   QFileDialog* dlgOpen = window.CollectionOpenDialog();
   const QString documents = AppendBackslash(window.Options().DefaultDocDir);
-  if (RunFileDialog(dlgOpen, documents, window.CollectionDialogsFolder()))
+  if (RunFileDialog(dlgOpen, documents, window.LastCollectionFolder()))
     window.OpenCollection(dlgOpen->selectedFiles().first());
 }
 
@@ -75,7 +75,7 @@ void actFileSaveAsExecute(TCommandContext& context) {
   window.ShowCollectionPage();
   QFileDialog* dlgSave = window.CollectionSaveDialog();
   const QString documents = AppendBackslash(window.Options().DefaultDocDir);
-  if (!RunFileDialog(dlgSave, documents, window.CollectionDialogsFolder())) return;
+  if (!RunFileDialog(dlgSave, documents, window.LastCollectionFolder())) return;
   const QString target = dlgSave->selectedFiles().first();
   TBusyScope busy(window);
   // The sections that are not shown live only in the open file, so it is copied first; onto
@@ -85,7 +85,7 @@ void actFileSaveAsExecute(TCommandContext& context) {
   file.Holder().Flush();
   const bool copying = !document.FileName().isEmpty() && QFileInfo::exists(document.FileName()) &&
                        !SameFile(document.FileName(), target);
-  const QString oldFolder = window.OpenCollectionFolder();
+  const QString oldFolder = window.CollectionFolder();
   if (copying) {
     const QString error = CopyFileKeepingTime(document.FileName(), target);
     if (!error.isEmpty()) {
@@ -101,7 +101,7 @@ void actFileSaveAsExecute(TCommandContext& context) {
     QStringList sections;
     const QTreeWidget* tree = window.SectionTree();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) sections << tree->topLevelItem(i)->text(0);
-    RebaseEntryPaths(file.File(), sections, oldFolder, window.OpenCollectionFolder(),
+    RebaseEntryPaths(file.File(), sections, oldFolder, window.CollectionFolder(),
                      window.Options().SaveRelative);
   }
   window.SaveCollectionTo(target);

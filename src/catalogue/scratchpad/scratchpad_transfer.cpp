@@ -9,7 +9,7 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/file/filedialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/scratchpad/handlers.h"
@@ -58,7 +58,9 @@ void actScratchPadAssignToContentExecute(TCommandContext& context) {
     const QStringList files = window.ScratchPad();
     TAddTally tally;
     // The count said is what was added; the paths that were not are named by reason.
-    added = window.AddFilesToShownSection(files, QStringLiteral(") Item ["), false, &tally);
+    // The time estimate starts afresh rather than from the last add of another command.
+    window.LastAddTime() = 0;
+    added = window.RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
     run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
     if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
         ChangeScratchPad(window, ClearScratchPad))

@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/entryrows.h"

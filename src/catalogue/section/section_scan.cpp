@@ -5,8 +5,8 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/addloop.h"
-#include "catalogue/content/factsahead.h"
+#include "catalogue/content/add_loop.h"
+#include "catalogue/content/facts_ahead.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "shared/boxes/boxes.h"

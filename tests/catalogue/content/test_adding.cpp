@@ -11,7 +11,8 @@
 #include <sys/stat.h>
 
 #include "catalogue/window_fixture.h"
-#include "catalogue/content/addloop.h"
+#include "support/commands.h"
+#include "catalogue/content/add_loop.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
 #include "shared/textutils.h"
@@ -177,7 +178,7 @@ TEST_F(Adding, AddCommandAddsTheChosenFiles) {
   Form->action("actSettingsToggleAutoFilter")->setChecked(false);
   // The last answer declines the offer to show the new rows.
   AnswerChain answers({Choose(files), No()});
-  Form->actContentAddExecute();
+  testsupport::RunNamedCommand(*Form, "actContentAdd");
   EXPECT_GE(answers.answered(), 1);
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
   EXPECT_EQ(Form->lvFiltered->Items().Count(), 2);  // the rows just added
@@ -190,7 +191,7 @@ TEST_F(Adding, AddCommandAddsTheChosenFiles) {
 TEST_F(Adding, AddCommandWarnsWithoutSection) {
   QString text;
   AnswerChain answers({Warning(&text)});
-  Form->actContentAddExecute();
+  testsupport::RunNamedCommand(*Form, "actContentAdd");
   EXPECT_EQ(text, QString("Please select a section to work on first!"));
 }
 
@@ -205,7 +206,7 @@ TEST_F(Adding, AddDirectoryRecursesOnYesAndSetsModified) {
     ClickSection(recurse ? "Beta" : "Alpha");
     Form->Document().MarkUnmodified();
     AnswerChain answers({Choose({root}), recurse ? Yes() : No(), No()});
-    Form->actContentAddDirectoryExecute();
+    testsupport::RunNamedCommand(*Form, "actContentAddDirectory");
     EXPECT_GE(answers.answered(), 2);
     QStringList names = Captions(Form->lvContents);
     names.sort();
@@ -245,7 +246,7 @@ TEST_F(Adding, AddDirectoryReportsWhatItAddedAndMarksModifiedOnlyThen) {
     Form->Document().MarkUnmodified();
     // The offer to show the new rows is answered No when it comes, and counted.
     AnswerChain answers({Choose({root}), run.recurse, No()}, {10000, 10000, 1000});
-    Form->actContentAddDirectoryExecute();
+    testsupport::RunNamedCommand(*Form, "actContentAddDirectory");
     EXPECT_EQ(Form->lvContents->Items().Count(), run.rows);
     EXPECT_EQ(Form->StatusText(), run.status);
     EXPECT_EQ(Form->Document().Modified(), run.modified);
@@ -270,7 +271,7 @@ TEST_F(Adding, AddDirectoryNamesTheFilesWhoseNamesCannotBeStored) {
   ClickSection("Alpha");
   QString warning;
   AnswerChain answers({Choose({root}), No(), Warning(&warning), No()}, {10000, 10000, 10000, 1000});
-  Form->actContentAddDirectoryExecute();
+  testsupport::RunNamedCommand(*Form, "actContentAddDirectory");
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"good.png"});
   EXPECT_EQ(Form->StatusText(), "1" + Form->variant().StatusFolderAdded +
                                     " Skipped: 2 with a name that cannot be stored.");
@@ -289,9 +290,9 @@ TEST_F(Adding, NewlyAddedIsOfferedOnlyForWhatTheCommandAdded) {
     std::function<void()> command;
     Answer dialog;
   } cases[] = {
-      {"Add cancelled", [this] { Form->actContentAddExecute(); }, Cancel()},
-      {"Add Directory cancelled", [this] { Form->actContentAddDirectoryExecute(); }, Cancel()},
-      {"Add of a file already there", [this] { Form->actContentAddExecute(); },
+      {"Add cancelled", [this] { testsupport::RunNamedCommand(*Form, "actContentAdd"); }, Cancel()},
+      {"Add Directory cancelled", [this] { testsupport::RunNamedCommand(*Form, "actContentAddDirectory"); }, Cancel()},
+      {"Add of a file already there", [this] { testsupport::RunNamedCommand(*Form, "actContentAdd"); },
        Choose({present})},
   };
   for (const auto& c : cases) {
@@ -321,7 +322,7 @@ TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
   WriteBytes(list, (good + "\r\n" + other + " \r\n\r\n" + Pics + "/missing.png\n" + good).toUtf8());
   ClickSection("Alpha");
   AnswerChain answers({Choose({list})});
-  Form->actContentImportFromQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actContentImportFromQVList");
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"good.png"});
   EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->FLastImportDir, Dir);
@@ -375,7 +376,7 @@ TEST_F(Adding, ImportFromAListThatCannotBeReadSaysSoAndAddsNothing) {
   Form->Document().MarkUnmodified();
   QString text;
   AnswerChain answers({Choose({fifo}), Warning(&text)});
-  Form->actContentImportFromQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actContentImportFromQVList");
   EXPECT_EQ(text, "\"" + fifo + "\" is not a regular file.");
   EXPECT_TRUE(Captions(Form->lvContents).isEmpty());
   EXPECT_FALSE(Form->Document().Modified());
@@ -396,7 +397,7 @@ TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection
   WriteBytes(list, (imported + "\r\n").toUtf8());
   {
     AnswerChain answers({Choose({list})});
-    Form->actContentImportFromQVListExecute();
+    testsupport::RunNamedCommand(*Form, "actContentImportFromQVList");
   }
   EXPECT_EQ(Form->FCurrentSection, Form->FindSectionNode("Beta"));
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"beta.png"});
@@ -409,7 +410,7 @@ TEST_F(Adding, CommandsWorkOnTheSelectedSectionAfterTheKeyboardMovedTheSelection
   {
     QString text;
     AnswerChain answers({Yes(), Warning(&text)});
-    Form->actContentCheckExistsExecute();
+    testsupport::RunNamedCommand(*Form, "actContentCheckExists");
     EXPECT_EQ(text, QString("1 - Items have been removed and erased from the collection!"));
   }
   TBigIniFile ini(FileName);
@@ -431,7 +432,7 @@ TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
 
   {
     AnswerChain answers({No()});
-    Form->actContentCheckExistsExecute();
+    testsupport::RunNamedCommand(*Form, "actContentCheckExists");
   }
   EXPECT_EQ(Form->lvContents->Items().Count(), 2);
 
@@ -440,7 +441,7 @@ TEST_F(Adding, CheckContentExistsErasesMissingEntriesOnlyOnYes) {
     if (Form->lvContents->Items()[i].FileName() == "gone.png") goneGuid = Form->lvContents->Items()[i].SubItems[12];
   QString text;
   AnswerChain answers({Yes(), Warning(&text)});
-  Form->actContentCheckExistsExecute();
+  testsupport::RunNamedCommand(*Form, "actContentCheckExists");
   EXPECT_EQ(text, QString("1 - Items have been removed and erased from the collection!"));
   EXPECT_EQ(Captions(Form->lvContents), QStringList{"keep.png"});
   EXPECT_EQ(Captions(Form->lvAll), QStringList{"keep.png"});
@@ -456,7 +457,7 @@ TEST_F(Adding, CheckContentExistsOnlyInTheSectionView) {
   Form->nbList->setCurrentIndex(2);
   QString text;
   AnswerChain answers({Warning(&text)});
-  Form->actContentCheckExistsExecute();
+  testsupport::RunNamedCommand(*Form, "actContentCheckExists");
   EXPECT_EQ(text, QString("This action can only be executed while browsing a section!"));
 }
 

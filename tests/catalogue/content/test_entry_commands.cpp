@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 #include "dialogs/dlgtags.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
@@ -49,7 +50,7 @@ TEST_F(EntryCommands, SetFieldsWritesOnlyTheTickedFieldsOfTheSelectedEntries) {
     setField(dialog, "txtKeywords", "kw");
     clickButton(dialog, "btnOK");
   });
-  Form->actContentSetFieldsExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSetFields");
   ASSERT_TRUE(answer.answered());
   EXPECT_EQ(Key("Trips", kDuneGuid, "Keywords"), QString("kw"));
   EXPECT_EQ(Key("Trips", kDuneGuid, "Publisher"), QString("Me"));
@@ -69,7 +70,7 @@ TEST_F(EntryCommands, SetFieldsFromTheAllViewWritesEachEntryIntoItsOwnSection) {
     setField(dialog, "txtSubject", "Star");
     clickButton(dialog, "btnOK");
   });
-  Form->actContentSetFieldsExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSetFields");
   for (const auto& [section, guid] : {std::pair{"Trips", kDuneGuid}, std::pair{"Home", kCatGuid}}) {
     EXPECT_EQ(Key(section, guid, "Publisher"), QString("Pub")) << section;
     EXPECT_EQ(Key(section, guid, "Featured"), QString("Star")) << section;
@@ -109,7 +110,7 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
                          },
                          c.overwrite ? Yes() : No()});
     Form->Document().MarkUnmodified();
-    Form->actContentSetTagsExecute();
+    testsupport::RunNamedCommand(*Form, "actContentSetTags");
     EXPECT_EQ(answers.answered(), 2);
     EXPECT_EQ(Key("Trips", kDuneGuid, "Tags"), QString(c.dune)) << c.overwrite;
     EXPECT_EQ(Key("Trips", kGoneGuid, "Tags"), QString(c.gone)) << c.overwrite;
@@ -127,7 +128,7 @@ TEST_F(EntryCommands, SetTagsFromTheFilteredViewReachesTheSectionViewTwin) {
                          clickButton(dialog, "btnOK");
                        },
                        Yes()});
-  Form->actContentSetTagsExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSetTags");
   for (TEntryListView* view : {Form->lvFiltered, Form->lvAll, Form->lvContents})
     EXPECT_EQ(Row(view, kDuneGuid).SubItems[7], QString("Z"));
   EXPECT_EQ(Row(Form->lvAll, kCatGuid).SubItems[7], QString("Z"));
@@ -137,10 +138,9 @@ TEST_F(EntryCommands, SetTagsFromTheFilteredViewReachesTheSectionViewTwin) {
 TEST_F(EntryCommands, CancelChangesNoRow) {
   Select(0, {kDuneGuid});
   const QByteArray before = ReadBytes(FileName);
-  for (auto run : {&TfrmMain::actContentSetFieldsExecute, &TfrmMain::actContentSetTagsExecute,
-                   &TfrmMain::actContentSetStyleExecute}) {
+  for (auto run : {"actContentSetFields", "actContentSetTags", "actContentSetStyle"}) {
     ModalAnswer cancel([](QWidget* dialog) { clickButton(dialog, "btnCancel"); });
-    (Form.get()->*run)();
+    testsupport::RunNamedCommand(*Form, run);
     EXPECT_TRUE(cancel.answered());
   }
   EXPECT_EQ(ReadBytes(FileName), before);
@@ -150,7 +150,7 @@ TEST_F(EntryCommands, CancelChangesNoRow) {
 TEST_F(EntryCommands, StyleIsSetAndClearedOnTheSelectedRows) {
   Select(0, {kDuneGuid});
   ModalAnswer ok([](QWidget* dialog) { clickButton(dialog, "btnOK"); });
-  Form->actContentSetStyleExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSetStyle");
   ASSERT_TRUE(ok.answered());
   EXPECT_EQ(Key("Trips", kDuneGuid, "ForeColor"), QString("clWindowText"));
   EXPECT_EQ(Key("Trips", kDuneGuid, "BackColor"), QString("clWindow"));
@@ -160,7 +160,7 @@ TEST_F(EntryCommands, StyleIsSetAndClearedOnTheSelectedRows) {
   row.SubItems[11] = "clBlue";
   for (int reply : {7, 6}) {
     QuestionAnswers answers({reply});
-    Form->actContentClearStyleExecute();
+    testsupport::RunNamedCommand(*Form, "actContentClearStyle");
     EXPECT_EQ(answers.Questions(), QStringList{"This will clear the set style(s), are you sure?"});
     EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[10], QString(reply == 7 ? "clRed" : "clWindowText"));
   }
@@ -172,9 +172,9 @@ TEST_F(EntryCommands, FavouriteTogglesBetweenTheTwoMarks) {
   Select(0, {kGoneGuid});
   TListItem& row = Form->lvContents->Items()[Form->lvContents->FirstSelected()];
   row.ImageIndex = 3;  // neither mark
-  Form->actContentFavExecute();
+  testsupport::RunNamedCommand(*Form, "actContentFav");
   EXPECT_EQ(Key("Trips", kGoneGuid, "Index"), QString("7"));
-  Form->actContentFavExecute();
+  testsupport::RunNamedCommand(*Form, "actContentFav");
   EXPECT_EQ(Key("Trips", kGoneGuid, "Index"), QString("1"));
   EXPECT_EQ(Row(Form->lvAll, kGoneGuid).ImageIndex, 1);
 }
@@ -187,7 +187,7 @@ TEST_F(EntryCommands, ScanPropertiesReadsExistingFilesAndSkipsMissingOnes) {
   dune.SetFileName("p.png");
   dune.SubItems[0] = Pics + "/";
   const TListItem goneBefore = Row(Form->lvContents, kGoneGuid);
-  Form->actContentScanPropertiesExecute();
+  testsupport::RunNamedCommand(*Form, "actContentScanProperties");
   const TListItem& scanned = Row(Form->lvContents, kDuneGuid);
   EXPECT_EQ(scanned.SubItems.mid(1, 4),
             (QStringList{FormatThousands(QFileInfo(picture).size()) + " bytes", "10px", "6px",

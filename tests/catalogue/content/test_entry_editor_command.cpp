@@ -19,6 +19,7 @@
 #include "dialogs/dlgneweditor.h"
 #include "dialogs/linememo.h"
 #include "shared/bigini.h"
+#include "support/commands.h"
 #include "support/replacecounter.h"
 #include "widgets/fitimage.h"
 #include "widgets/tagedit.h"
@@ -103,7 +104,7 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
       true));
   TReplaceCounter writes(Folder, QFileInfo(FileName).fileName());
   AnswerChain chain(answers);
-  Form->actContentEditExecute();
+  testsupport::RunNamedCommand(*Form, "actContentEdit");
   ASSERT_EQ(chain.answered(), int(answers.size()));
   EXPECT_EQ(writes.Count(), 1);
 
@@ -162,7 +163,7 @@ TEST_P(EntryEditorCommand, CancelChangesNothingButKeepsTheGuidMadeBeforeTheEdito
         editor->lbTags->clear();
       },
       false)});
-  Form->actContentEditExecute();
+  testsupport::RunNamedCommand(*Form, "actContentEdit");
   ASSERT_EQ(chain.answered(), 1);
   EXPECT_EQ(guidOnDisk, kDuneGuid) << "written before the editor showed";
   EXPECT_EQ(shownGuid, kDuneGuid);
@@ -181,7 +182,7 @@ TEST_P(EntryEditorCommand, AMissingFileIsReportedAndTheOrientationIsStoredAsShow
   std::vector<Answer> answers = Warnings(V().PicturePreview ? 2 : 1, &warnings);
   answers.push_back(Editor([](TfrmDLGNewEditor*) {}, true));
   AnswerChain chain(answers);
-  Form->actContentEditExecute();
+  testsupport::RunNamedCommand(*Form, "actContentEdit");
   ASSERT_EQ(chain.answered(), int(answers.size()));
   QStringList want = {"Pictavo: No Image Loaded, unable to calculate!"};
   if (V().PicturePreview) want.prepend(V().Title + ": That file is missing!");
@@ -210,7 +211,7 @@ TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntr
       },
       false));
   AnswerChain chain(answers);
-  Form->actContentEditExecute();
+  testsupport::RunNamedCommand(*Form, "actContentEdit");
   ASSERT_EQ(chain.answered(), int(answers.size()));
   EXPECT_TRUE(Form->FGlobalTags.contains("GLOBAL ONE"));
 }
@@ -218,7 +219,7 @@ TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntr
 TEST_P(EntryEditorCommand, NothingOpensWithoutASelectedRow) {
   Form->lvContents->ClearSelection();
   testsupport::ModalAnswer none([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }, 300);
-  Form->actContentEditExecute();
+  testsupport::RunNamedCommand(*Form, "actContentEdit");
   EXPECT_FALSE(none.answered());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 #include "shared/bigini.h"
 #include "shared/ziputils.h"
 
@@ -51,7 +52,7 @@ TEST_F(EntryFileCommands, DeleteRemovesTheSelectedEntriesAndKeepsTheirFiles) {
   Select({"dune.jpg", "gone.jpg"});
   const QString beachGuid = RowNamed(Form->lvContents, "beach.jpg").SubItems[12];
   QuestionAnswers answers({6, 7});
-  Form->actContentDeleteExecute();
+  testsupport::RunNamedCommand(*Form, "actContentDelete");
   ASSERT_EQ(answers.Questions().size(), 2);
   EXPECT_EQ(answers.Questions()[0], QString("This will remove [2] items, are you sure?"));
   EXPECT_TRUE(answers.Questions()[1].startsWith("Remove from disk as well?"));
@@ -67,7 +68,7 @@ TEST_F(EntryFileCommands, DeleteRemovesTheSelectedEntriesAndKeepsTheirFiles) {
 TEST_F(EntryFileCommands, DeleteToDiskUsesTheTrash) {
   Select({"dune.jpg"});
   QuestionAnswers answers({6, 6});
-  Form->actContentDeleteExecute();
+  testsupport::RunNamedCommand(*Form, "actContentDelete");
   EXPECT_FALSE(QFile::exists(Dune()));
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"beach.jpg", "gone.jpg"}));
   // The trash holds it: the user can take it back.
@@ -79,15 +80,15 @@ TEST_F(EntryFileCommands, DeleteToDiskUsesTheTrash) {
 TEST_F(EntryFileCommands, RemovingOnlyFromTheSectionViewWithAllItsPreconditions) {
   Form->nbList->setCurrentIndex(2);
   Select({"dune.jpg"});
-  for (auto run : {&TfrmMain::actContentDeleteExecute, &TfrmMain::actContentClearExecute}) {
+  for (auto run : {"actContentDelete", "actContentClear"}) {
     WarningWatch warnings;
-    (Form.get()->*run)();
+    testsupport::RunNamedCommand(*Form, run);
     EXPECT_EQ(warnings.Messages().size(), 1);
   }
   EXPECT_EQ(Form->lvAll->Items().Count(), 4);
   Form->nbList->setCurrentIndex(0);
   QuestionAnswers answers({6, 7});
-  Form->actContentClearExecute();
+  testsupport::RunNamedCommand(*Form, "actContentClear");
   EXPECT_EQ(answers.Questions(),
             (QStringList{"This will clear [3] items, are you sure?", "Remove from disk as well?"}));
   EXPECT_EQ(Form->lvContents->Items().Count(), 0);
@@ -102,7 +103,7 @@ TEST_F(EntryFileCommands, CopyFilenamePutsTheFullPathOnTheClipboard) {
   Select({"gone.jpg"});
   TListItem& row = Form->lvContents->Items()[Form->lvContents->FirstSelected()];
   row.SubItems[0] = "/some/folder";  // no trailing separator
-  Form->actContentCopyFilenameExecute();
+  testsupport::RunNamedCommand(*Form, "actContentCopyFilename");
   EXPECT_EQ(QApplication::clipboard()->text(), QString("/some/folder/gone.jpg"));
   EXPECT_EQ(Form->StatusText(), QString("/some/folder/gone.jpg - Copied to clipboard!"));
 }
@@ -116,7 +117,7 @@ TEST_F(EntryFileCommands, CopyToReplacesTheTargetOnYesAndNeverCopiesAFileOntoIts
                          question = box->findChild<QWidget*>("Memo1")->property("plainText").toString();
                          testsupport::clickButton(box, "BitBtn1");
                        }});
-  Form->actContentCopyToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentCopyTo");
   EXPECT_EQ(answers.answered(), 2);
   EXPECT_EQ(question, "The folder " + Elsewhere.chopped(1) +
                           " already holds a different file named beach.jpg.\nReplace it?");
@@ -125,7 +126,7 @@ TEST_F(EntryFileCommands, CopyToReplacesTheTargetOnYesAndNeverCopiesAFileOntoIts
   EXPECT_EQ(Form->FLastImportDir, Elsewhere);
 
   AnswerChain again({Choose({Folder})});
-  Form->actContentCopyToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentCopyTo");
   EXPECT_EQ(ReadBytes(Folder + "beach.jpg"), QByteArray("beach"));
 }
 
@@ -156,8 +157,8 @@ TEST_F(EntryFileCommands, CopyAndMoveAskBeforeReplacingADifferentFileOfTheSameNa
         else QTest::keyClick(box, Qt::Key_Escape);
       });
     AnswerChain chain(answers);
-    if (c.move) Form->actContentMoveToExecute();
-    else Form->actContentCopyToExecute();
+    if (c.move) testsupport::RunNamedCommand(*Form, "actContentMoveTo");
+    else testsupport::RunNamedCommand(*Form, "actContentCopyTo");
     EXPECT_EQ(chain.answered(), static_cast<int>(answers.size())) << c.what;
     EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray(c.dune)) << c.what;
     EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray(c.beach)) << c.what;
@@ -175,7 +176,7 @@ TEST_F(EntryFileCommands, CopyAndMoveAskBeforeReplacingADifferentFileOfTheSameNa
 TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {
   Select({"dune.jpg", "gone.jpg"});
   AnswerChain answers({Choose({Elsewhere})});
-  Form->actContentMoveToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentMoveTo");
   EXPECT_FALSE(QFile::exists(Dune()));
   EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray("dune"));
   EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[0], Elsewhere);
@@ -189,7 +190,7 @@ TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {
   // Moving into the folder the file already lives in keeps it.
   Select({"dune.jpg"});
   AnswerChain again({Choose({Elsewhere})});
-  Form->actContentMoveToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentMoveTo");
   EXPECT_EQ(ReadBytes(Elsewhere + "dune.jpg"), QByteArray("dune"));
   EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[0], Elsewhere);
 }
@@ -220,8 +221,8 @@ TEST_F(EntryFileCommands, CopyAndMoveSayHowManyFilesDidNotReachTheFolder) {
     Select(c.selected);
     AnswerChain answers({Choose({Elsewhere}),
                          [](QWidget* box) { testsupport::clickButton(box, "BitBtn1"); }});
-    if (c.move) Form->actContentMoveToExecute();
-    else Form->actContentCopyToExecute();
+    if (c.move) testsupport::RunNamedCommand(*Form, "actContentMoveTo");
+    else testsupport::RunNamedCommand(*Form, "actContentCopyTo");
     EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray(c.selected.contains("beach.jpg") ? "beach" : "<missing>"));
     if (c.status.isEmpty()) EXPECT_FALSE(Form->StatusText().contains("could not"));
     else EXPECT_EQ(Form->StatusText(), c.status + Elsewhere);
@@ -234,7 +235,7 @@ TEST_F(EntryFileCommands, ZipToStoresTheSelectedFilesRelativeToTheCollection) {
   Select({"dune.jpg", "beach.jpg"});
   const QString zip = Dir + "out.zip";
   AnswerChain answers({Choose({zip}), [](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); }});
-  Form->actContentZipToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentZipTo");
   EXPECT_EQ(answers.answered(), 2);
   EXPECT_EQ(Form->StatusText(), "Zip File Created @ " + zip);
   UnzipToFolder(zip, Dir + "unzipped");
@@ -249,7 +250,7 @@ TEST_F(EntryFileCommands, ListExportWritesTheSelectedPathsInListOrder) {
   Form->lvContents->SetSelected(0, true);
   const QString list = Dir + "out.qvList";
   AnswerChain answers({Choose({list})});
-  Form->actContentSaveAsQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSaveAsQVList");
   const TListItems& rows = Form->lvContents->Items();
   EXPECT_EQ(ReadBytes(list), (EntryFilePath(rows[0]) + "\r\n" + EntryFilePath(rows[2]) + "\r\n").toUtf8());
   EXPECT_EQ(Form->StatusText(), "Output contents to QVList (" + list + ")");
@@ -263,7 +264,7 @@ TEST_F(EntryFileCommands, ListExportWithoutASelectedRowSaysThatNothingWasExporte
                          Cancel()(dialog);
                        }},
                       {1000});
-  Form->actContentSaveAsQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSaveAsQVList");
   EXPECT_FALSE(asked) << "no dialog without a row to write";
   EXPECT_EQ(Form->StatusText(), QString("No entries selected, nothing was exported."));
 }

@@ -13,6 +13,7 @@
 #include "catalogue/entry_session.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 #include "collection/entryrow.h"
 #include "dialogs/dlgneweditor.h"
 #include "widgets/selectorpages.h"
@@ -83,7 +84,7 @@ TEST_F(EntrySession, SetFieldsWithOnlyAPublisherTypedKeepsEveryOtherField) {
       QTest::keyClicks(testsupport::child(dialog, "txtPublisher"), "Acme");
       testsupport::clickButton(dialog, "btnOK");
     });
-    Form->actContentSetFieldsExecute();
+    testsupport::RunNamedCommand(*Form, "actContentSetFields");
     ASSERT_TRUE(typed.answered());
     CloseAndReopen(answer);
     for (const QString& guid : {kDuneGuid, kGoneGuid}) {
@@ -120,7 +121,7 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
       QTest::keyClick(editor->txtTag, Qt::Key_Return);
       testsupport::clickButton(dialog, "btnOK");
     });
-    Form->actContentEditExecute();
+    testsupport::RunNamedCommand(*Form, "actContentEdit");
     ASSERT_TRUE(edit.answered());
 
     CloseAndReopen(answer);
@@ -151,7 +152,7 @@ TEST_F(EntrySession, MoveToWithAReplaceRefusedKeepsEachEntryWhereItsFileIs) {
     AnswerChain moved({Choose({Elsewhere}),
                        [](QWidget* box) { testsupport::clickButton(box, "BitBtn1"); },
                        [](QWidget* box) { testsupport::clickButton(box, "BitBtn2"); }});
-    Form->actContentMoveToExecute();
+    testsupport::RunNamedCommand(*Form, "actContentMoveTo");
     ASSERT_EQ(moved.answered(), 3);
     CloseAndReopen(answer);
     ClickSection("Trips");

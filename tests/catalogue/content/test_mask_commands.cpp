@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 #include "shared/bigini.h"
 
 namespace {
@@ -30,13 +31,13 @@ class MaskCommands : public WindowTest {
     for (int i : rows) Form->lvContents->SetSelected(i, true);
   }
   // Runs the command with `mask` typed into the mask dialog and OK.
-  void Run(void (TfrmMain::*command)(), const QString& mask, QString* title = nullptr) {
+  void Run(const char* command, const QString& mask, QString* title = nullptr) {
     ModalAnswer answer([mask, title](QWidget* dialog) {
       if (title) *title = dialog->windowTitle();
       setField(dialog, "txtMask", mask);
       clickButton(dialog, "btnOK");
     });
-    (Form.get()->*command)();
+    testsupport::RunNamedCommand(*Form, command);
     EXPECT_TRUE(answer.answered());
   }
   QStringList History() {
@@ -50,7 +51,7 @@ class MaskCommands : public WindowTest {
 
 TEST_F(MaskCommands, RenameGivesTheSelectedFilesTheirNewNames) {
   SelectRows({1, 4});
-  Run(&TfrmMain::actContentRenameToExecute, "#COUNT#-#FILEBODY#");
+  Run("actContentRenameTo", "#COUNT#-#FILEBODY#");
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.jpg", "2-b.jpg", "c.png", "d.png", "5-e.png"}));
   EXPECT_TRUE(QFile::exists(Pics + "/2-b.jpg"));
   EXPECT_TRUE(QFile::exists(Pics + "/5-e.png"));
@@ -82,7 +83,7 @@ TEST_F(MaskCommands, ARenameThatWouldReplaceOrLeaveTheFolderFailsAndKeepsBothFil
   const QByteArray aBytes = ReadBytes(Files[0]);
   for (const auto& c : cases) {
     SelectRows({1});
-    Run(&TfrmMain::actContentRenameToExecute, c.mask);
+    Run("actContentRenameTo", c.mask);
     EXPECT_EQ(Form->StatusText(), c.status) << c.mask;
     EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.jpg", "b.jpg", "c.png", "d.png", "e.png"})) << c.mask;
     EXPECT_TRUE(QFile::exists(Files[1])) << c.mask;
@@ -99,7 +100,7 @@ TEST_F(MaskCommands, AnEmptyMaskRenamesNothingAndSaysSo) {
                          clickButton(dialog, "btnOK");
                        },
                        Warning(&warning)});
-  Form->actContentRenameToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentRenameTo");
   EXPECT_EQ(warning, QString("The file mask is empty, no file was renamed."));
   EXPECT_TRUE(QFile::exists(Files[0]));
   EXPECT_FALSE(QFile::exists(Pics + "/.jpg"));
@@ -109,7 +110,7 @@ TEST_F(MaskCommands, AnEmptyMaskRenamesNothingAndSaysSo) {
 TEST_F(MaskCommands, SetCaptionWritesEachCaptionAndEmptyClearsThem) {
   SelectRows({0, 2});
   QString title;
-  Run(&TfrmMain::actContentSetCaptionExecute, "#Lead100# #FILEBODY#", &title);
+  Run("actContentSetCaption", "#Lead100# #FILEBODY#", &title);
   EXPECT_EQ(title, QString("Change Caption with Mask"));
   EXPECT_EQ(Form->lvContents->Items()[0].SubItems[5], QString("001 a"));
   EXPECT_EQ(Form->lvContents->Items()[2].SubItems[5], QString("003 c"));
@@ -117,7 +118,7 @@ TEST_F(MaskCommands, SetCaptionWritesEachCaptionAndEmptyClearsThem) {
   EXPECT_EQ(ini.ReadString("Alpha_" + Form->lvContents->Items()[2].SubItems[12], "Caption", ""), QString("003 c"));
   EXPECT_EQ(RowNamed(Form->lvAll, "c.png").SubItems[5], QString("003 c"));
 
-  Run(&TfrmMain::actContentSetCaptionExecute, "");
+  Run("actContentSetCaption", "");
   EXPECT_EQ(Form->lvContents->Items()[0].SubItems[5], QString());
   EXPECT_EQ(History(), QStringList{"#Lead100# #FILEBODY#"});  // an empty mask is not kept
 }
@@ -127,7 +128,7 @@ TEST_F(MaskCommands, SetCaptionFromTheAllViewWritesIntoEachEntrysOwnSection) {
   Form->RunAddLoop({Picture("z.png", 9)}, QStringLiteral(") Item ["), false);
   Form->nbList->setCurrentIndex(2);
   Form->lvAll->SelectAll();
-  Run(&TfrmMain::actContentSetCaptionExecute, "#SECTION#:#FILENAME#");
+  Run("actContentSetCaption", "#SECTION#:#FILENAME#");
   TBigIniFile ini(FileName);
   const TListItem& z = RowNamed(Form->lvAll, "z.png");
   const TListItem& a = RowNamed(Form->lvAll, "a.jpg");
@@ -145,16 +146,16 @@ TEST_F(MaskCommands, HistoryKeepsTheOldestFiftyAndNoCaseTwins) {
     ini.UpdateFile();
   }
   SelectRows({0});
-  Run(&TfrmMain::actContentSetCaptionExecute, "M3");  // held already, in another case
+  Run("actContentSetCaption", "M3");  // held already, in another case
   EXPECT_EQ(History(), history);
-  Run(&TfrmMain::actContentSetCaptionExecute, "new");
+  Run("actContentSetCaption", "new");
   EXPECT_EQ(History(), history.mid(0, 50));
 
   ModalAnswer cancel([](QWidget* dialog) {
     setField(dialog, "txtMask", "cancelled");
     clickButton(dialog, "btnCancel");
   });
-  Form->actContentSetCaptionExecute();
+  testsupport::RunNamedCommand(*Form, "actContentSetCaption");
   EXPECT_EQ(History(), history.mid(0, 50));
 }
 

@@ -62,7 +62,7 @@ TEST_P(ProposedNames, ExportsProposeTheCollectionsNameAndZipToTheSections) {
   Form->lvContents->SetSelected(0, true);
   QString zipTo;
   AnswerChain answers({Proposed(&zipTo)});
-  Form->actContentZipToExecute();
+  testsupport::RunNamedCommand(*Form, "actContentZipTo");
   EXPECT_EQ(zipTo, "Trips.zip");
 }
 

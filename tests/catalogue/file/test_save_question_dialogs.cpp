@@ -125,14 +125,14 @@ TEST_F(WindowTest, FileDialogsStartInTheirFolderOrTheCollectionsWithAnEmptyName)
   Opening first, second;
   {
     AnswerChain answers({Look(&first, Choose({picture})), No()});
-    Form->actContentAddExecute();
+    testsupport::RunNamedCommand(*Form, "actContentAdd");
   }
   EXPECT_EQ(first.folder, Folder);
   EXPECT_EQ(first.name, "");
   // Reused: neither the last folder nor the last name is carried over.
   {
     AnswerChain answers({Look(&second, Cancel())});
-    Form->actContentAddExecute();
+    testsupport::RunNamedCommand(*Form, "actContentAdd");
   }
   EXPECT_EQ(second.folder, Folder);
   EXPECT_EQ(second.name, "");
@@ -141,7 +141,7 @@ TEST_F(WindowTest, FileDialogsStartInTheirFolderOrTheCollectionsWithAnEmptyName)
   Form->FLastImportDir = Pics;
   {
     AnswerChain answers({Look(&second, Cancel())});
-    Form->actContentAddExecute();
+    testsupport::RunNamedCommand(*Form, "actContentAdd");
   }
   EXPECT_EQ(second.folder, Pics + "/");
 

@@ -13,12 +13,12 @@
 
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "support/commands.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
 #include "widgets/guard.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/file/handlers.h"
-#include "support/commands.h"
 
 using namespace windowtest;
 
@@ -142,7 +142,7 @@ TEST_F(EditorWriteBack, CheckContentExistsKeepsAnEditAndEmptiesTheEditorOfAnEntr
   QString text;
   {
     AnswerChain answers({Yes(), Warning(&text)});
-    Form->actContentCheckExistsExecute();
+    testsupport::RunNamedCommand(*Form, "actContentCheckExists");
   }
   ASSERT_EQ(Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid), -1);  // gone.jpg is missing
   EXPECT_EQ(Stored(kDuneGuid, "Comment"), "kept");
@@ -159,7 +159,7 @@ TEST_F(EditorWriteBack, CheckContentExistsKeepsAnEditAndEmptiesTheEditorOfAnEntr
   Q->txtComment->setText("nowhere to go");
   {
     AnswerChain answers({Yes(), Warning(&text)});
-    Form->actContentCheckExistsExecute();
+    testsupport::RunNamedCommand(*Form, "actContentCheckExists");
   }
   EXPECT_TRUE(Q->txtComment->text().isEmpty());
   EXPECT_FALSE(Q->pcQEdit->isEnabled());

@@ -10,7 +10,6 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
-#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>

@@ -36,6 +36,8 @@ QString SkippedText(const TAddTally& tally);
 // The warning for files whose names cannot be stored, or "" when there were none: unlike the
 // other skips the user can only mend these by renaming the files.
 QString UnstorableNamesText(const TAddTally& tally);
+// Files the collection cannot hold by their names are named to the user, who can rename them.
+void ReportUnstorableNames(const QString& title, const TAddTally& tally);
 
 // Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
 // and a name with a line break could not be stored in the collection file.

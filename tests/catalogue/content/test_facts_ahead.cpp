@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "catalogue/content/addloop.h"
-#include "catalogue/content/factsahead.h"
+#include "catalogue/content/add_loop.h"
+#include "catalogue/content/facts_ahead.h"
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"

@@ -1,10 +1,12 @@
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "catalogue/content/factsahead.h"
+#include <utility>
+
+#include "catalogue/content/facts_ahead.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "collection/timetext.h"
@@ -86,6 +88,20 @@ QString UnstorableNamesText(const TAddTally& tally) {
   return FormatThousands(tally.Unstorable) +
          QStringLiteral(" file(s) not added: names that are not valid UTF-8 or hold a line break "
                         "cannot be stored in a collection.\nRename them and add them again.");
+}
+
+void ReportUnstorableNames(const QString& title, const TAddTally& tally) {
+  if (const QString text = UnstorableNamesText(tally); !text.isEmpty()) ShowWarning(title, text);
+}
+
+void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
+  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FUnstorableFound);
+}
+
+void TfrmMain::ReportUnstorableFound() {
+  TAddTally tally;
+  tally.Unstorable = std::exchange(FUnstorableFound, 0);
+  ReportUnstorableNames(FVariant.Title, tally);
 }
 
 // --- TAddSession ---

@@ -1,10 +1,10 @@
-#include "catalogue/content/factsahead.h"
+#include "catalogue/content/facts_ahead.h"
 
 #include <QThread>
 
 #include <algorithm>
 
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/mainwindow.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"

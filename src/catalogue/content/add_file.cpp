@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/addloop.h"
-#include "catalogue/content/factsahead.h"
+#include "catalogue/content/add_loop.h"
+#include "catalogue/content/facts_ahead.h"
 #include "collection/autofields.h"
 #include "collection/imageinfo.h"
 #include "catalogue/mainwindow.h"

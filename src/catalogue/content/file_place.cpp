@@ -1,4 +1,4 @@
-#include "catalogue/content/fileplace.h"
+#include "catalogue/content/file_place.h"
 
 #include <QFile>
 #include <QFileInfo>

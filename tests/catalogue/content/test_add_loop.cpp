@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/content/addloop.h"
+#include "catalogue/content/add_loop.h"
 #include "catalogue/mainwindow.h"
 
 namespace {

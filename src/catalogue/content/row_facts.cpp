@@ -1,0 +1,26 @@
+// An entry row's file facts read again from its file: the property scan and the section rescan
+// share it.
+#include "catalogue/mainwindow.h"
+#include "collection/imageinfo.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+
+bool TfrmMain::RefreshRowFacts(TListItem& row) {
+  const QString path = EntryFilePath(row);
+  if (!IsExistingFile(path)) return false;
+  FImageProperty facts;
+  try {
+    GetImageInfo(path, facts);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // A file that could not be read leaves its row as it was.
+  if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!") ||
+      facts.Width < 0 || facts.Height < 0)
+    return false;
+  row.SetSize(FormatThousands(facts.FileSize) + QStringLiteral(" bytes"));
+  row.SetWidth(FormatThousands(facts.Width) + QStringLiteral("px"));
+  row.SetHeight(FormatThousands(facts.Height) + QStringLiteral("px"));
+  row.SetMD5(facts.MD5);
+  return true;
+}
