@@ -15,7 +15,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/fileplace.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/entryrows.h"

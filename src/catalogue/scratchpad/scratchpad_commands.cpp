@@ -8,7 +8,7 @@
 
 #include "shared/playlist.h"
 #include "catalogue/busyscope.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/scratchpad/scratchpad_file.h"
