@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "catalogue/document.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
 #include "catalogue/windowservices.h"
 #include "collection/variant.h"

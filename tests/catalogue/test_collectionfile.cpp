@@ -11,7 +11,7 @@
 #include "catalogue/window_fixture.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/views/quickeditor.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"

@@ -10,7 +10,7 @@
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/add_loop.h"
 #include "catalogue/content/handlers.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "collection/variant.h"
 #include "shared/boxes/boxes.h"

@@ -13,7 +13,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/file_place.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/handlers.h"

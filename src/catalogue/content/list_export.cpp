@@ -2,7 +2,7 @@
 // movie window's playlist export share it.
 #include <QFileDialog>
 
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "shared/boxes/boxes.h"

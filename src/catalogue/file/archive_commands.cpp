@@ -16,7 +16,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/file/handlers.h"
 #include "catalogue/longrun.h"
 #include "catalogue/options.h"

@@ -7,7 +7,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/file/handlers.h"
 #include "catalogue/file/new_collection.h"
 #include "catalogue/options.h"

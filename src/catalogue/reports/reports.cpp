@@ -18,7 +18,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/reports/handlers.h"
 #include "collection/entryrow.h"

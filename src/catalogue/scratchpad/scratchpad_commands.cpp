@@ -9,7 +9,7 @@
 #include "shared/playlist.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/options.h"
 #include "catalogue/scratchpad/handlers.h"

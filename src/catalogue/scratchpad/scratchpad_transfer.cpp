@@ -10,7 +10,7 @@
 #include "catalogue/busyscope.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/add_loop.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/longrun.h"
 #include "catalogue/scratchpad/handlers.h"
 #include "catalogue/scratchpad/scratchpad_file.h"

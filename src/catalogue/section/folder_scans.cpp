@@ -15,7 +15,7 @@
 #include "catalogue/content/add_loop.h"
 #include "catalogue/content/facts_ahead.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/file/handlers.h"
 #include "catalogue/longrun.h"
 #include "catalogue/mainwindow.h"

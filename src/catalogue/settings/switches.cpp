@@ -4,7 +4,7 @@
 #include <QFileDialog>
 
 #include "catalogue/commandcontext.h"
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
 #include "catalogue/settings/handlers.h"
 #include "shared/pathutils.h"

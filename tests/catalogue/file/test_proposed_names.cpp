@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -51,6 +52,8 @@ TEST_P(ProposedNames, ExportsProposeTheCollectionsNameAndZipToTheSections) {
     EXPECT_EQ(zip, base + ".zip") << "run " << run;
     EXPECT_EQ(archive, base + V().ArchiveExt) << "run " << run;
   }
+  // Both exports ask in the one dialog, which remembers its folder.
+  EXPECT_EQ(Form->findChildren<QFileDialog*>("dlgArchive").size(), 1);
 
   QString zip;
   AnswerChain written({Proposed(&zip, true), Close()});

@@ -1,4 +1,4 @@
-#include "catalogue/file/filedialogs.h"
+#include "catalogue/file/file_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
