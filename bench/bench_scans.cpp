@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/actions.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/section/handlers.h"
 #include "collection/variant.h"
 #include "support/bench_env.h"
 #include "support/gen_pictures.h"
@@ -58,7 +60,7 @@ void WriteCollection(const QString& file, const QStringList& sections) {
 // command's windows. A run may leave the collection marked modified (assigning does; its
 // changes are in the file already), so the save question of the new collection is answered No;
 // any other window that shows while setting up is reported and closed, never waited on.
-double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
+double TimeCommand(TfrmMain& form, int runs, TCommandHandler command,
                    const std::function<std::vector<testsupport::Answer>()>& prepare) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
@@ -72,7 +74,7 @@ double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
       if (setup.unexpected() > 0) Fail(QStringLiteral("setting up showed a window the benchmark did not expect"));
     }
     const auto answers = testsupport::AnswerEvery::InTurn(std::move(expected), testsupport::kBenchPollMs);
-    best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { (form.*command)(); }); }));
+    best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { command.Run(form); }); }));
     if (answers.unexpected() > 0) Fail(QStringLiteral("the command showed a window the benchmark did not expect"));
   }
   return best;
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
   const QString work = home.filePath(QStringLiteral("scan.Pictavo"));
   const QString snapshot = home.filePath(QStringLiteral("added.Pictavo"));
 
-  const double addRoot = TimeCommand(*form, runs, &TfrmMain::actSectionAddRootExecute, [&] {
+  const double addRoot = TimeCommand(*form, runs, &actSectionAddRootExecute, [&] {
     WriteCollection(work, {});
     form->LoadCollection(work);
     // The folder dialog; only the first level; not showing the new files.
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
 
   for (int i = 0; i < kFolders; ++i) GenerateSmallPictures(folders[i], 1, newFiles, 50000 + i);
   WarmCache(newFiles);
-  const double scanNew = TimeCommand(*form, runs, &TfrmMain::actSectionScanExecute, [&] {
+  const double scanNew = TimeCommand(*form, runs, &actSectionScanExecute, [&] {
     CopyOrExit(snapshot, work);
     form->LoadCollection(work);
     // Not into sub-folders; not showing the new files.

@@ -89,6 +89,28 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TEntryListView* SectionView() const override { return lvContents; }
   void ShowSection(QTreeWidgetItem* node) override;
   void EnableSectionPanes(bool enabled) override;
+  // What the Section commands use (section/section_services.cpp); the routines of the same name
+  // below answer the others.
+  TEntryListView* AllView() const override { return lvAll; }
+  TEntryListView* FilteredView() const override { return lvFiltered; }
+  void CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) override;
+  void DropSectionNode(QTreeWidgetItem* node) override;
+  void ClearSectionTree() override;
+  QTreeWidgetItem* ShownSectionNode() const override { return FCurrentSection; }
+  void SetShownSectionNode(QTreeWidgetItem* node) override { FCurrentSection = node; }
+  void ClickSelectedSection() override { tvSectionsClick(); }
+  void ClearShownEntry() override;
+  void SaveOpenCollection() override { actFileSaveExecute(); }
+  QString LastImportFolder() const override { return FLastImportDir; }
+  void SetLastImportFolder(const QString& folder) override { FLastImportDir = folder; }
+  QFileDialog* ListImportDialog() override { return dlgImportQVList; }
+  std::int32_t LastAddTime() const override { return FLastAddTime; }
+  void SetLastAddTime(std::int32_t milliseconds) override { FLastAddTime = milliseconds; }
+  std::unique_ptr<TAddSession> OpenAddSession() override;
+  std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) override;
+  std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
+                                                        bool properties) override;
+  void ClearUnstorableFound() override { FUnstorableFound = 0; }
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -219,28 +241,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void CreateFileDialogs();
 
   // --- Sections, folder scans and the two property commands ---
-  void actSectionAddExecute();
-  void actSectionDeleteExecute();
-  void actSectionEditExecute();
-  void actSectionMoveUpExecute();
-  void actSectionMoveDownExecute();
-  void actSectionPropertiesExecute();
-  void actSectionRenameExecute();
-  void actSectionSortExecute();
-  void actSectionAddDirAsSectionExecute();
-  void actSectionAddRootExecute();
-  void actSectionAddRootRecurseExecute();
-  void actSectionAddFromQVListExecute();
-  void actSectionRescanExecute();
-  void actSectionScanExecute();
   void actFilePropertiesExecute();
-  // Fills the section named after `folder` with the files the folder itself holds; true when
-  // it found files or the section existed already.
-  bool AddDirectoryAsSection(const QString& folder);
-  // The section name for a folder name, by the settings' "Tidy_Replace" rules when tidying is on.
-  QString TidySectionName(const QString& name);
-  // The first row of lvAll with this file name, folder and GUID; -1 when none.
-  int FindInAllViewByFile(const QString& fileName, const QString& folder, const QString& guid);
   // Why `name` cannot be given to a section ("" when it can): a reserved name, one that would
   // mix with another section's entry sections, or one an INI header cannot hold. A name held
   // by another section is the caller's own test.
@@ -281,7 +282,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void btnEditTagsClick();
   void btEditGlobalTagsClick();
   void tvSectionsMouseDown(Qt::MouseButton button);
-  void btnFavSectionToggleClick();
   void pcProjectChange(int page);
   void btnCloseProjectClick();
   void btnCloseQEditClick();

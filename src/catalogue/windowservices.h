@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
+
 class QAction;
 class QFileDialog;
 class QProgressBar;
@@ -20,6 +23,11 @@ struct rOptions;
 class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
+class TAddSession;
+struct TAddTally;
+class TFactsAhead;
+class TFoldersFactsAhead;
+class TListItem;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -111,4 +119,82 @@ class TWindowServices {
   virtual void FollowChangedSettings() = 0;
   // The filter tree built again from the open collection.
   virtual void RebuildFilter() = 0;
+
+  // --- What the Section commands use ---
+  virtual TEntryListView* AllView() const = 0;
+  virtual TEntryListView* FilteredView() const = 0;
+  // Brings the changed row `index` of `view` into the collection file and onto its twins.
+  virtual void PropagateRow(TEntryListView* view, int index) = 0;
+  // The filtered view's twin of `row` (section, GUID) made a copy of it; nothing when none.
+  virtual void CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) = 0;
+  virtual QTreeWidgetItem* SelectedSectionNode() const = 0;
+  virtual QTreeWidgetItem* FindSectionNode(const QString& name) const = 0;
+  virtual bool SectionExists(const QString& name) const = 0;
+  // Why `name` cannot be given to a section ("" when it can); a name held by another section is
+  // the caller's own test.
+  virtual QString SectionNameProblem(const QString& name) const = 0;
+  // A new root node for a section, at the end of the tree.
+  virtual QTreeWidgetItem* AppendSectionNode(const QString& name) = 0;
+  // A node deleted from the tree: the section view that showed it is emptied, and the window
+  // no longer takes it for the shown or the loaded section.
+  virtual void DropSectionNode(QTreeWidgetItem* node) = 0;
+  // Every node deleted from the tree; no section is shown or loaded.
+  virtual void ClearSectionTree() = 0;
+  // The node of the section whose rows the section view holds (nullptr: none); the next section
+  // click writes the view's rows back under that node's name.
+  virtual QTreeWidgetItem* ShownSectionNode() const = 0;
+  virtual void SetShownSectionNode(QTreeWidgetItem* node) = 0;
+  // What a click in the section tree does: the quick editor's edit and the shown section
+  // written back, the selected section loaded into the section view.
+  virtual void ClickSelectedSection() = 0;
+  // The quick editor emptied, with no entry left in it to write back.
+  virtual void ClearShownEntry() = 0;
+  // The quick editor's edit written into its entry; true when it changed a value the filter
+  // tree lists.
+  virtual bool WriteBackQuickEditor() = 0;
+  // The section view's rows written into `section`, with the global lists.
+  virtual void SaveSectionEntries(const QString& section) = 0;
+  virtual void SaveSectionList() = 0;
+  // The shown section and a pending quick-editor edit written back; nothing is shown again.
+  virtual void WriteShownSection() = 0;
+  // Saves the open collection as the Save command does (Save As when it has no name yet).
+  virtual void SaveOpenCollection() = 0;
+  // The open collection's folder, with "/".
+  virtual QString CollectionFolder() const = 0;
+  virtual void UpdateCollectionHeader() = 0;
+  // The entries just added shown in the filtered view.
+  virtual void ShowRecentlyAdded() = 0;
+  // What the automatic filter rebuild does after a command that changed sections or entries,
+  // and after one that changed only the sections.
+  virtual void AutoRebuildFilter() = 0;
+  virtual void AutoRebuildFilterSections() = 0;
+  // The folder the last import came from, which the import dialogs open in.
+  virtual QString LastImportFolder() const = 0;
+  virtual void SetLastImportFolder(const QString& folder) = 0;
+  // The dialog that picks a list file to import.
+  virtual QFileDialog* ListImportDialog() = 0;
+  // Adding files to the shown section (the movie window tests and adds movie files its own way).
+  virtual int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                         TAddTally* tally = nullptr) = 0;
+  virtual void AddFile(const QString& fileName) = 0;
+  virtual bool IsFileInSection(const QString& fileName) = 0;
+  // Milliseconds the last successful AddFile took; the estimates of the adding loops rest on it.
+  virtual std::int32_t LastAddTime() const = 0;
+  virtual void SetLastAddTime(std::int32_t milliseconds) = 0;
+  // What one loop that adds file after file keeps across them, for as long as it holds it.
+  // The facts of the files a loop adds computed ahead, for as long as it holds them: null where
+  // the window reads its files its own way or the facts are computed ahead already; and those of
+  // the files of a row of folders scanned one after another.
+  virtual std::unique_ptr<TAddSession> OpenAddSession() = 0;
+  virtual std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) = 0;
+  virtual std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
+                                                                bool properties) = 0;
+  // The files of a folder that a scan adds; those whose names the collection cannot hold are
+  // counted from ClearUnstorableFound on, and ReportUnstorableFound names them and clears the count.
+  virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
+  virtual void ClearUnstorableFound() = 0;
+  virtual void ReportUnstorableFound() = 0;
+  // The file facts of the row's file read again; false, and the row as it was, when the file is
+  // missing or could not be read.
+  virtual bool RefreshRowFacts(TListItem& row) = 0;
 };
