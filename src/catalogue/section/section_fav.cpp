@@ -3,7 +3,7 @@
 
 #include "catalogue/commandcontext.h"
 #include "catalogue/section/handlers.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 
 namespace {
 

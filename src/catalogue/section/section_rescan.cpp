@@ -9,7 +9,7 @@
 #include "catalogue/content/addloop.h"
 #include "catalogue/longrun.h"
 #include "catalogue/section/handlers.h"
-#include "catalogue/section/sectionrows.h"
+#include "catalogue/section/section_rows.h"
 #include "catalogue/views/entryrows.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"

@@ -9,7 +9,7 @@
 #include "catalogue/longrun.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/section/handlers.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/boxes/boxes.h"
 #include "widgets/entrylist.h"
 #include "collection/collectionkeys.h"

@@ -15,7 +15,7 @@
 #include "catalogue/section/section_answers.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/section/folder_scans.h"
-#include "catalogue/section/sectionrows.h"
+#include "catalogue/section/section_rows.h"
 #include "catalogue/section/tidy.h"
 #include "shared/bigini.h"
 #include "catalogue/document_setup.h"

@@ -7,7 +7,7 @@
 #include "catalogue/actions.h"
 #include "support/commands.h"
 #include "catalogue/section/section_answers.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/bigini.h"
 
 namespace {

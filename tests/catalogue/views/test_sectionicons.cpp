@@ -4,7 +4,7 @@
 
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "widgets/entryicons.h"
 
 using namespace windowtest;

@@ -1,4 +1,4 @@
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 
 #include <QTreeWidget>
 #include <QWidget>
