@@ -11,7 +11,7 @@
 
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/gen_collection.h"

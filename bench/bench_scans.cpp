@@ -22,6 +22,7 @@
 #include "catalogue/actions.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/scratchpad/handlers.h"
+#include "catalogue/section/handlers.h"
 #include "collection/variant.h"
 #include "support/bench_env.h"
 #include "support/gen_pictures.h"
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
   const QString work = home.filePath(QStringLiteral("scan.Pictavo"));
   const QString snapshot = home.filePath(QStringLiteral("added.Pictavo"));
 
-  const double addRoot = TimeCommand(*form, runs, &TfrmMain::actSectionAddRootExecute, [&] {
+  const double addRoot = TimeCommand(*form, runs, &actSectionAddRootExecute, [&] {
     WriteCollection(work, {});
     form->LoadCollection(work);
     // The folder dialog; only the first level; not showing the new files.
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
 
   for (int i = 0; i < kFolders; ++i) GenerateSmallPictures(folders[i], 1, newFiles, 50000 + i);
   WarmCache(newFiles);
-  const double scanNew = TimeCommand(*form, runs, &TfrmMain::actSectionScanExecute, [&] {
+  const double scanNew = TimeCommand(*form, runs, &actSectionScanExecute, [&] {
     CopyOrExit(snapshot, work);
     form->LoadCollection(work);
     // Not into sub-folders; not showing the new files.

@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/actions.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/section/handlers.h"
 #include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/bench_env.h"
@@ -42,12 +44,12 @@ void ShowSection(TfrmMain& form, int index) {
 
 // The best time of `command` run as a command `runs` times, `prepare(i)` before each run
 // (untimed) giving the answers for its boxes.
-double TimeCommand(TfrmMain& form, int runs, void (TfrmMain::*command)(),
+double TimeCommand(TfrmMain& form, int runs, TCommandHandler command,
                    const std::function<std::vector<testsupport::Answer>(int)>& prepare) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) {
     const auto answers = testsupport::AnswerEvery::InTurn(prepare(i), testsupport::kBenchPollMs);
-    best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { (form.*command)(); }); }));
+    best = std::min(best, BestOf(1, [&] { form.RunCommand([&] { command.Run(form); }); }));
     if (answers.unexpected() > 0) Fail("the command showed a window the benchmark did not expect");
   }
   return best;
@@ -82,18 +84,18 @@ int main(int argc, char** argv) {
 
   // Renames the sections at the end of the tree, deletes those just before them.
   QStringList renamed;
-  const double rename = TimeCommand(*form, runs, &TfrmMain::actSectionRenameExecute, [&](int i) {
+  const double rename = TimeCommand(*form, runs, &actSectionRenameExecute, [&](int i) {
     ShowSection(*form, 99 - i);
     renamed << QStringLiteral("Renamed %1").arg(i);
     return std::vector{testsupport::TypeText(renamed.last())};
   });
   QStringList deleted;
-  const double remove = TimeCommand(*form, runs, &TfrmMain::actSectionDeleteExecute, [&](int i) {
+  const double remove = TimeCommand(*form, runs, &actSectionDeleteExecute, [&](int i) {
     ShowSection(*form, 90 - i);
     deleted << form->tvSections->currentItem()->text(0);
     return std::vector{testsupport::Yes()};
   });
-  const double sort = TimeCommand(*form, runs, &TfrmMain::actSectionSortExecute, [&](int) {
+  const double sort = TimeCommand(*form, runs, &actSectionSortExecute, [&](int) {
     ReverseTree(form->tvSections);
     return std::vector{testsupport::Yes()};
   });

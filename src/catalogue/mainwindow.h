@@ -109,6 +109,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void PropagateRow(TEntryListView* view, int index) override;
   void SaveEntry(const QString& section, TListItem& row) override;
   QTreeWidgetItem* SectionViewNode() const override { return FCurrentSection; }
+  void SetSectionViewNode(QTreeWidgetItem* node) override { FCurrentSection = node; }
   void ClickSelectedSection() override { tvSectionsClick(); }
   int RowOfEntry(const TEntryListView* view, const QString& section, const QString& guid) const override {
     return FindEntryRow(view, section, guid);
@@ -130,6 +131,16 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   std::int32_t& LastAddTime() override { return FLastAddTime; }
   bool RefreshRowFacts(TListItem& row) override;
   void ExportSelectedAsList() override { ExportSelectedList(QString()); }
+  // What the Section commands use (section/section_services.cpp)
+  void CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) override;
+  void DropSectionNode(QTreeWidgetItem* node) override;
+  void ClearSectionTree() override;
+  void ClearShownEntry() override;
+  std::unique_ptr<TAddSession> OpenAddSession() override;
+  std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) override;
+  std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
+                                                        bool properties) override;
+  void ClearUnstorableFound() override { FUnstorableFound = 0; }
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -242,27 +253,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void CreateFileDialogs();
 
   // --- Sections, folder scans and the two property commands ---
-  void actSectionAddExecute();
-  void actSectionDeleteExecute();
-  void actSectionEditExecute();
-  void actSectionMoveUpExecute();
-  void actSectionMoveDownExecute();
-  void actSectionPropertiesExecute();
-  void actSectionRenameExecute();
-  void actSectionSortExecute();
-  void actSectionAddDirAsSectionExecute();
-  void actSectionAddRootExecute();
-  void actSectionAddRootRecurseExecute();
-  void actSectionAddFromQVListExecute();
-  void actSectionRescanExecute();
-  void actSectionScanExecute();
-  // Fills the section named after `folder` with the files the folder itself holds; true when
-  // it found files or the section existed already.
-  bool AddDirectoryAsSection(const QString& folder);
-  // The section name for a folder name, by the settings' "Tidy_Replace" rules when tidying is on.
-  QString TidySectionName(const QString& name);
-  // The first row of lvAll with this file name, folder and GUID; -1 when none.
-  int FindInAllViewByFile(const QString& fileName, const QString& folder, const QString& guid);
   // Why `name` cannot be given to a section ("" when it can): a reserved name, one that would
   // mix with another section's entry sections, or one an INI header cannot hold. A name held
   // by another section is the caller's own test.
@@ -297,7 +287,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void btnEditTagsClick();
   void btEditGlobalTagsClick();
   void tvSectionsMouseDown(Qt::MouseButton button);
-  void btnFavSectionToggleClick();
   void pcProjectChange(int page);
   void btnCloseProjectClick();
   void btnCloseQEditClick();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -24,7 +25,9 @@ struct rOptions;
 class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
-struct TAddTally;
+class TAddSession;
+class TFactsAhead;
+class TFoldersFactsAhead;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -167,6 +170,9 @@ class TWindowServices {
   // The section whose rows the section view holds (loaded last), which the tree's selection
   // need not name any more; null before one was loaded.
   virtual QTreeWidgetItem* SectionViewNode() const = 0;
+  // The section view's rows taken for those of `node` (nullptr: of no section); the next section
+  // click writes them back under that node's name.
+  virtual void SetSectionViewNode(QTreeWidgetItem* node) = 0;
   // The shown section written back and the selected one loaded, as a click on it does.
   virtual void ClickSelectedSection() = 0;
   // The row of `view` that holds the entry (section, GUID), compared ignoring case; -1 none.
@@ -210,4 +216,39 @@ class TWindowServices {
   // The selected rows' paths written to a list file the user names; the movie window's
   // playlist export adds its own steps.
   virtual void ExportSelectedAsList() = 0;
+
+  // --- What the Section commands use ---
+  // The filtered view's twin of `row` (section, GUID) made a copy of it; nothing when none.
+  virtual void CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) = 0;
+  // True when the tree has a section of this name, compared ignoring case.
+  virtual bool SectionExists(const QString& name) const = 0;
+  // A node deleted from the tree: the section view that showed it is emptied, and the window
+  // no longer takes it for the shown or the loaded section.
+  virtual void DropSectionNode(QTreeWidgetItem* node) = 0;
+  // Every node deleted from the tree; no section is shown or loaded.
+  virtual void ClearSectionTree() = 0;
+  // The quick editor emptied, with no entry left in it to write back.
+  virtual void ClearShownEntry() = 0;
+  // The section tree's order written into the collection file as its list of sections.
+  virtual void SaveSectionList() = 0;
+  // The header below the section tree says again what the collection holds.
+  virtual void UpdateCollectionHeader() = 0;
+  // The automatic filter rebuild after a command that changed only the sections.
+  virtual void AutoRebuildFilterSections() = 0;
+  // Adding files to the shown section (the movie window tests and adds movie files its own way).
+  virtual void AddFile(const QString& fileName) = 0;
+  virtual bool IsFileInSection(const QString& fileName) = 0;
+  // What one loop that adds file after file keeps across them, for as long as it holds it.
+  // The facts of the files a loop adds computed ahead, for as long as it holds them: null where
+  // the window reads its files its own way or the facts are computed ahead already; and those of
+  // the files of a row of folders scanned one after another.
+  virtual std::unique_ptr<TAddSession> OpenAddSession() = 0;
+  virtual std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) = 0;
+  virtual std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
+                                                                bool properties) = 0;
+  // The files of a folder that a scan adds; those whose names the collection cannot hold are
+  // counted from ClearUnstorableFound on, and ReportUnstorableFound names them and clears the count.
+  virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
+  virtual void ClearUnstorableFound() = 0;
+  virtual void ReportUnstorableFound() = 0;
 };

@@ -14,9 +14,9 @@
 #include <map>
 
 #include "catalogue/section/section_answers.h"
+#include "support/commands.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
-#include "support/commands.h"
 #include "dialogs/dlgneweditor.h"
 #include "dialogs/linememo.h"
 #include "shared/boxes/askbox.h"
@@ -48,7 +48,7 @@ class SessionRoundTrip : public WindowTest {
     }
     {
       AnswerChain answers({Name("Days")});
-      Form->actSectionAddExecute();
+      testsupport::RunNamedCommand(*Form, "actSectionAdd");
     }
     ASSERT_EQ(Form->tvSections->topLevelItemCount(), 1);
     {
@@ -115,7 +115,7 @@ class SessionRoundTrip : public WindowTest {
     // One more change, which only a save puts into the file.
     {
       AnswerChain answers({Name("Later")});
-      Form->actSectionAddExecute();
+      testsupport::RunNamedCommand(*Form, "actSectionAdd");
     }
     ASSERT_TRUE(Form->Document().Modified());
   }
@@ -204,7 +204,7 @@ TEST_F(SessionRoundTrip, RescanKeepsWhatTheUserEntered) {
   ClickSection("Days");
   {
     AnswerChain answers({Yes()}, {10000});
-    Form->actSectionRescanExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionRescan");
   }
   AnswerChain answers({Press("BitBtn1")});
   EXPECT_TRUE(Form->close());

@@ -23,7 +23,7 @@
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"

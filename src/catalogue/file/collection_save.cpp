@@ -19,7 +19,7 @@
 #include "catalogue/mainwindow.h"
 #include "widgets/entrylist.h"
 #include "collection/messageloop.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"

@@ -10,7 +10,7 @@
 #include "collection/filtervalues.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/boxes/boxes.h"
 #include "shared/strtoint.h"
 #include "widgets/entrylist.h"

@@ -19,7 +19,7 @@
 #include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/bigini.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"

@@ -2,9 +2,6 @@
 // top-level folder with all below it, and one list file.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QThread>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -18,8 +15,10 @@
 #include "catalogue/file/file_dialogs.h"
 #include "catalogue/file/handlers.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
-#include "catalogue/section/sectionrows.h"
+#include "catalogue/section/folder_scans.h"
+#include "catalogue/section/handlers.h"
+#include "catalogue/section/tidy.h"
+#include "collection/variant.h"
 #include "collection/timetext.h"
 #include "shared/boxes/boxes.h"
 #include "shared/listfile.h"
@@ -38,21 +37,16 @@ void SortIgnoringCase(QStringList& list) {
 
 // A section made by a scan that got no file is taken out again: its node, and what the shown
 // section's write-back or the folder's record put into the file.
-void DropNewSection(TfrmMain& form, QTreeWidgetItem* node) {
-  TCollectionScope file(form);
+void DropNewSection(TWindowServices& window, QTreeWidgetItem* node) {
+  TCollectionScope file(window);
   const QString section = node->text(0);
   file.File().EraseSection(section + ckey::kPropertiesEnding);
   file.File().EraseSection(section);
-  if (form.FCurrentSection == node) {
-    form.FCurrentSection = nullptr;
-    form.lvContents->Items().Clear();
-  }
-  if (form.FLoadedSection == node) form.FLoadedSection = nullptr;
-  delete node;
+  window.DropSectionNode(node);
 }
 
-void WriteAssociatedDir(TfrmMain& form, const QString& section, const QString& folder) {
-  TCollectionScope file(form);
+void WriteAssociatedDir(TWindowServices& window, const QString& section, const QString& folder) {
+  TCollectionScope file(window);
   file.File().WriteString(section + ckey::kPropertiesEnding, ckey::kAssociatedDir,
                           AppendBackslash(folder));
 }
@@ -61,179 +55,189 @@ QString ChosenFolder(QFileDialog* dialog) { return AppendBackslash(dialog->selec
 
 }  // namespace
 
-bool TfrmMain::AddDirectoryAsSection(const QString& folder) {
+bool AddDirectoryAsSection(TCommandContext& context, const QString& folder) {
+  TWindowServices& window = context.Window();
   QString name = LastPathComponent(folder);
-  TLongRun run(*this);
+  TLongRun run(context);
   if (name.isEmpty()) return false;
-  name = TidySectionName(name.remove(QLatin1Char('\\')));
-  const bool existed = SectionExists(name);
+  name = TidySectionName(window.Options(), name.remove(QLatin1Char('\\')));
+  const bool existed = window.SectionExists(name);
   if (!existed) {
-    if (const QString problem = SectionNameProblem(name); !problem.isEmpty()) {
-      ShowWarning(FVariant.Title, problem);
+    if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
+      ShowWarning(window.ProgramVariant().Title, problem);
       return false;
     }
   }
-  QTreeWidgetItem* node = existed ? FindSectionNode(name) : AppendSectionNode(name);
+  QTreeWidgetItem* node = existed ? window.FindSectionNode(name) : window.AppendSectionNode(name);
+  QTreeWidget* tree = window.SectionTree();
   QStringList files;
-  FindFolderFiles(folder, files, false);
+  window.FindFolderFiles(folder, files, false);
   if (!files.isEmpty()) {
-    tvSections->setCurrentItem(node);
-    tvSectionsClick();
-    WriteAssociatedDir(*this, name, folder);
-    FLastAddTime = 0;
-    RunAddLoop(files, QStringLiteral(") Item ["), false);
+    tree->setCurrentItem(node);
+    window.ClickSelectedSection();
+    WriteAssociatedDir(window, name, folder);
+    window.LastAddTime() = 0;
+    window.RunAddLoop(files, QStringLiteral(") Item ["), false);
   }
   bool result = true;
   if (!files.isEmpty()) {
     // The rows just added are shown as the file will hold them: the section is written, not
     // read back in.
-    WriteShownSection();
-    UpdateCollectionHeader();
+    window.WriteShownSection();
+    window.UpdateCollectionHeader();
   } else if (existed) {
-    tvSectionsClick();
+    window.ClickSelectedSection();
   } else {
-    DropNewSection(*this, node);
+    DropNewSection(window, node);
     result = false;
-    if (tvSections->topLevelItemCount() > 0) {
-      tvSections->setCurrentItem(tvSections->topLevelItem(0));
-      tvSectionsClick();
+    if (tree->topLevelItemCount() > 0) {
+      tree->setCurrentItem(tree->topLevelItem(0));
+      window.ClickSelectedSection();
     }
   }
   return result;
 }
 
-void TfrmMain::actSectionAddDirAsSectionExecute() {
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename to do this!"));
+void actSectionAddDirAsSectionExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  if (document.FileName().isEmpty()) {
+    ShowWarning(window.ProgramVariant().Title, QStringLiteral("Must have an active filename to do this!"));
     return;
   }
-  dlgDir->setWindowTitle(QStringLiteral("Add Directory As Section..."));
-  pcProject->setCurrentIndex(0);
-  nbList->setCurrentIndex(0);
-  lvFiltered->Items().Clear();
-  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
-    const QString folder = ChosenFolder(dlgDir);
-    Document().SetScanFolder(folder);
-    FLastImportDir = folder;
-    TBusyScope busy(*this);
-    FUnstorableFound = 0;
-    AddDirectoryAsSection(folder);
-    SaveSectionList();
-    ReportUnstorableFound();
+  QFileDialog* dialog = window.FolderDialog();
+  dialog->setWindowTitle(QStringLiteral("Add Directory As Section..."));
+  window.ShowCollectionPage();
+  window.ShowSectionView();
+  window.FilteredView()->Items().Clear();
+  if (RunFileDialog(dialog, AppendBackslash(document.Properties().Options.DirScanFrom))) {
+    const QString folder = ChosenFolder(dialog);
+    document.SetScanFolder(folder);
+    window.LastImportFolder() = folder;
+    TBusyScope busy(window);
+    window.ClearUnstorableFound();
+    AddDirectoryAsSection(context, folder);
+    window.SaveSectionList();
+    window.ReportUnstorableFound();
   }
-  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
-  AutoRebuildFilter();
+  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actSectionAddRootExecute() {
-  if (Document().FileName().isEmpty()) return;
-  dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
-  TLongRun run(*this, TLongRun::kBothBars);
+void actSectionAddRootExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  if (document.FileName().isEmpty()) return;
+  QFileDialog* dialog = window.FolderDialog();
+  dialog->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
+  TLongRun run(context, TLongRun::kBothBars);
   int added = 0, failed = 0;
-  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
-    const QString root = ChosenFolder(dlgDir);
-    Document().SetScanFolder(root);
-    FLastImportDir = root;
-    pcProject->setCurrentIndex(0);
-    nbList->setCurrentIndex(0);
-    lvFiltered->Items().Clear();
-    TBusyScope busy(*this);
+  if (RunFileDialog(dialog, AppendBackslash(document.Properties().Options.DirScanFrom))) {
+    const QString root = ChosenFolder(dialog);
+    document.SetScanFolder(root);
+    window.LastImportFolder() = root;
+    window.ShowCollectionPage();
+    window.ShowSectionView();
+    window.FilteredView()->Items().Clear();
+    TBusyScope busy(window);
     const bool recurse =
         Ask(QStringLiteral("Recursively search directory tree?  No will only search the first "
                            "level of directories.")) == 6;
-    FUnstorableFound = 0;
+    window.ClearUnstorableFound();
     QStringList folders;
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
     run.SetCount(folders.size(), TLongRun::kSectionBar);
-    TFoldersFactsAhead ahead(*this, folders, false, Document().Properties().Options.ScanProperties);
+    const auto ahead = window.FoldersFactsAhead(folders, false, document.Properties().Options.ScanProperties);
     for (int i = 0; i < folders.size(); ++i) {
       run.Show(i, TLongRun::kSectionBar);
       run.RunLoop();
-      ahead.Reach(i);
-      if (AddDirectoryAsSection(folders[i]))
+      ahead->Reach(i);
+      if (AddDirectoryAsSection(context, folders[i]))
         ++added;
       else
         ++failed;
       run.Status(QStringLiteral("Directory Done [") + FormatThousands(i) + QStringLiteral(" of ") +
                  FormatThousands(folders.size()) + QLatin1Char(']'));
-      UpdateCollectionHeader();
+      window.UpdateCollectionHeader();
       run.RunLoop();
       run.Show(0);
-      SaveSectionList();
+      window.SaveSectionList();
       if (run.Stopped()) break;
     }
   }
-  {
-    TCommandContext context(*this);
-    actFileSaveExecute(context);
-  }
-  ReportUnstorableFound();
+  actFileSaveExecute(context);
+  window.ReportUnstorableFound();
   run.Status(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
              QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
   run.Reset();
-  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
-  AutoRebuildFilter();
+  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actSectionAddRootRecurseExecute() {
-  if (Document().FileName().isEmpty()) return;
-  dlgDir->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
-  TLongRun run(*this, TLongRun::kBothBars);
-  if (RunFileDialog(dlgDir, AppendBackslash(Document().Properties().Options.DirScanFrom))) {
-    const QString root = ChosenFolder(dlgDir);
-    Document().SetScanFolder(root);
-    FLastImportDir = root;
-    TBusyScope busy(*this);
-    pcProject->setCurrentIndex(0);
-    nbList->setCurrentIndex(0);
-    lvFiltered->Items().Clear();
-    FUnstorableFound = 0;
+void actSectionAddRootRecurseExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  if (document.FileName().isEmpty()) return;
+  QFileDialog* dialog = window.FolderDialog();
+  dialog->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
+  TLongRun run(context, TLongRun::kBothBars);
+  if (RunFileDialog(dialog, AppendBackslash(document.Properties().Options.DirScanFrom))) {
+    const QString root = ChosenFolder(dialog);
+    document.SetScanFolder(root);
+    window.LastImportFolder() = root;
+    TBusyScope busy(window);
+    window.ShowCollectionPage();
+    window.ShowSectionView();
+    window.FilteredView()->Items().Clear();
+    window.ClearUnstorableFound();
     QStringList folders;
     ListSubFolders(root, folders, false);
     SortIgnoringCase(folders);
     const int count = static_cast<int>(folders.size());
     run.SetCount(count, TLongRun::kSectionBar);
+    QTreeWidget* tree = window.SectionTree();
     for (int i = 0; i < count && !run.Stopped(); ++i) {
       const QString& folder = folders[i];
       run.Show(i, TLongRun::kSectionBar);
       run.RunLoop();
-      const QString name = TidySectionName(LastPathComponent(folder));
-      const bool existed = SectionExists(name);
+      const QString name = TidySectionName(window.Options(), LastPathComponent(folder));
+      const bool existed = window.SectionExists(name);
       if (!existed) {
-        if (const QString problem = SectionNameProblem(name); !problem.isEmpty()) {
-          ShowWarning(FVariant.Title, problem);
+        if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
+          ShowWarning(window.ProgramVariant().Title, problem);
           continue;
         }
       }
-      QTreeWidgetItem* node = existed ? FindSectionNode(name) : AppendSectionNode(name);
+      QTreeWidgetItem* node = existed ? window.FindSectionNode(name) : window.AppendSectionNode(name);
       try {
-        tvSections->setCurrentItem(node);
-        tvSectionsClick();
+        tree->setCurrentItem(node);
+        window.ClickSelectedSection();
         run.RunLoop();
-        WriteAssociatedDir(*this, name, folder);
+        WriteAssociatedDir(window, name, folder);
         QStringList files;
-        FindFolderFiles(folder, files, true);
+        window.FindFolderFiles(folder, files, true);
         SortIgnoringCase(files);
         if (!files.isEmpty()) {
           const int n = static_cast<int>(files.size());
           run.SetCount(n);
-          TAddSession session(*this);
-          const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
+          const auto session = window.OpenAddSession();
+          const auto ahead = window.FilesFactsAhead(files, document.Properties().Options.ScanProperties);
           TAddTimeRing ring;
-          FLastAddTime = 0;
+          window.LastAddTime() = 0;
           for (int k = 0; k < n; ++k) {
             run.Show(k);
             try {
-              AddFile(files[k]);
+              window.AddFile(files[k]);
             } catch (const std::exception&) {
               // One file that cannot be read must not end the folder.
             }
-            ring.Record(FLastAddTime);
+            const std::int32_t lastAddTime = window.LastAddTime();
+            ring.Record(lastAddTime);
             const QFileInfo info(files[k]);
             run.Status(QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
                        LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
-                       FormatHMSms(static_cast<std::uint32_t>(qMax(0, FLastAddTime))) +
+                       FormatHMSms(static_cast<std::uint32_t>(qMax(0, lastAddTime))) +
                        QStringLiteral(") - Calculated Time (") +
                        RemainingTimeText(n - 1 - k, ring.Estimate()) + QStringLiteral(") Item [") +
                        FormatThousands(k + 1) + QLatin1Char('/') + FormatThousands(n) +
@@ -243,62 +247,62 @@ void TfrmMain::actSectionAddRootRecurseExecute() {
             if (run.Stopped()) break;
           }
         } else if (!existed) {
-          DropNewSection(*this, node);
-          tvSections->setCurrentItem(nullptr);
+          DropNewSection(window, node);
+          tree->setCurrentItem(nullptr);
         }
       } catch (const std::exception&) {
         // This folder is given up; a section it created goes with it, the others follow.
-        if (!existed && FindSectionNode(name) == node) DropNewSection(*this, node);
+        if (!existed && window.FindSectionNode(name) == node) DropNewSection(window, node);
       }
       run.RunLoop();
       run.Show(0);
-      SaveSectionList();
-      UpdateCollectionHeader();
+      window.SaveSectionList();
+      window.UpdateCollectionHeader();
       run.RunLoop();
     }
   }
-  {
-    TCommandContext context(*this);
-    actFileSaveExecute(context);
-  }
-  ReportUnstorableFound();
+  actFileSaveExecute(context);
+  window.ReportUnstorableFound();
   run.Status(QStringLiteral("Finished Recursive Tree Import"));
   run.Reset();
-  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
-  AutoRebuildFilter();
+  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actSectionAddFromQVListExecute() {
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+void actSectionAddFromQVListExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& title = window.ProgramVariant().Title;
+  if (context.Document().FileName().isEmpty()) {
+    ShowWarning(title, QStringLiteral("Must have an active filename!"));
     return;
   }
-  tvSectionsClick();
-  if (RunFileDialog(dlgImportQVList, AppendBackslash(FLastImportDir))) {
-    TLongRun run(*this, TLongRun::kEntries | TLongRun::kBusy);
-    pcProject->setCurrentIndex(0);
-    nbList->setCurrentIndex(0);
-    lvFiltered->Items().Clear();
-    const QFileInfo listFile(dlgImportQVList->selectedFiles().first());
-    FLastImportDir = AppendBackslash(listFile.path());
+  window.ClickSelectedSection();
+  QFileDialog* dialog = window.ImportListDialog();
+  if (RunFileDialog(dialog, AppendBackslash(window.LastImportFolder()))) {
+    TLongRun run(context, TLongRun::kEntries | TLongRun::kBusy);
+    window.ShowCollectionPage();
+    window.ShowSectionView();
+    window.FilteredView()->Items().Clear();
+    const QFileInfo listFile(dialog->selectedFiles().first());
+    window.LastImportFolder() = AppendBackslash(listFile.path());
     const QString name = listFile.completeBaseName().trimmed();
     QStringList lines;
-    if (SectionExists(name)) {
-      ShowWarning(FVariant.Title, QStringLiteral("Can't have two same section names!"));
+    if (window.SectionExists(name)) {
+      ShowWarning(title, QStringLiteral("Can't have two same section names!"));
     } else if (const QString problem = name.isEmpty() ? QStringLiteral("Must have a name for section!")
-                                                      : SectionNameProblem(name);
+                                                      : window.SectionNameProblem(name);
                !problem.isEmpty()) {
-      ShowWarning(FVariant.Title, problem);
+      ShowWarning(title, problem);
     } else if (const TListFileRead read = ReadPlaylistFile(listFile.filePath(), lines); !read.Ok()) {
-      ShowWarning(FVariant.Title, read.Message);
+      ShowWarning(title, read.Message);
     } else {
-      tvSections->setCurrentItem(AppendSectionNode(name));
-      tvSectionsClick();
-      FLastAddTime = 0;
-      RunAddLoop(lines, QStringLiteral(")) Item ["), false);
+      window.SectionTree()->setCurrentItem(window.AppendSectionNode(name));
+      window.ClickSelectedSection();
+      window.LastAddTime() = 0;
+      window.RunAddLoop(lines, QStringLiteral(")) Item ["), false);
     }
-    Document().NoteSectionsChanged();
+    context.Document().NoteSectionsChanged();
   }
-  if (lvFiltered->Items().Count() > 0) ShowRecentlyAdded();
-  AutoRebuildFilter();
+  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
 }

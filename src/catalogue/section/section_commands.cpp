@@ -1,20 +1,18 @@
 // The section commands that add, delete, move and edit sections of the tree.
 #include <QSet>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/mainwindow.h"
-#include "catalogue/section/namebox.h"
-#include "catalogue/section/sectionrows.h"
-#include "catalogue/section/sectionutil.h"
-#include "collection/sectionnamecheck.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/section/handlers.h"
+#include "catalogue/section/name_box.h"
+#include "catalogue/section/section_rows.h"
+#include "collection/collectionkeys.h"
+#include "collection/variant.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
-#include "collection/collectionkeys.h"
 
 void RemoveSectionRows(TEntryListView* view, const QString& section) {
   TListItems& rows = view->Items();
@@ -34,79 +32,69 @@ void RenameSectionRows(TEntryListView* view, const QString& from, const QString&
   }
 }
 
-QString TfrmMain::SectionNameProblem(const QString& name) const {
-  QStringList others;
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i)
-    others << tvSections->topLevelItem(i)->text(0);
-  return SectionNameFault(name, others);
-}
-
-QTreeWidgetItem* TfrmMain::AppendSectionNode(const QString& name) {
-  auto* node = new QTreeWidgetItem(QStringList{name});
-  SetNodeImageIndex(node, 2);
-  SetNodeStateIndex(node, -1);
-  tvSections->addTopLevelItem(node);
-  return node;
-}
-
-void TfrmMain::actSectionAddExecute() {
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename to do this!"));
+void actSectionAddExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& title = window.ProgramVariant().Title;
+  if (context.Document().FileName().isEmpty()) {
+    ShowWarning(title, QStringLiteral("Must have an active filename to do this!"));
     return;
   }
   const QString name =
-      InputSectionName(this, FVariant.Title, QStringLiteral("Enter section name:"), QString());
-  nbList->setCurrentIndex(0);
+      InputSectionName(window.DialogParent(), title, QStringLiteral("Enter section name:"), QString());
+  window.ShowSectionView();
   if (name.isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have a name for section!"));
+    ShowWarning(title, QStringLiteral("Must have a name for section!"));
   } else {
-    pcProject->setCurrentIndex(0);
-    TBusyScope busy(*this);
-    if (SectionExists(name)) {
-      ShowWarning(FVariant.Title, QStringLiteral("You cannot have two section names the same!"));
-    } else if (const QString problem = SectionNameProblem(name); !problem.isEmpty()) {
-      ShowWarning(FVariant.Title, problem);
+    window.ShowCollectionPage();
+    TBusyScope busy(window);
+    if (window.SectionExists(name)) {
+      ShowWarning(title, QStringLiteral("You cannot have two section names the same!"));
+    } else if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
+      ShowWarning(title, problem);
     } else {
-      tvSections->setCurrentItem(AppendSectionNode(name));
+      window.SectionTree()->setCurrentItem(window.AppendSectionNode(name));
       // The file names the section only once the section list is saved: until then the
       // collection holds something the file does not.
-      Document().NoteSectionsChanged();
-      tvSectionsClick();
+      context.Document().NoteSectionsChanged();
+      window.ClickSelectedSection();
     }
   }
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actSectionDeleteExecute() {
-  if (Document().FileName().isEmpty()) {
-    ShowWarning(FVariant.Title, QStringLiteral("Must have an active filename!"));
+void actSectionDeleteExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& title = window.ProgramVariant().Title;
+  if (context.Document().FileName().isEmpty()) {
+    ShowWarning(title, QStringLiteral("Must have an active filename!"));
     return;
   }
-  QTreeWidgetItem* node = SelectedSectionNode();
+  QTreeWidgetItem* node = window.SelectedSectionNode();
   if (!node) {
-    ShowWarning(FVariant.Title, QStringLiteral("No active section selected!"));
-    AutoRebuildFilter();
+    ShowWarning(title, QStringLiteral("No active section selected!"));
+    window.AutoRebuildFilter();
     return;
   }
-  pcProject->setCurrentIndex(0);
+  window.ShowCollectionPage();
   if (Ask(QStringLiteral("Are you sure, there is no undo for this action?")) != 6) return;
   {
-    TBusyScope busy(*this);
-    TCollectionScope file(*this);
+    TBusyScope busy(window);
+    TCollectionScope file(window);
     TCollectionIni& ini = file.File();
     const QString section = node->text(0);
+    QTreeWidgetItem* shown = window.SectionViewNode();
     // The view may show another section than the selected one (the keyboard moves the
     // selection without loading): that one keeps its rows, written back before the view empties.
-    if (FCurrentSection && FCurrentSection != node) {
-      WriteBackQuickEditor();
-      SaveSectionEntries(FCurrentSection->text(0));
+    if (shown && shown != node) {
+      window.WriteBackQuickEditor();
+      window.SaveSectionEntries(shown->text(0));
     }
     // The entries the file lists, and those the view holds that were not written yet.
     QStringList guids;
     ini.ReadNumberedList(section, guids);
-    if (FCurrentSection == node)
-      for (int i = 0; i < lvContents->Items().Count(); ++i)
-        guids << SubItem(lvContents->Items()[i], entryrow::kGUID);
+    TListItems& rows = window.SectionView()->Items();
+    if (shown == node)
+      for (int i = 0; i < rows.Count(); ++i) guids << SubItem(rows[i], entryrow::kGUID);
     QSet<QString> erased;
     for (const QString& guid : guids) {
       const QString upper = AsciiUpper(guid);
@@ -118,27 +106,26 @@ void TfrmMain::actSectionDeleteExecute() {
     ini.EraseSection(section + ckey::kPropertiesEnding);
     ini.EraseSection(section + ckey::kPropertiesNotesEnding);
 
-    ClearQuickEditor();
-    FCurrentItemIndex = -1;
-    lvContents->Items().Clear();
-    RemoveSectionRows(lvAll, section);
-    RemoveSectionRows(lvFiltered, section);
-    FCurrentSection = nullptr;
-    if (FLoadedSection == node) FLoadedSection = nullptr;
-    delete node;
-    Document().NoteSectionsChanged();
+    window.ClearShownEntry();
+    rows.Clear();
+    RemoveSectionRows(window.AllView(), section);
+    RemoveSectionRows(window.FilteredView(), section);
+    window.SetSectionViewNode(nullptr);
+    window.DropSectionNode(node);
+    context.Document().NoteSectionsChanged();
     // The section list goes with the erased sections in the same write, so the file never
     // names a section it no longer holds.
-    SaveSectionList();
-    if (tvSections->topLevelItemCount() > 0) {
-      tvSections->setCurrentItem(tvSections->topLevelItem(0));
-      tvSectionsClick();
+    window.SaveSectionList();
+    QTreeWidget* tree = window.SectionTree();
+    if (tree->topLevelItemCount() > 0) {
+      tree->setCurrentItem(tree->topLevelItem(0));
+      window.ClickSelectedSection();
     }
   }
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }
 
-void TfrmMain::actSectionEditExecute() { pcProject->setCurrentIndex(0); }
+void actSectionEditExecute(TCommandContext& context) { context.Window().ShowCollectionPage(); }
 
 namespace {
 
@@ -154,16 +141,17 @@ bool MoveSectionNode(QTreeWidget* tree, QTreeWidgetItem* node, int step) {
   return true;
 }
 
-}  // namespace
-
 // The new order reaches the file with the next save of the section list, so until then the
 // collection is modified.
-void TfrmMain::actSectionMoveUpExecute() {
-  if (MoveSectionNode(tvSections, SelectedSectionNode(), -1)) Document().NoteSectionsChanged();
-  AutoRebuildFilterSections();
+void MoveSelectedSection(TCommandContext& context, int step) {
+  TWindowServices& window = context.Window();
+  if (MoveSectionNode(window.SectionTree(), window.SelectedSectionNode(), step))
+    context.Document().NoteSectionsChanged();
+  window.AutoRebuildFilterSections();
 }
 
-void TfrmMain::actSectionMoveDownExecute() {
-  if (MoveSectionNode(tvSections, SelectedSectionNode(), 1)) Document().NoteSectionsChanged();
-  AutoRebuildFilterSections();
-}
+}  // namespace
+
+void actSectionMoveUpExecute(TCommandContext& context) { MoveSelectedSection(context, -1); }
+
+void actSectionMoveDownExecute(TCommandContext& context) { MoveSelectedSection(context, 1); }

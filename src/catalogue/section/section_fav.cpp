@@ -1,8 +1,9 @@
 // The favourite mark of the selected section.
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
-#include "catalogue/mainwindow.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/section/handlers.h"
+#include "catalogue/section/section_util.h"
 
 namespace {
 
@@ -11,11 +12,11 @@ constexpr int kSectionImageFavourite = 7;
 
 }  // namespace
 
-void TfrmMain::btnFavSectionToggleClick() {
-  QTreeWidgetItem* node = tvSections->currentItem();
+void btnFavSectionToggleClick(TCommandContext& context) {
+  QTreeWidgetItem* node = context.Window().SelectedSectionNode();
   if (!node) return;
   SetNodeImageIndex(node, NodeImageIndex(node) == kSectionImageFavourite ? kSectionImageNormal
                                                                          : kSectionImageFavourite);
   // The mark reaches the file with the next save; without this a close would not offer one.
-  Document().NoteSectionsChanged();
+  context.Document().NoteSectionsChanged();
 }

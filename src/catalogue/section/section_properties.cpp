@@ -1,15 +1,16 @@
 // The section properties command: the dialog filled from the section's properties section and
 // notes, written back on OK with the tag cloud, the global tags and the category list.
 #include <QDir>
-#include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include "catalogue/application/handlers.h"
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/section/handlers.h"
 #include "collection/categorymru.h"
+#include "collection/variant.h"
 #include "dialogs/dlgsectionproperties.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
@@ -28,20 +29,22 @@ bool HoldsIgnoringCase(const QStringList& list, const QString& text) {
 
 }  // namespace
 
-void TfrmMain::actSectionPropertiesExecute() {
-  QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node || Document().FileName().isEmpty()) return;
+void actSectionPropertiesExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  TCatalogueDocument& document = context.Document();
+  QTreeWidgetItem* node = window.SelectedSectionNode();
+  if (!node || document.FileName().isEmpty()) return;
   const QString section = node->text(0);
   const QString props = section + ckey::kPropertiesEnding;
   const QString notesList = section + ckey::kPropertiesNotesEnding;
-  TBusyScope busy(*this);
-  TCollectionScope file(*this);
+  TBusyScope busy(window);
+  TCollectionScope file(window);
   TCollectionIni& ini = file.File();
-  pcProject->setCurrentIndex(0);
+  window.ShowCollectionPage();
 
   TSectionProperties v;
   {
-    TBigIniFile settings(FOptions.SettingsFile);
+    TBigIniFile settings(window.Options().SettingsFile);
     settings.ReadNumberedList(kCategoryMRU, v.CategoryRows);
   }
   const auto read = [&](const QString& key) { return ini.ReadString(props, key, QString()); };
@@ -55,21 +58,21 @@ void TfrmMain::actSectionPropertiesExecute() {
   v.SubjectNotes = read(ckey::kSubjectNotes);
   v.SubjectBio = read(ckey::kSubjectBio);
   v.AssociatedDir = AppendBackslash(
-      ini.ReadString(props, ckey::kAssociatedDir, CollectionFolder() + section + '/'));
+      ini.ReadString(props, ckey::kAssociatedDir, window.CollectionFolder() + section + '/'));
   if (!QDir(v.AssociatedDir).exists()) v.AssociatedDir.clear();
   SplitToList(v.Tags, read(ckey::kTags), QLatin1Char(','));
   ini.ReadNumberedList(notesList, v.Notes);
-  v.TagCloud = Document().TagCloud();
-  v.GlobalTags = FGlobalTags;
+  v.TagCloud = document.TagCloud();
+  QStringList& globalTags = window.ManagedList(TManagedList::Tags);
+  v.GlobalTags = globalTags;
 
-  TfrmDLGNewSectionProperties dialog(FVariant, this);
+  TfrmDLGNewSectionProperties dialog(window.ProgramVariant(), window.DialogParent());
   dialog.SetValues(v);
   // The properties command is running: the global tags command's action would be refused as a
   // second command, so its handler is called directly.
-  dialog.SetGlobalTagsCommand([this, &dialog] {
-    TCommandContext context(*this);
+  dialog.SetGlobalTagsCommand([&context, &globalTags, &dialog] {
     actApplicationTagsExecute(context);
-    dialog.SetGlobalTags(FGlobalTags);
+    dialog.SetGlobalTags(globalTags);
   });
   if (dialog.exec() == QDialog::Accepted) {
     v = dialog.Values();
@@ -83,23 +86,23 @@ void TfrmMain::actSectionPropertiesExecute() {
     ini.WriteString(props, ckey::kAssociatedDir, AppendBackslash(v.AssociatedDir.trimmed()));
     ini.WriteInteger(props, ckey::kRating, v.Rating);
     ini.WriteString(props, ckey::kTags, v.Tags.join(QLatin1Char(',')));
-    QStringList tagCloud = Document().TagCloud();
+    QStringList tagCloud = document.TagCloud();
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
       if (!HoldsIgnoringCase(tagCloud, upper)) tagCloud << upper;
     }
-    Document().SetTagCloud(tagCloud);
-    ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
+    document.SetTagCloud(tagCloud);
+    ini.WriteNumberedList(ckey::kTagCloud, document.TagCloud());
     // Emptied notes stay a list of none ("Count=0"), and other keys of its section stay.
     ini.WriteNumberedList(notesList, v.Notes);
     for (const QString& tag : v.Tags) {
       const QString upper = AsciiUpper(tag);
-      if (!upper.trimmed().isEmpty() && !HoldsIgnoringCase(FGlobalTags, upper)) FGlobalTags << upper;
+      if (!upper.trimmed().isEmpty() && !HoldsIgnoringCase(globalTags, upper)) globalTags << upper;
     }
-    TBigIniFile settings(FOptions.SettingsFile);
+    TBigIniFile settings(window.Options().SettingsFile);
     settings.WriteNumberedList(kCategoryMRU,
                                MergeCategoryMRU(v.CategoryRows, v.Category, v.SubCategory));
     settings.UpdateFile();
   }
-  SaveGlobalLists();
+  window.SaveGlobalLists();
 }

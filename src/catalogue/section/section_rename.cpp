@@ -3,17 +3,19 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QSet>
-#include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
-#include "catalogue/section/namebox.h"
-#include "catalogue/section/sectionrows.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/options.h"
+#include "catalogue/section/handlers.h"
+#include "catalogue/section/name_box.h"
+#include "catalogue/section/section_rows.h"
+#include "catalogue/section/section_util.h"
 #include "collection/entrykeys.h"
+#include "collection/variant.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -41,41 +43,42 @@ void CopyMissingKeys(TBigIniFile& ini, const QString& from, const QString& to,
 
 }  // namespace
 
-void TfrmMain::actSectionRenameExecute() {
-  QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node || Document().FileName().isEmpty()) return;
+void actSectionRenameExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  const QString& title = window.ProgramVariant().Title;
+  QTreeWidgetItem* node = window.SelectedSectionNode();
+  if (!node || context.Document().FileName().isEmpty()) return;
   // The rows renamed below are those of the view, so the view must show this section.
-  if (FCurrentSection != node) {
-    tvSectionsClick();
+  if (window.SectionViewNode() != node) {
+    window.ClickSelectedSection();
   } else {
-    WriteBackQuickEditor();
-    SaveSectionEntries(node->text(0));
+    window.WriteBackQuickEditor();
+    window.SaveSectionEntries(node->text(0));
   }
   const QString oldName = node->text(0);
   const QString newName =
-      InputSectionName(this, FVariant.Title, QStringLiteral("Rename Section"), oldName);
+      InputSectionName(window.DialogParent(), title, QStringLiteral("Rename Section"), oldName);
   if (newName.isEmpty() || AsciiUpper(oldName.trimmed()) == AsciiUpper(newName)) {
-    AutoRebuildFilter();
+    window.AutoRebuildFilter();
     return;
   }
   // Two sections of one name would share their entries' keys: refused, and said so.
-  if (SectionExists(newName)) {
-    ShowWarning(FVariant.Title, QStringLiteral("You cannot have two section names the same!"));
-    AutoRebuildFilter();
+  if (window.SectionExists(newName)) {
+    ShowWarning(title, QStringLiteral("You cannot have two section names the same!"));
+    window.AutoRebuildFilter();
     return;
   }
-  if (const QString problem = SectionNameProblem(newName); !problem.isEmpty()) {
-    ShowWarning(FVariant.Title, problem);
-    AutoRebuildFilter();
+  if (const QString problem = window.SectionNameProblem(newName); !problem.isEmpty()) {
+    ShowWarning(title, problem);
+    window.AutoRebuildFilter();
     return;
   }
   {
-    TBusyScope busy(*this);
-    pcProject->setCurrentIndex(0);
-    ClearQuickEditor();
-    FCurrentItemIndex = -1;
-    FCurrentSection = nullptr;
-    TCollectionScope file(*this);
+    TBusyScope busy(window);
+    window.ShowCollectionPage();
+    window.ClearShownEntry();
+    window.SetSectionViewNode(nullptr);
+    TCollectionScope file(window);
     TCollectionIni& ini = file.File();
     // Entries that older files list under another key than their GUID keep, in the section of
     // that key, the keys a write-back does not carry: found by the GUID they hold, they move
@@ -101,9 +104,10 @@ void TfrmMain::actSectionRenameExecute() {
       ini.WriteString(newProps, *key, ini.ReadString(oldProps, *key, QString()));
     ini.WriteInteger(newProps, ckey::kRating,
                      ini.ReadInteger(oldProps, ckey::kRating, 0));
-    for (int column = 0; column < lvContents->header()->count(); ++column) {
+    TEntryListView* view = window.SectionView();
+    for (int column = 0; column < view->header()->count(); ++column) {
       const QString ident = ckey::kColumnWidth + QString::number(column);
-      ini.WriteInteger(newProps, ident, ini.ReadInteger(oldProps, ident, lvContents->columnWidth(column)));
+      ini.WriteInteger(newProps, ident, ini.ReadInteger(oldProps, ident, view->columnWidth(column)));
     }
     // Keys the section may carry beyond those (a favourite mark, ...) come along as they are.
     CopyMissingKeys(ini, oldProps, newProps);
@@ -115,13 +119,13 @@ void TfrmMain::actSectionRenameExecute() {
     ini.EraseSection(oldName + ckey::kPropertiesNotesEnding);
 
     TEntryWriteOptions options;
-    options.CollectionFolder = CollectionFolder();
-    options.SaveRelative = FOptions.SaveRelative;
-    options.WriteSection = FVariant.WriteSectionKey;
+    options.CollectionFolder = window.CollectionFolder();
+    options.SaveRelative = window.Options().SaveRelative;
+    options.WriteSection = window.ProgramVariant().WriteSectionKey;
     // "Section" names the old section; it is written anew (or left out) with the row's keys.
     const QSet<QString> rewritten{QStringLiteral("SECTION")};
-    TListItems& rows = lvContents->Items();
-    TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+    TListItems& rows = view->Items();
+    TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(rows.Count());
     for (int i = 0; i < rows.Count(); ++i) {
       TListItem& row = rows[i];
@@ -147,19 +151,19 @@ void TfrmMain::actSectionRenameExecute() {
       }
       run.Tick();
     }
-    SetStatus(QStringLiteral("Erasing old section contents..."));
+    window.SetStatus(QStringLiteral("Erasing old section contents..."));
     ini.EraseSection(oldName);
-    SetStatus(QStringLiteral("Writing section to collection..."));
+    window.SetStatus(QStringLiteral("Writing section to collection..."));
 
-    SetStatus(QStringLiteral("Save and Load..."));
+    window.SetStatus(QStringLiteral("Save and Load..."));
     node->setText(0, newName);
-    RenameSectionRows(lvAll, oldName, newName);
-    RenameSectionRows(lvFiltered, oldName, newName);
-    FCurrentSection = node;
-    tvSectionsClick();
-    SaveSectionList();
-    SetStatus(QStringLiteral("Renaming complete!"));
+    RenameSectionRows(window.AllView(), oldName, newName);
+    RenameSectionRows(window.FilteredView(), oldName, newName);
+    window.SetSectionViewNode(node);
+    window.ClickSelectedSection();
+    window.SaveSectionList();
+    window.SetStatus(QStringLiteral("Renaming complete!"));
     run.Reset();
   }
-  AutoRebuildFilter();
+  window.AutoRebuildFilter();
 }

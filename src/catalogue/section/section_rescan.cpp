@@ -2,12 +2,14 @@
 // its GUID and gets its file facts read again; the entries whose file is gone leave the section.
 #include <QElapsedTimer>
 #include <QSet>
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/add_loop.h"
+#include "catalogue/commandcontext.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/section/handlers.h"
+#include "catalogue/section/section_rows.h"
 #include "catalogue/views/entryrows.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
@@ -15,10 +17,10 @@
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
-int TfrmMain::FindInAllViewByFile(const QString& fileName, const QString& folder,
-                                  const QString& guid) {
+int FindInAllViewByFile(const TEntryListView* view, const QString& fileName, const QString& folder,
+                        const QString& guid) {
   // File names and folders compare exactly, as paths do here; the GUID ignoring case.
-  const TListItems& rows = lvAll->Items();
+  const TListItems& rows = view->Items();
   for (int i = 0; i < rows.Count(); ++i) {
     const TListItem& row = rows[i];
     if (row.FileName() == fileName && row.Folder() == folder &&
@@ -28,23 +30,24 @@ int TfrmMain::FindInAllViewByFile(const QString& fileName, const QString& folder
   return -1;
 }
 
-void TfrmMain::actSectionRescanExecute() {
-  QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node || Document().FileName().isEmpty()) return;
+void actSectionRescanExecute(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  QTreeWidgetItem* node = window.SelectedSectionNode();
+  if (!node || context.Document().FileName().isEmpty()) return;
   // Only Yes goes on: closing the question is no consent to drop entries.
   if (Ask(QStringLiteral("Rescan this section?\r\nEntries keep what was entered and get their "
                          "size, dimensions and MD5 read again; entries whose file is gone are "
                          "removed.")) != 6)
     return;
-  if (FCurrentSection != node) tvSectionsClick();
+  if (window.SectionViewNode() != node) window.ClickSelectedSection();
   const QString section = node->text(0);
-  TCollectionScope file(*this);
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+  TCollectionScope file(window);
+  TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
 
   run.Say(QStringLiteral("Making file list from existing content"));
-  FCurrentItemIndex = -1;
-  ClearQuickEditor();
-  TListItems& rows = lvContents->Items();
+  window.ClearShownEntry();
+  TEntryListView* view = window.SectionView();
+  TListItems& rows = view->Items();
   const int count = rows.Count();
   run.SetCount(count);
   run.ClearStop();
@@ -59,15 +62,14 @@ void TfrmMain::actSectionRescanExecute() {
     const QString path = EntryFilePath(row);
     if (!IsAddableFile(path)) {
       gone << k;
-    } else if (!FileInUse(path) && RefreshRowFacts(row)) {
+    } else if (!FileInUse(path) && window.RefreshRowFacts(row)) {
       // A file that is there but cannot be read now keeps its entry as it was.
-      PropagateRow(lvContents, k);
-      const QString guid = row.GUID();
-      CopyOntoTwin(lvFiltered, row, section, guid);
+      window.PropagateRow(view, k);
+      window.CopyOntoFilteredTwin(row, section, row.GUID());
     }
-    FLastAddTime = static_cast<std::int32_t>(started.elapsed());
-    ring.Record(FLastAddTime);
-    const QString text = AddedStatusText(path, FLastAddTime, ring.Estimate(), k, count,
+    window.LastAddTime() = static_cast<std::int32_t>(started.elapsed());
+    ring.Record(window.LastAddTime());
+    const QString text = AddedStatusText(path, window.LastAddTime(), ring.Estimate(), k, count,
                                          QStringLiteral(") Item ["));
     run.Status(QStringLiteral("Rescanned : ") + text.mid(QStringLiteral("Added: ").size()));
     run.Tick();
@@ -82,8 +84,8 @@ void TfrmMain::actSectionRescanExecute() {
       guids.insert(AsciiUpper(row.GUID()));
     rows.Delete(gone[i]);
   }
-  RemoveEntryRows(lvAll, section, guids);
-  RemoveEntryRows(lvFiltered, section, guids);
-  SaveSectionEntries(section);
-  Document().NoteEntriesRemoved(section);
+  RemoveEntryRows(window.AllView(), section, guids);
+  RemoveEntryRows(window.FilteredView(), section, guids);
+  window.SaveSectionEntries(section);
+  context.Document().NoteEntriesRemoved(section);
 }

@@ -13,7 +13,7 @@
 #include "collection/listcollector.h"
 #include "collection/sectionnames.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/bigini.h"
 #include "platform/errors.h"
 #include "shared/textutils.h"

@@ -1,6 +1,6 @@
 #include "catalogue/section/tidy.h"
 
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
 #include "shared/bigini.h"
 #include "shared/textutils.h"
 
@@ -29,12 +29,12 @@ QString TidyName(const QString& name, const QStringList& rules, bool enabled) {
   return tidied.isEmpty() ? WithoutSeparators(name) : tidied;
 }
 
-QString TfrmMain::TidySectionName(const QString& name) {
+QString TidySectionName(const rOptions& options, const QString& name) {
   QStringList rules;
-  if (FOptions.EnableSectionTidy) {
+  if (options.EnableSectionTidy) {
     // Read at every call: the settings dialog may have changed the rules meanwhile.
-    TBigIniFile settings(FOptions.SettingsFile);
+    TBigIniFile settings(options.SettingsFile);
     settings.ReadNumberedList(QStringLiteral("Tidy_Replace"), rules);
   }
-  return TidyName(name, rules, FOptions.EnableSectionTidy);
+  return TidyName(name, rules, options.EnableSectionTidy);
 }

@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "catalogue/filter/filter_tree.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
 

@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "catalogue/entry_session.h"
+#include "support/commands.h"
 #include "catalogue/section/section_answers.h"
+#include "catalogue/commandcontext.h"
+#include "catalogue/section/folder_scans.h"
+#include "catalogue/section/section_rows.h"
 #include "catalogue/section/tidy.h"
 #include "shared/bigini.h"
 #include "catalogue/document_setup.h"
@@ -19,6 +23,12 @@
 namespace {
 
 using namespace windowtest;
+
+// The folder step of the scans, given the window's services as a command is.
+bool AddDirectoryAsSection(TfrmMain& form, const QString& folder) {
+  TCommandContext context(form);
+  return ::AddDirectoryAsSection(context, folder);
+}
 
 TEST(TidyName, RulesAppliedInOrderIgnoringCase) {
   const QStringList rules = {"Vacation|Trip|||", "NoReplacement", "|Empty find|||", "a|aa|||",
@@ -70,7 +80,7 @@ TEST_F(FolderScans, FolderBecomesATidiedSectionOrNoneWhenEmpty) {
     settings.WriteNumberedList("Tidy_Replace", {"Vacation|Trip|||"});
   }
   const QString folder = MakeFolder("Summer VACATION", 2);
-  EXPECT_TRUE(Form->AddDirectoryAsSection(folder));
+  EXPECT_TRUE(AddDirectoryAsSection(*Form, folder));
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Summer Trip"}));
   EXPECT_EQ(Form->lvContents->Items().Count(), 2);
   EXPECT_EQ(Form->FCurrentSection, Node("Summer Trip"));
@@ -90,7 +100,7 @@ TEST_F(FolderScans, FolderBecomesATidiedSectionOrNoneWhenEmpty) {
   ClickSection("Summer Trip");
   EXPECT_EQ(shownRows(), added);
 
-  EXPECT_FALSE(Form->AddDirectoryAsSection(MakeFolder("empty", 0)));
+  EXPECT_FALSE(AddDirectoryAsSection(*Form, MakeFolder("empty", 0)));
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Summer Trip"}));
   TBigIniFile ini(FileName);
   QStringList sections;
@@ -106,9 +116,9 @@ TEST_F(FolderScans, ExistingSectionGetsOnlyNewFilesAndKeepsItsProperties) {
     TBigIniFile ini(FileName);
     ini.WriteString("Alpha_Properties", "Summary", "kept");
   }
-  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  ASSERT_TRUE(AddDirectoryAsSection(*Form, folder));
   Picture("new.png", 9, Dir + "root/Alpha");
-  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  ASSERT_TRUE(AddDirectoryAsSection(*Form, folder));
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta"}));
   ClickSection("Alpha");
   EXPECT_EQ(Form->lvContents->Items().Count(), 2);
@@ -121,7 +131,7 @@ TEST_F(FolderScans, TreeImportCountsEmptyFoldersAsFailedAndSaves) {
   MakeFolder("two", 1);
   MakeFolder("two/empty", 0);
   AnswerChain chain({Choose({Dir + "root"}), Yes(), No()});  // whole tree; no "view added"
-  Form->actSectionAddRootExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionAddRoot");
   EXPECT_EQ(chain.answered(), 3);
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "one", "two"}));
   EXPECT_EQ(Form->StatusText(), QString("Finished Tree Import: Added [2] Failed To Add [1]"));
@@ -144,12 +154,12 @@ TEST_F(FolderScans, TreeImportsNameTheFilesWhoseNamesCannotBeStored) {
   SetUpProperties(*Form, [&](rProperties& p) { p.Options.FileTypes = " .png "; });
   const struct {
     const char* name;
-    void (TfrmMain::*command)();
+    const char* command;
     std::vector<Answer> before;
     int unstorable;
   } runs[] = {
-      {"first level", &TfrmMain::actSectionAddRootExecute, {Choose({Dir + "root"}), No()}, 1},
-      {"recursive", &TfrmMain::actSectionAddRootRecurseExecute, {Choose({Dir + "root"})}, 2},
+      {"first level", "actSectionAddRoot", {Choose({Dir + "root"}), No()}, 1},
+      {"recursive", "actSectionAddRootRecurse", {Choose({Dir + "root"})}, 2},
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.name);
@@ -158,7 +168,7 @@ TEST_F(FolderScans, TreeImportsNameTheFilesWhoseNamesCannotBeStored) {
     answers.push_back(Warning(&warning));
     answers.push_back(No());  // no "view added"
     AnswerChain chain(answers, std::vector<int>(answers.size(), 10000));
-    (Form.get()->*run.command)();
+    testsupport::RunNamedCommand(*Form, run.command);
     EXPECT_TRUE(warning.startsWith(QString::number(run.unstorable) + " file(s) not added"))
         << warning.toStdString();
     EXPECT_EQ(Form->FUnstorableFound, 0) << "the count starts anew with the next command";
@@ -169,9 +179,9 @@ TEST_F(FolderScans, CancelledTreeImportsStillSaveAndReport) {
   for (const bool recursive : {false, true}) {
     AnswerChain chain({Cancel()});
     if (recursive)
-      Form->actSectionAddRootRecurseExecute();
+      testsupport::RunNamedCommand(*Form, "actSectionAddRootRecurse");
     else
-      Form->actSectionAddRootExecute();
+      testsupport::RunNamedCommand(*Form, "actSectionAddRoot");
     EXPECT_EQ(Form->StatusText(), recursive ? QString("Finished Recursive Tree Import")
                                             : QString("Finished Tree Import: Added [0] Failed To Add [0]"));
   }
@@ -182,7 +192,7 @@ TEST_F(FolderScans, RecursiveImportNamesSectionsByTopFolder) {
   MakeFolder("top/b/c", 1);
   MakeFolder("bare", 0);
   AnswerChain chain({Choose({Dir + "root"}), No()});
-  Form->actSectionAddRootRecurseExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionAddRootRecurse");
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "top"}));
   ClickSection("top");
   EXPECT_EQ(Form->lvContents->Items().Count(), 3);
@@ -194,24 +204,24 @@ TEST_F(FolderScans, ListFileBecomesASectionNamedAfterIt) {
   const QString list = Dir + "Trip 2020.qvList";
   WriteBytes(list, (a + "\r\n" + b + "\r\n").toUtf8());
   AnswerChain chain({Choose({list}), No()});
-  Form->actSectionAddFromQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionAddFromQVList");
   EXPECT_EQ(Tree(), (QStringList{"Alpha", "Beta", "Trip 2020"}));
   EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.png", "b.png"}));
   EXPECT_TRUE(Form->Document().Modified());
 
   QString text;
   AnswerChain again({Choose({list}), Warning(&text)});
-  Form->actSectionAddFromQVListExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionAddFromQVList");
   EXPECT_EQ(text, QString("Can't have two same section names!"));
 }
 
 TEST_F(FolderScans, ScanAddsNewFilesWritesTheLastSectionAndWarnsOfSectionsWithoutFolder) {
   const QString folder = MakeFolder("Beta", 1);
-  ASSERT_TRUE(Form->AddDirectoryAsSection(folder));
+  ASSERT_TRUE(AddDirectoryAsSection(*Form, folder));
   Picture("new.png", 7, Dir + "root/Beta");
   QString warning;
   AnswerChain chain({No(), Warning(&warning), No()});
-  Form->actSectionScanExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionScan");
   EXPECT_EQ(Form->StatusText(), QString("Finished Scan Added [1] - Skipped [1] - No Assocated "
                                         "Directory For Sections [1]"));
   EXPECT_EQ(warning, QString("Some sections don't have directories associated, if you wish you "
@@ -241,7 +251,7 @@ class Rescan : public FolderScans {
   void SetUp() override {
     FolderScans::SetUp();
     Folder = MakeFolder("Alpha", 3);
-    ASSERT_TRUE(Form->AddDirectoryAsSection(Folder));
+    ASSERT_TRUE(AddDirectoryAsSection(*Form, Folder));
     ClickSection("Alpha");
     TListItems& rows = Form->lvContents->Items();
     ASSERT_EQ(rows.Count(), 3);
@@ -268,7 +278,7 @@ class Rescan : public FolderScans {
     Form->action("actSettingsToggleAutoFilter")->setChecked(false);
     ClickSection("Alpha");
     QuestionAnswers yes({6});
-    Form->actSectionRescanExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionRescan");
     ASSERT_EQ(yes.Questions().size(), 1);
     EXPECT_TRUE(yes.Questions()[0].startsWith("Rescan this section?"));
   }
@@ -329,7 +339,7 @@ TEST_F(Rescan, NoChangesNothing) {
   const QByteArray before = ReadBytes(FileName);
   ClickSection("Alpha");
   QuestionAnswers no({7});
-  Form->actSectionRescanExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionRescan");
   EXPECT_EQ(Form->lvContents->Items().Count(), 3);
   EXPECT_EQ(ReadBytes(FileName), before);
 }
@@ -355,11 +365,11 @@ TEST_F(Rescan, TheSessionKeepsTheRescannedSectionWithEachAnswerOfTheSaveQuestion
 }
 
 TEST_F(FolderScans, FindInAllViewByFileMatchesNameFolderAndGuid) {
-  ASSERT_TRUE(Form->AddDirectoryAsSection(MakeFolder("Alpha", 2)));
+  ASSERT_TRUE(AddDirectoryAsSection(*Form, MakeFolder("Alpha", 2)));
   const TListItem row = Form->lvAll->Items()[1];
-  EXPECT_EQ(Form->FindInAllViewByFile(row.FileName(), row.SubItems[0], row.SubItems[12].toLower()), 1);
-  EXPECT_EQ(Form->FindInAllViewByFile(row.FileName(), row.SubItems[0], kCatGuid), -1);
-  EXPECT_EQ(Form->FindInAllViewByFile("x.png", row.SubItems[0], row.SubItems[12]), -1);
+  EXPECT_EQ(FindInAllViewByFile(Form->lvAll, row.FileName(), row.SubItems[0], row.SubItems[12].toLower()), 1);
+  EXPECT_EQ(FindInAllViewByFile(Form->lvAll, row.FileName(), row.SubItems[0], kCatGuid), -1);
+  EXPECT_EQ(FindInAllViewByFile(Form->lvAll, "x.png", row.SubItems[0], row.SubItems[12]), -1);
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <QTreeWidget>
 
 #include "catalogue/document_setup.h"
+#include "support/commands.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgedittags.h"
 #include "dialogs/dlgfileproperties.h"
 #include "dialogs/dlgsectionproperties.h"
 #include "shared/bigini.h"
 #include "widgets/tagedit.h"
-#include "support/commands.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(PropertyCommands, SectionPropertiesRoundTrip) {
     dialog->memProp_Notes->setPlainText("one\ntwo");
     testsupport::clickButton(dialog, "btnOK");
   }});
-  Form->actSectionPropertiesExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionProperties");
   ASSERT_EQ(chain.answered(), 1);
   EXPECT_EQ(shown.Title, QString("Home"));
   EXPECT_EQ(shown.Rating, 4);
@@ -87,7 +87,7 @@ TEST_F(PropertyCommands, SectionPropertiesCancelledWritesNothing) {
     shown = dialog->Values();
     dialog->reject();
   }});
-  Form->actSectionPropertiesExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionProperties");
   EXPECT_EQ(shown.Notes, QStringList{"first"});
   EXPECT_EQ(ReadBytes(FileName), before);
 }
@@ -102,7 +102,7 @@ TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) 
   ClickSection("Trips");
   {
     AnswerChain chain({clearNotes});
-    Form->actSectionPropertiesExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionProperties");
     ASSERT_EQ(chain.answered(), 1);
   }
   const auto notesSection = [this] {
@@ -124,7 +124,7 @@ TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) 
     shown = qobject_cast<TfrmDLGNewSectionProperties*>(w)->Values();
     qobject_cast<QDialog*>(w)->reject();
   }});
-  Form->actSectionPropertiesExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionProperties");
   EXPECT_EQ(chain.answered(), 1);
   EXPECT_TRUE(shown.Notes.isEmpty());
   EXPECT_EQ(notesSection(), QStringList{"Count=0"});

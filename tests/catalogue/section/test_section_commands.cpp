@@ -5,8 +5,9 @@
 #include <QTreeWidget>
 
 #include "catalogue/actions.h"
+#include "support/commands.h"
 #include "catalogue/section/section_answers.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "shared/bigini.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
   for (const auto& c : refused) {
     QString text;
     AnswerChain chain({c.name(), Warning(&text)});
-    Form->actSectionAddExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionAdd");
     EXPECT_EQ(chain.answered(), 2) << c.message;
     EXPECT_TRUE(text.contains(QLatin1String(c.message))) << text.toStdString();
   }
@@ -62,7 +63,7 @@ TEST_F(SectionCommands, AddRefusesBadNamesAndAppendsAGoodOne) {
   EXPECT_FALSE(Form->Document().Modified());
 
   AnswerChain chain({Name("  Beach  ")});
-  Form->actSectionAddExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionAdd");
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home", "Beach"}));
   QTreeWidgetItem* node = Node("Beach");
   EXPECT_EQ(Form->tvSections->currentItem(), node);
@@ -89,12 +90,12 @@ TEST_F(SectionCommands, DeleteErasesTheSectionEverywhere) {
   ASSERT_EQ(Form->lvAll->Items().Count(), 4);
   {
     QuestionAnswers no({7});
-    Form->actSectionDeleteExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionDelete");
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
 
   QuestionAnswers yes({6});
-  Form->actSectionDeleteExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionDelete");
   EXPECT_EQ(Tree(), QStringList{"Home"});
   EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->FCurrentSection, Node("Home"));
@@ -112,7 +113,7 @@ TEST_F(SectionCommands, DeleteWithoutSelectionWarns) {
   Form->tvSections->setCurrentItem(nullptr);
   QString text;
   AnswerChain chain({Warning(&text)});
-  Form->actSectionDeleteExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionDelete");
   EXPECT_EQ(text, QString("No active section selected!"));
   EXPECT_EQ(Tree().size(), 2);
 }
@@ -122,21 +123,21 @@ TEST_F(SectionCommands, RenameMovesEveryEntryAndSurvivesARestart) {
   const QByteArray before = ReadBytes(FileName);
   {
     AnswerChain chain({Name("TRIPS")});  // only the letter case differs: nothing happens
-    Form->actSectionRenameExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionRename");
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
   {
     // Another section's name is refused, and the user is told why.
     QString text;
     AnswerChain chain({Name("home"), Warning(&text)});
-    Form->actSectionRenameExecute();
+    testsupport::RunNamedCommand(*Form, "actSectionRename");
     EXPECT_EQ(chain.answered(), 2);
     EXPECT_EQ(text, QString("You cannot have two section names the same!"));
   }
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
 
   AnswerChain chain({Name("Beach Days")});
-  Form->actSectionRenameExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionRename");
   EXPECT_EQ(Tree(), (QStringList{"Beach Days", "Home"}));
   EXPECT_FALSE(Form->Document().Modified());
   EXPECT_EQ(RowSections(Form->lvContents), QStringList(3, "Beach Days"));
@@ -175,7 +176,7 @@ TEST_F(SectionCommands, SortKeepsSelectionAndIcons) {
   Form->BuildFilter();
   const int alphaIcon = NodeImageIndex(Node("Alpha"));
   QuestionAnswers yes({6});
-  Form->actSectionSortExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionSort");
   ASSERT_EQ(yes.Questions().size(), 1);
   EXPECT_TRUE(yes.Questions()[0].startsWith("Are you sure, this action writes to file?"));
   EXPECT_TRUE(yes.Questions()[0].endsWith("There is no undo for this action!"));
@@ -199,17 +200,17 @@ TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
   Form->action("actSettingsToggleAutoFilter")->setChecked(true);
   Form->BuildFilter();
   Form->tvSections->setCurrentItem(Node("Home"));
-  Form->actSectionMoveDownExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionMoveDown");
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));
   EXPECT_EQ(ChildTexts(Root("<Sections>")), (QStringList{"Trips", "Home"}));
   EXPECT_FALSE(Form->Document().Modified());  // nothing moved
-  Form->actSectionMoveUpExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionMoveUp");
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
   // The file keeps the old order until the section list is saved.
   EXPECT_TRUE(Form->Document().Modified());
   Form->Document().MarkUnmodified();
-  Form->actSectionMoveUpExecute();
+  testsupport::RunNamedCommand(*Form, "actSectionMoveUp");
   EXPECT_EQ(Tree(), (QStringList{"Home", "Trips"}));
   EXPECT_FALSE(Form->Document().Modified());
 }

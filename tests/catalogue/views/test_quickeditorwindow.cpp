@@ -17,7 +17,7 @@
 
 #include "widgets/guard.h"
 #include "catalogue/views/quickeditor.h"
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgtags.h"
 

@@ -3,7 +3,8 @@
 #include <QTreeWidget>
 
 #include "catalogue/window_fixture.h"
-#include "catalogue/section/sectionutil.h"
+#include "support/commands.h"
+#include "catalogue/section/section_util.h"
 #include "widgets/entryicons.h"
 
 using namespace windowtest;
@@ -27,12 +28,12 @@ TEST_F(WindowTest, SectionNodesShowTheirFavouriteAndStatePictures) {
 
   // The favourite toggle turns the folder into the star and back.
   Form->tvSections->setCurrentItem(trips);
-  Form->btnFavSectionToggleClick();
+  testsupport::RunNamedCommand(*Form, "actSectionToggleFav");
   ASSERT_EQ(NodeImageIndex(trips), kEntryImageFavourite);
   const qint64 star = NodePicture(trips);
   EXPECT_NE(star, 0);
   EXPECT_NE(star, folder);
-  Form->btnFavSectionToggleClick();
+  testsupport::RunNamedCommand(*Form, "actSectionToggleFav");
   EXPECT_EQ(NodePicture(trips), folder);
 
   // A missing-state mark shows on top of either picture and goes again with the state.

@@ -9,3 +9,6 @@ class TEntryListView;
 void RemoveSectionRows(TEntryListView* view, const QString& section);
 // Gives every row of section `from` the section name `to`.
 void RenameSectionRows(TEntryListView* view, const QString& from, const QString& to);
+// The first row of `view` with this file name, folder and GUID; -1 when none.
+int FindInAllViewByFile(const TEntryListView* view, const QString& fileName, const QString& folder,
+                        const QString& guid);

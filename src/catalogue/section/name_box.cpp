@@ -1,4 +1,4 @@
-#include "catalogue/section/namebox.h"
+#include "catalogue/section/name_box.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

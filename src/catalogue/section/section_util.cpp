@@ -1,9 +1,10 @@
-#include "catalogue/section/sectionutil.h"
+#include "catalogue/section/section_util.h"
 
 #include <QTreeWidget>
 #include <QWidget>
 
 #include "catalogue/mainwindow.h"
+#include "collection/sectionnamecheck.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
 
@@ -54,3 +55,18 @@ QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const {
 }
 
 QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->currentItem(); }
+
+QString TfrmMain::SectionNameProblem(const QString& name) const {
+  QStringList others;
+  for (int i = 0; i < tvSections->topLevelItemCount(); ++i)
+    others << tvSections->topLevelItem(i)->text(0);
+  return SectionNameFault(name, others);
+}
+
+QTreeWidgetItem* TfrmMain::AppendSectionNode(const QString& name) {
+  auto* node = new QTreeWidgetItem(QStringList{name});
+  SetNodeImageIndex(node, 2);
+  SetNodeStateIndex(node, -1);
+  tvSections->addTopLevelItem(node);
+  return node;
+}

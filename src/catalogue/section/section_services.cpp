@@ -1,0 +1,42 @@
+// The window's answers to what the Section commands ask of it beyond a plain field.
+#include <QTreeWidget>
+
+#include "catalogue/content/add_loop.h"
+#include "catalogue/content/facts_ahead.h"
+#include "catalogue/mainwindow.h"
+#include "widgets/entrylist.h"
+
+void TfrmMain::CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) {
+  CopyOntoTwin(lvFiltered, row, section, guid);
+}
+
+void TfrmMain::DropSectionNode(QTreeWidgetItem* node) {
+  if (FCurrentSection == node) {
+    FCurrentSection = nullptr;
+    lvContents->Items().Clear();
+  }
+  if (FLoadedSection == node) FLoadedSection = nullptr;
+  delete node;
+}
+
+void TfrmMain::ClearSectionTree() {
+  FCurrentSection = nullptr;
+  FLoadedSection = nullptr;
+  tvSections->clear();
+}
+
+void TfrmMain::ClearShownEntry() {
+  ClearQuickEditor();
+  FCurrentItemIndex = -1;
+}
+
+std::unique_ptr<TAddSession> TfrmMain::OpenAddSession() { return std::make_unique<TAddSession>(*this); }
+
+std::unique_ptr<TFactsAhead> TfrmMain::FilesFactsAhead(const QStringList& files, bool properties) {
+  return FactsAheadFor(*this, files, properties);
+}
+
+std::unique_ptr<TFoldersFactsAhead> TfrmMain::FoldersFactsAhead(const QStringList& folders, bool recurse,
+                                                                bool properties) {
+  return std::make_unique<TFoldersFactsAhead>(*this, folders, recurse, properties);
+}
