@@ -62,8 +62,6 @@ void TfrmMain::actSectionRescanExecute() {
     } else if (!FileInUse(path) && RefreshRowFacts(row)) {
       // A file that is there but cannot be read now keeps its entry as it was.
       PropagateRow(lvContents, k);
-      const QString guid = row.GUID();
-      CopyOntoTwin(lvFiltered, row, section, guid);
     }
     FLastAddTime = static_cast<std::int32_t>(started.elapsed());
     ring.Record(FLastAddTime);

@@ -108,6 +108,12 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   }
 
   TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
+  // The section view shows the all-entries view's rows, each updated with what the file holds
+  // now, so that both follow a file another program changed; an entry the all-entries view
+  // does not hold (yet) gets a row of its own.
+  TListItems* const all = mode == 2 ? nullptr : &lvAll->Items();
+  QSet<const TEntryCell*> taken;  // a list naming one entry twice gets two rows
+  bool allChanged = false;
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
   int unread = 0;
@@ -124,11 +130,25 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
       ++unread;
       continue;  // an entry that cannot be read is left out; the others still load
     }
-    items.Append(std::move(row));
+    const int twin = all ? FindEntryRow(lvAll, section, row.GUID()) : -1;
+    if (twin >= 0 && !taken.contains(all->Ref(twin).Cell())) {
+      // Written into the cell rather than through the all-entries view's rows: that view is
+      // repainted once below instead of at the end of its every later update.
+      TEntryRef shared = all->Ref(twin);
+      taken.insert(shared.Cell());
+      shared.Row() = std::move(row);
+      TEntryStore::Touch(*shared.Cell());
+      items.AppendShared(std::move(shared));
+      allChanged = true;
+    } else {
+      items.Append(std::move(row));
+    }
     run.Tick();
   }
   endUpdate.dismiss();
   items.EndUpdate();
+  // The all-entries view's index stays right: the rows kept their section and GUID.
+  if (allChanged) lvAll->viewport()->update();
   if (unread > 0) FUnreadSections.insert(AsciiUpper(section));
   run.Pace();
   return unread;
