@@ -60,6 +60,20 @@ QHash<QString, QString> RenamedEntryKeys(TBigIniFile& ini, const QString& sectio
   return renamed;
 }
 
+// The rows of `all` that hold entries of `section`, by GUID in capitals; the first row of a GUID
+// listed twice. Found by one pass rather than through the view's index, which a section shown
+// while the collection loads would otherwise build for every row of the collection.
+QHash<QString, TEntryRef> SectionRowsByGuid(const TListItems& all, const QString& section) {
+  QHash<QString, TEntryRef> rows;
+  for (int i = 0; i < all.Count(); ++i) {
+    const TListItem& row = all[i];
+    if (row.Section().size() != section.size() || !SameTextAscii(row.Section(), section)) continue;
+    const QString guid = AsciiUpper(row.GUID());
+    if (!rows.contains(guid)) rows.insert(guid, all.Ref(i));
+  }
+  return rows;
+}
+
 }  // namespace
 
 QString TfrmMain::CollectionFolder() const {
@@ -111,8 +125,8 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   // The section view shows the all-entries view's rows, each updated with what the file holds
   // now, so that both follow a file another program changed; an entry the all-entries view
   // does not hold (yet) gets a row of its own.
-  TListItems* const all = mode == 2 ? nullptr : &lvAll->Items();
-  QSet<const TEntryCell*> taken;  // a list naming one entry twice gets two rows
+  QHash<QString, TEntryRef> twins;
+  if (mode != 2) twins = SectionRowsByGuid(lvAll->Items(), section);
   bool allChanged = false;
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
@@ -130,15 +144,16 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
       ++unread;
       continue;  // an entry that cannot be read is left out; the others still load
     }
-    const int twin = all ? FindEntryRow(lvAll, section, row.GUID()) : -1;
-    if (twin >= 0 && !taken.contains(all->Ref(twin).Cell())) {
+    // A list naming one entry twice gets a row of its own the second time.
+    const auto twin = twins.isEmpty() ? twins.end() : twins.find(AsciiUpper(row.GUID()));
+    if (twin != twins.end()) {
       // Written into the cell rather than through the all-entries view's rows: that view is
       // repainted once below instead of at the end of its every later update.
-      TEntryRef shared = all->Ref(twin);
-      taken.insert(shared.Cell());
-      shared.Row() = std::move(row);
-      TEntryStore::Touch(*shared.Cell());
-      items.AppendShared(std::move(shared));
+      TEntryRef cell = std::move(*twin);
+      twins.erase(twin);
+      cell.Row() = std::move(row);
+      TEntryStore::Touch(*cell.Cell());
+      items.AppendShared(std::move(cell));
       allChanged = true;
     } else {
       items.Append(std::move(row));
