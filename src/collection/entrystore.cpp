@@ -17,3 +17,5 @@ TEntryRef TEntryStore::Make(TListItem row) {
 }
 
 void TEntryStore::Touch(TEntryCell& cell) { cell.Stamp = ++gStampClock; }
+
+std::uint32_t TEntryStore::Clock() { return gStampClock; }

@@ -56,6 +56,8 @@ class TEntryStore : public QObject {
   static TEntryRef Make(TListItem row);
   // Marks the row changed: the views holding it count a change of their rows.
   static void Touch(TEntryCell& cell);
+  // Moves on with every Touch of a row of any store: while it stays, no row changed.
+  static std::uint32_t Clock();
 
   // Said by a view whose rows changed in place; every view of the store repaints, as it may
   // show the same rows.

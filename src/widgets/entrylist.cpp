@@ -53,18 +53,16 @@ quint64 TListItems::Revision() const {
   return revision;
 }
 
-TListItem& TListItems::Touched(int index) {
-  TEntryCell& cell = *FRows[index].Cell();
-  TEntryStore::Touch(cell);
-  return cell.Row;
-}
-
 void TListItems::Removed(const TEntryRef& row) { FRevision += kStructuralStep + row.Cell()->Stamp; }
 
 TListItem& TListItems::operator[](int index) {
   CheckIndex(index, Count());
+  // Counted here for this view; the views sharing the row count it when it is said changed,
+  // so that reading a row of the all-entries view is no change of the section view's rows.
+  ++FRevision;
   FShownRowsReachable = true;
-  return Touched(index);
+  if (FUpdateDepth > 0) FHandedOut.push_back(FRows[index]);
+  return FRows[index].Row();
 }
 
 const TListItem& TListItems::operator[](int index) const {
@@ -145,6 +143,8 @@ void TListItems::EndUpdate() {
   // and count the update as a change, wherever the rows were changed from. Rows only appended
   // since the last clear (a collection loading) cannot have been changed in place.
   FRevision += kStructuralStep;
+  for (const TEntryRef& row : FHandedOut) TEntryStore::Touch(*row.Cell());
+  FHandedOut.clear();
   if (FPublished > 0 && FShownRowsReachable) {
     emit dataChanged(index(0, 0), index(FPublished - 1, columnCount() - 1));
     TellStore();
@@ -160,7 +160,7 @@ bool TListItems::Updating() const { return FUpdateDepth > 0; }
 
 void TListItems::Changed(int row) {
   CheckIndex(row, Count());
-  Touched(row);
+  TEntryStore::Touch(*FRows[row].Cell());
   TellStore();
   if (FUpdateDepth > 0 || row >= FPublished) return;
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));

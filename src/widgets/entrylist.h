@@ -27,7 +27,7 @@ enum TEntryRole {
 // The rows of one view: handles to rows of an entry store (collection/entrystore.h), which
 // other views of the same store may hold too. Changing a row in place through operator[] must
 // be followed by Changed(i) (or happen between BeginUpdate and EndUpdate) so the view repaints
-// it; the other views of the store repaint with it. Each row lives in a cell of its own, so a
+// it; the other views of the store repaint with it and count it as a change of their rows. Each row lives in a cell of its own, so a
 // reference returned by Add stays valid while the view holds the row. A row index out of range
 // raises EHoardexError.
 class TListItems : public QAbstractTableModel {
@@ -99,7 +99,6 @@ class TListItems : public QAbstractTableModel {
     bool numeric = false;
   };
   void CheckIndex(int index, int limit) const;
-  TListItem& Touched(int index);
   void Removed(const TEntryRef& row);
   void TellStore();
   QVariant CellText(const TListItem& item, int column) const;
@@ -114,9 +113,12 @@ class TListItems : public QAbstractTableModel {
   int FUpdateDepth = 0;
   bool FEqualColorsUseDefaults = false;
   bool FShowsStates = true;
-  // The part of the revision the rows' stamps do not carry: reorders, removals (with the
-  // stamps of the rows removed, so the revision never goes back) and updates.
+  // The part of the revision the rows' stamps do not carry: mutable accesses, reorders,
+  // removals (with the stamps of the rows removed, so the revision never goes back) and updates.
   quint64 FRevision = 0;
+  // Rows handed out to be changed while an update is open: they are marked changed for every
+  // view holding them when it ends.
+  std::vector<TEntryRef> FHandedOut;
   // A reference to a row the views show was handed out since the rows were last cleared: it
   // may be written through at any time, so every update ends with a repaint of the shown rows.
   bool FShownRowsReachable = false;

@@ -479,7 +479,17 @@ TEST(EntryRows, ViewsOfOneStoreShareRowsAndCountEachOthersChanges) {
   EXPECT_NE(b.Revision(), revision);
   EXPECT_EQ(repaints.count(), 1);
 
+  // Changed in an update: counted for b when it ends.
   revision = b.Revision();
+  a.BeginUpdate();
+  a[2].SetTags("BATCH");
+  EXPECT_EQ(b.Revision(), revision);
+  a.EndUpdate();
+  EXPECT_EQ(b[2].Tags(), "BATCH");
+  EXPECT_NE(b.Revision(), revision);
+
+  revision = b.Revision();
+  EXPECT_EQ(a[0].FileName(), "p1.jpg");  // read through a mutable access, not said changed
   other[0].SetTags("ELSEWHERE");
   other.Changed(0);
   a.Delete(1);
