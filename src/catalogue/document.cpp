@@ -1,8 +1,9 @@
 #include "catalogue/document.h"
 
 #include "catalogue/collectionfile.h"
+#include "collection/entrystore.h"
 
-TCatalogueDocument::TCatalogueDocument(QObject* parent) : QObject(parent) {}
+TCatalogueDocument::TCatalogueDocument(QObject* parent) : QObject(parent), FEntries(new TEntryStore(this)) {}
 
 TCatalogueDocument::~TCatalogueDocument() = default;
 

@@ -12,6 +12,7 @@
 #include "catalogue/properties.h"
 
 class TCollectionFile;
+class TEntryStore;
 
 class TCatalogueDocument : public QObject {
   Q_OBJECT
@@ -57,6 +58,10 @@ class TCatalogueDocument : public QObject {
   // (or read from it): the file holds it, so it marks nothing.
   void SetTagCloud(const QStringList& tags);
 
+  // The store the entry views take their rows from: each entry is held once, in one row every
+  // view showing it shares (collection/entrystore.h).
+  TEntryStore& Entries() { return *FEntries; }
+
   // The parse of the collection file kept between commands while the file on disk stays as it
   // was (catalogue/collectionfile.h); made on first use.
   TCollectionFile& HeldFile();
@@ -79,4 +84,5 @@ class TCatalogueDocument : public QObject {
   rProperties FProperties;
   QStringList FTagCloud;
   TCollectionFile* FHeldFile = nullptr;  // a child: it goes with the document, never writing
+  TEntryStore* FEntries;                 // a child
 };

@@ -43,6 +43,7 @@ class QTreeWidgetItem;
 class QWidget;
 class TEntryListView;
 class TListItem;
+class TEntryRef;
 class THeaderControl;
 class TRibbon;
 class QFileDialog;
@@ -132,7 +133,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   bool RefreshRowFacts(TListItem& row) override;
   void ExportSelectedAsList() override { ExportSelectedList(QString()); }
   // What the Section commands use (section/section_services.cpp)
-  void CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) override;
   void DropSectionNode(QTreeWidgetItem* node) override;
   void ClearSectionTree() override;
   void ClearShownEntry() override;
@@ -199,8 +199,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // The counts in both headers and the window caption: the first half of the 750 ms tick.
   void RefreshHeaders();
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
-  void SyncToAllView(const TListItem& row, const QString& section, const QString& guid);
-  void SyncToSectionView(const TListItem& row, const QString& section, const QString& guid);
   TEntryListView* CurrentListView() const override;
   void tvSectionsClick();
 
@@ -225,7 +223,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
                       const QString& md5, const QElapsedTimer& started);
   // Adds one file to the shown section, or does nothing.
   virtual void AddFile(const QString& fileName);
-  void AddToFilteredView(const TListItem& row);
+  // Shows the row in the filtered view too: one more handle to it, not a copy.
+  void AddToFilteredView(const TEntryRef& row);
   // Tells the running adding command why AddFile left a file out.
   void NoteAddSkip(TAddSkip why);
   // Opens the file in the desktop's default program for it; says so when there is none.
@@ -300,9 +299,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Whether the section view holds `section`'s rows exactly as the file does: written back or read
   // in since, with neither the rows nor that section's text changed, nor the way rows are written.
   bool RowsInFile(const QString& section);
-  // Copies `row` onto the row of `view` that holds the same entry; nothing when none does.
-  static void CopyOntoTwin(TEntryListView* view, const TListItem& row, const QString& section,
-                           const QString& guid);
   TQuickEditor* FQuickEditor = nullptr;
   QToolButton* btnCloseProject = nullptr;
   // The entry the quick editor shows, by identity rather than by row position: rows move when

@@ -173,6 +173,11 @@ void TfrmMain::BuildControls() {
   nbList->addWidget(filteredPage);
   lvAll = EntryView("lvAll");
   nbList->addWidget(lvAll);
+  // The views share the document's rows, one row per entry; only the section view marks the
+  // entries whose file is missing.
+  for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->Items().SetStore(&Document().Entries());
+  lvFiltered->Items().SetShowsStates(false);
+  lvAll->Items().SetShowsStates(false);
   nbList->setCurrentIndex(0);
   spltQEdit->addWidget(listHost);
 

@@ -218,8 +218,6 @@ class TWindowServices {
   virtual void ExportSelectedAsList() = 0;
 
   // --- What the Section commands use ---
-  // The filtered view's twin of `row` (section, GUID) made a copy of it; nothing when none.
-  virtual void CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) = 0;
   // True when the tree has a section of this name, compared ignoring case.
   virtual bool SectionExists(const QString& name) const = 0;
   // A node deleted from the tree: the section view that showed it is emptied, and the window

@@ -17,7 +17,28 @@
 // ---------------------------------------------------------------------------------------------
 // TListItems
 
-TListItems::TListItems(QObject* parent) : QAbstractTableModel(parent) {}
+namespace {
+
+// What a reorder, a removal or an update adds to a view's revision: more than any row's
+// stamp, so that no change of the rows' stamps can undo it.
+constexpr quint64 kStructuralStep = quint64(1) << 32;
+
+}  // namespace
+
+TListItems::TListItems(QObject* parent) : QAbstractTableModel(parent) { SetStore(new TEntryStore(this)); }
+
+void TListItems::SetStore(TEntryStore* store) {
+  if (!FRows.empty()) throw EHoardexError(QStringLiteral("The rows' store is set while the view holds rows"));
+  if (FStore) disconnect(FStore, nullptr, this, nullptr);
+  FStore = store;
+  // The view that changed a row repaints it itself; it may show the same row twice (a filter
+  // lists an entry once for every matching piece), so it hears of the change as well.
+  connect(store, &TEntryStore::RowsChanged, this, &TListItems::SharedRowsChanged);
+}
+
+void TListItems::TellStore() {
+  if (FStore) FStore->TellRowsChanged();
+}
 
 int TListItems::Count() const { return static_cast<int>(FRows.size()); }
 
@@ -26,14 +47,30 @@ void TListItems::CheckIndex(int index, int limit) const {
     throw EHoardexError(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 
+quint64 TListItems::Revision() const {
+  quint64 revision = FRevision;
+  for (const TEntryRef& row : FRows) revision += row.Cell()->Stamp;
+  return revision;
+}
+
+void TListItems::Removed(const TEntryRef& row) { FRevision += kStructuralStep + row.Cell()->Stamp; }
+
 TListItem& TListItems::operator[](int index) {
   CheckIndex(index, Count());
+  // Counted here for this view; the views sharing the row count it when it is said changed,
+  // so that reading a row of the all-entries view is no change of the section view's rows.
   ++FRevision;
   FShownRowsReachable = true;
-  return FRows[index];
+  if (FUpdateDepth > 0) FHandedOut.push_back(FRows[index]);
+  return FRows[index].Row();
 }
 
 const TListItem& TListItems::operator[](int index) const {
+  CheckIndex(index, Count());
+  return FRows[index].Row();
+}
+
+TEntryRef TListItems::Ref(int index) const {
   CheckIndex(index, Count());
   return FRows[index];
 }
@@ -45,35 +82,38 @@ TListItem& TListItems::Add() {
 }
 
 TListItem& TListItems::Append(TListItem row) {
-  ++FRevision;
+  AppendShared(TEntryStore::Make(std::move(row)));
+  return FRows.back().Row();
+}
+
+void TListItems::AppendShared(TEntryRef row) {
   if (FUpdateDepth > 0) {
     FRows.push_back(std::move(row));
-    return FRows.back();
+    return;
   }
   beginInsertRows(QModelIndex(), Count(), Count());
   FRows.push_back(std::move(row));
   FPublished = Count();
   endInsertRows();
   FShownRowsReachable = true;
-  return FRows.back();
 }
 
 TListItem& TListItems::Insert(int index) {
   CheckIndex(index, Count() + 1);
-  ++FRevision;
   FShownRowsReachable = true;
+  TEntryRef row = TEntryStore::Make(TListItem());
   // A row inserted among the rows still waiting for EndUpdate waits with them.
-  if (FUpdateDepth > 0 && index > FPublished) return *FRows.emplace(FRows.begin() + index);
+  if (FUpdateDepth > 0 && index > FPublished) return FRows.insert(FRows.begin() + index, std::move(row))->Row();
   beginInsertRows(QModelIndex(), index, index);
-  auto it = FRows.emplace(FRows.begin() + index);
+  auto it = FRows.insert(FRows.begin() + index, std::move(row));
   ++FPublished;
   endInsertRows();
-  return *it;
+  return it->Row();
 }
 
 void TListItems::Delete(int index) {
   CheckIndex(index, Count());
-  ++FRevision;
+  Removed(FRows[index]);
   if (index >= FPublished) {
     FRows.erase(FRows.begin() + index);
     return;
@@ -85,7 +125,8 @@ void TListItems::Delete(int index) {
 }
 
 void TListItems::Clear() {
-  ++FRevision;
+  FRevision += kStructuralStep;
+  for (const TEntryRef& row : FRows) Removed(row);
   beginResetModel();
   FRows.clear();
   FPublished = 0;
@@ -101,9 +142,13 @@ void TListItems::EndUpdate() {
   // Rows changed in place during the update need no Changed call: repaint every known row once,
   // and count the update as a change, wherever the rows were changed from. Rows only appended
   // since the last clear (a collection loading) cannot have been changed in place.
-  ++FRevision;
-  if (FPublished > 0 && FShownRowsReachable)
+  FRevision += kStructuralStep;
+  for (const TEntryRef& row : FHandedOut) TEntryStore::Touch(*row.Cell());
+  FHandedOut.clear();
+  if (FPublished > 0 && FShownRowsReachable) {
     emit dataChanged(index(0, 0), index(FPublished - 1, columnCount() - 1));
+    TellStore();
+  }
   if (Count() > FPublished) {
     beginInsertRows(QModelIndex(), FPublished, Count() - 1);
     FPublished = Count();
@@ -115,7 +160,8 @@ bool TListItems::Updating() const { return FUpdateDepth > 0; }
 
 void TListItems::Changed(int row) {
   CheckIndex(row, Count());
-  ++FRevision;
+  TEntryStore::Touch(*FRows[row].Cell());
+  TellStore();
   if (FUpdateDepth > 0 || row >= FPublished) return;
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -179,7 +225,7 @@ void TListItems::Sort(int column, Qt::SortOrder order) {
   const int count = Count();
   std::vector<int> byKey(count);
   std::iota(byKey.begin(), byKey.end(), 0);
-  const auto text = [this, column](int row) { return CellText(FRows[row], column).toString(); };
+  const auto text = [this, column](int row) { return CellText(FRows[row].Row(), column).toString(); };
   // Keys are built once per row; comparing them is then cheap enough for 100,000 rows. Either
   // way the sort is stable, so rows with equal texts keep their order.
   const bool descending = order == Qt::DescendingOrder;
@@ -197,9 +243,9 @@ void TListItems::Sort(int column, Qt::SortOrder order) {
     });
   }
 
-  ++FRevision;
+  FRevision += kStructuralStep;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::deque<TListItem> sorted;
+  std::deque<TEntryRef> sorted;
   std::vector<int> newRow(count);
   for (int i = 0; i < count; ++i) {
     sorted.push_back(std::move(FRows[byKey[i]]));
@@ -241,12 +287,12 @@ QVariant TListItems::CellText(const TListItem& item, int column) const { return 
 
 qsizetype TListItems::CellLength(int row, int column) const {
   CheckIndex(row, Count());
-  return CellString(FRows[row], column).size();
+  return CellString(FRows[row].Row(), column).size();
 }
 
 QVariant TListItems::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= FPublished || index.row() >= Count()) return {};
-  const TListItem& item = FRows[index.row()];
+  const TListItem& item = FRows[index.row()].Row();
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
@@ -256,7 +302,7 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
       return QVariant::fromValue(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
     }
     case Qt::DecorationRole:
-      if (column == 0) return EntryIcon(item.ImageIndex, item.StateIndex);
+      if (column == 0) return EntryIcon(item.ImageIndex, FShowsStates ? item.StateIndex : -1);
       return {};
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
@@ -264,10 +310,10 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
       if (item.SubItems.size() <= entryrow::kBackColor) return {};
       if (FEqualColorsUseDefaults &&
           item.ForeColor() == item.BackColor()) {
-        // The row lives in FRows, which is not const: only this accessor is. The two names are
-        // not shown in any column, so no view needs telling.
-        auto& names = const_cast<TListItem&>(item).SubItems;
-        ++FRevision;
+        // The row's cell is not const: only this accessor is. The two names are not shown in any
+        // column, so no view needs telling; the views holding the row count the change.
+        auto& names = FRows[index.row()].Row().SubItems;
+        TEntryStore::Touch(*FRows[index.row()].Cell());
         names[entryrow::kForeColor] = QStringLiteral("clWindowText");
         names[entryrow::kBackColor] = QStringLiteral("clWindow");
         return {};
@@ -280,7 +326,7 @@ QVariant TListItems::data(const QModelIndex& index, int role) const {
     case ImageIndexRole:
       return item.ImageIndex;
     case StateIndexRole:
-      return item.StateIndex;
+      return FShowsStates ? item.StateIndex : -1;
     default:
       return {};
   }
@@ -337,6 +383,8 @@ TEntryListView::TEntryListView(QWidget* parent) : QTreeView(parent), FItems(new 
           [this](int column) { KeepNumbersWhole(column); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { emit SelectionChanged(); });
+  // Another view changed rows this one may share: whatever it shows is drawn afresh.
+  connect(FItems, &TListItems::SharedRowsChanged, viewport(), qOverload<>(&QWidget::update));
   // Clearing the rows drops the selection without a selection signal of its own.
   connect(FItems, &QAbstractItemModel::modelAboutToBeReset, this,
           [this] { FSelectionBeforeReset = selectionModel()->hasSelection(); });

@@ -9,6 +9,9 @@
 #include <QTreeView>
 
 #include "collection/entryrow.h"
+#include "collection/entrystore.h"
+
+#include <QPointer>
 
 #include <deque>
 #include <utility>
@@ -21,10 +24,12 @@ enum TEntryRole {
   StateIndexRole = Qt::UserRole + 2,
 };
 
-// The rows of one view. Changing a row in place through operator[] must be followed by
-// Changed(i) (or happen between BeginUpdate and EndUpdate) so the view repaints it.
-// Rows are kept in a deque, so a reference returned by Add stays valid across further Adds;
-// Insert and Delete invalidate references. A row index out of range raises EHoardexError.
+// The rows of one view: handles to rows of an entry store (collection/entrystore.h), which
+// other views of the same store may hold too. Changing a row in place through operator[] must
+// be followed by Changed(i) (or happen between BeginUpdate and EndUpdate) so the view repaints
+// it; the other views of the store repaint with it and count it as a change of their rows. Each row lives in a cell of its own, so a
+// reference returned by Add stays valid while the view holds the row. A row index out of range
+// raises EHoardexError.
 class TListItems : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -36,6 +41,9 @@ class TListItems : public QAbstractTableModel {
   // Appends a filled row: the views learn of it once, with its texts, and need no Changed.
   // The row returned is for reading; a row is changed through operator[].
   TListItem& Append(TListItem row);
+  // Appends a row another view holds: both show the one row from then on.
+  void AppendShared(TEntryRef row);
+  TEntryRef Ref(int index) const;    // the row at `index`, to be shared with another view
   TListItem& Insert(int index);      // inserts an empty row before `index`
   void Delete(int index);
   void Clear();
@@ -44,8 +52,9 @@ class TListItems : public QAbstractTableModel {
   bool Updating() const;
   void Changed(int index);
   // Counts the chances the rows had to change: every mutable row access, insert, removal,
-  // reorder and Changed. While it stays the same, the rows are the ones they were.
-  quint64 Revision() const { return FRevision; }
+  // reorder and Changed, through this view or through another view holding the same row.
+  // While it stays the same, the rows are the ones they were.
+  quint64 Revision() const;
   // Reorders the rows by a column's texts, rows with equal texts keeping their order; selection
   // and focus move with their rows. Nothing happens while an update is open.
   void Sort(int column, Qt::SortOrder order);
@@ -64,12 +73,24 @@ class TListItems : public QAbstractTableModel {
   // is drawn, so they reach the file when it is next written back. Off by default.
   void SetEqualColorsUseDefaults(bool on) { FEqualColorsUseDefaults = on; }
 
+  // The store whose rows this view shares; a view starts with a store of its own. Set while
+  // the view holds no rows.
+  void SetStore(TEntryStore* store);
+  // Whether the view draws its rows' state marks (a missing file). A view that does not shows
+  // none, though another view of the same row does.
+  void SetShowsStates(bool on) { FShowsStates = on; }
+  bool ShowsStates() const { return FShowsStates; }
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ signals:
+  // A view of the store changed rows in place, rows this view may show (again).
+  void SharedRowsChanged();
 
  private:
   struct Column {
@@ -78,17 +99,26 @@ class TListItems : public QAbstractTableModel {
     bool numeric = false;
   };
   void CheckIndex(int index, int limit) const;
+  void Removed(const TEntryRef& row);
+  void TellStore();
   QVariant CellText(const TListItem& item, int column) const;
   const QString& CellString(const TListItem& item, int column) const;
 
-  std::deque<TListItem> FRows;
+  std::deque<TEntryRef> FRows;
+  QPointer<TEntryStore> FStore;
   std::vector<Column> FColumns;
   // Rows the attached views know about. While an update is open, appended rows wait beyond
   // this count and reach the views in one batch at EndUpdate.
   int FPublished = 0;
   int FUpdateDepth = 0;
   bool FEqualColorsUseDefaults = false;
-  mutable quint64 FRevision = 0;
+  bool FShowsStates = true;
+  // The part of the revision the rows' stamps do not carry: mutable accesses, reorders,
+  // removals (with the stamps of the rows removed, so the revision never goes back) and updates.
+  quint64 FRevision = 0;
+  // Rows handed out to be changed while an update is open: they are marked changed for every
+  // view holding them when it ends.
+  std::vector<TEntryRef> FHandedOut;
   // A reference to a row the views show was handed out since the rows were last cleared: it
   // may be written through at any time, so every update ends with a repaint of the shown rows.
   bool FShownRowsReachable = false;

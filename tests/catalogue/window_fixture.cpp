@@ -38,6 +38,18 @@ const TListItem& RowNamed(TEntryListView* view, const QString& caption) {
   return FirstRow(view, caption, [](const TListItem& row) { return row.FileName(); });
 }
 
+int ShownState(TEntryListView* view, int row) {
+  const TListItems& items = view->Items();
+  return items.data(items.index(row, 0), StateIndexRole).toInt();
+}
+
+int RowIndex(TEntryListView* view, const QString& guid) {
+  const TListItems& items = std::as_const(*view).Items();
+  for (int i = 0; i < items.Count(); ++i)
+    if (items[i].GUID() == guid) return i;
+  return -1;
+}
+
 // --- Answers ---
 
 namespace {

@@ -43,6 +43,10 @@ QStringList Captions(TEntryListView* view);
 const TListItem& Row(TEntryListView* view, const QString& guid);
 // The row of `view` whose caption is `caption`; fails the test when there is none.
 const TListItem& RowNamed(TEntryListView* view, const QString& caption);
+// The state mark `view` draws on its row `row`, -1 none: views sharing a row draw their own.
+int ShownState(TEntryListView* view, int row);
+// The index of the first row of `view` with this GUID, -1 none.
+int RowIndex(TEntryListView* view, const QString& guid);
 
 // --- Answers to boxes and dialogs ---
 

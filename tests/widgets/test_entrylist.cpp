@@ -453,3 +453,55 @@ TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
   view.setColumnWidth(2, 100);
   EXPECT_EQ(view.columnWidth(2), 100);
 }
+
+// Views of one store hold the same rows: a change through one is the other's row, counts as a
+// change of the other's rows and has it repaint; rows it does not hold leave it alone.
+TEST(EntryRows, ViewsOfOneStoreShareRowsAndCountEachOthersChanges) {
+  TEntryStore store;
+  TListItems a, b, other;
+  for (TListItems* items : {&a, &b, &other}) items->SetStore(&store);
+  a.AddColumn("Name");
+  for (const QString name : {"p1.jpg", "p2.jpg", "p3.jpg"}) {
+    TListItem row;
+    FillRow(row, name);
+    a.Append(std::move(row));
+  }
+  for (int i = 0; i < a.Count(); ++i) b.AppendShared(a.Ref(i));
+  TListItem lone;
+  FillRow(lone, "lone.jpg");
+  other.Append(std::move(lone));
+  QSignalSpy repaints(&b, &TListItems::SharedRowsChanged);
+
+  quint64 revision = b.Revision();
+  a[1].SetTags("NEW");
+  a.Changed(1);
+  EXPECT_EQ(b[1].Tags(), "NEW");
+  EXPECT_NE(b.Revision(), revision);
+  EXPECT_EQ(repaints.count(), 1);
+
+  // Changed in an update: counted for b when it ends.
+  revision = b.Revision();
+  a.BeginUpdate();
+  a[2].SetTags("BATCH");
+  EXPECT_EQ(b.Revision(), revision);
+  a.EndUpdate();
+  EXPECT_EQ(b[2].Tags(), "BATCH");
+  EXPECT_NE(b.Revision(), revision);
+
+  revision = b.Revision();
+  EXPECT_EQ(a[0].FileName(), "p1.jpg");  // read through a mutable access, not said changed
+  other[0].SetTags("ELSEWHERE");
+  other.Changed(0);
+  a.Delete(1);
+  a.Sort(0, Qt::DescendingOrder);
+  EXPECT_EQ(b.Revision(), revision);  // nothing b holds changed
+  EXPECT_EQ(Captions(a), "p3.jpg,p1.jpg");
+  EXPECT_EQ(Captions(b), "p1.jpg,p2.jpg,p3.jpg");
+  EXPECT_EQ(b[1].Tags(), "NEW");
+
+  // A view's revision never comes back to a value it had, whatever goes.
+  const quint64 filled = a.Revision();
+  a.Clear();
+  EXPECT_GT(a.Revision(), filled);
+  EXPECT_THROW(b.SetStore(&store), EHoardexError);  // only a view without rows changes store
+}

@@ -85,20 +85,7 @@ bool TfrmMain::IsFileInSection(const QString& fileName) {
   return IsDigestInSection(fileName, MD5OfFile(fileName));
 }
 
-void TfrmMain::AddToFilteredView(const TListItem& row) {
-  TListItems& items = lvFiltered->Items();
-  const int before = items.Count();
-  try {
-    TListItem copy;
-    copy.SetFileName(row.FileName());
-    copy.SubItems = row.SubItems;
-    copy.ImageIndex = row.ImageIndex;
-    copy.StateIndex = -1;
-    items.Append(std::move(copy));
-  } catch (const std::exception&) {
-    while (items.Count() > before) items.Delete(items.Count() - 1);
-  }
-}
+void TfrmMain::AddToFilteredView(const TEntryRef& row) { lvFiltered->Items().AppendShared(row); }
 
 void TfrmMain::AddFile(const QString& name) {
   if (Document().FileName().isEmpty()) return;
@@ -180,17 +167,18 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
       }
     }
 
-    // Each view learns of its row once, filled.
+    // One row, filled before any view learns of it, shown by the section view and its twins.
     TListItem filled;
     filled.SetFileName(info.fileName());
     filled.SubItems = std::move(sub);
     filled.ImageIndex = mark.ImageIndex;
     filled.StateIndex = -1;
-    const TListItem& row = contents.Append(std::move(filled));
-    if (FAddSession) FAddSession->RowAdded(row);
+    contents.Append(std::move(filled));
+    const TEntryRef row = contents.Ref(rowIndex);
+    if (FAddSession) FAddSession->RowAdded(row.Row());
 
     AddToFilteredView(row);
-    lvAll->Items().Append(row);
+    lvAll->Items().AppendShared(row);
 
     FLastAddTime = static_cast<std::int32_t>(started.elapsed());
   } catch (const std::exception&) {

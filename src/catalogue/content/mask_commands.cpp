@@ -164,7 +164,7 @@ void actContentRenameToExecute(TCommandContext& context) {
     WriteMaskHistory(settingsFile, history, *mask);
     context.Document().NoteEntryChanged();
     run.Reset();
-    // Each renamed row reached its entry and its copies in the other views as it went, so the
+    // Each renamed row reached its entry and every view showing it as it went, so the
     // section is not read in again. An edit waiting in the quick editor is written, as leaving
     // the section would, and the editor lets go of a row whose file now has another name.
     window.WriteBackQuickEditor();

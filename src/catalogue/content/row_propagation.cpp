@@ -1,9 +1,6 @@
-// One rule for every command that changes an entry row: the row reaches its entry section and
-// its twins in the other views.
-#include <QTreeWidget>
-
+// One rule for every command that changes an entry row: the row reaches its entry section, and
+// every view showing the entry shows the change, as they all hold this one row.
 #include "catalogue/mainwindow.h"
-#include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
 void TfrmMain::PropagateRow(TEntryListView* view, int index) {
@@ -14,11 +11,5 @@ void TfrmMain::PropagateRow(TEntryListView* view, int index) {
   // once, when it ends. SaveEntry gives a row without a GUID its GUID, so it comes first.
   SaveEntry(section, row);
   items.Changed(index);
-  const QString guid = row.GUID();
-  if (view != lvAll) CopyOntoTwin(lvAll, row, section, guid);
-  if (view != lvContents) {
-    const QTreeWidgetItem* shown = SelectedSectionNode();
-    if (shown && SameTextAscii(shown->text(0), section)) CopyOntoTwin(lvContents, row, section, guid);
-  }
-  Document().NoteEntryWritten(section, guid);
+  Document().NoteEntryWritten(section, row.GUID());
 }

@@ -41,7 +41,7 @@ void AppendFromAllView(TfrmMain& form, F&& times) {
   for (int i = 0; i < rows.Count(); ++i) {
     const int n = times(rows[i]);
     if (n < 0) break;
-    for (int k = 0; k < n; ++k) form.AddToFilteredView(rows[i]);
+    for (int k = 0; k < n; ++k) form.AddToFilteredView(rows.Ref(i));
   }
 }
 

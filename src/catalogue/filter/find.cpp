@@ -103,7 +103,7 @@ void TfrmMain::txtFindButtonClick() {
   run.RunLoop();
   {
     TRowBatch batch(lvFiltered->Items());
-    for (int row : hits) AddToFilteredView(rows[row]);
+    for (int row : hits) AddToFilteredView(rows.Ref(row));
   }
   view->ClearSelection();
 

@@ -65,7 +65,6 @@ void actSectionRescanExecute(TCommandContext& context) {
     } else if (!FileInUse(path) && window.RefreshRowFacts(row)) {
       // A file that is there but cannot be read now keeps its entry as it was.
       window.PropagateRow(view, k);
-      window.CopyOntoFilteredTwin(row, section, row.GUID());
     }
     window.LastAddTime() = static_cast<std::int32_t>(started.elapsed());
     ring.Record(window.LastAddTime());

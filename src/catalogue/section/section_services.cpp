@@ -6,10 +6,6 @@
 #include "catalogue/mainwindow.h"
 #include "widgets/entrylist.h"
 
-void TfrmMain::CopyOntoFilteredTwin(const TListItem& row, const QString& section, const QString& guid) {
-  CopyOntoTwin(lvFiltered, row, section, guid);
-}
-
 void TfrmMain::DropSectionNode(QTreeWidgetItem* node) {
   if (FCurrentSection == node) {
     FCurrentSection = nullptr;

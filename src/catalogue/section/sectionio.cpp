@@ -60,6 +60,20 @@ QHash<QString, QString> RenamedEntryKeys(TBigIniFile& ini, const QString& sectio
   return renamed;
 }
 
+// The rows of `all` that hold entries of `section`, by GUID in capitals; the first row of a GUID
+// listed twice. Found by one pass rather than through the view's index, which a section shown
+// while the collection loads would otherwise build for every row of the collection.
+QHash<QString, TEntryRef> SectionRowsByGuid(const TListItems& all, const QString& section) {
+  QHash<QString, TEntryRef> rows;
+  for (int i = 0; i < all.Count(); ++i) {
+    const TListItem& row = all[i];
+    if (row.Section().size() != section.size() || !SameTextAscii(row.Section(), section)) continue;
+    const QString guid = AsciiUpper(row.GUID());
+    if (!rows.contains(guid)) rows.insert(guid, all.Ref(i));
+  }
+  return rows;
+}
+
 }  // namespace
 
 QString TfrmMain::CollectionFolder() const {
@@ -108,6 +122,12 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   }
 
   TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
+  // The section view shows the all-entries view's rows, each updated with what the file holds
+  // now, so that both follow a file another program changed; an entry the all-entries view
+  // does not hold (yet) gets a row of its own.
+  QHash<QString, TEntryRef> twins;
+  if (mode != 2) twins = SectionRowsByGuid(lvAll->Items(), section);
+  bool allChanged = false;
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
   int unread = 0;
@@ -124,11 +144,26 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
       ++unread;
       continue;  // an entry that cannot be read is left out; the others still load
     }
-    items.Append(std::move(row));
+    // A list naming one entry twice gets a row of its own the second time.
+    const auto twin = twins.isEmpty() ? twins.end() : twins.find(AsciiUpper(row.GUID()));
+    if (twin != twins.end()) {
+      // Written into the cell rather than through the all-entries view's rows: that view is
+      // repainted once below instead of at the end of its every later update.
+      TEntryRef cell = std::move(*twin);
+      twins.erase(twin);
+      cell.Row() = std::move(row);
+      TEntryStore::Touch(*cell.Cell());
+      items.AppendShared(std::move(cell));
+      allChanged = true;
+    } else {
+      items.Append(std::move(row));
+    }
     run.Tick();
   }
   endUpdate.dismiss();
   items.EndUpdate();
+  // The all-entries view's index stays right: the rows kept their section and GUID.
+  if (allChanged) lvAll->viewport()->update();
   if (unread > 0) FUnreadSections.insert(AsciiUpper(section));
   run.Pace();
   return unread;

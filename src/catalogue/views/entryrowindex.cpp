@@ -1,6 +1,7 @@
 #include "catalogue/views/entryrowindex.h"
 
 #include "collection/entryrow.h"
+#include "collection/entrystore.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
@@ -63,6 +64,7 @@ void TEntryRowIndex::Build() {
   for (int i = 0; i < FItems.Count(); ++i)
     FRows.try_emplace(Key(SubItem(FItems[i], entryrow::kSection), SubItem(FItems[i], entryrow::kGUID)), i);
   FStale = false;
+  FBuiltAt = TEntryStore::Clock();
 }
 
 int TEntryRowIndex::Find(const QString& section, const QString& guid) {
@@ -70,6 +72,11 @@ int TEntryRowIndex::Find(const QString& section, const QString& guid) {
   const std::uint64_t key = Key(section, guid);
   const auto found = FRows.find(key);
   if (found != FRows.end() && Holds(found->second, section, guid)) return found->second;
+  if (FBuiltAt != TEntryStore::Clock()) {
+    Build();
+    const auto again = FRows.find(key);
+    if (again != FRows.end() && Holds(again->second, section, guid)) return again->second;
+  }
   const int row = Search(section, guid);
   if (row >= 0) FRows[key] = row;
   return row;

@@ -6,8 +6,9 @@
 // The index is attached to a view's rows and kept by their signals: a row changed is indexed
 // again, rows inserted, removed, reordered or reset make it rebuild at the next look-up (so
 // removing many rows costs one rebuild, not one shift each). Every hit is checked
-// against the row itself, and a key it does not hold is searched row by row, so a row changed
-// in place without a signal is still found.
+// against the row itself. A row changed through another view sharing it sends this view no
+// signal: a key missing after any row changed since the last build makes the index rebuild
+// once, and a key it still does not hold is searched row by row.
 
 #include <QObject>
 #include <QString>
@@ -36,4 +37,5 @@ class TEntryRowIndex : public QObject {
   TListItems& FItems;
   std::unordered_map<std::uint64_t, int> FRows;  // key -> first row holding it
   bool FStale = true;
+  std::uint32_t FBuiltAt = 0;  // the rows' clock (TEntryStore::Clock) when last built
 };

@@ -156,22 +156,6 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   SetSub(row, entryrow::kTags, tags);
   view->Items().Changed(index);
 
-  // The row is now the entry's newest state: every other copy follows it, whichever page is
-  // shown, so a later click there cannot write an older copy back. A filter lists an entry once
-  // for every matching piece, so the filtered view may hold it in several rows.
-  for (TEntryListView* other : {lvContents, lvAll})
-    if (other != view) CopyOntoTwin(other, row, section, guid);
-  TListItems& filtered = lvFiltered->Items();
-  for (int i = 0; i < filtered.Count(); ++i) {
-    if (view == lvFiltered && i == index) continue;
-    const TListItem& copy = filtered[i];
-    if (SameTextAscii(copy.GUID(), guid) &&
-        SameTextAscii(copy.Section(), section)) {
-      filtered[i] = row;
-      filtered.Changed(i);
-    }
-  }
-
   if (!Document().FileName().isEmpty()) {
     // The keys land in the same order as if each step flushed on its own.
     TCollectionScope file(*this);

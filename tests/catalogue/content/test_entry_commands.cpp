@@ -120,8 +120,8 @@ TEST_F(EntryCommands, SetTagsOverwritesOrMergesEachRowWithItsOwnTags) {
 }
 
 TEST_F(EntryCommands, SetTagsFromTheFilteredViewReachesTheSectionViewTwin) {
-  Form->AddToFilteredView(Row(Form->lvAll, kDuneGuid));
-  Form->AddToFilteredView(Row(Form->lvAll, kCatGuid));
+  Form->AddToFilteredView(Form->lvAll->Items().Ref(RowIndex(Form->lvAll, kDuneGuid)));
+  Form->AddToFilteredView(Form->lvAll->Items().Ref(RowIndex(Form->lvAll, kCatGuid)));
   Select(1, {kDuneGuid, kCatGuid});
   AnswerChain answers({[](QWidget* dialog) {
                          qobject_cast<TfrmDLGTags*>(dialog)->CheckTag("z");

@@ -19,30 +19,6 @@ TEST_F(WindowTest, TwinsAreFoundBySectionAndGuidIgnoringAsciiCase) {
   EXPECT_GE(Form->FindInAllView("trips", kDuneGuid), 0);
   EXPECT_EQ(Form->FindInAllView("Home", kDuneGuid), -1);  // the GUID alone is not enough
   EXPECT_EQ(Form->FindInAllView("Trips", "{00000000-0000-0000-0000-000000000000}"), -1);
-
-  TListItem edited = Row(Form->lvContents, kDuneGuid);
-  edited.Caption = "renamed.jpg";
-  edited.SubItems[5] = "New caption";
-  edited.ImageIndex = 1;
-  edited.StateIndex = kEntryStateMissing;  // the section view's mark for a missing file
-
-  // While the all-entries page is shown the row being edited is the twin itself: no copy.
-  Form->nbList->setCurrentIndex(2);
-  Form->SyncToAllView(edited, "trips", kDuneGuid.toLower());
-  EXPECT_EQ(Row(Form->lvAll, kDuneGuid).FileName(), "dune.jpg");
-
-  Form->nbList->setCurrentIndex(0);
-  Form->SyncToAllView(edited, "trips", kDuneGuid.toLower());
-  const TListItem& twin = Row(Form->lvAll, kDuneGuid);
-  EXPECT_EQ(twin.FileName(), "renamed.jpg");
-  EXPECT_EQ(twin.SubItems, edited.SubItems);
-  EXPECT_EQ(twin.ImageIndex, 1);
-  EXPECT_EQ(twin.StateIndex, -1);  // the all-entries view never shows the missing mark
-
-  edited.SubItems[5] = "From elsewhere";
-  Form->SyncToSectionView(edited, "TRIPS", kDuneGuid);
-  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems.value(5), "From elsewhere");
-  EXPECT_EQ(Form->lvContents->Items().Count(), 3);
 }
 
 TEST_F(WindowTest, AStoredMissingMarkIsNoStateWhenTheFileIsThere) {
@@ -65,7 +41,7 @@ TEST_F(WindowTest, AStoredMissingMarkIsNoStateWhenTheFileIsThere) {
     }
     Form->LoadCollection(FileName);
     EXPECT_EQ(Row(Form->lvContents, c.guid).StateIndex, c.shown);
-    EXPECT_EQ(Row(Form->lvAll, c.guid).StateIndex, -1);
+    EXPECT_EQ(ShownState(Form->lvAll, RowIndex(Form->lvAll, c.guid)), -1);
   }
 }
 

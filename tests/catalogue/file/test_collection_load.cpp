@@ -63,7 +63,7 @@ TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   EXPECT_EQ(dune.SubItems.mid(0, 14), expected);
   for (int i = 0; i < all->Items().Count(); ++i) {
     EXPECT_EQ(all->Items()[i].SubItems.size(), 44);
-    EXPECT_EQ(all->Items()[i].StateIndex, -1);  // the all-entries view never marks missing files
+    EXPECT_EQ(ShownState(all, i), -1);  // the all-entries view never marks missing files
   }
   EXPECT_EQ(Row(all, kCatGuid).SubItems.value(0), Elsewhere);
   EXPECT_EQ(Row(all, kCatGuid).SubItems.value(13), "Home");
@@ -133,7 +133,7 @@ TEST_P(ShownSectionEachVariant, ShownSectionMarksMissingFilesAndKeepsColumnWidth
   TEntryListView* shown = Form->lvContents;
   ASSERT_EQ(shown->Items().Count(), 3);
   EXPECT_EQ(Row(shown, kGoneGuid).StateIndex, 4);  // file missing
-  EXPECT_EQ(Row(Form->lvAll, kGoneGuid).StateIndex, -1);
+  EXPECT_EQ(ShownState(Form->lvAll, RowIndex(Form->lvAll, kGoneGuid)), -1);  // marked in the section view only
   EXPECT_EQ(Row(shown, kDuneGuid).StateIndex, -1);
   // The entry created its GUID while the collection loaded; showing the section reads it back.
   EXPECT_EQ(RowNamed(shown, "beach.jpg").SubItems.value(12), RowNamed(Form->lvAll, "beach.jpg").SubItems.value(12));

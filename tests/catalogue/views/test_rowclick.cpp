@@ -150,7 +150,7 @@ TEST_F(RowClickTest, AfterRowsAboveItAreRemovedTheSameEntryGetsTheText) {
 // view can hold one entry in two rows: an edit made through one must not be undone by the other.
 TEST_F(RowClickTest, AnEntryListedTwiceInTheFilteredViewKeepsItsEdit) {
   Open(0);
-  const TListItem dune = Row(Form->lvAll, kDuneGuid);
+  const TEntryRef dune = Form->lvAll->Items().Ref(IndexOf(Form->lvAll, kDuneGuid));
   Form->lvFiltered->Items().Clear();
   Form->AddToFilteredView(dune);
   Form->AddToFilteredView(dune);
