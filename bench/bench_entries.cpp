@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
   answers.setAnswer(OrAgree([&](QDialog* dialog) {
     auto* rename = qobject_cast<TfrmDLGRename*>(dialog);
     if (!rename) return false;
-    rename->txtMask->setEditText(masks[run % 2]);
+    rename->findChild<QComboBox*>(QStringLiteral("txtMask"))->setEditText(masks[run % 2]);
     rename->accept();
     return true;
   }));

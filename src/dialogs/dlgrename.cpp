@@ -73,3 +73,11 @@ TfrmDLGRename::TfrmDLGRename(QWidget* parent)
   FixDialogSize(this, 645, 233);
   SetDialogKeys(this);
 }
+
+void TfrmDLGRename::SetHistory(const QStringList& history) {
+  txtMask->clear();
+  txtMask->addItems(history);
+  txtMask->setEditText(QString());
+}
+
+QString TfrmDLGRename::Mask() const { return txtMask->currentText(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The file mask dialog of the rename and set-caption commands: a help memo listing the tokens a
 // mask may hold, and the mask box whose rows are the mask history. The creator fills the rows,
-// shows it modally and reads the mask (the box's text) and the rows after OK (result 1).
+// shows it modally and reads the mask (the box's text) after OK (result 1).
 
 #include <QDialog>
 #include <QStringList>
@@ -19,6 +19,12 @@ class TfrmDLGRename : public QDialog {
   // The lines of the token help, in the order the memo shows them.
   static const QStringList& MojoTagHelp();
 
+  // The masks of `history` as the box's rows, the box left empty.
+  void SetHistory(const QStringList& history);
+  // The mask as typed or picked.
+  QString Mask() const;
+
+ private:
   QLabel* lblMojoTags = nullptr;
   QPlainTextEdit* memMojoTags = nullptr;
   QLabel* lblMask = nullptr;

@@ -13,8 +13,12 @@
 TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
   TfrmDLGRename dlg;
   EXPECT_EQ(dlg.windowTitle(), "Rename Selected (Set Up File Mask)");
-  EXPECT_EQ(dlg.lblMojoTags->text(), "Available Mask MojoTags : -");
-  EXPECT_EQ(dlg.lblMask->text(), "File Mask : ");
+  auto* lblMojoTags = dlg.findChild<QLabel*>("lblMojoTags");
+  auto* lblMask = dlg.findChild<QLabel*>("lblMask");
+  auto* memMojoTags = dlg.findChild<QPlainTextEdit*>("memMojoTags");
+  ASSERT_TRUE(lblMojoTags && lblMask && memMojoTags);
+  EXPECT_EQ(lblMojoTags->text(), "Available Mask MojoTags : -");
+  EXPECT_EQ(lblMask->text(), "File Mask : ");
   const QStringList expected = {
       "#FILENAME# - includes extension, but no path",
       "#FILEEXT# - The file extension",
@@ -36,10 +40,10 @@ TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
       "#TAGS# - Current Files Tags",
       "#CAPTION# - Current Files Caption",
   };
-  EXPECT_EQ(dlg.memMojoTags->toPlainText().split('\n'), expected);
-  EXPECT_TRUE(dlg.memMojoTags->isReadOnly());
+  EXPECT_EQ(memMojoTags->toPlainText().split('\n'), expected);
+  EXPECT_TRUE(memMojoTags->isReadOnly());
   // Measured, not asked: some monospaced fonts do not declare themselves fixed-pitch.
-  const QFontMetrics metrics(dlg.memMojoTags->font());
+  const QFontMetrics metrics(memMojoTags->font());
   EXPECT_EQ(metrics.horizontalAdvance(QString(8, 'i')), metrics.horizontalAdvance(QString(8, 'W')));
 }
 
@@ -47,8 +51,7 @@ TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
 // creator, which adds the mask itself.
 TEST(DLGRename, TheMaskCompletesFromTheHistoryAndOkHandsItBack) {
   TfrmDLGRename dlg;
-  dlg.txtMask->addItems({"#FILEBODY#_#COUNT#", "Holiday #COUNT100#"});
-  dlg.txtMask->setCurrentIndex(-1);
+  dlg.SetHistory({"#FILEBODY#_#COUNT#", "Holiday #COUNT100#"});
   testsupport::ModalAnswer answer([](QWidget* w) {
     auto* mask = qobject_cast<QComboBox*>(testsupport::child(w, "txtMask"));
     mask->setFocus();
@@ -61,6 +64,6 @@ TEST(DLGRename, TheMaskCompletesFromTheHistoryAndOkHandsItBack) {
   });
   EXPECT_EQ(dlg.exec(), QDialog::Accepted);
   EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(dlg.txtMask->currentText(), "Holiday #COUNT100#_#DATE#");
-  EXPECT_EQ(dlg.txtMask->count(), 2);
+  EXPECT_EQ(dlg.Mask(), "Holiday #COUNT100#_#DATE#");
+  EXPECT_EQ(dlg.findChild<QComboBox*>("txtMask")->count(), 2);
 }
