@@ -122,10 +122,12 @@ int main(int argc, char** argv) {
   answers.setAnswer(OrAgree([&run](QDialog* dialog) {
     auto* fields = qobject_cast<TfrmDLGSetFields*>(dialog);
     if (!fields) return false;
-    fields->chkPublisher->setChecked(true);
-    fields->txtPublisher->setText(QStringLiteral("Publisher of run %1").arg(run));
-    fields->chkSubject->setChecked(true);
-    fields->txtSubject->setText(QStringLiteral("Featured of run %1").arg(run));
+    fields->findChild<QCheckBox*>(QStringLiteral("chkPublisher"))->setChecked(true);
+    fields->findChild<QLineEdit*>(QStringLiteral("txtPublisher"))
+        ->setText(QStringLiteral("Publisher of run %1").arg(run));
+    fields->findChild<QCheckBox*>(QStringLiteral("chkSubject"))->setChecked(true);
+    fields->findChild<QLineEdit*>(QStringLiteral("txtSubject"))
+        ->setText(QStringLiteral("Featured of run %1").arg(run));
     fields->accept();
     return true;
   }));

@@ -187,6 +187,10 @@ QWidget* child(QWidget* dialog, const QString& objectName) {
   return w;
 }
 
+void NoSuchChild(const QString& objectName) {
+  ADD_FAILURE() << "no child named " << objectName.toStdString() << " of the class asked for";
+}
+
 void setField(QWidget* dialog, const QString& objectName, const QVariant& value) {
   QWidget* w = child(dialog, objectName);
   if (!w) return;
