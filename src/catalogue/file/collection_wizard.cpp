@@ -41,7 +41,7 @@ void TfrmMain::actFileNewWizardExecute() {
     wizard.SetAuthorDetails(FOptions.Username, FOptions.DefaultEMail, FOptions.DefaultWebsite);
     // The new collection has no tag cloud yet.
     wizard.SetKnownTags(QStringList(), FGlobalTags);
-    wizard.feFilename->SetStartFolder(folder);
+    wizard.SetStartFolder(folder);
     // Cancel leaves the open collection as it is: nothing is reset before Finish.
     if (wizard.exec() != QDialog::Accepted) return;
     values = wizard.Values();

@@ -45,8 +45,8 @@ void TfrmMain::actViewBrowserExecute() {
   browser.OpenCollection(Document().FileName(), sections);
   browser.exec();
 
-  const QListWidgetItem* chosen = browser.lbSections->currentItem();
-  QTreeWidgetItem* node = chosen ? FindSectionNode(chosen->text()) : nullptr;
+  const QString chosen = browser.ChosenSource();
+  QTreeWidgetItem* node = chosen.isEmpty() ? nullptr : FindSectionNode(chosen);
   if (!node) node = remembered;
   if (node) {
     tvSections->setCurrentItem(node);
