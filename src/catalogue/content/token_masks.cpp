@@ -106,18 +106,6 @@ QString Folded(const QString& text) {
   return folded;
 }
 
-// Where `token` (which starts with "#", as every token does) next occurs in `text` from `from`:
-// only a "#" can start one, and a mask holds few of them, so 21 tokens are looked for at those
-// few places instead of along the whole text each.
-qsizetype FindToken(const QString& text, const QString& token, qsizetype from) {
-  const QStringView view(text);
-  for (qsizetype at = view.indexOf(u'#', from); at >= 0 && at + token.size() <= view.size();
-       at = view.indexOf(u'#', at + 1)) {
-    if (view.sliced(at, token.size()) == token) return at;
-  }
-  return -1;
-}
-
 }  // namespace
 
 QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context) {
@@ -125,17 +113,14 @@ QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskCo
   // as values are put in, so that nothing is folded twice.
   static const QStringList folded = [] {
     QStringList list;
-    for (const QString& token : MaskTokens()) {
-      Q_ASSERT(token.startsWith(QLatin1Char('#')));
-      list << Folded(token);
-    }
+    for (const QString& token : MaskTokens()) list << Folded(token);
     return list;
   }();
   QString result = mask;
   QString search = Folded(result);  // folding maps each UTF-16 unit to one: positions agree
   for (int i = 0; i < folded.size(); ++i) {
     const QString& token = folded[i];
-    qsizetype at = FindToken(search, token, 0);
+    qsizetype at = search.indexOf(token);
     if (at < 0) continue;
     const QString value = TokenValue(i, row, context);
     const QString foldedValue = Folded(value);
@@ -143,7 +128,7 @@ QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskCo
     nextResult.reserve(result.size() + 4 * value.size());
     nextSearch.reserve(search.size() + 4 * value.size());
     qsizetype from = 0;
-    for (; at >= 0; at = FindToken(search, token, from)) {
+    for (; at >= 0; at = search.indexOf(token, from)) {
       nextResult.append(QStringView(result).mid(from, at - from)).append(value);
       nextSearch.append(QStringView(search).mid(from, at - from)).append(foldedValue);
       from = at + token.size();
