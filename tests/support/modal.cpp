@@ -106,6 +106,16 @@ constexpr int kLookMs = 200;
 }  // namespace
 
 struct AnswerEvery::State {
+  // A window hidden after its answer asks again when it comes back, also when no tick saw it
+  // hidden (a window kept for the next use).
+  struct HideWatch : QObject {
+    QPointer<QWidget>* last = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Hide && watched == *last) *last = nullptr;
+      return false;
+    }
+  };
+
   QTimer timer;
   Answer answer;
   std::shared_ptr<int> unexpected;
@@ -115,6 +125,9 @@ struct AnswerEvery::State {
   int stayedOpenTicks = 0;
   bool answeredLast = false;
   int answered = 0;
+  HideWatch hideWatch;
+
+  State() { hideWatch.last = &last; }
 
   void Tick() {
     QWidget* modal = activeModal();
@@ -124,6 +137,7 @@ struct AnswerEvery::State {
     }
     if (modal != last) {
       last = modal;
+      modal->installEventFilter(&hideWatch);
       ticks = 0;
       answeredLast = false;
     }
