@@ -19,8 +19,13 @@ class TfrmDLGRename : public QDialog {
   // The lines of the token help, in the order the memo shows them.
   static const QStringList& MojoTagHelp();
 
-  // The masks of `history` as the box's rows, the box left empty.
-  void SetHistory(const QStringList& history);
+  // The dialog of `owner`, made on its first use and kept, hidden, for the next: building it
+  // costs a rename of a thousand files more than anything else it does besides the renames.
+  static TfrmDLGRename& KeptFor(QWidget* owner);
+  // Readies the dialog to open as a new one would: `caption` as its title (empty: its own), the
+  // masks of `history` as the box's rows, the box empty, the help at its top, no focus kept
+  // from the last time and its place found afresh.
+  void Prepare(const QStringList& history, const QString& caption);
   // The mask as typed or picked.
   QString Mask() const;
 

@@ -43,9 +43,8 @@ void WriteMaskHistory(const QString& settingsFile, QStringList history, const QS
 
 // The mask dialog filled with the history; the mask typed, or nothing after Cancel.
 std::optional<QString> AskForMask(QWidget* owner, const QStringList& history, const QString& caption) {
-  TfrmDLGRename dialog(owner);
-  if (!caption.isEmpty()) dialog.setWindowTitle(caption);
-  dialog.SetHistory(history);
+  TfrmDLGRename& dialog = TfrmDLGRename::KeptFor(owner);
+  dialog.Prepare(history, caption);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Mask();
 }
