@@ -142,9 +142,19 @@ int main(int argc, char** argv) {
   TfrmBrowser browser(nullptr);
   browser.OpenCollection(copy.File, sources);
   browser.show();
+  // The controls the runs work through, found once by name.
+  auto* lbContents = browser.findChild<QListWidget*>(QStringLiteral("lbContents"));
+  auto* imgBrowser = browser.findChild<TFitImage*>(QStringLiteral("imgBrowser"));
+  auto* actNavFirst = browser.findChild<QAction*>(QStringLiteral("actNavFirst"));
+  auto* actNext = browser.findChild<QAction*>(QStringLiteral("actNext"));
+  auto* lbSections = browser.findChild<QListWidget*>(QStringLiteral("lbSections"));
+  if (!lbContents || !imgBrowser || !actNavFirst || !actNext || !lbSections) {
+    std::fprintf(stderr, "a control of the browser is missing\n");
+    return 2;
+  }
   for (int i = 0; i < 100 && browser.FFirstShow; ++i) Pause(10);
-  if (browser.lbContents->count() != kPictures || browser.FCurrentIndex != 0 ||
-      browser.imgBrowser->Picture().size() != QSize(3000, 2000)) {
+  if (lbContents->count() != kPictures || browser.FCurrentIndex != 0 ||
+      imgBrowser->Picture().size() != QSize(3000, 2000)) {
     std::fprintf(stderr, "the browser did not open on the photographs\n");
     return 2;
   }
@@ -157,11 +167,11 @@ int main(int argc, char** argv) {
   // browse-step: a pause on each picture, then Next.
   std::vector<double> step;
   for (int r = 0; r < runs; ++r) {
-    if (browser.FCurrentIndex >= kPictures - 1) browser.actNavFirst->trigger();
+    if (browser.FCurrentIndex >= kPictures - 1) actNavFirst->trigger();
     Pause(500);
     const int from = browser.FCurrentIndex;
-    step.push_back(Seconds([&] { browser.actNext->trigger(); }));
-    if (browser.FCurrentIndex != from + 1 || browser.imgBrowser->Picture().isNull()) {
+    step.push_back(Seconds([&] { actNext->trigger(); }));
+    if (browser.FCurrentIndex != from + 1 || imgBrowser->Picture().isNull()) {
       std::fprintf(stderr, "Next did not show the next photograph\n");
       return 2;
     }
@@ -172,7 +182,7 @@ int main(int argc, char** argv) {
   std::vector<double> rapid, jump;
   for (int r = 0; r < runs; ++r) {
     browser.ShowEntry(r % 3);
-    rapid.push_back(Seconds([&] { browser.actNext->trigger(); }));
+    rapid.push_back(Seconds([&] { actNext->trigger(); }));
     browser.ShowEntry(r % 3);
     jump.push_back(Seconds([&] { browser.ShowEntry(r % 3 + 2); }));
   }
@@ -182,9 +192,9 @@ int main(int argc, char** argv) {
   // browse-source: two 1,000-entry sections in turn, so that every click moves the position.
   std::vector<double> source;
   for (int r = 0; r < runs; ++r) {
-    browser.lbSections->setCurrentRow(2 + r % 2);
+    lbSections->setCurrentRow(2 + r % 2);
     source.push_back(Seconds([&] { browser.lbSectionsClick(); }));
-    if (browser.lbContents->count() != 1000 || browser.FCurrentIndex != 0) {
+    if (lbContents->count() != 1000 || browser.FCurrentIndex != 0) {
       std::fprintf(stderr, "the section did not load\n");
       return 2;
     }

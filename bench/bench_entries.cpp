@@ -124,10 +124,12 @@ int main(int argc, char** argv) {
   answers.setAnswer(OrAgree([&run](QDialog* dialog) {
     auto* fields = qobject_cast<TfrmDLGSetFields*>(dialog);
     if (!fields) return false;
-    fields->chkPublisher->setChecked(true);
-    fields->txtPublisher->setText(QStringLiteral("Publisher of run %1").arg(run));
-    fields->chkSubject->setChecked(true);
-    fields->txtSubject->setText(QStringLiteral("Featured of run %1").arg(run));
+    fields->findChild<QCheckBox*>(QStringLiteral("chkPublisher"))->setChecked(true);
+    fields->findChild<QLineEdit*>(QStringLiteral("txtPublisher"))
+        ->setText(QStringLiteral("Publisher of run %1").arg(run));
+    fields->findChild<QCheckBox*>(QStringLiteral("chkSubject"))->setChecked(true);
+    fields->findChild<QLineEdit*>(QStringLiteral("txtSubject"))
+        ->setText(QStringLiteral("Featured of run %1").arg(run));
     fields->accept();
     return true;
   }));
@@ -200,7 +202,7 @@ int main(int argc, char** argv) {
   answers.setAnswer(OrAgree([&](QDialog* dialog) {
     auto* rename = qobject_cast<TfrmDLGRename*>(dialog);
     if (!rename) return false;
-    rename->txtMask->setEditText(masks[run % 2]);
+    rename->findChild<QComboBox*>(QStringLiteral("txtMask"))->setEditText(masks[run % 2]);
     rename->accept();
     return true;
   }));

@@ -127,6 +127,7 @@ TfrmDLGAbout::TfrmDLGAbout(const TAboutValues& values, QWidget* parent)
   stTitle->setPalette(navy);
 
   pages = new TSelectorPages(this);
+  pages->setObjectName("pages");
   tvAbout = pages->tvSelector;
   tvAbout->setObjectName("tvAbout");
   tvAbout->setMouseTracking(true);  // hot-tracked rows

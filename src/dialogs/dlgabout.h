@@ -47,6 +47,14 @@ class TfrmDLGAbout : public QDialog {
   void SpeedButton1Click();  // the feedback mail
   TUpdateCheck* UpdateCheck() const { return FUpdateCheck; }
 
+ signals:
+  // An update check has ended and the page shows its outcome.
+  void UpdateCheckDone();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QLabel* stTitle = nullptr;
   TSelectorPages* pages = nullptr;
   QTreeWidget* tvAbout = nullptr;
@@ -70,14 +78,6 @@ class TfrmDLGAbout : public QDialog {
   QPushButton* btnDownload = nullptr;
   QDialogButtonBox* ButtonPanel1 = nullptr;
 
- signals:
-  // An update check has ended and the page shows its outcome.
-  void UpdateCheckDone();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
   void BuildPages(const TAboutValues& values);
   void FillDetails(const QString& programFile);
   void StartCheck();

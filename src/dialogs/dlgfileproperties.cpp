@@ -70,6 +70,7 @@ TfrmDLGNewFileProperties::TfrmDLGNewFileProperties(const Variant& variant, QWidg
   setWindowTitle(variant.FilePropertiesCaption);
 
   selector = new TSelectorPages(this);
+  selector->setObjectName("selector");
   selector->AddPage(QStringLiteral("General Properties"), MakeGeneralPage());
   selector->AddPage(QStringLiteral("User Details"), MakeUserDetailsPage());
   selector->AddPage(QStringLiteral("Notes"), MakeNotesPage());

@@ -71,6 +71,7 @@ class TfrmDLGNewFileProperties : public QDialog {
   void btnDefaultFilterClick();
   void btnDefaultScanDirClick();
 
+ private:
   TSelectorPages* selector = nullptr;
   // General
   QLineEdit* txtTitle = nullptr;
@@ -108,7 +109,6 @@ class TfrmDLGNewFileProperties : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
- private:
   QWidget* MakeGeneralPage();
   QWidget* MakeUserDetailsPage();
   QWidget* MakeNotesPage();

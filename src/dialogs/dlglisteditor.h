@@ -24,16 +24,6 @@ class TListEditorForm : public QDialog {
   void ToolButton11Click();  // move up
   void ToolButton12Click();  // move down
 
-  QToolBar* ToolBar1 = nullptr;
-  QListWidget* lbList = nullptr;
-  QWidget* ButtonPanel1 = nullptr;
-  QPushButton* btnOK = nullptr;
-  QPushButton* btnCancel = nullptr;
-  QToolButton* ToolButton5 = nullptr;
-  QToolButton* ToolButton7 = nullptr;
-  QToolButton* ToolButton11 = nullptr;
-  QToolButton* ToolButton12 = nullptr;
-
  protected:
   TListEditorForm(const char* objectName, const QString& caption, TRowMatch match,
                   QWidget* parent);
@@ -51,6 +41,17 @@ class TListEditorForm : public QDialog {
   void SetSorted(bool sorted);
   bool Holds(const QString& text) const;
   int AppendMissing(const QStringList& texts);
+
+  // The form's controls, which each manager's own buttons work on.
+  QToolBar* ToolBar1 = nullptr;
+  QListWidget* lbList = nullptr;
+  QWidget* ButtonPanel1 = nullptr;
+  QPushButton* btnOK = nullptr;
+  QPushButton* btnCancel = nullptr;
+  QToolButton* ToolButton5 = nullptr;
+  QToolButton* ToolButton7 = nullptr;
+  QToolButton* ToolButton11 = nullptr;
+  QToolButton* ToolButton12 = nullptr;
 
  private:
   void MoveSelected(int step);

@@ -20,6 +20,7 @@ class TfrmDLGListManager : public TListEditorForm {
   void ToolButton17Click();   // save
   void btnGetFromDirsClick(); // names of a folder's sub-folders
 
+ private:
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton3 = nullptr;
   QToolButton* ToolButton9 = nullptr;
@@ -32,7 +33,6 @@ class TfrmDLGListManager : public TListEditorForm {
   QFileDialog* dlgSave = nullptr;
   QFileDialog* dlgDir = nullptr;
 
- private:
   // The lines of a text file the user picks, or none when the pick was cancelled.
   bool PickTextFile(QStringList& lines);
 };

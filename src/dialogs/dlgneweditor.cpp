@@ -74,6 +74,7 @@ TfrmDLGNewEditor::TfrmDLGNewEditor(const Variant& variant, QWidget* parent)
     return shown ? QString::fromLatin1(text) : QString();
   };
   selector = new TSelectorPages(this);
+  selector->setObjectName("selector");
   selector->AddPage(caption(picture, "Image Preview"), MakePreviewPage());
   QTreeWidgetItem* general = selector->AddPage(caption(true, "General Properties"), MakeGeneralPage());
   selector->AddPage(caption(true, "Advanced Properties"), MakeAdvancedPage());

@@ -81,6 +81,12 @@ class TfrmDLGNewEditor : public QDialog {
   // The full path of the entry's file, set by the creator; the open button uses it.
   QString FEntryFile;
 
+ protected:
+  // Enter in the tag box adds the typed tag, as the Add button does, instead of closing the
+  // editor without it; in an empty box it goes on to the dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   TSelectorPages* selector = nullptr;
   // Preview
   QToolBar* tbPreview = nullptr;
@@ -119,12 +125,6 @@ class TfrmDLGNewEditor : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
- protected:
-  // Enter in the tag box adds the typed tag, as the Add button does, instead of closing the
-  // editor without it; in an empty box it goes on to the dialog.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   QWidget* MakePreviewPage();
   QWidget* MakeGeneralPage();
   QWidget* MakeAdvancedPage();

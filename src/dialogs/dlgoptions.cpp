@@ -115,6 +115,7 @@ TfrmDLGOptions::TfrmDLGOptions(const Variant& variant, const TListFiles& listFil
   setAutoFillBackground(true);
 
   selector = new TSelectorPages(this);
+  selector->setObjectName("selector");
   QTreeWidgetItem* general = selector->AddPage(QStringLiteral("General"), MakeGeneralPage());
   selector->AddPage(QStringLiteral("Defaults"), MakeDefaultsPage(), general);
   selector->AddPage(QStringLiteral("Files/Folders"), MakeFilesFoldersPage(), general);

@@ -101,6 +101,7 @@ class TfrmDLGOptions : public QDialog {
 
   int FCategoryIndex = -1;
 
+ private:
   TSelectorPages* selector = nullptr;
   QWidget* pgGeneral = nullptr;
   QWidget* pgFilesFolders = nullptr;
@@ -159,7 +160,6 @@ class TfrmDLGOptions : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
- private:
   QWidget* MakeGeneralPage();
   QWidget* MakeFilesFoldersPage();
   QWidget* MakeScanningPage();

@@ -37,10 +37,14 @@ const QStringList& TfrmDLGRename::MojoTagHelp() {
   return lines;
 }
 
+namespace {
+const QString kTitle = QStringLiteral("Rename Selected (Set Up File Mask)");
+}  // namespace
+
 TfrmDLGRename::TfrmDLGRename(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmDLGRename");
-  setWindowTitle(QStringLiteral("Rename Selected (Set Up File Mask)"));
+  setWindowTitle(kTitle);
 
   lblMojoTags = BoldLabel(QStringLiteral("Available Mask MojoTags : -"), this, "lblMojoTags");
   memMojoTags = new QPlainTextEdit(this);
@@ -73,3 +77,21 @@ TfrmDLGRename::TfrmDLGRename(QWidget* parent)
   FixDialogSize(this, 645, 233);
   SetDialogKeys(this);
 }
+
+TfrmDLGRename& TfrmDLGRename::KeptFor(QWidget* owner) {
+  Q_ASSERT(owner);
+  auto* kept = owner->findChild<TfrmDLGRename*>(QString(), Qt::FindDirectChildrenOnly);
+  return kept ? *kept : *new TfrmDLGRename(owner);
+}
+
+void TfrmDLGRename::Prepare(const QStringList& history, const QString& caption) {
+  setWindowTitle(caption.isEmpty() ? kTitle : caption);
+  txtMask->clear();
+  txtMask->addItems(history);
+  txtMask->setEditText(QString());
+  memMojoTags->moveCursor(QTextCursor::Start);
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  setAttribute(Qt::WA_Moved, false);
+}
+
+QString TfrmDLGRename::Mask() const { return txtMask->currentText(); }

@@ -21,6 +21,7 @@ class TfrmDLGScratchManager : public TListEditorForm {
   void btnImportIntoListClick();  // merge a list file
   void btnCheckClick();           // drop rows whose file has gone
 
+ private:
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton3 = nullptr;
   QToolButton* ToolButton9 = nullptr;
@@ -33,7 +34,6 @@ class TfrmDLGScratchManager : public TListEditorForm {
   QFileDialog* dlgImportQVList = nullptr;
   QFileDialog* dlgExportQVList = nullptr;
 
- private:
   QFileDialog* AddDialog();
   // The paths of a list file the user picks, or none when the pick was cancelled.
   bool PickListFile(QStringList& paths);

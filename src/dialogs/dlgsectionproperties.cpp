@@ -51,6 +51,7 @@ TfrmDLGNewSectionProperties::TfrmDLGNewSectionProperties(const Variant& variant,
   setWindowTitle(variant.SectionPropertiesCaption);
 
   selector = new TSelectorPages(this);
+  selector->setObjectName("selector");
   selector->AddPage(QStringLiteral("General Properties"), MakeGeneralPage());
   selector->AddPage(QStringLiteral("Subject"), MakeSubjectPage());
   selector->AddPage(QStringLiteral("Associated"), MakeAssociatedPage());

@@ -68,6 +68,7 @@ class TfrmDLGNewSectionProperties : public QDialog {
   void TagPickerClick();
   void GlobalTagsClick();
 
+ private:
   TSelectorPages* selector = nullptr;
   // General
   QLineEdit* txtProp_Title = nullptr;
@@ -101,7 +102,6 @@ class TfrmDLGNewSectionProperties : public QDialog {
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 
- private:
   QWidget* MakeGeneralPage();
   QWidget* MakeSubjectPage();
   QWidget* MakeAssociatedPage();

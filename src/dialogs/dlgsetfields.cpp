@@ -69,3 +69,11 @@ TfrmDLGSetFields::TfrmDLGSetFields(QWidget* parent)
   FixDialogSize(this, 459, 137);
   SetDialogKeys(this);
 }
+
+TSetFieldsValues TfrmDLGSetFields::Values() const {
+  const auto ticked = [](const QCheckBox* box, const QString& value) {
+    return box->isChecked() ? std::optional<QString>(value) : std::nullopt;
+  };
+  return {ticked(chkPublisher, txtPublisher->text()), ticked(chkColorKey, cboColorKey->currentText()),
+          ticked(chkSubject, txtSubject->text()), ticked(chkKeywords, txtKeywords->text())};
+}

@@ -4,6 +4,9 @@
 // writes only the fields whose box is ticked, reading them after OK (result 1).
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -11,11 +14,22 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// Each field's value when its box is ticked; nothing for a field left alone.
+struct TSetFieldsValues {
+  std::optional<QString> Publisher;
+  std::optional<QString> ColorKey;
+  std::optional<QString> Featured;
+  std::optional<QString> Keywords;
+};
+
 class TfrmDLGSetFields : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmDLGSetFields(QWidget* parent = nullptr);
 
+  TSetFieldsValues Values() const;
+
+ private:
   QCheckBox* chkPublisher = nullptr;
   QLineEdit* txtPublisher = nullptr;
   QCheckBox* chkColorKey = nullptr;

@@ -39,6 +39,11 @@ class TfrmDLGWelcomeScreen : public QDialog {
   void chkShowOnStartUpClick();
   void tmrUpdateTimer();
 
+ protected:
+  // Clicks anywhere in the two lists count, also on their empty area.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QListWidget* lbRecent = nullptr;
@@ -49,10 +54,5 @@ class TfrmDLGWelcomeScreen : public QDialog {
   QPushButton* btnCancel = nullptr;
   QTimer* tmrUpdate = nullptr;
 
- protected:
-  // Clicks anywhere in the two lists count, also on their empty area.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   int FChoice = NoChoice;
 };

@@ -312,3 +312,5 @@ void TfrmWizNew::txtTagsButtonClick() {
   QString tags = txtTags->text();
   if (PickTags(this, FTagCloud, FGlobalTags, tags)) txtTags->setText(AsciiUpper(tags));
 }
+
+void TfrmWizNew::SetStartFolder(const QString& folder) { feFilename->SetStartFolder(folder); }

@@ -41,6 +41,8 @@ class TfrmWizNew : public QDialog {
   // What the tag picker lists besides the tags already typed.
   void SetKnownTags(const QStringList& tagCloud, const QStringList& globalTags);
   TWizardValues Values() const;
+  // Where the file name's browse button starts.
+  void SetStartFolder(const QString& folder);
 
   // Handlers of the wizard's own controls.
   void tmrUpdateTimer();
@@ -52,6 +54,7 @@ class TfrmWizNew : public QDialog {
   void btnSortClick();
   void txtTagsButtonClick();
 
+ private:
   QStackedWidget* nbWiz = nullptr;
   QWidget* pgIntro = nullptr;
   QWidget* pgProperties = nullptr;
@@ -79,7 +82,6 @@ class TfrmWizNew : public QDialog {
   QPushButton* btnBack = nullptr;
   QTimer* tmrUpdate = nullptr;
 
- private:
   QWidget* MakePage(const char* name, const QString& title, const QString& explanation);
   void MakeIntroPage();
   void MakePropertiesPage();

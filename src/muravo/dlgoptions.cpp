@@ -1,5 +1,7 @@
 #include "muravo/dlgoptions.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -258,10 +260,9 @@ void TfrmDLGOptions::btnSelectSectionClick() {
     ini.ReadNumberedList(ckey::kSections, sections);
   }
   TfrmDLGSection selector(this);
-  selector.lbSections->addItems(sections);
+  selector.SetSections(sections);
   if (selector.exec() != QDialog::Accepted) return;
-  QListWidgetItem* row = selector.lbSections->currentItem();
-  txtSectionName->setText(row && row->isSelected() ? row->text() : QString());
+  txtSectionName->setText(selector.SelectedSection());
 }
 
 void TfrmDLGOptions::chkRandomSectionClick() {
@@ -277,6 +278,40 @@ void TfrmDLGOptions::chkBookMarkModeClick() {
 
 void TfrmDLGOptions::chkEnableReinforceClick() {
   cboDiffMode->setEnabled(chkEnableReinforce->isChecked());
+}
+
+void TfrmDLGOptions::SetValues(const rOptions& options, const QString& lastSection) {
+  chkEnable->setChecked(options.Enabled);
+  chkNotifiers->setChecked(options.Notifiers);
+  seInterval->setValue(options.Interval);
+  chkClearOnClose->setChecked(options.ClearOnClose);
+  chkReloadOnOpen->setChecked(options.ReloadOnOpen);
+  chkRandomImage->setChecked(options.RandomImage);
+  chkRandomSection->setChecked(options.RandomSection);
+  feCollectionFile->setText(options.CollectionFile);
+  txtSectionName->setText(lastSection);
+  chkBookMarkMode->setChecked(options.BookmarkMode);
+  cboForceMode->setCurrentIndex(std::clamp(options.ForceType, 0, 5));
+  chkRandomSectionClick();
+  chkEnableReinforce->setChecked(options.Reinforce);
+  cboDiffMode->setCurrentIndex(std::clamp(options.DiffMode, 0, 2));
+  chkEnableReinforceClick();
+}
+
+void TfrmDLGOptions::GetValues(rOptions& options, QString& lastSection) const {
+  options.Enabled = chkEnable->isChecked();
+  options.Notifiers = chkNotifiers->isChecked();
+  options.ClearOnClose = chkClearOnClose->isChecked();
+  options.Interval = seInterval->value();
+  options.ReloadOnOpen = chkReloadOnOpen->isChecked();
+  options.Reinforce = chkEnableReinforce->isChecked();
+  options.DiffMode = cboDiffMode->currentIndex();
+  options.RandomImage = chkRandomImage->isChecked();
+  options.RandomSection = chkRandomSection->isChecked();
+  options.CollectionFile = feCollectionFile->text();
+  options.BookmarkMode = chkBookMarkMode->isChecked();
+  lastSection = txtSectionName->text();
+  options.ForceType = cboForceMode->currentIndex();
 }
 
 }  // namespace muravo

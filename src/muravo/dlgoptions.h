@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include "muravo/options.h"
+
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -24,6 +26,24 @@ class TfrmDLGOptions : public QDialog {
   // `settingsFile` holds the shared list of recent collections.
   explicit TfrmDLGOptions(const QString& settingsFile, QWidget* parent = nullptr);
 
+  // Shows the settings the dialog edits and the section last changed from.
+  void SetValues(const rOptions& options, const QString& lastSection);
+  // After OK: puts the settings as the user left them into `options` (the others stay as they
+  // are), the collection file as typed, and the section.
+  void GetValues(rOptions& options, QString& lastSection) const;
+
+  void tvSettingsClick();
+  void btnCollectionMRUClick();
+  void popCollectionMRUPopup();
+  void mnuCollectionItemClick(const QString& path);
+  // The file dialog's choice; an NSFW collection the user declines becomes "".
+  void feCollectionFileAcceptFileName(QString& fileName);
+  void btnSelectSectionClick();
+  void chkRandomSectionClick();
+  void chkBookMarkModeClick();
+  void chkEnableReinforceClick();
+
+ private:
   QTreeWidget* tvSettings = nullptr;
   QStackedWidget* nbSettings = nullptr;
   QWidget* pgGeneral = nullptr;
@@ -48,18 +68,6 @@ class TfrmDLGOptions : public QDialog {
   QCheckBox* chkBookMarkMode = nullptr;
   QDialogButtonBox* ButtonPanel1 = nullptr;
 
-  void tvSettingsClick();
-  void btnCollectionMRUClick();
-  void popCollectionMRUPopup();
-  void mnuCollectionItemClick(const QString& path);
-  // The file dialog's choice; an NSFW collection the user declines becomes "".
-  void feCollectionFileAcceptFileName(QString& fileName);
-  void btnSelectSectionClick();
-  void chkRandomSectionClick();
-  void chkBookMarkModeClick();
-  void chkEnableReinforceClick();
-
- private:
   QWidget* Row(QWidget* page, const QString& label, QWidget* control, QWidget* extra = nullptr);
   void BrowseCollection();
   // False when the collection is flagged NSFW and the user answers No.

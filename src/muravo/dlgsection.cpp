@@ -22,4 +22,11 @@ TfrmDLGSection::TfrmDLGSection(QWidget* parent) : QDialog(parent) {
   layout->addWidget(ButtonPanel1);
 }
 
+void TfrmDLGSection::SetSections(const QStringList& sections) { lbSections->addItems(sections); }
+
+QString TfrmDLGSection::SelectedSection() const {
+  const QListWidgetItem* row = lbSections->currentItem();
+  return row && row->isSelected() ? row->text() : QString();
+}
+
 }  // namespace muravo

@@ -95,40 +95,14 @@ void TfrmMain::actApplicationExitExecute() { close(); }
 
 void TfrmMain::actApplicationsSettingsExecute() {
   TfrmDLGOptions dialog(FOptions.SettingsFile, this);
-  dialog.chkEnable->setChecked(FOptions.Enabled);
-  dialog.chkNotifiers->setChecked(FOptions.Notifiers);
-  dialog.seInterval->setValue(FOptions.Interval);
-  dialog.chkClearOnClose->setChecked(FOptions.ClearOnClose);
-  dialog.chkReloadOnOpen->setChecked(FOptions.ReloadOnOpen);
-  dialog.chkRandomImage->setChecked(FOptions.RandomImage);
-  dialog.chkRandomSection->setChecked(FOptions.RandomSection);
-  dialog.feCollectionFile->setText(FOptions.CollectionFile);
-  dialog.txtSectionName->setText(FEngine.FLastSection);
-  dialog.chkBookMarkMode->setChecked(FOptions.BookmarkMode);
-  dialog.cboForceMode->setCurrentIndex(std::clamp(FOptions.ForceType, 0, 5));
-  dialog.chkRandomSectionClick();
-  dialog.chkEnableReinforce->setChecked(FOptions.Reinforce);
-  dialog.cboDiffMode->setCurrentIndex(std::clamp(FOptions.DiffMode, 0, 2));
-  dialog.chkEnableReinforceClick();
+  dialog.SetValues(FOptions, FEngine.FLastSection);
   if (dialog.exec() != QDialog::Accepted) return;
 
-  FOptions.Enabled = dialog.chkEnable->isChecked();
-  FOptions.Notifiers = dialog.chkNotifiers->isChecked();
-  FOptions.ClearOnClose = dialog.chkClearOnClose->isChecked();
-  FOptions.Interval = dialog.seInterval->value();
-  FOptions.ReloadOnOpen = dialog.chkReloadOnOpen->isChecked();
-  FOptions.Reinforce = dialog.chkEnableReinforce->isChecked();
-  FOptions.DiffMode = dialog.cboDiffMode->currentIndex();
-  FOptions.RandomImage = dialog.chkRandomImage->isChecked();
-  FOptions.RandomSection = dialog.chkRandomSection->isChecked();
-  FOptions.CollectionFile = dialog.feCollectionFile->text().isEmpty()
-                                ? QString()
-                                : QFileInfo(dialog.feCollectionFile->text()).absoluteFilePath();
-  FOptions.BookmarkMode = dialog.chkBookMarkMode->isChecked();
-  FEngine.FLastSection = dialog.txtSectionName->text();
+  dialog.GetValues(FOptions, FEngine.FLastSection);
+  if (!FOptions.CollectionFile.isEmpty())
+    FOptions.CollectionFile = QFileInfo(FOptions.CollectionFile).absoluteFilePath();
   FEngine.FLastImage.clear();
   FEngine.FLastIndex = -1;
-  FOptions.ForceType = dialog.cboForceMode->currentIndex();
   {
     // Read again now, so that what others wrote while the dialog was open is kept.
     TBigIniFile ini(FOptions.SettingsFile);

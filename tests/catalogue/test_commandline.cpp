@@ -65,7 +65,7 @@ TEST_F(CommandLine, AListFileIsShownInTheBrowserAloneAndTheProgramEnds) {
     auto* browser = qobject_cast<TfrmBrowser*>(w);
     ASSERT_NE(browser, nullptr) << w->metaObject()->className();
     caption = browser->windowTitle();
-    EXPECT_EQ(browser->lbSections->item(0)->text(), "<shots>");
+    EXPECT_EQ(testsupport::child<QListWidget>(browser, "lbSections")->item(0)->text(), "<shots>");
     browser->reject();
   }});
   Form->FormShow({list});
@@ -116,10 +116,10 @@ TEST_F(CommandLine, TheWelcomeScreenOpensARecentFileAndKeepsItsAnswerAfterTheLoa
   AnswerChain answers({[&](QWidget* w) {
     auto* welcome = qobject_cast<TfrmDLGWelcomeScreen*>(w);
     ASSERT_NE(welcome, nullptr) << w->metaObject()->className();
-    welcome->chkShowOnStartUp->click();
-    welcome->lbRecent->setCurrentRow(0);
+    testsupport::child<QCheckBox>(welcome, "chkShowOnStartUp")->click();
+    testsupport::child<QListWidget>(welcome, "lbRecent")->setCurrentRow(0);
     welcome->lbRecentClick();
-    welcome->btnOK->click();
+    testsupport::child<QPushButton>(welcome, "btnOK")->click();
   }});
   Form->FormShow({});
   EXPECT_EQ(Form->Document().FileName(), FileName);

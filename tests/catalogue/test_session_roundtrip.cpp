@@ -76,9 +76,9 @@ class SessionRoundTrip : public WindowTest {
       AnswerChain answers({[](QWidget* w) {
         auto* editor = qobject_cast<TfrmDLGNewEditor*>(w);
         ASSERT_NE(editor, nullptr) << w->metaObject()->className();
-        editor->txtCaption->setText("Bravo");
-        editor->memDesc->setPlainText("seen from the hill");
-        editor->btnOK->click();
+        testsupport::child<QLineEdit>(editor, "txtCaption")->setText("Bravo");
+        testsupport::child<TLineMemo>(editor, "memDesc")->setPlainText("seen from the hill");
+        testsupport::child<QPushButton>(editor, "btnOK")->click();
       }});
       testsupport::RunNamedCommand(*Form, "actContentEdit");
       ASSERT_EQ(answers.answered(), 1);

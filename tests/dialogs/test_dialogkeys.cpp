@@ -187,7 +187,7 @@ bool ShowSettled(QDialog* dialog) {
   }
   dialog->show();
   // The check runs on the first showing only; while it runs its button is off.
-  if (about && !about->SpeedButton3->isEnabled() && done->isEmpty() && !done->wait(10000)) return false;
+  if (about && !testsupport::child<QPushButton>(about, "SpeedButton3")->isEnabled() && done->isEmpty() && !done->wait(10000)) return false;
   dialog->activateWindow();
   return QTest::qWaitForWindowActive(dialog);
 }

@@ -76,14 +76,14 @@ QString CheckByButton(TfrmDLGAbout& dlg, bool expectWarning = false) {
 TEST(DLGAbout, DetailsComeFromTheProgramsVersionBlock) {
   TfrmDLGAbout dlg(Values());
   EXPECT_EQ(dlg.windowTitle(), "About Hoardex 1.2.0.1");
-  EXPECT_EQ(dlg.stTitle->text(), "About Hoardex - Pictavo Module");
-  EXPECT_EQ(dlg.txtCurrentVersion->text(), "1.2.0.1");
+  EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stTitle")->text(), "About Hoardex - Pictavo Module");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtCurrentVersion")->text(), "1.2.0.1");
   const QStringList expected = {"1.2.0.1",        "1.2",           "test_dialogs",
                                 "Hoardex dialog tests", "Copyright test line", GetLoginName(),
                                 GetMachineName()};
-  ASSERT_EQ(dlg.vlApp->rowCount(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(dlg.vlApp->item(i, 1)->text(), expected[i]) << i;
-  EXPECT_EQ(dlg.vlApp->item(5, 0)->text(), "Current Username");
+  ASSERT_EQ(testsupport::child<QTableWidget>(&dlg, "vlApp")->rowCount(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(testsupport::child<QTableWidget>(&dlg, "vlApp")->item(i, 1)->text(), expected[i]) << i;
+  EXPECT_EQ(testsupport::child<QTableWidget>(&dlg, "vlApp")->item(5, 0)->text(), "Current Username");
 }
 
 TEST(DLGAbout, EveryNodeShowsItsPage) {
@@ -95,25 +95,25 @@ TEST(DLGAbout, EveryNodeShowsItsPage) {
                {"Other Corvane Software", "pgOther"}, {"Application Details", "pgAppDetails"},
                {"Feedback", "pgFeedback"},            {"With Thanks", "pgThanks"},
                {"Updates", "pgUpdates"},              {"Links", "pgLinks"}};
-  EXPECT_EQ(dlg.nbAbout->currentWidget()->objectName(), "pgAbout");
-  EXPECT_EQ(dlg.tvAbout->topLevelItemCount(), 5);
-  EXPECT_EQ(dlg.tvAbout->topLevelItem(0)->childCount(), 3);
-  EXPECT_TRUE(dlg.tvAbout->topLevelItem(0)->isExpanded());
+  EXPECT_EQ(testsupport::child<QStackedWidget>(&dlg, "nbAbout")->currentWidget()->objectName(), "pgAbout");
+  EXPECT_EQ(testsupport::child<QTreeWidget>(&dlg, "tvAbout")->topLevelItemCount(), 5);
+  EXPECT_EQ(testsupport::child<QTreeWidget>(&dlg, "tvAbout")->topLevelItem(0)->childCount(), 3);
+  EXPECT_TRUE(testsupport::child<QTreeWidget>(&dlg, "tvAbout")->topLevelItem(0)->isExpanded());
   for (int i = 7; i >= 0; --i) {
-    QTreeWidgetItem* node = dlg.pages->Node(i);
+    QTreeWidgetItem* node = testsupport::child<TSelectorPages>(&dlg, "pages")->Node(i);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->text(0), cases[i].node);
-    dlg.pages->SelectNode(node);
-    EXPECT_EQ(dlg.nbAbout->currentWidget()->objectName(), cases[i].page);
+    testsupport::child<TSelectorPages>(&dlg, "pages")->SelectNode(node);
+    EXPECT_EQ(testsupport::child<QStackedWidget>(&dlg, "nbAbout")->currentWidget()->objectName(), cases[i].page);
   }
 }
 
 TEST(DLGAbout, FeedbackOpensAMailAddressWithTheSubjectAndMessageEncoded) {
   UrlCatcher catcher;
   TfrmDLGAbout dlg(Values());
-  dlg.txtFeedbackSubject->setText("my idea");
-  dlg.memMessage->setPlainText("line one\nline & two");
-  dlg.SpeedButton1->click();
+  testsupport::child<QLineEdit>(&dlg, "txtFeedbackSubject")->setText("my idea");
+  testsupport::child<QPlainTextEdit>(&dlg, "memMessage")->setPlainText("line one\nline & two");
+  testsupport::child<QPushButton>(&dlg, "SpeedButton1")->click();
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened[0].toString(QUrl::FullyEncoded),
             "mailto:feedback@corvanedesign.example?subject=Hoardex%20Feedback_my%20idea"
@@ -147,11 +147,11 @@ TEST(UpdateCheck, OffersAnyVersionThatDiffers) {
                   "\r\nURL=https://dl.example/new.zip\r\n");
     CheckByButton(dlg);
     EXPECT_EQ(server.LastPath(), "/files/Hoardex.corvaneUDF");
-    EXPECT_EQ(dlg.txtInternetVersion->text(), c.version);
-    EXPECT_EQ(TextColour(dlg.txtInternetVersion), c.offered ? QColor(Qt::red) : QColor(0, 128, 0))
+    EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtInternetVersion")->text(), c.version);
+    EXPECT_EQ(TextColour(testsupport::child<QLineEdit>(&dlg, "txtInternetVersion")), c.offered ? QColor(Qt::red) : QColor(0, 128, 0))
         << c.version;
-    EXPECT_EQ(dlg.btnDownload->isEnabled(), c.offered) << c.version;
-    EXPECT_TRUE(dlg.btnDirectDownload->isEnabled());
+    EXPECT_EQ(testsupport::child<QPushButton>(&dlg, "btnDownload")->isEnabled(), c.offered) << c.version;
+    EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "btnDirectDownload")->isEnabled());
   }
   EXPECT_EQ(server.Requests(), 6);
 }
@@ -164,24 +164,24 @@ TEST(UpdateCheck, ReadsTheAddressesAndReleaseNotesAndOpensOnlyWebAddresses) {
   server.Answer("[Header]\nVersion=2.0.0.0\nURL=file:///etc/passwd\n"
                 "[ReleaseNotes]\nCount=2\n1=Faster start\n2=Fixed the tidy rules\n");
   CheckByButton(dlg);
-  EXPECT_EQ(dlg.memReleaseNotes->toPlainText(), "Faster start\nFixed the tidy rules");
-  EXPECT_EQ(dlg.txtAppURL->text(), kMakerWebsite);
-  EXPECT_TRUE(dlg.btnAppURL->isEnabled());
-  EXPECT_FALSE(dlg.btnDirectDownload->isEnabled());
+  EXPECT_EQ(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText(), "Faster start\nFixed the tidy rules");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtAppURL")->text(), kMakerWebsite);
+  EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "btnAppURL")->isEnabled());
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDirectDownload")->isEnabled());
   dlg.btnDirectDownloadClick();
   EXPECT_TRUE(catcher.opened.isEmpty());
-  dlg.btnDownload->click();
+  testsupport::child<QPushButton>(&dlg, "btnDownload")->click();
   ASSERT_EQ(catcher.opened.size(), 1);
   EXPECT_EQ(catcher.opened[0].toString(), kMakerWebsite);
 
   server.Answer("[Header]\nVersion=2.0.0.0\nAppURL=mailto:x@example.com\n");
   CheckByButton(dlg);
-  EXPECT_FALSE(dlg.btnDirectDownload->isEnabled());  // no URL
-  EXPECT_FALSE(dlg.btnAppURL->isEnabled());
-  EXPECT_FALSE(dlg.btnDownload->isEnabled());
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDirectDownload")->isEnabled());  // no URL
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnAppURL")->isEnabled());
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDownload")->isEnabled());
   dlg.btnDownloadClick();
   EXPECT_EQ(catcher.opened.size(), 1);
-  EXPECT_TRUE(dlg.memReleaseNotes->toPlainText().isEmpty());
+  EXPECT_TRUE(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().isEmpty());
 }
 
 // Every way a check can fail says so, shows the warning when the button started it, and never
@@ -210,12 +210,12 @@ TEST(UpdateCheck, AFailedCheckSaysWhyAndOffersNothing) {
     TfrmDLGAbout dlg(Values(server.Address()));
     server.Answer(c.body, c.status, c.sendLength);
     EXPECT_EQ(CheckByButton(dlg, true), "Download Error!");
-    EXPECT_TRUE(dlg.memReleaseNotes->toPlainText().contains(c.says, Qt::CaseInsensitive))
-        << dlg.memReleaseNotes->toPlainText().toStdString();
-    EXPECT_EQ(dlg.txtInternetVersion->text(), "Unknown");
-    EXPECT_FALSE(dlg.btnDownload->isEnabled());
-    EXPECT_FALSE(dlg.btnDirectDownload->isEnabled());
-    EXPECT_TRUE(dlg.SpeedButton3->isEnabled());
+    EXPECT_TRUE(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().contains(c.says, Qt::CaseInsensitive))
+        << testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().toStdString();
+    EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtInternetVersion")->text(), "Unknown");
+    EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDownload")->isEnabled());
+    EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDirectDownload")->isEnabled());
+    EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "SpeedButton3")->isEnabled());
   }
 }
 
@@ -226,8 +226,8 @@ TEST(UpdateCheck, AServerThatNeverAnswersTimesOut) {
   dlg.UpdateCheck()->TimeoutMs = 300;
   CheckByButton(dlg, true);
   EXPECT_EQ(server.Requests(), 1);
-  EXPECT_TRUE(dlg.memReleaseNotes->toPlainText().contains("did not answer"));
-  EXPECT_FALSE(dlg.btnDownload->isEnabled());
+  EXPECT_TRUE(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().contains("did not answer"));
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDownload")->isEnabled());
 }
 
 TEST(UpdateCheck, AServerOnlyTheSystemCouldTrustIsRefused) {
@@ -240,8 +240,8 @@ TEST(UpdateCheck, AServerOnlyTheSystemCouldTrustIsRefused) {
   QSslConfiguration::setDefaultConfiguration(plain);
   TfrmDLGAbout dlg(Values(address));
   CheckByButton(dlg, true);
-  EXPECT_EQ(dlg.txtInternetVersion->text(), "Unknown");
-  EXPECT_FALSE(dlg.btnDownload->isEnabled());
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtInternetVersion")->text(), "Unknown");
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDownload")->isEnabled());
 }
 
 TEST(UpdateCheck, RunsOnceWhenFirstShownAndSaysWhenItFails) {
@@ -262,13 +262,13 @@ TEST(UpdateCheck, RunsOnceWhenFirstShownAndSaysWhenItFails) {
   EXPECT_EQ(done.size(), 1);
   EXPECT_EQ(server.Requests(), 1);
   EXPECT_EQ(warningTitle, "Download Error!");
-  EXPECT_TRUE(dlg.memReleaseNotes->toPlainText().startsWith("The check for a new version failed"));
+  EXPECT_TRUE(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().startsWith("The check for a new version failed"));
 }
 
 TEST(UpdateCheck, AnAddressThatIsNoWebAddressIsNeverFetched) {
   TfrmDLGAbout dlg(Values("file:///etc"));
   CheckByButton(dlg, true);
-  EXPECT_TRUE(dlg.memReleaseNotes->toPlainText().contains("not an http or https address"));
+  EXPECT_TRUE(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().contains("not an http or https address"));
 }
 
 #include "test_dlgabout.moc"

@@ -103,23 +103,23 @@ TEST(DLGNewFileProperties, DesignedPagesControlsAndTexts) {
   TfrmDLGNewFileProperties dlg(kMovieVariant);
   EXPECT_EQ(dlg.windowTitle(), "Hoardex :: Filmavo :: File Properties");
   QStringList nodes;
-  for (int i = 0; QTreeWidgetItem* node = dlg.selector->Node(i); ++i) nodes << node->text(0);
+  for (int i = 0; QTreeWidgetItem* node = testsupport::child<TSelectorPages>(&dlg, "selector")->Node(i); ++i) nodes << node->text(0);
   EXPECT_EQ(nodes, QStringList({"General Properties", "User Details", "Notes",
                                 "Collection License", "Project Specific Options"}));
-  EXPECT_EQ(dlg.selector->nbSelector->currentWidget()->objectName(), "pgGeneral");
-  EXPECT_EQ(dlg.txtCopyright->text(), "Copyright © 2023, <Your name here>");
-  EXPECT_EQ(dlg.txtWebsite->text(), "http://");
-  EXPECT_EQ(dlg.cboCategory->count(), 7);
-  EXPECT_EQ(dlg.cboSubCategory->itemText(6), "Other");
-  for (QCheckBox* box : {dlg.chkAutoCaption, dlg.chkAutoTag, dlg.chkAutoPublisher,
-                         dlg.chkAutoFeatured, dlg.chkScanProperties})
+  EXPECT_EQ(testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector->currentWidget()->objectName(), "pgGeneral");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtCopyright")->text(), "Copyright © 2023, <Your name here>");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtWebsite")->text(), "http://");
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboCategory")->count(), 7);
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboSubCategory")->itemText(6), "Other");
+  for (QCheckBox* box : {testsupport::child<QCheckBox>(&dlg, "chkAutoCaption"), testsupport::child<QCheckBox>(&dlg, "chkAutoTag"), testsupport::child<QCheckBox>(&dlg, "chkAutoPublisher"),
+                         testsupport::child<QCheckBox>(&dlg, "chkAutoFeatured"), testsupport::child<QCheckBox>(&dlg, "chkScanProperties")})
     EXPECT_TRUE(box->isChecked());
-  EXPECT_EQ(dlg.chkScanProperties->text(), "Scan Image/Other Properties ? ");
-  EXPECT_EQ(dlg.pcProjectOptions->tabText(0), "Scanning/Adding Files");
-  EXPECT_EQ(dlg.pcProjectOptions->tabText(1), "File/Directory Locations");
-  EXPECT_EQ(dlg.files.dlgSave->defaultSuffix(), "txt");
-  EXPECT_EQ(dlg.files.dlgOpen->nameFilters(), QStringList({"Plain Text Files (*.txt)"}));
-  EXPECT_EQ(qobject_cast<TTagEdit*>(dlg.txtTags)->Button()->toolTip(), "Click to use tag editor");
+  EXPECT_EQ(testsupport::child<QCheckBox>(&dlg, "chkScanProperties")->text(), "Scan Image/Other Properties ? ");
+  EXPECT_EQ(testsupport::child<QTabWidget>(&dlg, "pcProjectOptions")->tabText(0), "Scanning/Adding Files");
+  EXPECT_EQ(testsupport::child<QTabWidget>(&dlg, "pcProjectOptions")->tabText(1), "File/Directory Locations");
+  EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgSave")->defaultSuffix(), "txt");
+  EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgOpen")->nameFilters(), QStringList({"Plain Text Files (*.txt)"}));
+  EXPECT_EQ(qobject_cast<TTagEdit*>(testsupport::child<TTagEdit>(&dlg, "txtTags"))->Button()->toolTip(), "Click to use tag editor");
 }
 
 TEST(DLGNewFileProperties, OkHandsBackTheRecordItWasFilledWithAndWhatWasTyped) {
@@ -151,12 +151,12 @@ TEST(DLGNewFileProperties, NodesShowTheirPagesAndResetTheOptionTabs) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   const char* pages[] = {"pgGeneral", "pgUserDetails", "pgNotes", "pgLicense", "pgProjectOptions"};
   for (int i : {4, 2, 4}) {
-    dlg.pcProjectOptions->setCurrentIndex(1);
-    QTreeWidgetItem* node = dlg.selector->Node(i);
-    QTest::mouseClick(dlg.selector->tvSelector->viewport(), Qt::LeftButton, {},
-                      dlg.selector->tvSelector->visualItemRect(node).center());
-    EXPECT_EQ(dlg.selector->nbSelector->currentWidget()->objectName(), pages[i]);
-    EXPECT_EQ(dlg.pcProjectOptions->currentIndex(), 0) << i;
+    testsupport::child<QTabWidget>(&dlg, "pcProjectOptions")->setCurrentIndex(1);
+    QTreeWidgetItem* node = testsupport::child<TSelectorPages>(&dlg, "selector")->Node(i);
+    QTest::mouseClick(testsupport::child<TSelectorPages>(&dlg, "selector")->tvSelector->viewport(), Qt::LeftButton, {},
+                      testsupport::child<TSelectorPages>(&dlg, "selector")->tvSelector->visualItemRect(node).center());
+    EXPECT_EQ(testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector->currentWidget()->objectName(), pages[i]);
+    EXPECT_EQ(testsupport::child<QTabWidget>(&dlg, "pcProjectOptions")->currentIndex(), 0) << i;
   }
 }
 
@@ -164,10 +164,10 @@ TEST(DLGNewFileProperties, DefaultButtonsSetTheFilterAndTheCollectionsFolder) {
   for (const Variant* variant : {&kImageVariant, &kMovieVariant}) {
     TfrmDLGNewFileProperties dlg(*variant);
     dlg.SetValues(Sample());
-    dlg.btnDefaultFilter->click();
-    EXPECT_EQ(dlg.txtScanFilter->text(), variant->FileTypes);
-    dlg.btnDefaultScanDir->click();
-    EXPECT_EQ(dlg.deScanFromDir->text(), "/home/ann/");
+    testsupport::child<QToolButton>(&dlg, "btnDefaultFilter")->click();
+    EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtScanFilter")->text(), variant->FileTypes);
+    testsupport::child<QToolButton>(&dlg, "btnDefaultScanDir")->click();
+    EXPECT_EQ(testsupport::child<TPathEdit>(&dlg, "deScanFromDir")->text(), "/home/ann/");
   }
   EXPECT_EQ(kImageVariant.FileTypes, " .png .jpg .jpeg .gif .jpe .bmp .gif .tif .tiff .jfif .webp ");
 }
@@ -212,9 +212,9 @@ TEST(DLGNewFileProperties, TagButtonRoundTripsThroughThePicker) {
           c.inPicker(w);
           testsupport::clickButton(w, c.ok ? "btnOK" : "btnCancel");
         },
-        [&] { dlg.txtTags->Button()->trigger(); });
+        [&] { testsupport::child<TTagEdit>(&dlg, "txtTags")->Button()->trigger(); });
     EXPECT_EQ(offered, c.offered) << c.what;
-    EXPECT_EQ(dlg.txtTags->text(), c.after) << c.what;
+    EXPECT_EQ(testsupport::child<TTagEdit>(&dlg, "txtTags")->text(), c.after) << c.what;
   }
 }
 
@@ -239,19 +239,19 @@ TEST(DLGNewFileProperties, NotesAreClearedOnlyOnYesAndOpenedAndSavedAsTextFiles)
           question = box->Memo1->toPlainText();
           c.answer(w);
         },
-        [&] { dlg.notesTools.newNotes->click(); });
+        [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
     EXPECT_EQ(question, "Are you sure?");
-    EXPECT_EQ(dlg.memNotes->toPlainText().isEmpty(), c.cleared) << c.what;
+    EXPECT_EQ(testsupport::child<QPlainTextEdit>(&dlg, "memNotes")->toPlainText().isEmpty(), c.cleared) << c.what;
   }
 
   QTemporaryDir dir;
   testsupport::WriteBytes(dir.filePath("in.txt"), "alpha\r\nbeta\r\n");
   TfrmDLGNewFileProperties dlg(kImageVariant);
   WithModal([&](QWidget* w) { testsupport::Choose(dir.filePath("in.txt"))(w); },
-            [&] { dlg.notesTools.open->click(); });
-  EXPECT_EQ(dlg.memNotes->toPlainText(), "alpha\nbeta");
+            [&] { testsupport::child<QToolButton>(&dlg, "ToolButton2")->click(); });
+  EXPECT_EQ(testsupport::child<QPlainTextEdit>(&dlg, "memNotes")->toPlainText(), "alpha\nbeta");
   WithModal([&](QWidget* w) { testsupport::Choose(dir.filePath("out"))(w); },
-            [&] { dlg.notesTools.saveAs->click(); });
+            [&] { testsupport::child<QToolButton>(&dlg, "ToolButton3")->click(); });
   EXPECT_EQ(testsupport::ReadBytes(dir.filePath("out.txt")), "alpha\r\nbeta\r\n");
 }
 
@@ -270,29 +270,29 @@ TEST(DLGNewFileProperties, LicenceFilesAreListedOnceAndLoadedWhenChosen) {
 
   for (int i = 0; i < 2; ++i) {
     WithModal([&](QWidget* w) { testsupport::Choose(mit)(w); },
-              [&] { dlg.btnLicenseOpen->click(); });
+              [&] { testsupport::child<QPushButton>(&dlg, "btnLicenseOpen")->click(); });
   }
-  EXPECT_EQ(dlg.memLicense->toPlainText(), "MIT License");
+  EXPECT_EQ(testsupport::child<QPlainTextEdit>(&dlg, "memLicense")->toPlainText(), "MIT License");
   EXPECT_EQ(dlg.Values().LicenseFiles, QStringList({gone, mit}));
 
-  dlg.memLicense->setPlainText("Edited");
+  testsupport::child<QPlainTextEdit>(&dlg, "memLicense")->setPlainText("Edited");
   WithModal([&](QWidget* w) { testsupport::Choose(dir.filePath("own.txt"))(w); },
-            [&] { dlg.btnLicenseSaveAs->click(); });
+            [&] { testsupport::child<QPushButton>(&dlg, "btnLicenseSaveAs")->click(); });
   EXPECT_EQ(testsupport::ReadBytes(dir.filePath("own.txt")), "Edited\r\n");
   EXPECT_EQ(dlg.Values().LicenseFiles, QStringList({gone, mit, dir.filePath("own.txt")}));
 
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  dlg.selector->SelectNode(dlg.selector->Node(3));
-  dlg.cboLicenseMRU->setFocus();
+  testsupport::child<TSelectorPages>(&dlg, "selector")->SelectNode(testsupport::child<TSelectorPages>(&dlg, "selector")->Node(3));
+  testsupport::child<QComboBox>(&dlg, "cboLicenseMRU")->setFocus();
   // Keys choose a row as a person does: the box reports it as chosen by the user.
-  dlg.cboLicenseMRU->setCurrentIndex(0);
-  dlg.memLicense->setPlainText("Edited");
-  QTest::keyClick(dlg.cboLicenseMRU, Qt::Key_Down);
-  EXPECT_EQ(dlg.cboLicenseMRU->currentText(), mit);
-  EXPECT_EQ(dlg.memLicense->toPlainText(), "MIT License");
-  dlg.memLicense->setPlainText("Edited");
-  QTest::keyClick(dlg.cboLicenseMRU, Qt::Key_Up);
-  EXPECT_EQ(dlg.cboLicenseMRU->currentText(), gone);
-  EXPECT_EQ(dlg.memLicense->toPlainText(), "Edited");
+  testsupport::child<QComboBox>(&dlg, "cboLicenseMRU")->setCurrentIndex(0);
+  testsupport::child<QPlainTextEdit>(&dlg, "memLicense")->setPlainText("Edited");
+  QTest::keyClick(testsupport::child<QComboBox>(&dlg, "cboLicenseMRU"), Qt::Key_Down);
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboLicenseMRU")->currentText(), mit);
+  EXPECT_EQ(testsupport::child<QPlainTextEdit>(&dlg, "memLicense")->toPlainText(), "MIT License");
+  testsupport::child<QPlainTextEdit>(&dlg, "memLicense")->setPlainText("Edited");
+  QTest::keyClick(testsupport::child<QComboBox>(&dlg, "cboLicenseMRU"), Qt::Key_Up);
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboLicenseMRU")->currentText(), gone);
+  EXPECT_EQ(testsupport::child<QPlainTextEdit>(&dlg, "memLicense")->toPlainText(), "Edited");
 }

@@ -16,9 +16,9 @@ using testsupport::WriteBytes;
 namespace {
 
 void Select(TfrmDLGListManager& dlg, std::initializer_list<int> rows) {
-  dlg.lbList->clearSelection();
-  for (int row : rows) dlg.lbList->item(row)->setSelected(true);
-  if (rows.size() > 0) dlg.lbList->setCurrentRow(*rows.begin(), QItemSelectionModel::Select);
+  testsupport::child<QListWidget>(&dlg, "lbList")->clearSelection();
+  for (int row : rows) testsupport::child<QListWidget>(&dlg, "lbList")->item(row)->setSelected(true);
+  if (rows.size() > 0) testsupport::child<QListWidget>(&dlg, "lbList")->setCurrentRow(*rows.begin(), QItemSelectionModel::Select);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ TEST(DLGListManager, AddAppendsANewValueAndRefusesOneHeldInAnyLetterCase) {
       input(w);
     }};
     if (!c.message.isEmpty()) answers.push_back(Message(&message));
-    Answering(answers, [&] { dlg.ToolButton1->click(); });
+    Answering(answers, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
     EXPECT_EQ(dlg.Items(), c.after) << c.what;
     EXPECT_EQ(message, c.message) << c.what;
     EXPECT_EQ(prompt, "Enter item:");
@@ -108,7 +108,7 @@ TEST(DLGListManager, EditReplacesTheSelectedRowUnlessTheListHoldsTheNewText) {
     QString prompt, preset, message;
     std::vector<Answer> answers = {Typed(c.typed, &prompt, &preset)};
     if (!c.message.isEmpty()) answers.push_back(Message(&message));
-    Answering(answers, [&] { dlg.ToolButton3->click(); });
+    Answering(answers, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton3")->click(); });
     EXPECT_EQ(dlg.Items(), c.after) << c.what;
     EXPECT_EQ(message, c.message) << c.what;
     EXPECT_EQ(prompt, "Edit item:");
@@ -118,7 +118,7 @@ TEST(DLGListManager, EditReplacesTheSelectedRowUnlessTheListHoldsTheNewText) {
   TfrmDLGListManager dlg;
   dlg.SetItems({"Sea"});
   testsupport::ModalAnswer none([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }, 300);
-  dlg.ToolButton3->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton3")->click();
   EXPECT_FALSE(none.answered()) << "no row selected, no input box";
 }
 
@@ -137,12 +137,12 @@ TEST(DLGListManager, DeleteAndClearAskWithTheCountAndActOnlyOnYes) {
     dlg.SetItems({"Sea", "Sky", "Sun"});
     Select(dlg, {0, 2});
     QString question;
-    Answering({Asked(c.answer, &question)}, [&] { dlg.ToolButton5->click(); });
+    Answering({Asked(c.answer, &question)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton5")->click(); });
     EXPECT_EQ(question, "Are you sure you want to delete these 2 items?");
     EXPECT_EQ(dlg.Items(), c.afterDelete) << c.answer;
 
     dlg.SetItems({"Sea", "Sky", "Sun"});
-    Answering({Asked(c.answer, &question)}, [&] { dlg.ToolButton7->click(); });
+    Answering({Asked(c.answer, &question)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton7")->click(); });
     EXPECT_EQ(question, "Are you sure you want to clear 3 items?");
     EXPECT_EQ(dlg.Items(), c.afterClear) << c.answer;
   }
@@ -150,7 +150,7 @@ TEST(DLGListManager, DeleteAndClearAskWithTheCountAndActOnlyOnYes) {
   TfrmDLGListManager dlg;
   dlg.SetItems({"Sea", "Sky"});
   QString question;
-  Answering({Asked("Yes", &question)}, [&] { dlg.ToolButton5->click(); });
+  Answering({Asked("Yes", &question)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton5")->click(); });
   EXPECT_EQ(question, "Are you sure you want to delete these 0 items?");
   EXPECT_EQ(dlg.Items(), QStringList({"Sea", "Sky"}));
 }
@@ -159,25 +159,25 @@ TEST(DLGListManager, SortIsOneOffAndMovesStopAtTheEnds) {
   TfrmDLGListManager dlg;
   dlg.SetItems({"sun", "Moon", "apple", "Sky"});
   QString question;
-  Answering({Asked("No", &question)}, [&] { dlg.ToolButton9->click(); });
+  Answering({Asked("No", &question)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton9")->click(); });
   EXPECT_EQ(question, "Sort List?");
   EXPECT_EQ(dlg.Items(), QStringList({"sun", "Moon", "apple", "Sky"}));
 
-  Answering({Asked("Yes")}, [&] { dlg.ToolButton9->click(); });
+  Answering({Asked("Yes")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton9")->click(); });
   EXPECT_EQ(dlg.Items(), QStringList({"apple", "Moon", "Sky", "sun"})) << "ignoring case";
-  Answering({Typed("Bee")}, [&] { dlg.ToolButton1->click(); });
+  Answering({Typed("Bee")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
   EXPECT_EQ(dlg.Items().last(), "Bee") << "a later row is appended, not sorted in";
 
   Select(dlg, {0});
-  dlg.ToolButton11->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton11")->click();
   EXPECT_EQ(dlg.Items().first(), "apple") << "the first row cannot go up";
-  dlg.ToolButton12->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton12")->click();
   EXPECT_EQ(dlg.Items(), QStringList({"Moon", "apple", "Sky", "sun", "Bee"}));
-  EXPECT_TRUE(dlg.lbList->item(1)->isSelected()) << "the moved row stays selected";
+  EXPECT_TRUE(testsupport::child<QListWidget>(&dlg, "lbList")->item(1)->isSelected()) << "the moved row stays selected";
   Select(dlg, {4});
-  dlg.ToolButton12->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton12")->click();
   EXPECT_EQ(dlg.Items().last(), "Bee") << "the last row cannot go down";
-  dlg.ToolButton11->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton11")->click();
   EXPECT_EQ(dlg.Items(), QStringList({"Moon", "apple", "Sky", "Bee", "sun"}));
 }
 
@@ -222,11 +222,11 @@ TEST_F(DLGListManagerFiles, SaveWritesOneRowALineEndedByCrLfAndAddsTheExtension)
   TfrmDLGListManager dlg;
   dlg.SetItems({"Sea", "Blue Sky", "Ünïcode"});
   WriteBytes(Path("old.txt"), "old content that is longer than the new one\r\n");
-  Answering({Choose(Path("saved"))}, [&] { dlg.ToolButton17->click(); });
+  Answering({Choose(Path("saved"))}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton17")->click(); });
   EXPECT_EQ(ReadBytes(Path("saved.txt")), QByteArray("Sea\r\nBlue Sky\r\nÜnïcode\r\n"));
-  Answering({Choose(Path("old.txt")), ReplaceFile()}, [&] { dlg.ToolButton17->click(); });
+  Answering({Choose(Path("old.txt")), ReplaceFile()}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton17")->click(); });
   EXPECT_EQ(ReadBytes(Path("old.txt")), QByteArray("Sea\r\nBlue Sky\r\nÜnïcode\r\n"));
-  EXPECT_EQ(dlg.dlgSave->nameFilters(), QStringList({"Text Files (*.txt)"}));
+  EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgSave")->nameFilters(), QStringList({"Text Files (*.txt)"}));
 }
 
 TEST_F(DLGListManagerFiles, AFileThatIsNotRegularIsReportedWithoutHangingOrAsking) {
@@ -255,7 +255,7 @@ TEST_F(DLGListManagerFiles, FoldersGiveTheNamesOfTheirDirectSubFoldersOnceIgnori
   WriteBytes(Path("pics/file.txt"), "x");
   TfrmDLGListManager dlg;
   dlg.SetItems({"sky"});
-  Answering({Choose(Path("pics"))}, [&] { dlg.btnGetFromDirs->click(); });
+  Answering({Choose(Path("pics"))}, [&] { testsupport::child<QToolButton>(&dlg, "btnGetFromDirs")->click(); });
   const QStringList rows = dlg.Items();
   ASSERT_EQ(rows.size(), 3) << rows.join('|').toStdString();
   EXPECT_EQ(rows[0], "sky");

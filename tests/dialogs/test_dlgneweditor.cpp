@@ -81,15 +81,15 @@ class FileCatcher : public QObject {
 TEST(DLGNewEditor, OkHandsBackTheValuesWithTheEditsAndTheRestAsFilled) {
   TfrmDLGNewEditor dlg(kImageVariant);
   EXPECT_EQ(dlg.windowTitle(), "Pictavo :: Entry Editor :: ");
-  EXPECT_EQ(dlg.stRating->text(), "Rating (0) : ");
-  EXPECT_FALSE(dlg.pnlStyle->isEnabled());
-  EXPECT_EQ(dlg.cboOrientation->currentIndex(), 0);
-  EXPECT_EQ(dlg.cboForceMode->currentIndex(), 0);
+  EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (0) : ");
+  EXPECT_FALSE(testsupport::child<QWidget>(&dlg, "pnlStyle")->isEnabled());
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboOrientation")->currentIndex(), 0);
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboForceMode")->currentIndex(), 0);
   dlg.SetValues(Sample());
-  EXPECT_EQ(dlg.stRating->text(), "Rating (7) : ");
-  EXPECT_TRUE(dlg.pnlStyle->isEnabled());
-  EXPECT_TRUE(dlg.txtGUID->isReadOnly());
-  EXPECT_FALSE(dlg.txtGUID->isEnabled());
+  EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (7) : ");
+  EXPECT_TRUE(testsupport::child<QWidget>(&dlg, "pnlStyle")->isEnabled());
+  EXPECT_TRUE(testsupport::child<QLineEdit>(&dlg, "txtGUID")->isReadOnly());
+  EXPECT_FALSE(testsupport::child<QLineEdit>(&dlg, "txtGUID")->isEnabled());
 
   testsupport::ModalAnswer answer([](QWidget* w) {
     auto* rating = qobject_cast<QScrollBar*>(testsupport::child(w, "sbRating"));
@@ -148,8 +148,8 @@ TEST(DLGNewEditor, TheTreeLeadsToTheProgramsPagesAndOpensOnTheGeneralPage) {
     TfrmDLGNewEditor dlg(*c.variant);
     SCOPED_TRACE(c.variant->Title.toStdString());
     EXPECT_EQ(dlg.windowTitle(), c.variant->EntryEditorCaption);
-    QTreeWidget* tree = dlg.selector->tvSelector;
-    QStackedWidget* book = dlg.selector->nbSelector;
+    QTreeWidget* tree = testsupport::child<TSelectorPages>(&dlg, "selector")->tvSelector;
+    QStackedWidget* book = testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector;
     ASSERT_EQ(tree->topLevelItemCount(), c.nodes.size());
     // Every page stays in the notebook, the empty sixth one too, whatever the tree offers.
     ASSERT_EQ(book->count(), 6);
@@ -160,7 +160,7 @@ TEST(DLGNewEditor, TheTreeLeadsToTheProgramsPagesAndOpensOnTheGeneralPage) {
       QTreeWidgetItem* node = tree->topLevelItem(i);
       EXPECT_EQ(node->text(0), c.nodes[i]);
       QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-      dlg.selector->SelectNode(node);
+      testsupport::child<TSelectorPages>(&dlg, "selector")->SelectNode(node);
       EXPECT_EQ(book->currentWidget()->objectName(), c.pages[i]);
       EXPECT_EQ(book->widget(TSelectorPages::StateIndex(node))->objectName(), c.pages[i]);
     }
@@ -173,23 +173,23 @@ TEST(DLGNewEditor, OrientationComesFromThePreviewPictureOrWarnsWithoutOne) {
   } cases[] = {{800, 600, 0}, {600, 800, 1}, {500, 500, 2}};
   for (const auto& c : cases) {
     TfrmDLGNewEditor dlg(kImageVariant);
-    dlg.cboOrientation->setCurrentIndex(c.orientation == 0 ? 2 : 0);
+    testsupport::child<QComboBox>(&dlg, "cboOrientation")->setCurrentIndex(c.orientation == 0 ? 2 : 0);
     dlg.SetPicture(Picture(c.width, c.height));
-    dlg.btnGetOrientation->click();
-    EXPECT_EQ(dlg.cboOrientation->currentIndex(), c.orientation) << c.width << "x" << c.height;
+    testsupport::child<QPushButton>(&dlg, "btnGetOrientation")->click();
+    EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboOrientation")->currentIndex(), c.orientation) << c.width << "x" << c.height;
   }
 
   TfrmDLGNewEditor dlg(kMovieVariant);
-  dlg.cboOrientation->setCurrentIndex(2);
+  testsupport::child<QComboBox>(&dlg, "cboOrientation")->setCurrentIndex(2);
   QString message, title;
   Answering({[&](QWidget* w) {
               title = w->windowTitle();
               dlgtest::Warning(&message)(w);
             }},
-            [&] { dlg.btnGetOrientation->click(); });
+            [&] { testsupport::child<QPushButton>(&dlg, "btnGetOrientation")->click(); });
   EXPECT_EQ(message, "No Image Loaded, unable to calculate!");
   EXPECT_EQ(title, "Pictavo");
-  EXPECT_EQ(dlg.cboOrientation->currentIndex(), 2);
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboOrientation")->currentIndex(), 2);
 }
 
 TEST(DLGNewEditor, PreviewOpensFullScreenAndTheFileInTheDefaultProgram) {
@@ -197,7 +197,7 @@ TEST(DLGNewEditor, PreviewOpensFullScreenAndTheFileInTheDefaultProgram) {
   {
     // Without a picture there is nothing to show.
     testsupport::ModalAnswer none([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }, 300);
-    dlg.ToolButton11->click();
+    testsupport::child<QToolButton>(&dlg, "ToolButton11")->click();
     QTest::qWait(400);
     EXPECT_FALSE(none.answered());
   }
@@ -211,8 +211,8 @@ TEST(DLGNewEditor, PreviewOpensFullScreenAndTheFileInTheDefaultProgram) {
       shown = full->imgPicture->Picture().size();
       full->reject();
     });
-    if (byDoubleClick) emit dlg.imgPreview->DoubleClicked();
-    else dlg.ToolButton11->click();
+    if (byDoubleClick) emit testsupport::child<TFitImage>(&dlg, "imgPreview")->DoubleClicked();
+    else testsupport::child<QToolButton>(&dlg, "ToolButton11")->click();
     EXPECT_TRUE(view.answered());
     EXPECT_EQ(shown, QSize(40, 30));
   }
@@ -223,7 +223,7 @@ TEST(DLGNewEditor, PreviewOpensFullScreenAndTheFileInTheDefaultProgram) {
   FileCatcher catcher;
   for (const QString& path : {QString(), dir.path() + "/missing.jpg", dir.path(), file}) {
     dlg.FEntryFile = path;
-    dlg.ToolButton1->click();
+    testsupport::child<QToolButton>(&dlg, "ToolButton1")->click();
   }
   ASSERT_EQ(catcher.opened.size(), 1) << "only the existing file is opened";
   EXPECT_EQ(catcher.opened[0], QUrl::fromLocalFile(file));
@@ -233,37 +233,37 @@ TEST(DLGNewEditor, TagsAreAddedOnceUpperCasedAndTrimmedEditedAndDeleted) {
   TfrmDLGNewEditor dlg(kImageVariant);
   dlg.SetValues(Sample());
   for (const char* typed : {" sky ", "Sky", "", "   "}) {
-    dlg.txtTag->setText(typed);
-    dlg.ToolButton2->click();
+    testsupport::child<TTagEdit>(&dlg, "txtTag")->setText(typed);
+    testsupport::child<QToolButton>(&dlg, "ToolButton2")->click();
   }
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "sun", "SKY"}));
-  EXPECT_EQ(dlg.txtTag->text(), "   ") << "a text that adds nothing stays in the box";
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SAND", "sun", "SKY"}));
+  EXPECT_EQ(testsupport::child<TTagEdit>(&dlg, "txtTag")->text(), "   ") << "a text that adds nothing stays in the box";
 
   // A click on a row copies it into the box; Edit puts the box's text in its place.
-  QListWidgetItem* sun = dlg.lbTags->item(1);
-  dlg.lbTags->setCurrentItem(sun);
-  emit dlg.lbTags->itemClicked(sun);
-  EXPECT_EQ(dlg.txtTag->text(), "sun");
-  dlg.txtTag->setText(" sunny ");
-  dlg.ToolButton3->click();
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "SUNNY", "SKY"}));
+  QListWidgetItem* sun = testsupport::child<QListWidget>(&dlg, "lbTags")->item(1);
+  testsupport::child<QListWidget>(&dlg, "lbTags")->setCurrentItem(sun);
+  emit testsupport::child<QListWidget>(&dlg, "lbTags")->itemClicked(sun);
+  EXPECT_EQ(testsupport::child<TTagEdit>(&dlg, "txtTag")->text(), "sun");
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->setText(" sunny ");
+  testsupport::child<QToolButton>(&dlg, "ToolButton3")->click();
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SAND", "SUNNY", "SKY"}));
   // Several tags typed at once: the row takes the first, the list the others it lacks.
-  dlg.lbTags->setCurrentItem(dlg.lbTags->item(2));
-  dlg.txtTag->setText("sky, dawn,sand");
-  dlg.ToolButton3->click();
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "SUNNY", "SKY", "DAWN"}));
-  delete dlg.lbTags->takeItem(3);
+  testsupport::child<QListWidget>(&dlg, "lbTags")->setCurrentItem(testsupport::child<QListWidget>(&dlg, "lbTags")->item(2));
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->setText("sky, dawn,sand");
+  testsupport::child<QToolButton>(&dlg, "ToolButton3")->click();
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SAND", "SUNNY", "SKY", "DAWN"}));
+  delete testsupport::child<QListWidget>(&dlg, "lbTags")->takeItem(3);
 
-  dlg.lbTags->item(0)->setSelected(true);
-  dlg.lbTags->item(2)->setSelected(true);
-  dlg.lbTags->item(1)->setSelected(false);
-  Answering({Asked("No")}, [&] { dlg.ToolButton5->click(); });
-  EXPECT_EQ(Rows(dlg.lbTags).size(), 3);
-  Answering({Asked("Close")}, [&] { dlg.ToolButton5->click(); });  // only No keeps them
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SUNNY"}));
-  dlg.lbTags->clearSelection();
-  Answering({Asked("Yes")}, [&] { dlg.ToolButton5->click(); });
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SUNNY"})) << "nothing selected, nothing removed";
+  testsupport::child<QListWidget>(&dlg, "lbTags")->item(0)->setSelected(true);
+  testsupport::child<QListWidget>(&dlg, "lbTags")->item(2)->setSelected(true);
+  testsupport::child<QListWidget>(&dlg, "lbTags")->item(1)->setSelected(false);
+  Answering({Asked("No")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton5")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")).size(), 3);
+  Answering({Asked("Close")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton5")->click(); });  // only No keeps them
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SUNNY"}));
+  testsupport::child<QListWidget>(&dlg, "lbTags")->clearSelection();
+  Answering({Asked("Yes")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton5")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SUNNY"})) << "nothing selected, nothing removed";
 }
 
 TEST(DLGNewEditor, ThePickerOffersTheEntrysTagsCheckedAndOnlyAdds) {
@@ -283,33 +283,33 @@ TEST(DLGNewEditor, ThePickerOffersTheEntrysTagsCheckedAndOnlyAdds) {
               picker->CheckTag("sky");
               testsupport::clickButton(w, "btnOK");
             }},
-            [&] { dlg.ToolButton7->click(); });
+            [&] { testsupport::child<QToolButton>(&dlg, "ToolButton7")->click(); });
   EXPECT_EQ(offered, QStringList({"SAND", "SEA", "SKY", "ODD ONE"}));
   EXPECT_EQ(checked, QStringList({"SAND", "ODD ONE"}));
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "odd one", "SKY"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SAND", "odd one", "SKY"}));
 
   // The box's own button opens the picker too; Cancel changes nothing.
   Answering({[](QWidget* w) {
               qobject_cast<TfrmDLGTags*>(w)->CheckTag("SEA");
               testsupport::clickButton(w, "btnCancel");
             }},
-            [&] { dlg.txtTag->Button()->trigger(); });
-  EXPECT_EQ(Rows(dlg.lbTags), QStringList({"SAND", "odd one", "SKY"}));
+            [&] { testsupport::child<TTagEdit>(&dlg, "txtTag")->Button()->trigger(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), QStringList({"SAND", "odd one", "SKY"}));
 }
 
 TEST(DLGNewEditor, GlobalTagsRunTheWindowsCommandAndThePickerOffersItsNewList) {
   TfrmDLGNewEditor dlg(kImageVariant);
   dlg.SetValues(Sample());
-  EXPECT_FALSE(dlg.ToolButton9->isEnabled());
+  EXPECT_FALSE(testsupport::child<QToolButton>(&dlg, "ToolButton9")->isEnabled());
   int runs = 0;
   dlg.SetGlobalTagsCommand([&] {
     ++runs;
     dlg.SetGlobalTags({"NEW"});
   });
-  ASSERT_TRUE(dlg.ToolButton9->isEnabled());
-  dlg.ToolButton9->click();
+  ASSERT_TRUE(testsupport::child<QToolButton>(&dlg, "ToolButton9")->isEnabled());
+  testsupport::child<QToolButton>(&dlg, "ToolButton9")->click();
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(Rows(dlg.lbTags), Sample().Tags) << "the entry's own list is not changed";
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&dlg, "lbTags")), Sample().Tags) << "the entry's own list is not changed";
 
   QStringList offered;
   Answering({[&](QWidget* w) {
@@ -317,7 +317,7 @@ TEST(DLGNewEditor, GlobalTagsRunTheWindowsCommandAndThePickerOffersItsNewList) {
               for (int i = 0; i < picker->lbTags->count(); ++i) offered << picker->lbTags->item(i)->text();
               testsupport::clickButton(w, "btnCancel");
             }},
-            [&] { dlg.ToolButton7->click(); });
+            [&] { testsupport::child<QToolButton>(&dlg, "ToolButton7")->click(); });
   EXPECT_TRUE(offered.contains("NEW"));
   EXPECT_FALSE(offered.contains("SKY"));
 }
@@ -328,10 +328,10 @@ TEST(DLGNewEditor, OneLineBoxesAndMemosTurnLineBreaksIntoBlanksAtOnce) {
   const struct {
     QLineEdit* box;
     const char* want;
-  } boxes[] = {{dlg.txtCaption, "red  sky at night"},  {dlg.txtPublisher, "red  sky at night"},
-               {dlg.txtSubject, "red  sky at night"},  {dlg.txtKeywords, "red  sky at night"},
-               {dlg.cboColorKey->lineEdit(), "red  sky at night"},
-               {dlg.txtTag, "RED  SKY AT NIGHT"}};
+  } boxes[] = {{testsupport::child<QLineEdit>(&dlg, "txtCaption"), "red  sky at night"},  {testsupport::child<QLineEdit>(&dlg, "txtPublisher"), "red  sky at night"},
+               {testsupport::child<QLineEdit>(&dlg, "txtSubject"), "red  sky at night"},  {testsupport::child<QLineEdit>(&dlg, "txtKeywords"), "red  sky at night"},
+               {testsupport::child<QComboBox>(&dlg, "cboColorKey")->lineEdit(), "red  sky at night"},
+               {testsupport::child<TTagEdit>(&dlg, "txtTag"), "RED  SKY AT NIGHT"}};
   for (const auto& b : boxes) {
     b.box->clear();
     b.box->paste();
@@ -339,7 +339,7 @@ TEST(DLGNewEditor, OneLineBoxesAndMemosTurnLineBreaksIntoBlanksAtOnce) {
   }
   // The memos' values are stored on one line too: pasted, filled or undone, a break shows as
   // the blank it will be, and the cursor stays after the pasted text.
-  for (TLineMemo* memo : {dlg.memDesc, dlg.memComment}) {
+  for (TLineMemo* memo : {testsupport::child<TLineMemo>(&dlg, "memDesc"), testsupport::child<TLineMemo>(&dlg, "memComment")}) {
     const std::string name = memo->objectName().toStdString();
     memo->setPlainText("one\ntwo");
     EXPECT_EQ(memo->toPlainText(), "one two") << name;
@@ -361,7 +361,7 @@ TEST(DLGNewEditor, TabLeavesTheMemosAndEnterThereAcceptsTheEditor) {
     dlg.SetValues(Sample());
     testsupport::ModalAnswer answer([&](QWidget*) {
       auto* memo = dlg.findChild<TLineMemo*>(name);
-      dlg.selector->SelectNode(dlg.selector->Node(name == std::string("memDesc") ? 1 : 2));
+      testsupport::child<TSelectorPages>(&dlg, "selector")->SelectNode(testsupport::child<TSelectorPages>(&dlg, "selector")->Node(name == std::string("memDesc") ? 1 : 2));
       memo->setFocus();
       memo->moveCursor(QTextCursor::End);
       QTest::keyClick(memo, Qt::Key_Tab);
@@ -382,14 +382,14 @@ TEST(DLGNewEditor, EnterInTheTagBoxAddsTheTypedTagsAndKeepsTheEditorOpen) {
   TfrmDLGNewEditor dlg(kImageVariant);
   dlg.SetValues(Sample());
   testsupport::ModalAnswer answer([&](QWidget*) {
-    dlg.selector->SelectNode(dlg.selector->Node(4));
-    dlg.txtTag->setFocus();
-    QTest::keyClicks(dlg.txtTag, "red, blue,,sand");
-    QTest::keyClick(dlg.txtTag, Qt::Key_Return);
+    testsupport::child<TSelectorPages>(&dlg, "selector")->SelectNode(testsupport::child<TSelectorPages>(&dlg, "selector")->Node(4));
+    testsupport::child<TTagEdit>(&dlg, "txtTag")->setFocus();
+    QTest::keyClicks(testsupport::child<TTagEdit>(&dlg, "txtTag"), "red, blue,,sand");
+    QTest::keyClick(testsupport::child<TTagEdit>(&dlg, "txtTag"), Qt::Key_Return);
     EXPECT_TRUE(dlg.isVisible()) << "Enter with a typed tag closed the editor";
-    EXPECT_TRUE(dlg.txtTag->text().isEmpty());
+    EXPECT_TRUE(testsupport::child<TTagEdit>(&dlg, "txtTag")->text().isEmpty());
     // With nothing typed, Enter is the dialog's again.
-    QTest::keyClick(dlg.txtTag, Qt::Key_Return);
+    QTest::keyClick(testsupport::child<TTagEdit>(&dlg, "txtTag"), Qt::Key_Return);
   });
   EXPECT_EQ(dlg.exec(), QDialog::Accepted);
   EXPECT_TRUE(answer.answered());
@@ -399,7 +399,7 @@ TEST(DLGNewEditor, EnterInTheTagBoxAddsTheTypedTagsAndKeepsTheEditorOpen) {
 
 TEST(DLGNewEditor, TheCommentTakesNoMoreThan1024TypedOrPastedCharactersButKeepsALongerStoredOne) {
   TfrmDLGNewEditor dlg(kImageVariant);
-  TLineMemo* memo = dlg.memComment;
+  TLineMemo* memo = testsupport::child<TLineMemo>(&dlg, "memComment");
   memo->setPlainText(QString(1020, 'a'));
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "bcdefg");

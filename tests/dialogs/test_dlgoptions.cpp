@@ -86,8 +86,8 @@ class DLGOptions : public ::testing::Test {
   }
   // Chooses a category as a person does, through the drop-down.
   static void Pick(TfrmDLGOptions& dlg, int category) {
-    dlg.cboCatSelector->setCurrentIndex(category);
-    emit dlg.cboCatSelector->activated(category);
+    testsupport::child<QComboBox>(&dlg, "cboCatSelector")->setCurrentIndex(category);
+    emit testsupport::child<QComboBox>(&dlg, "cboCatSelector")->activated(category);
   }
 
   TListFiles Files;
@@ -101,9 +101,9 @@ TEST_F(DLGOptions, EveryPageIsFilledAndReadBackInBothPrograms) {
     auto dlg = Dialog(*v);
     const std::string name = v->FormCaption.toStdString();
     EXPECT_EQ(dlg->windowTitle(), v->SettingsCaption) << name;
-    EXPECT_EQ(dlg->chkScanProperties->text(), v->SettingsScanCheckBox) << name;
-    EXPECT_EQ(dlg->chkLoadPreview->isVisibleTo(dlg.get()), v->ShowLoadPreviewSetting) << name;
-    EXPECT_EQ(dlg->chkLoadPreview->isEnabled(), v->ShowLoadPreviewSetting) << name;
+    EXPECT_EQ(testsupport::child<QCheckBox>(dlg.get(), "chkScanProperties")->text(), v->SettingsScanCheckBox) << name;
+    EXPECT_EQ(testsupport::child<QCheckBox>(dlg.get(), "chkLoadPreview")->isVisibleTo(dlg.get()), v->ShowLoadPreviewSetting) << name;
+    EXPECT_EQ(testsupport::child<QCheckBox>(dlg.get(), "chkLoadPreview")->isEnabled(), v->ShowLoadPreviewSetting) << name;
 
     // The designed state, before the creator fills it.
     EXPECT_EQ(dlg->Values(), (TOptionsValues{})) << name;
@@ -111,7 +111,7 @@ TEST_F(DLGOptions, EveryPageIsFilledAndReadBackInBothPrograms) {
     const TOptionsValues values = Changed();
     dlg->SetValues(values);
     EXPECT_EQ(dlg->Values(), values) << name;
-    EXPECT_EQ(Rules(dlg->lvTidy), values.TidyRules);
+    EXPECT_EQ(Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")), values.TidyRules);
 
     // Through the modal loop: OK gives the edited values back.
     testsupport::ModalAnswer answer([](QWidget* w) {
@@ -136,31 +136,31 @@ TEST_F(DLGOptions, TheTreeOpensOnGeneralAndEachNodeShowsItsPage) {
     QWidget* page;
     int depth;
   } nodes[] = {
-      {"General", dlg->pgGeneral, 0},       {"Defaults", dlg->Page1, 1},
-      {"Files/Folders", dlg->pgFilesFolders, 1}, {"Show/Hide UI Elements", dlg->pgView, 1},
-      {"Scanning", dlg->Page3, 0},          {"Category/List Editor", dlg->pgListEditor, 0},
+      {"General", testsupport::child<QWidget>(dlg.get(), "pgGeneral"), 0},       {"Defaults", testsupport::child<QWidget>(dlg.get(), "Page1"), 1},
+      {"Files/Folders", testsupport::child<QWidget>(dlg.get(), "pgFilesFolders"), 1}, {"Show/Hide UI Elements", testsupport::child<QWidget>(dlg.get(), "pgView"), 1},
+      {"Scanning", testsupport::child<QWidget>(dlg.get(), "Page3"), 0},          {"Category/List Editor", testsupport::child<QWidget>(dlg.get(), "pgListEditor"), 0},
   };
-  EXPECT_EQ(dlg->selector->nbSelector->currentWidget(), dlg->pgGeneral);
-  EXPECT_EQ(dlg->selector->tvSelector->currentItem()->text(0), "General");
+  EXPECT_EQ(testsupport::child<TSelectorPages>(dlg.get(), "selector")->nbSelector->currentWidget(), testsupport::child<QWidget>(dlg.get(), "pgGeneral"));
+  EXPECT_EQ(testsupport::child<TSelectorPages>(dlg.get(), "selector")->tvSelector->currentItem()->text(0), "General");
   for (int i = 0; i < int(std::size(nodes)); ++i) {
-    QTreeWidgetItem* node = dlg->selector->Node(i);
+    QTreeWidgetItem* node = testsupport::child<TSelectorPages>(dlg.get(), "selector")->Node(i);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->text(0), nodes[i].node);
     EXPECT_EQ(node->parent() != nullptr, nodes[i].depth == 1) << nodes[i].node;
-    dlg->selector->SelectNode(node);
-    EXPECT_EQ(dlg->selector->nbSelector->currentWidget(), nodes[i].page) << nodes[i].node;
+    testsupport::child<TSelectorPages>(dlg.get(), "selector")->SelectNode(node);
+    EXPECT_EQ(testsupport::child<TSelectorPages>(dlg.get(), "selector")->nbSelector->currentWidget(), nodes[i].page) << nodes[i].node;
   }
 
   // The interval row follows the auto-save box and nothing else.
-  EXPECT_TRUE(dlg->pnlAutoSaveInt->isEnabled());
-  dlg->chkAutoSave->setChecked(false);
-  EXPECT_FALSE(dlg->pnlAutoSaveInt->isEnabled());
-  dlg->chkViewQEdit->setChecked(false);
-  EXPECT_FALSE(dlg->pnlAutoSaveInt->isEnabled());
-  dlg->chkAutoSave->setChecked(true);
-  EXPECT_TRUE(dlg->pnlAutoSaveInt->isEnabled());
-  EXPECT_EQ(dlg->deBackupDir->toolTip(), "Enter or select directory to save backups");
-  EXPECT_FALSE(dlg->deDocumentDir->isEnabled()) << "the document folder is not taken from here";
+  EXPECT_TRUE(testsupport::child<QWidget>(dlg.get(), "pnlAutoSaveInt")->isEnabled());
+  testsupport::child<QCheckBox>(dlg.get(), "chkAutoSave")->setChecked(false);
+  EXPECT_FALSE(testsupport::child<QWidget>(dlg.get(), "pnlAutoSaveInt")->isEnabled());
+  testsupport::child<QCheckBox>(dlg.get(), "chkViewQEdit")->setChecked(false);
+  EXPECT_FALSE(testsupport::child<QWidget>(dlg.get(), "pnlAutoSaveInt")->isEnabled());
+  testsupport::child<QCheckBox>(dlg.get(), "chkAutoSave")->setChecked(true);
+  EXPECT_TRUE(testsupport::child<QWidget>(dlg.get(), "pnlAutoSaveInt")->isEnabled());
+  EXPECT_EQ(testsupport::child<TPathEdit>(dlg.get(), "deBackupDir")->toolTip(), "Enter or select directory to save backups");
+  EXPECT_FALSE(testsupport::child<TPathEdit>(dlg.get(), "deDocumentDir")->isEnabled()) << "the document folder is not taken from here";
 }
 
 TEST_F(DLGOptions, SwitchingCategoriesWritesTheListShownAndLoadsTheChosenOne) {
@@ -169,25 +169,25 @@ TEST_F(DLGOptions, SwitchingCategoriesWritesTheListShownAndLoadsTheChosenOne) {
   WriteBytes(Files[lcPublishers], "Acme\r\n");
   auto dlg = Dialog();
   EXPECT_EQ(dlg->FCategoryIndex, lcFeatured);
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"Sea"})) << "opens on the featured values";
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"Sea"})) << "opens on the featured values";
 
   Pick(*dlg, lcKeywords);
   EXPECT_EQ(ReadBytes(Files[lcFeatured]), "Sea\r\n");
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"red", "blue"}));
-  Answering({Typed("green")}, [&] { dlg->ToolButton6->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"red", "blue"}));
+  Answering({Typed("green")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton6")->click(); });
 
   Pick(*dlg, lcPublishers);
   EXPECT_EQ(ReadBytes(Files[lcKeywords]), "red\r\nblue\r\ngreen\r\n");
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"Acme"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"Acme"}));
 
   // Back again: read from the file, which another program may have changed meanwhile.
   WriteBytes(Files[lcKeywords], "red\r\n");
   Pick(*dlg, lcKeywords);
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"red"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"red"}));
   // Choosing the category shown reloads it without writing it.
-  dlg->lbList->addItem("unsaved");
+  testsupport::child<QListWidget>(dlg.get(), "lbList")->addItem("unsaved");
   Pick(*dlg, lcKeywords);
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"red"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"red"}));
   EXPECT_TRUE(dlg->ListFilesWritten());
 }
 
@@ -195,10 +195,10 @@ TEST_F(DLGOptions, GlobalTagsAreStoredInCapitalsAndNeverRemovedFromTheirFile) {
   WriteBytes(Files[lcGlobalTags], "SUN\r\nMOON\r\n");
   auto dlg = Dialog();
   Pick(*dlg, lcGlobalTags);
-  dlg->lbList->setCurrentRow(0);
-  Answering({Asked("Yes")}, [&] { dlg->ToolButton9->click(); });
-  Answering({Typed("  star ")}, [&] { dlg->ToolButton6->click(); });
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"MOON", "STAR"}));
+  testsupport::child<QListWidget>(dlg.get(), "lbList")->setCurrentRow(0);
+  Answering({Asked("Yes")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton9")->click(); });
+  Answering({Typed("  star ")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton6")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"MOON", "STAR"}));
   Pick(*dlg, lcFeatured);
   EXPECT_EQ(ReadBytes(Files[lcGlobalTags]), "SUN\r\nMOON\r\nSTAR\r\n");
 }
@@ -208,9 +208,9 @@ TEST_F(DLGOptions, OkWritesTheListShownAndCancelLeavesItsFileAlone) {
     WriteBytes(Files[lcFeatured], "Sea\r\n");
     auto dlg = Dialog();
     testsupport::ModalAnswer answer([&](QWidget* w) {
-      dlg->lbList->setCurrentRow(0);
+      testsupport::child<QListWidget>(dlg.get(), "lbList")->setCurrentRow(0);
       testsupport::AnswerChain chain({Typed("Coast")});
-      dlg->ToolButton8->click();
+      testsupport::child<QToolButton>(dlg.get(), "ToolButton8")->click();
       EXPECT_EQ(chain.answered(), 1);
       testsupport::clickButton(w, ok ? "btnOK" : "btnCancel");
     });
@@ -241,7 +241,7 @@ TEST_F(DLGOptions, AddAndEditRefuseDuplicatesIgnoringCaseAndIgnoreEmptyOrCancell
   for (const auto& c : cases) {
     WriteBytes(Files[lcFeatured], "Sea\r\nSun\r\n");
     auto dlg = Dialog();
-    dlg->lbList->setCurrentRow(1);
+    testsupport::child<QListWidget>(dlg.get(), "lbList")->setCurrentRow(1);
     QString prompt, preset, title, warning;
     std::vector<Answer> answers = {[&, input = c.input](QWidget* w) {
       title = w->windowTitle();
@@ -250,8 +250,8 @@ TEST_F(DLGOptions, AddAndEditRefuseDuplicatesIgnoringCaseAndIgnoreEmptyOrCancell
       input(w);
     }};
     if (c.warned) answers.push_back(Warning(&warning));
-    Answering(answers, [&] { (c.edit ? dlg->ToolButton8 : dlg->ToolButton6)->click(); });
-    EXPECT_EQ(Rows(dlg->lbList), c.after) << c.what;
+    Answering(answers, [&] { (c.edit ? testsupport::child<QToolButton>(dlg.get(), "ToolButton8") : testsupport::child<QToolButton>(dlg.get(), "ToolButton6"))->click(); });
+    EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), c.after) << c.what;
     EXPECT_EQ(warning, c.warned ? duplicate : QString()) << c.what;
     EXPECT_EQ(title, "Pictavo");
     EXPECT_EQ(prompt, c.edit ? "Edit Entry:" : "Enter Entry:");
@@ -267,41 +267,41 @@ TEST_F(DLGOptions, ReplaceMergeSaveDeleteAndSort) {
 
   // Replace: the question comes first; No keeps the rows.
   QString question;
-  Answering({Asked("No", &question)}, [&] { dlg->ToolButton1->click(); });
+  Answering({Asked("No", &question)}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton1")->click(); });
   EXPECT_EQ(question, "This will replace the list/category contents, are you sure?");
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"OLD"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"OLD"}));
   QString title;
   Answering({Asked("Yes"), Choose(QStringList{Path("in.txt")}, &title)},
-            [&] { dlg->ToolButton1->click(); });
+            [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton1")->click(); });
   EXPECT_EQ(title, "Open Existing List File");
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"SEA", "SKY", "SUN"})) << "tags: capitals, once each";
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"SEA", "SKY", "SUN"})) << "tags: capitals, once each";
 
   // Featured values keep the file's text when replaced, and are trimmed when merged.
   Pick(*dlg, lcFeatured);
   Answering({Asked("Yes"), Choose(QStringList{Path("in.txt")})},
-            [&] { dlg->ToolButton1->click(); });
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({" sea", "Sky", "SEA ", "sun"}));
-  dlg->lbList->clear();
-  dlg->lbList->addItem("Sky");
-  Answering({Choose(QStringList{Path("in.txt")})}, [&] { dlg->ToolButton2->click(); });
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"Sky", "sea", "sun"}));
+            [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton1")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({" sea", "Sky", "SEA ", "sun"}));
+  testsupport::child<QListWidget>(dlg.get(), "lbList")->clear();
+  testsupport::child<QListWidget>(dlg.get(), "lbList")->addItem("Sky");
+  Answering({Choose(QStringList{Path("in.txt")})}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton2")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"Sky", "sea", "sun"}));
 
-  Answering({Choose(QStringList{Path("out")}, &title)}, [&] { dlg->ToolButton4->click(); });
+  Answering({Choose(QStringList{Path("out")}, &title)}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton4")->click(); });
   EXPECT_EQ(title, "Save List As");
   EXPECT_EQ(ReadBytes(Path("out.txt")), "Sky\r\nsea\r\nsun\r\n");
 
-  dlg->lbList->setCurrentRow(1);
-  Answering({Asked("No", &question)}, [&] { dlg->ToolButton9->click(); });
+  testsupport::child<QListWidget>(dlg.get(), "lbList")->setCurrentRow(1);
+  Answering({Asked("No", &question)}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton9")->click(); });
   EXPECT_EQ(question, "Are you sure this will delete [1] entries?");
-  EXPECT_EQ(dlg->lbList->count(), 3);
-  Answering({Asked("Yes")}, [&] { dlg->ToolButton9->click(); });
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"Sky", "sun"}));
+  EXPECT_EQ(testsupport::child<QListWidget>(dlg.get(), "lbList")->count(), 3);
+  Answering({Asked("Yes")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton9")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"Sky", "sun"}));
 
-  Answering({Typed("apple")}, [&] { dlg->ToolButton6->click(); });
-  dlg->ToolButton11->click();
-  EXPECT_EQ(Rows(dlg->lbList), QStringList({"apple", "Sky", "sun"}));
-  Answering({Typed("Bee")}, [&] { dlg->ToolButton6->click(); });
-  EXPECT_EQ(Rows(dlg->lbList).last(), "Bee") << "sorted once: later entries are appended";
+  Answering({Typed("apple")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton6")->click(); });
+  testsupport::child<QToolButton>(dlg.get(), "ToolButton11")->click();
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"apple", "Sky", "sun"}));
+  Answering({Typed("Bee")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton6")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")).last(), "Bee") << "sorted once: later entries are appended";
 }
 
 TEST_F(DLGOptions, AListFileThatCannotBeReadIsReportedAndNeverWritten) {
@@ -310,11 +310,11 @@ TEST_F(DLGOptions, AListFileThatCannotBeReadIsReportedAndNeverWritten) {
   QString warning;
   Answering({Warning(&warning)}, [&] { Pick(*dlg, lcKeywords); });
   EXPECT_FALSE(warning.isEmpty());
-  EXPECT_FALSE(dlg->lbList->isEnabled());
-  EXPECT_FALSE(dlg->tbListManager->isEnabled());
+  EXPECT_FALSE(testsupport::child<QListWidget>(dlg.get(), "lbList")->isEnabled());
+  EXPECT_FALSE(testsupport::child<QToolBar>(dlg.get(), "tbListManager")->isEnabled());
   Pick(*dlg, lcPublishers);
   EXPECT_TRUE(QFileInfo(Files[lcKeywords]).isDir());
-  EXPECT_TRUE(dlg->lbList->isEnabled());
+  EXPECT_TRUE(testsupport::child<QListWidget>(dlg.get(), "lbList")->isEnabled());
 }
 
 // A selected rule is drawn with its texts, as an unselected one is.
@@ -325,18 +325,18 @@ TEST_F(DLGOptions, ASelectedTidyRuleShowsItsTexts) {
   dlg->SetValues(values);
   dlg->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
-  for (int i = 0; dlg->selector->Node(i); ++i)
-    if (dlg->selector->Node(i)->text(0) == "Scanning") dlg->selector->SelectNode(dlg->selector->Node(i));
-  ASSERT_TRUE(dlg->lvTidy->isVisible());
-  dlg->lvTidy->setFocus();
-  dlg->lvTidy->topLevelItem(0)->setSelected(true);
-  const QImage drawn = testsupport::Rendered(dlg->lvTidy->viewport());
+  for (int i = 0; testsupport::child<TSelectorPages>(dlg.get(), "selector")->Node(i); ++i)
+    if (testsupport::child<TSelectorPages>(dlg.get(), "selector")->Node(i)->text(0) == "Scanning") testsupport::child<TSelectorPages>(dlg.get(), "selector")->SelectNode(testsupport::child<TSelectorPages>(dlg.get(), "selector")->Node(i));
+  ASSERT_TRUE(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->isVisible());
+  testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->setFocus();
+  testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->topLevelItem(0)->setSelected(true);
+  const QImage drawn = testsupport::Rendered(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->viewport());
   for (int row : {0, 1}) {
-    QTreeWidgetItem* item = dlg->lvTidy->topLevelItem(row);
+    QTreeWidgetItem* item = testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->topLevelItem(row);
     for (int column : {0, 1}) {
-      const QRect cell = dlg->lvTidy->visualItemRect(item).intersected(
-          QRect(dlg->lvTidy->header()->sectionViewportPosition(column), 0,
-                dlg->lvTidy->header()->sectionSize(column), drawn.height()));
+      const QRect cell = testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->visualItemRect(item).intersected(
+          QRect(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->header()->sectionViewportPosition(column), 0,
+                testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->header()->sectionSize(column), drawn.height()));
       ASSERT_FALSE(cell.isEmpty());
       const QColor back = testsupport::MostCommonColour(drawn, cell);
       EXPECT_GT(testsupport::CountPixelsUnlike(drawn, back, cell.adjusted(2, 2, -2, -2)), 20)
@@ -362,10 +362,10 @@ TEST_F(DLGOptions, TidyRulesAreAddedEditedDeletedAndMoved) {
     };
   };
   // An empty replacement is a rule; OK waits for a text to replace (the one-rule dialog).
-  Answering({tidy("_", "")}, [&] { dlg->ToolButton12->click(); });
+  Answering({tidy("_", "")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton12")->click(); });
   auto select = [&](std::initializer_list<int> rows) {
-    dlg->lvTidy->clearSelection();
-    for (int row : rows) dlg->lvTidy->topLevelItem(row)->setSelected(true);
+    testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->clearSelection();
+    for (int row : rows) testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->topLevelItem(row)->setSelected(true);
   };
   select({1});
   QString shown;
@@ -373,32 +373,32 @@ TEST_F(DLGOptions, TidyRulesAreAddedEditedDeletedAndMoved) {
               shown = w->findChild<QLineEdit*>("txtToReplace")->text();
               tidy("B", "two")(w);
             }},
-            [&] { dlg->ToolButton13->click(); });
+            [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton13")->click(); });
   EXPECT_EQ(shown, "b");
-  EXPECT_EQ(Rules(dlg->lvTidy),
+  EXPECT_EQ(Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")),
             (QList<TTidyRule>{{"a", "1"}, {"B", "two"}, {"c", "3"}, {"_", ""}}));
 
   // Moving stops at either end; the moved rule stays the only one selected.
   select({0});
-  dlg->ToolButton16->click();
+  testsupport::child<QToolButton>(dlg.get(), "ToolButton16")->click();
   select({3});
-  dlg->ToolButton17->click();
-  EXPECT_EQ(Rules(dlg->lvTidy).first().Find, "a");
-  EXPECT_EQ(Rules(dlg->lvTidy).last().Find, "_");
-  dlg->ToolButton16->click();
-  EXPECT_EQ(Rules(dlg->lvTidy),
+  testsupport::child<QToolButton>(dlg.get(), "ToolButton17")->click();
+  EXPECT_EQ(Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")).first().Find, "a");
+  EXPECT_EQ(Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")).last().Find, "_");
+  testsupport::child<QToolButton>(dlg.get(), "ToolButton16")->click();
+  EXPECT_EQ(Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")),
             (QList<TTidyRule>{{"a", "1"}, {"B", "two"}, {"_", ""}, {"c", "3"}}));
-  EXPECT_EQ(dlg->lvTidy->selectedItems().size(), 1);
-  EXPECT_EQ(dlg->lvTidy->selectedItems().first()->text(0), "_");
+  EXPECT_EQ(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->selectedItems().size(), 1);
+  EXPECT_EQ(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->selectedItems().first()->text(0), "_");
 
   select({0, 3});
   QString question;
-  Answering({Asked("No", &question)}, [&] { dlg->ToolButton15->click(); });
+  Answering({Asked("No", &question)}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton15")->click(); });
   EXPECT_EQ(question, "This will delete [2] entries, are you sure?");
-  EXPECT_EQ(dlg->lvTidy->topLevelItemCount(), 4);
-  Answering({Asked("Yes")}, [&] { dlg->ToolButton15->click(); });
-  EXPECT_EQ(Rules(dlg->lvTidy), (QList<TTidyRule>{{"B", "two"}, {"_", ""}}));
-  EXPECT_EQ(dlg->Values().TidyRules, Rules(dlg->lvTidy));
+  EXPECT_EQ(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")->topLevelItemCount(), 4);
+  Answering({Asked("Yes")}, [&] { testsupport::child<QToolButton>(dlg.get(), "ToolButton15")->click(); });
+  EXPECT_EQ(Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")), (QList<TTidyRule>{{"B", "two"}, {"_", ""}}));
+  EXPECT_EQ(dlg->Values().TidyRules, Rules(testsupport::child<QTreeWidget>(dlg.get(), "lvTidy")));
 }
 
 }  // namespace

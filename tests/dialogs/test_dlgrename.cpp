@@ -13,8 +13,12 @@
 TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
   TfrmDLGRename dlg;
   EXPECT_EQ(dlg.windowTitle(), "Rename Selected (Set Up File Mask)");
-  EXPECT_EQ(dlg.lblMojoTags->text(), "Available Mask MojoTags : -");
-  EXPECT_EQ(dlg.lblMask->text(), "File Mask : ");
+  auto* lblMojoTags = dlg.findChild<QLabel*>("lblMojoTags");
+  auto* lblMask = dlg.findChild<QLabel*>("lblMask");
+  auto* memMojoTags = dlg.findChild<QPlainTextEdit*>("memMojoTags");
+  ASSERT_TRUE(lblMojoTags && lblMask && memMojoTags);
+  EXPECT_EQ(lblMojoTags->text(), "Available Mask MojoTags : -");
+  EXPECT_EQ(lblMask->text(), "File Mask : ");
   const QStringList expected = {
       "#FILENAME# - includes extension, but no path",
       "#FILEEXT# - The file extension",
@@ -36,10 +40,10 @@ TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
       "#TAGS# - Current Files Tags",
       "#CAPTION# - Current Files Caption",
   };
-  EXPECT_EQ(dlg.memMojoTags->toPlainText().split('\n'), expected);
-  EXPECT_TRUE(dlg.memMojoTags->isReadOnly());
+  EXPECT_EQ(memMojoTags->toPlainText().split('\n'), expected);
+  EXPECT_TRUE(memMojoTags->isReadOnly());
   // Measured, not asked: some monospaced fonts do not declare themselves fixed-pitch.
-  const QFontMetrics metrics(dlg.memMojoTags->font());
+  const QFontMetrics metrics(memMojoTags->font());
   EXPECT_EQ(metrics.horizontalAdvance(QString(8, 'i')), metrics.horizontalAdvance(QString(8, 'W')));
 }
 
@@ -47,8 +51,7 @@ TEST(DLGRename, TheHelpMemoListsEveryTokenReadOnlyInFixedPitch) {
 // creator, which adds the mask itself.
 TEST(DLGRename, TheMaskCompletesFromTheHistoryAndOkHandsItBack) {
   TfrmDLGRename dlg;
-  dlg.txtMask->addItems({"#FILEBODY#_#COUNT#", "Holiday #COUNT100#"});
-  dlg.txtMask->setCurrentIndex(-1);
+  dlg.Prepare({"#FILEBODY#_#COUNT#", "Holiday #COUNT100#"}, QString());
   testsupport::ModalAnswer answer([](QWidget* w) {
     auto* mask = qobject_cast<QComboBox*>(testsupport::child(w, "txtMask"));
     mask->setFocus();
@@ -61,6 +64,41 @@ TEST(DLGRename, TheMaskCompletesFromTheHistoryAndOkHandsItBack) {
   });
   EXPECT_EQ(dlg.exec(), QDialog::Accepted);
   EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(dlg.txtMask->currentText(), "Holiday #COUNT100#_#DATE#");
-  EXPECT_EQ(dlg.txtMask->count(), 2);
+  EXPECT_EQ(dlg.Mask(), "Holiday #COUNT100#_#DATE#");
+  EXPECT_EQ(dlg.findChild<QComboBox*>("txtMask")->count(), 2);
+}
+
+// The window keeps one dialog for both mask commands; each use finds it as a new one would be.
+TEST(DLGRename, TheKeptDialogOpensAsANewOneWould) {
+  QWidget owner;
+  TfrmDLGRename& dlg = TfrmDLGRename::KeptFor(&owner);
+  EXPECT_EQ(&TfrmDLGRename::KeptFor(&owner), &dlg);
+  QWidget other;
+  EXPECT_NE(&TfrmDLGRename::KeptFor(&other), &dlg);
+
+  auto* mask = testsupport::child<QComboBox>(&dlg, "txtMask");
+  auto* memo = testsupport::child<QPlainTextEdit>(&dlg, "memMojoTags");
+  ASSERT_TRUE(mask && memo);
+  dlg.Prepare({"one", "two"}, "Change Caption with Mask");
+  testsupport::ModalAnswer first([&](QWidget* w) {
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    testsupport::setField(w, "txtMask", "typed #COUNT#");
+    dlg.move(dlg.pos() + QPoint(40, 30));
+    testsupport::clickButton(w, "btnOK");
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_TRUE(first.answered());
+  EXPECT_EQ(dlg.windowTitle(), "Change Caption with Mask");
+  EXPECT_EQ(dlg.Mask(), "typed #COUNT#");
+  EXPECT_NE(memo->textCursor().position(), 0);
+
+  dlg.Prepare({"three"}, QString());
+  EXPECT_EQ(dlg.windowTitle(), "Rename Selected (Set Up File Mask)");
+  EXPECT_EQ(mask->count(), 1);
+  EXPECT_EQ(mask->itemText(0), "three");
+  EXPECT_EQ(dlg.Mask(), "");
+  EXPECT_EQ(memo->textCursor().position(), 0);
+  EXPECT_EQ(dlg.focusWidget(), nullptr);
+  EXPECT_FALSE(dlg.testAttribute(Qt::WA_Moved));
 }

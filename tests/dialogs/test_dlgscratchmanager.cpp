@@ -25,7 +25,7 @@ class DLGScratchManager : public ::testing::Test {
     return Path(name);
   }
   static void Select(TfrmDLGScratchManager& dlg, int row) {
-    dlg.lbList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    testsupport::child<QListWidget>(&dlg, "lbList")->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
   }
   QTemporaryDir FDir;
 };
@@ -76,16 +76,16 @@ TEST_F(DLGScratchManager, FileDialogsCarryTheProgramsFilters) {
     TfrmDLGScratchManager dlg(*c.variant);
     dlg.SetItems({Path("a.mp4")});
     QString loadTitle, exportTitle;
-    Answering({Cancel()}, [&] { dlg.ToolButton1->click(); });
-    Answering({Choose({Path("out")}, &exportTitle)}, [&] { dlg.btnSave->click(); });
+    Answering({Cancel()}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
+    Answering({Choose({Path("out")}, &exportTitle)}, [&] { testsupport::child<QToolButton>(&dlg, "btnSave")->click(); });
     Answering({[&](QWidget* w) {
                 loadTitle = w->windowTitle();
                 Cancel()(w);
               }},
-              [&] { dlg.btnLoad->click(); });
-    EXPECT_EQ(dlg.dlgAdd->nameFilters(), QStringList({c.add}));
-    EXPECT_EQ(dlg.dlgImportQVList->nameFilters(), QStringList({c.list}));
-    EXPECT_EQ(dlg.dlgExportQVList->nameFilters(), QStringList({c.list}));
+              [&] { testsupport::child<QToolButton>(&dlg, "btnLoad")->click(); });
+    EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgAdd")->nameFilters(), QStringList({c.add}));
+    EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgImportQVList")->nameFilters(), QStringList({c.list}));
+    EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgExportQVList")->nameFilters(), QStringList({c.list}));
     EXPECT_EQ(loadTitle, "Load existing list ...");
     EXPECT_EQ(exportTitle, "Export List to ...");
     EXPECT_EQ(ReadBytes(Path(c.exported)), (Path("a.mp4") + "\r\n").toUtf8()) << c.exported.toStdString();
@@ -123,7 +123,7 @@ TEST_F(DLGScratchManager, AListFileThatIsNotRegularIsReportedWithoutHanging) {
   TfrmDLGScratchManager dlg(kImageVariant);
   dlg.SetItems({Path("a.jpg")});
   QString warning;
-  Answering({Choose(Path("pipe.qvList")), Warning(&warning)}, [&] { dlg.btnLoad->click(); });
+  Answering({Choose(Path("pipe.qvList")), Warning(&warning)}, [&] { testsupport::child<QToolButton>(&dlg, "btnLoad")->click(); });
   EXPECT_TRUE(warning.contains("not a regular file")) << warning.toStdString();
   EXPECT_EQ(dlg.Items(), QStringList({Path("a.jpg")}));
 }
@@ -147,7 +147,7 @@ TEST_F(DLGScratchManager, CheckRemovesRowsWithoutAFileAndSaysHowMany) {
     QString question, message;
     std::vector<Answer> answers = {Asked(c.answer, &question)};
     if (!c.message.isEmpty()) answers.push_back(Message(&message));
-    Answering(answers, [&] { dlg.btnCheck->click(); });
+    Answering(answers, [&] { testsupport::child<QToolButton>(&dlg, "btnCheck")->click(); });
     EXPECT_EQ(question, "Are you sure, this could delete entries?");
     EXPECT_EQ(dlg.Items(), c.after) << c.answer;
     EXPECT_EQ(message, c.message) << c.answer;
@@ -156,7 +156,7 @@ TEST_F(DLGScratchManager, CheckRemovesRowsWithoutAFileAndSaysHowMany) {
   TfrmDLGScratchManager dlg(kImageVariant);
   dlg.SetItems({a});
   QString message;
-  Answering({Asked("Yes"), Message(&message)}, [&] { dlg.btnCheck->click(); });
+  Answering({Asked("Yes"), Message(&message)}, [&] { testsupport::child<QToolButton>(&dlg, "btnCheck")->click(); });
   EXPECT_EQ(message, "No items were removed!");
 }
 
@@ -165,21 +165,21 @@ TEST_F(DLGScratchManager, SortLastsUntilAnsweredOtherwiseOrARowMoves) {
   TfrmDLGScratchManager dlg(kImageVariant);
   dlg.SetItems({d, b});
   QString question;
-  Answering({Asked("Yes", &question)}, [&] { dlg.ToolButton9->click(); });
+  Answering({Asked("Yes", &question)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton9")->click(); });
   EXPECT_EQ(question, "Sort list?");
   EXPECT_EQ(dlg.Items(), QStringList({b, d}));
-  Answering({Choose(c)}, [&] { dlg.ToolButton1->click(); });
+  Answering({Choose(c)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
   EXPECT_EQ(dlg.Items(), QStringList({b, c, d})) << "a new row falls into its sorted place";
 
   Select(dlg, 0);
-  dlg.ToolButton12->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton12")->click();
   EXPECT_EQ(dlg.Items(), QStringList({c, b, d}));
-  Answering({Choose(a)}, [&] { dlg.ToolButton1->click(); });
+  Answering({Choose(a)}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
   EXPECT_EQ(dlg.Items(), QStringList({c, b, d, a})) << "moving ended sorting";
 
-  Answering({Asked("Yes")}, [&] { dlg.ToolButton9->click(); });
-  Answering({Asked("close")}, [&] { dlg.ToolButton9->click(); });
-  Answering({Choose(File("0.jpg"))}, [&] { dlg.ToolButton1->click(); });
+  Answering({Asked("Yes")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton9")->click(); });
+  Answering({Asked("close")}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton9")->click(); });
+  Answering({Choose(File("0.jpg"))}, [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });
   EXPECT_EQ(dlg.Items().last(), Path("0.jpg")) << "any answer but Yes ends sorting";
 }
 
@@ -199,10 +199,10 @@ TEST_F(DLGScratchManager, ReplaceOffersTheRowsFileAndTakesTheChoiceWithoutADupli
               mode = fd->fileMode();
               Choose(a)(w);
             }},
-            [&] { dlg.ToolButton3->click(); });
+            [&] { testsupport::child<QToolButton>(&dlg, "ToolButton3")->click(); });
   EXPECT_EQ(shownFolder, QFileInfo(FDir.path()).absoluteFilePath());
   EXPECT_EQ(preset, QStringList({b}));
   EXPECT_EQ(mode, QFileDialog::ExistingFile);
   EXPECT_EQ(dlg.Items(), QStringList({a, a}));
-  EXPECT_EQ(dlg.dlgAdd->fileMode(), QFileDialog::ExistingFiles) << "adding picks several again";
+  EXPECT_EQ(testsupport::child<QFileDialog>(&dlg, "dlgAdd")->fileMode(), QFileDialog::ExistingFiles) << "adding picks several again";
 }

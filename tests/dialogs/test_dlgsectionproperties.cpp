@@ -80,13 +80,13 @@ class UrlCatcher : public QObject {
 TEST(DLGNewSectionProperties, OkHandsBackTheRecordWithTheEditsAndTheRatingLabelFollows) {
   TfrmDLGNewSectionProperties dlg(kMovieVariant);
   EXPECT_EQ(dlg.windowTitle(), "Hoardex :: Pictavo :: Section Properties :: ");
-  EXPECT_EQ(dlg.stRating->text(), "Rating (0) : ");
-  EXPECT_EQ(dlg.selector->nbSelector->currentWidget()->objectName(), "pgGeneral");
+  EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (0) : ");
+  EXPECT_EQ(testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector->currentWidget()->objectName(), "pgGeneral");
   dlg.SetValues(Sample());
-  EXPECT_EQ(dlg.stRating->text(), "Rating (7) : ");
-  EXPECT_TRUE(dlg.txtProp_Title->isReadOnly());
-  EXPECT_FALSE(dlg.txtProp_Title->isEnabled());
-  EXPECT_EQ(dlg.cboProp_SubCategory->count(), 2);
+  EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (7) : ");
+  EXPECT_TRUE(testsupport::child<QLineEdit>(&dlg, "txtProp_Title")->isReadOnly());
+  EXPECT_FALSE(testsupport::child<QLineEdit>(&dlg, "txtProp_Title")->isEnabled());
+  EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboProp_SubCategory")->count(), 2);
 
   testsupport::ModalAnswer answer([](QWidget* w) {
     auto* rating = qobject_cast<QScrollBar*>(testsupport::child(w, "sbRating"));
@@ -103,7 +103,7 @@ TEST(DLGNewSectionProperties, OkHandsBackTheRecordWithTheEditsAndTheRatingLabelF
   const TSectionProperties got = dlg.Values();
   const TSectionProperties want = Sample();
   EXPECT_EQ(got.Rating, 10);
-  EXPECT_EQ(dlg.stRating->text(), "Rating (10) : ");
+  EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (10) : ");
   EXPECT_EQ(got.Category, "Birds");
   EXPECT_EQ(got.Notes, QStringList({"new notes"}));
   EXPECT_EQ(got.Title, want.Title);
@@ -121,9 +121,9 @@ TEST(DLGNewSectionProperties, OkHandsBackTheRecordWithTheEditsAndTheRatingLabelF
 TEST(DLGNewSectionProperties, TabLeavesTheSubjectMemosAndEnterPressesOkInsteadOfBreakingTheLine) {
   for (const bool bio : {false, true}) {
     TfrmDLGNewSectionProperties dlg(kImageVariant);
-    TLineMemo* memo = bio ? dlg.memProp_SubjectBio : dlg.memProp_SubjectNotes;
+    TLineMemo* memo = bio ? testsupport::child<TLineMemo>(&dlg, "memProp_SubjectBio") : testsupport::child<TLineMemo>(&dlg, "memProp_SubjectNotes");
     testsupport::ModalAnswer answer([&](QWidget*) {
-      dlg.selector->SelectNode(dlg.selector->Node(1));
+      testsupport::child<TSelectorPages>(&dlg, "selector")->SelectNode(testsupport::child<TSelectorPages>(&dlg, "selector")->Node(1));
       memo->setFocus();
       QTest::keyClicks(memo, "Born");
       QTest::keyClick(memo, Qt::Key_Tab);
@@ -140,23 +140,23 @@ TEST(DLGNewSectionProperties, TabLeavesTheSubjectMemosAndEnterPressesOkInsteadOf
 TEST(DLGNewSectionProperties, TagsAreAddedOnceUpperCasedAndEditedInPlace) {
   TfrmDLGNewSectionProperties dlg(kImageVariant);
   dlg.SetValues(Sample());
-  dlg.txtTag->setText(" Birch ");
-  dlg.tbAddTag->click();
-  EXPECT_TRUE(dlg.txtTag->text().isEmpty());
-  dlg.txtTag->setText("bIRCH");
-  dlg.txtTag->Button()->trigger();
-  EXPECT_EQ(dlg.txtTag->text(), "bIRCH") << "a tag already listed stays in the box";
-  dlg.txtTag->clear();
-  dlg.tbAddTag->click();
-  dlg.tbAddTag->click();
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->setText(" Birch ");
+  testsupport::child<QToolButton>(&dlg, "ToolButton1")->click();
+  EXPECT_TRUE(testsupport::child<TTagEdit>(&dlg, "txtTag")->text().isEmpty());
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->setText("bIRCH");
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->Button()->trigger();
+  EXPECT_EQ(testsupport::child<TTagEdit>(&dlg, "txtTag")->text(), "bIRCH") << "a tag already listed stays in the box";
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->clear();
+  testsupport::child<QToolButton>(&dlg, "ToolButton1")->click();
+  testsupport::child<QToolButton>(&dlg, "ToolButton1")->click();
   EXPECT_EQ(Tags(dlg), QStringList({"OAK", " pine", "BIRCH", ""}));
 
-  dlg.lbTags->setCurrentRow(1);
-  dlg.txtTag->setText(" fir");
-  dlg.tbEditTag->click();
-  dlg.lbTags->clearSelection();
-  dlg.txtTag->setText("elm");
-  dlg.tbEditTag->click();
+  testsupport::child<QListWidget>(&dlg, "lbTags")->setCurrentRow(1);
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->setText(" fir");
+  testsupport::child<QToolButton>(&dlg, "ToolButton2")->click();
+  testsupport::child<QListWidget>(&dlg, "lbTags")->clearSelection();
+  testsupport::child<TTagEdit>(&dlg, "txtTag")->setText("elm");
+  testsupport::child<QToolButton>(&dlg, "ToolButton2")->click();
   EXPECT_EQ(Tags(dlg), QStringList({"OAK", "FIR", "BIRCH", ""}));
 }
 
@@ -173,7 +173,7 @@ TEST(DLGNewSectionProperties, DeleteRemovesTheSelectedTagUnlessTheAnswerIsNo) {
   for (const auto& c : cases) {
     TfrmDLGNewSectionProperties dlg(kImageVariant);
     dlg.SetValues(Sample());
-    dlg.lbTags->setCurrentRow(1);
+    testsupport::child<QListWidget>(&dlg, "lbTags")->setCurrentRow(1);
     QString question;
     WithModal(
         [&](QWidget* w) {
@@ -182,7 +182,7 @@ TEST(DLGNewSectionProperties, DeleteRemovesTheSelectedTagUnlessTheAnswerIsNo) {
           question = box->Memo1->toPlainText();
           c.answer(w);
         },
-        [&] { dlg.tbDeleteTag->click(); });
+        [&] { testsupport::child<QToolButton>(&dlg, "ToolButton4")->click(); });
     EXPECT_EQ(question, "Are you sure?");
     EXPECT_EQ(Tags(dlg), c.after) << c.what;
   }
@@ -203,25 +203,25 @@ TEST(DLGNewSectionProperties, PickerAddsCheckedTagsNotListedAndGlobalTagsRunTheC
         }
         testsupport::clickButton(w, "btnOK");
       },
-      [&] { dlg.tbTagPicker->click(); });
+      [&] { testsupport::child<QToolButton>(&dlg, "ToolButton6")->click(); });
   EXPECT_EQ(offered, QStringList({"ASH", "OAK", "SKY"}));
   EXPECT_EQ(Tags(dlg), QStringList({"OAK", " pine", "ASH", "SKY"}));
 
-  EXPECT_FALSE(dlg.tbGlobalTags->isEnabled());
+  EXPECT_FALSE(testsupport::child<QToolButton>(&dlg, "ToolButton8")->isEnabled());
   int runs = 0;
   dlg.SetGlobalTagsCommand([&] {
     ++runs;
     dlg.SetGlobalTags({"MOON"});
   });
-  ASSERT_TRUE(dlg.tbGlobalTags->isEnabled());
-  dlg.tbGlobalTags->click();
+  ASSERT_TRUE(testsupport::child<QToolButton>(&dlg, "ToolButton8")->isEnabled());
+  testsupport::child<QToolButton>(&dlg, "ToolButton8")->click();
   EXPECT_EQ(runs, 1);
   WithModal(
       [&](QWidget* w) {
         EXPECT_EQ(qobject_cast<TfrmDLGTags*>(w)->IndexOfTag("MOON"), 1);
         testsupport::clickButton(w, "btnCancel");
       },
-      [&] { dlg.tbTagPicker->click(); });
+      [&] { testsupport::child<QToolButton>(&dlg, "ToolButton6")->click(); });
   EXPECT_EQ(Tags(dlg).size(), 4);
 }
 
@@ -239,9 +239,9 @@ TEST(DLGNewSectionProperties, OnlyWebAddressesAreHandedToTheDesktop) {
   };
   for (const auto& c : cases) {
     TfrmDLGNewSectionProperties dlg(kImageVariant);
-    dlg.txtProp_SubjectURL->setText(c.address);
+    testsupport::child<QLineEdit>(&dlg, "txtProp_SubjectURL")->setText(c.address);
     catcher.opened.clear();
-    dlg.btnOpenURL->click();
+    testsupport::child<QPushButton>(&dlg, "btnOpenURL")->click();
     EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0) << c.address.toStdString();
   }
 }
@@ -265,7 +265,7 @@ TEST(DLGNewSectionProperties, NotesAreClearedOnlyOnYes) {
           question = qobject_cast<TfrmAsk*>(w)->Memo1->toPlainText();
           c.answer(w);
         },
-        [&] { dlg.notesTools.newNotes->click(); });
+        [&] { testsupport::child<QToolButton>(&dlg, "ToolButton7")->click(); });
     EXPECT_EQ(question, "This will clear your notes, are you sure?");
     EXPECT_EQ(dlg.Values().Notes.isEmpty(), c.cleared) << c.what;
   }

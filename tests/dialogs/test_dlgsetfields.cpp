@@ -11,13 +11,21 @@
 TEST(DLGSetFields, EveryFieldStartsUntickedAndTheColourKeyOffersItsColours) {
   TfrmDLGSetFields dlg;
   EXPECT_EQ(dlg.windowTitle(), "Set Fields");
-  for (QCheckBox* box : {dlg.chkPublisher, dlg.chkColorKey, dlg.chkSubject, dlg.chkKeywords})
-    EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+  for (const char* name : {"chkPublisher", "chkColorKey", "chkSubject", "chkKeywords"}) {
+    auto* box = dlg.findChild<QCheckBox*>(name);
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_FALSE(box->isChecked()) << name;
+  }
+  auto* cboColorKey = dlg.findChild<QComboBox*>("cboColorKey");
+  auto* txtSubject = dlg.findChild<QLineEdit*>("txtSubject");
+  ASSERT_TRUE(cboColorKey && txtSubject);
   QStringList items;
-  for (int i = 0; i < dlg.cboColorKey->count(); ++i) items << dlg.cboColorKey->itemText(i);
+  for (int i = 0; i < cboColorKey->count(); ++i) items << cboColorKey->itemText(i);
   EXPECT_EQ(items, QStringList({"White", "Black", "Green", "Blue", "Red", "Yellow"}));
-  EXPECT_TRUE(dlg.cboColorKey->currentText().isEmpty());
-  EXPECT_EQ(dlg.txtSubject->toolTip(), "Enter the subject of the content, i.e. featured in the media");
+  EXPECT_TRUE(cboColorKey->currentText().isEmpty());
+  EXPECT_EQ(txtSubject->toolTip(), "Enter the subject of the content, i.e. featured in the media");
+  const TSetFieldsValues values = dlg.Values();
+  EXPECT_FALSE(values.Publisher || values.ColorKey || values.Featured || values.Keywords);
 }
 
 TEST(DLGSetFields, EditingAValueTicksOnlyItsOwnBox) {
@@ -29,16 +37,18 @@ TEST(DLGSetFields, EditingAValueTicksOnlyItsOwnBox) {
     TfrmDLGSetFields dlg;
     // Typed, as a person does, and picked from the colour list.
     QTest::keyClicks(dlg.findChild<QWidget*>(edited[0]), "x");
-    if (QString(edited[0]) == "cboColorKey") dlg.cboColorKey->setCurrentIndex(2);
+    if (QString(edited[0]) == "cboColorKey") dlg.findChild<QComboBox*>("cboColorKey")->setCurrentIndex(2);
     for (const auto& other : fields)
       EXPECT_EQ(dlg.findChild<QCheckBox*>(other[1])->isChecked(), other == edited)
           << edited[0] << " ticked " << other[1];
   }
   // Typing a value and taking it back again leaves the box ticked: an empty value may be meant.
   TfrmDLGSetFields dlg;
-  QTest::keyClicks(dlg.txtSubject, "a");
-  QTest::keyClick(dlg.txtSubject, Qt::Key_Backspace);
-  EXPECT_TRUE(dlg.chkSubject->isChecked());
+  auto* txtSubject = dlg.findChild<QLineEdit*>("txtSubject");
+  ASSERT_NE(txtSubject, nullptr);
+  QTest::keyClicks(txtSubject, "a");
+  QTest::keyClick(txtSubject, Qt::Key_Backspace);
+  EXPECT_EQ(dlg.Values().Featured, QString());
 }
 
 TEST(DLGSetFields, OkHandsBackTheTicksAndTheTypedValues) {
@@ -53,10 +63,9 @@ TEST(DLGSetFields, OkHandsBackTheTicksAndTheTypedValues) {
   });
   EXPECT_EQ(dlg.exec(), QDialog::Accepted);
   EXPECT_TRUE(answer.answered());
-  EXPECT_TRUE(dlg.chkPublisher->isChecked());
-  EXPECT_EQ(dlg.txtPublisher->text(), "Acme Press");
-  EXPECT_EQ(dlg.cboColorKey->currentText(), "Teal");
-  EXPECT_FALSE(dlg.chkSubject->isChecked());
-  EXPECT_TRUE(dlg.chkKeywords->isChecked());
-  EXPECT_EQ(dlg.txtKeywords->text(), "sea,sky");
+  const TSetFieldsValues values = dlg.Values();
+  EXPECT_EQ(values.Publisher, QString("Acme Press"));
+  EXPECT_EQ(values.ColorKey, QString("Teal"));
+  EXPECT_EQ(values.Featured, std::nullopt);
+  EXPECT_EQ(values.Keywords, QString("sea,sky"));
 }

@@ -27,15 +27,15 @@ TEST(DLGWelcomeScreen, ListsTheRecentFilesAsStoredAndTheVariantsTexts) {
   for (const Variant* v : {&kImageVariant, &kMovieVariant}) {
     TfrmDLGWelcomeScreen dlg(*v, {"/gone/old.Pictavo", "/home/a.Pictavo"});
     EXPECT_EQ(dlg.windowTitle(), v->WelcomeCaption);
-    EXPECT_EQ(dlg.Label1->text(), v->WelcomeHeading);
-    ASSERT_EQ(dlg.lbRecent->count(), 2);
-    EXPECT_EQ(dlg.lbRecent->item(0)->text(), "/gone/old.Pictavo");
-    EXPECT_EQ(dlg.lvNewFile->count(), 2);
-    EXPECT_EQ(dlg.lvNewFile->item(0)->text(), "New Blank");
-    EXPECT_EQ(dlg.lvNewFile->item(1)->text(), "New With Wizard");
+    EXPECT_EQ(testsupport::child<QLabel>(&dlg, "Label1")->text(), v->WelcomeHeading);
+    ASSERT_EQ(testsupport::child<QListWidget>(&dlg, "lbRecent")->count(), 2);
+    EXPECT_EQ(testsupport::child<QListWidget>(&dlg, "lbRecent")->item(0)->text(), "/gone/old.Pictavo");
+    EXPECT_EQ(testsupport::child<QListWidget>(&dlg, "lvNewFile")->count(), 2);
+    EXPECT_EQ(testsupport::child<QListWidget>(&dlg, "lvNewFile")->item(0)->text(), "New Blank");
+    EXPECT_EQ(testsupport::child<QListWidget>(&dlg, "lvNewFile")->item(1)->text(), "New With Wizard");
     EXPECT_TRUE(dlg.ShowOnStartUp());
     EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NoChoice);
-    EXPECT_FALSE(dlg.btnOK->isEnabled());
+    EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
   }
 }
 
@@ -44,7 +44,7 @@ TEST(DLGWelcomeScreen, HeadingsAreDrawnInNavy) {
   TfrmDLGWelcomeScreen dlg(kImageVariant, {});
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  for (QLabel* heading : {dlg.Label1, dlg.Label2, dlg.Label3}) {
+  for (QLabel* heading : {testsupport::child<QLabel>(&dlg, "Label1"), testsupport::child<QLabel>(&dlg, "Label2"), testsupport::child<QLabel>(&dlg, "Label3")}) {
     // Navy blended into the white behind it keeps far more blue than red; black text never does.
     const int navy = testsupport::CountPixelsWhere(testsupport::Rendered(heading), [](const QColor& c) {
       return c.blue() - c.red() > 40;
@@ -59,24 +59,24 @@ TEST(DLGWelcomeScreen, OkFollowsTheLastClickOnAListAndTheCheckBoxTakesItBack) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
 
   // A click on the empty area chooses nothing selectable: OK stays off.
-  QTest::mouseClick(dlg.lbRecent->viewport(), Qt::LeftButton, {}, EmptyArea(dlg.lbRecent));
+  QTest::mouseClick(testsupport::child<QListWidget>(&dlg, "lbRecent")->viewport(), Qt::LeftButton, {}, EmptyArea(testsupport::child<QListWidget>(&dlg, "lbRecent")));
   EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::RecentFile);
-  EXPECT_FALSE(dlg.btnOK->isEnabled());
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
 
-  QTest::mouseClick(dlg.lbRecent->viewport(), Qt::LeftButton, {}, RowCentre(dlg.lbRecent, 1));
+  QTest::mouseClick(testsupport::child<QListWidget>(&dlg, "lbRecent")->viewport(), Qt::LeftButton, {}, RowCentre(testsupport::child<QListWidget>(&dlg, "lbRecent"), 1));
   EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::RecentFile);
-  EXPECT_TRUE(dlg.btnOK->isEnabled());
+  EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
   EXPECT_EQ(dlg.SelectedRecentFile(), "/b.Pictavo");
 
-  dlg.chkShowOnStartUp->click();
+  testsupport::child<QCheckBox>(&dlg, "chkShowOnStartUp")->click();
   EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NoChoice);
-  EXPECT_FALSE(dlg.btnOK->isEnabled());
+  EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
   EXPECT_FALSE(dlg.ShowOnStartUp());
 
-  QTest::mouseClick(dlg.lvNewFile->viewport(), Qt::LeftButton, {}, RowCentre(dlg.lvNewFile, 1));
+  QTest::mouseClick(testsupport::child<QListWidget>(&dlg, "lvNewFile")->viewport(), Qt::LeftButton, {}, RowCentre(testsupport::child<QListWidget>(&dlg, "lvNewFile"), 1));
   EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NewFile);
   EXPECT_EQ(dlg.SelectedNewFileKind(), "wizard");
-  EXPECT_TRUE(dlg.btnOK->isEnabled());
+  EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
 }
 
 TEST(DLGWelcomeScreen, DoubleClickClosesWithOkOnlyOnARow) {
@@ -95,7 +95,7 @@ TEST(DLGWelcomeScreen, DoubleClickClosesWithOkOnlyOnARow) {
     TfrmDLGWelcomeScreen dlg(kImageVariant, {"/a.Pictavo"});
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QListWidget* list = c.icons ? dlg.lvNewFile : dlg.lbRecent;
+    QListWidget* list = c.icons ? testsupport::child<QListWidget>(&dlg, "lvNewFile") : testsupport::child<QListWidget>(&dlg, "lbRecent");
     const QPoint at = c.onRow ? RowCentre(list, 0) : EmptyArea(list);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -130,10 +130,10 @@ TEST(DLGWelcomeScreen, TheKeyboardAloneChoosesAndConfirms) {
     TfrmDLGWelcomeScreen dlg(kImageVariant, {"/a.Pictavo", "/b.Pictavo"});
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    dlg.lbRecent->setFocus(Qt::TabFocusReason);
+    testsupport::child<QListWidget>(&dlg, "lbRecent")->setFocus(Qt::TabFocusReason);
     for (Qt::Key key : c.keys) QTest::keyClick(QApplication::focusWidget(), key);
     EXPECT_EQ(dlg.Choice(), c.choice);
-    EXPECT_TRUE(dlg.btnOK->isEnabled());
+    EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.isVisible());

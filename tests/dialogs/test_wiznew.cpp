@@ -29,7 +29,7 @@ QStringList Rows(const QListWidget* list) {
 void AddSection(TfrmWizNew& wiz, const QString& name, QString* warning = nullptr) {
   std::vector<Answer> answers = {Typed(name)};
   if (warning) answers.push_back(Warning(warning));
-  Answering(answers, [&] { wiz.btnAdd->click(); });
+  Answering(answers, [&] { testsupport::child<QToolButton>(&wiz, "btnAdd")->click(); });
 }
 
 }  // namespace
@@ -37,50 +37,50 @@ void AddSection(TfrmWizNew& wiz, const QString& name, QString* warning = nullptr
 TEST(WizNew, PagesFollowNextAndBackAndNextNeedsAFileNameFirst) {
   TfrmWizNew wiz(kImageVariant);
   EXPECT_EQ(wiz.windowTitle(), "Pictavo :: New File Wizard");
-  ASSERT_EQ(wiz.nbWiz->count(), 4);
-  EXPECT_EQ(wiz.nbWiz->currentWidget(), wiz.pgIntro);
-  EXPECT_FALSE(wiz.btnNext->isEnabled()) << "no file name yet";
-  EXPECT_FALSE(wiz.btnBack->isEnabled());
+  ASSERT_EQ(testsupport::child<QStackedWidget>(&wiz, "nbWiz")->count(), 4);
+  EXPECT_EQ(testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentWidget(), testsupport::child<QWidget>(&wiz, "pgIntro"));
+  EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled()) << "no file name yet";
+  EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnBack")->isEnabled());
 
-  wiz.feFilename->setText("  ");
+  testsupport::child<TPathEdit>(&wiz, "feFilename")->setText("  ");
   wiz.tmrUpdateTimer();
-  EXPECT_FALSE(wiz.btnNext->isEnabled()) << "blanks are no file name";
-  wiz.feFilename->setText("/tmp/new.Pictavo");
+  EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled()) << "blanks are no file name";
+  testsupport::child<TPathEdit>(&wiz, "feFilename")->setText("/tmp/new.Pictavo");
   wiz.tmrUpdateTimer();
-  EXPECT_TRUE(wiz.btnNext->isEnabled());
+  EXPECT_TRUE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled());
 
-  const QWidget* expected[] = {wiz.pgProperties, wiz.pgSections, wiz.pgCompleted, wiz.pgCompleted};
+  const QWidget* expected[] = {testsupport::child<QWidget>(&wiz, "pgProperties"), testsupport::child<QWidget>(&wiz, "pgSections"), testsupport::child<QWidget>(&wiz, "pgCompleted"), testsupport::child<QWidget>(&wiz, "pgCompleted")};
   for (const QWidget* page : expected) {
     wiz.btnNextClick();
     wiz.tmrUpdateTimer();
-    EXPECT_EQ(wiz.nbWiz->currentWidget(), page);
-    EXPECT_EQ(wiz.pbar->maximum(), 3);
-    EXPECT_EQ(wiz.pbar->value(), wiz.nbWiz->currentIndex());
+    EXPECT_EQ(testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentWidget(), page);
+    EXPECT_EQ(testsupport::child<QProgressBar>(&wiz, "pbar")->maximum(), 3);
+    EXPECT_EQ(testsupport::child<QProgressBar>(&wiz, "pbar")->value(), testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentIndex());
   }
-  EXPECT_FALSE(wiz.btnNext->isEnabled()) << "last page";
-  EXPECT_TRUE(wiz.btnBack->isEnabled());
+  EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled()) << "last page";
+  EXPECT_TRUE(testsupport::child<QPushButton>(&wiz, "btnBack")->isEnabled());
   for (int i = 0; i < 4; ++i) wiz.btnBackClick();
   wiz.tmrUpdateTimer();
-  EXPECT_EQ(wiz.nbWiz->currentWidget(), wiz.pgIntro);
-  EXPECT_FALSE(wiz.btnBack->isEnabled());
+  EXPECT_EQ(testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentWidget(), testsupport::child<QWidget>(&wiz, "pgIntro"));
+  EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnBack")->isEnabled());
 }
 
 TEST(WizNew, FinishHandsBackWhatWasTypedAndTheSectionsInOrder) {
   TfrmWizNew wiz(kImageVariant);
-  EXPECT_EQ(wiz.cboCategory->currentText(), "General");
-  EXPECT_EQ(wiz.cboCategory->count(), 7);
-  EXPECT_EQ(wiz.txtWebsite->text(), "http://");
-  EXPECT_EQ(wiz.txtCopyright->text(), "Copyright © 2023, <Your name here>");
+  EXPECT_EQ(testsupport::child<QComboBox>(&wiz, "cboCategory")->currentText(), "General");
+  EXPECT_EQ(testsupport::child<QComboBox>(&wiz, "cboCategory")->count(), 7);
+  EXPECT_EQ(testsupport::child<QLineEdit>(&wiz, "txtWebsite")->text(), "http://");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&wiz, "txtCopyright")->text(), "Copyright © 2023, <Your name here>");
 
   wiz.SetAuthorDetails("Ann", "ann@example.org", "https://ann.example.org");
-  wiz.feFilename->setText("/tmp/trip.Pictavo");
-  wiz.txtTitle->setText("Trip");
-  wiz.txtSubject->setText("Holidays");
-  wiz.cboCategory->setEditText("Travel");
-  wiz.txtTags->setText("SEA,SUN");
+  testsupport::child<TPathEdit>(&wiz, "feFilename")->setText("/tmp/trip.Pictavo");
+  testsupport::child<QLineEdit>(&wiz, "txtTitle")->setText("Trip");
+  testsupport::child<QLineEdit>(&wiz, "txtSubject")->setText("Holidays");
+  testsupport::child<QComboBox>(&wiz, "cboCategory")->setEditText("Travel");
+  testsupport::child<TTagEdit>(&wiz, "txtTags")->setText("SEA,SUN");
   AddSection(wiz, "Zeta");
   AddSection(wiz, "Alpha");
-  wiz.BitBtn4->click();
+  testsupport::child<QPushButton>(&wiz, "BitBtn4")->click();
   EXPECT_EQ(wiz.result(), QDialog::Accepted);
   const TWizardValues v = wiz.Values();
   EXPECT_EQ(v.FileName, "/tmp/trip.Pictavo");
@@ -97,8 +97,8 @@ TEST(WizNew, FinishHandsBackWhatWasTypedAndTheSectionsInOrder) {
 
 TEST(WizNew, CancelEndsWithTheCancelResult) {
   TfrmWizNew wiz(kImageVariant);
-  wiz.BitBtn4->click();
-  wiz.BitBtn1->click();
+  testsupport::child<QPushButton>(&wiz, "BitBtn4")->click();
+  testsupport::child<QPushButton>(&wiz, "BitBtn1")->click();
   EXPECT_EQ(wiz.result(), QDialog::Rejected);
 }
 
@@ -109,7 +109,7 @@ TEST(WizNew, AddRefusesANameHeldInAnyLetterCaseAndEditDoesNot) {
               title = w->windowTitle();
               Typed("Beach", &prompt)(w);
             }},
-            [&] { wiz.btnAdd->click(); });
+            [&] { testsupport::child<QToolButton>(&wiz, "btnAdd")->click(); });
   EXPECT_EQ(title, "Pictavo");
   EXPECT_EQ(prompt, "Enter a name for your section:");
   QString warning;
@@ -117,33 +117,33 @@ TEST(WizNew, AddRefusesANameHeldInAnyLetterCaseAndEditDoesNot) {
   EXPECT_EQ(warning, "Cannot have two sections with the same name!");
   AddSection(wiz, "");
   AddSection(wiz, "Dunes");
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Beach", "Dunes"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"Beach", "Dunes"}));
 
-  wiz.lbSections->setCurrentRow(1);
+  testsupport::child<QListWidget>(&wiz, "lbSections")->setCurrentRow(1);
   QString preset;
-  Answering({Typed("beach", nullptr, &preset)}, [&] { wiz.btnEdit->click(); });
+  Answering({Typed("beach", nullptr, &preset)}, [&] { testsupport::child<QToolButton>(&wiz, "btnEdit")->click(); });
   EXPECT_EQ(preset, "Dunes");
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Beach", "beach"})) << "an edit is not tested for doubles";
-  Answering({Typed("", nullptr, nullptr)}, [&] { wiz.btnEdit->click(); });
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Beach", "beach"})) << "an empty answer changes nothing";
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"Beach", "beach"})) << "an edit is not tested for doubles";
+  Answering({Typed("", nullptr, nullptr)}, [&] { testsupport::child<QToolButton>(&wiz, "btnEdit")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"Beach", "beach"})) << "an empty answer changes nothing";
 }
 
 TEST(WizNew, SortKeepsTheListSortedUntilAnEdit) {
   TfrmWizNew wiz(kImageVariant);
   for (const char* name : {"pines", "Cliffs", "beach"}) AddSection(wiz, name);
-  Answering({Asked("No")}, [&] { wiz.btnSort->click(); });
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"pines", "Cliffs", "beach"}));
+  Answering({Asked("No")}, [&] { testsupport::child<QToolButton>(&wiz, "btnSort")->click(); });
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"pines", "Cliffs", "beach"}));
   QString question;
-  Answering({Asked("Yes", &question)}, [&] { wiz.btnSort->click(); });
+  Answering({Asked("Yes", &question)}, [&] { testsupport::child<QToolButton>(&wiz, "btnSort")->click(); });
   EXPECT_EQ(question, "Are you sure?");
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"beach", "Cliffs", "pines"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"beach", "Cliffs", "pines"}));
   AddSection(wiz, "Dunes");
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"beach", "Cliffs", "Dunes", "pines"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"beach", "Cliffs", "Dunes", "pines"}));
 
-  wiz.lbSections->setCurrentRow(0);
-  Answering({Typed("Zeta")}, [&] { wiz.btnEdit->click(); });
+  testsupport::child<QListWidget>(&wiz, "lbSections")->setCurrentRow(0);
+  Answering({Typed("Zeta")}, [&] { testsupport::child<QToolButton>(&wiz, "btnEdit")->click(); });
   AddSection(wiz, "Alps");
-  EXPECT_EQ(Rows(wiz.lbSections), (QStringList{"Zeta", "Cliffs", "Dunes", "pines", "Alps"}));
+  EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), (QStringList{"Zeta", "Cliffs", "Dunes", "pines", "Alps"}));
 }
 
 TEST(WizNew, DeleteRemovesTheSelectedRowsUnlessTheAnswerIsNo) {
@@ -154,17 +154,17 @@ TEST(WizNew, DeleteRemovesTheSelectedRowsUnlessTheAnswerIsNo) {
   for (const auto& c : cases) {
     TfrmWizNew wiz(kImageVariant);
     for (const char* name : {"a", "b", "c", "d"}) AddSection(wiz, name);
-    wiz.lbSections->item(0)->setSelected(true);
-    wiz.lbSections->item(2)->setSelected(true);
-    Answering({Asked(c.answer)}, [&] { wiz.btnDelete->click(); });
-    EXPECT_EQ(Rows(wiz.lbSections), c.after) << c.answer;
+    testsupport::child<QListWidget>(&wiz, "lbSections")->item(0)->setSelected(true);
+    testsupport::child<QListWidget>(&wiz, "lbSections")->item(2)->setSelected(true);
+    Answering({Asked(c.answer)}, [&] { testsupport::child<QToolButton>(&wiz, "btnDelete")->click(); });
+    EXPECT_EQ(Rows(testsupport::child<QListWidget>(&wiz, "lbSections")), c.after) << c.answer;
   }
 }
 
 TEST(WizNew, TagButtonTicksTheTypedTagsAndPutsTheTickedOnesBackInCapitals) {
   TfrmWizNew wiz(kImageVariant);
   wiz.SetKnownTags({"blue"}, {"SKY"});
-  wiz.txtTags->setText("red, Blue ,,green");
+  testsupport::child<TTagEdit>(&wiz, "txtTags")->setText("red, Blue ,,green");
   QStringList checked;
   Answering({[&](QWidget* w) {
               auto* picker = qobject_cast<TfrmDLGTags*>(w);
@@ -173,9 +173,9 @@ TEST(WizNew, TagButtonTicksTheTypedTagsAndPutsTheTickedOnesBackInCapitals) {
               picker->CheckTag("sky");
               picker->findChild<QPushButton*>("btnOK")->click();
             }},
-            [&] { wiz.txtTags->Button()->trigger(); });
+            [&] { testsupport::child<TTagEdit>(&wiz, "txtTags")->Button()->trigger(); });
   EXPECT_EQ(checked, (QStringList{"BLUE", "GREEN", "RED"}));
-  EXPECT_EQ(wiz.txtTags->text(), "BLUE,GREEN,RED,SKY");
+  EXPECT_EQ(testsupport::child<TTagEdit>(&wiz, "txtTags")->text(), "BLUE,GREEN,RED,SKY");
 }
 
 TEST(WizNew, FileButtonAsksForANewCollectionFile) {
@@ -191,9 +191,9 @@ TEST(WizNew, FileButtonAsksForANewCollectionFile) {
                 filters = dialog->nameFilters();
                 Choose(QStringList{dir.filePath("trip")}, &title)(w);
               }},
-              [&] { wiz.feFilename->Button()->trigger(); });
+              [&] { testsupport::child<TPathEdit>(&wiz, "feFilename")->Button()->trigger(); });
     EXPECT_EQ(title, "Create New Collection File");
     EXPECT_EQ(filters, (QStringList{"Pictavo Files (*.Pictavo)"}));
-    EXPECT_EQ(wiz.feFilename->text(), dir.filePath("trip.Pictavo")) << "the default extension";
+    EXPECT_EQ(testsupport::child<TPathEdit>(&wiz, "feFilename")->text(), dir.filePath("trip.Pictavo")) << "the default extension";
   }
 }

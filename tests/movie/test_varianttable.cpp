@@ -281,9 +281,9 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
            auto* editor = qobject_cast<TfrmDLGNewEditor*>(w);
            if (!editor) return QString("unexpected ") + w->metaObject()->className();
            const QString title = editor->windowTitle();
-           QLabel* heading = editor->selector->nbSelector->widget(0)->findChild<QLabel*>();
-           return QStringList{title.left(title.indexOf(" - ")), NodeTexts(editor->selector->tvSelector),
-                              editor->selector->tvSelector->currentItem()->text(0),
+           QLabel* heading = testsupport::child<TSelectorPages>(editor, "selector")->nbSelector->widget(0)->findChild<QLabel*>();
+           return QStringList{title.left(title.indexOf(" - ")), NodeTexts(testsupport::child<TSelectorPages>(editor, "selector")->tvSelector),
+                              testsupport::child<TSelectorPages>(editor, "selector")->tvSelector->currentItem()->text(0),
                               heading ? heading->text() : "no heading"}
                .join("|");
          });
@@ -296,9 +296,9 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
          DialogWatch watch([](QWidget* w) {
            auto* dialog = qobject_cast<TfrmDLGOptions*>(w);
            if (!dialog) return QString("unexpected ") + w->metaObject()->className();
-           const bool shown = dialog->chkLoadPreview->isVisibleTo(dialog) &&
-                              dialog->chkLoadPreview->isEnabled();
-           return QStringList{dialog->windowTitle(), dialog->chkScanProperties->text(),
+           const bool shown = testsupport::child<QCheckBox>(dialog, "chkLoadPreview")->isVisibleTo(dialog) &&
+                              testsupport::child<QCheckBox>(dialog, "chkLoadPreview")->isEnabled();
+           return QStringList{dialog->windowTitle(), testsupport::child<QCheckBox>(dialog, "chkScanProperties")->text(),
                               shown ? "preview shown" : "preview hidden"}
                .join("|");
          });
@@ -310,7 +310,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
          DialogWatch watch([](QWidget* w) {
            auto* dialog = qobject_cast<TfrmDLGWelcomeScreen*>(w);
            if (!dialog) return QString("unexpected ") + w->metaObject()->className();
-           return dialog->windowTitle() + "|" + dialog->Label1->text();
+           return dialog->windowTitle() + "|" + testsupport::child<QLabel>(dialog, "Label1")->text();
          });
          t.Form->StartWithoutFile();
          return watch.Shown();
@@ -321,7 +321,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
          DialogWatch watch([](QWidget* w) {
            auto* wizard = qobject_cast<TfrmWizNew*>(w);
            if (!wizard) return QString("unexpected ") + w->metaObject()->className();
-           return wizard->windowTitle() + "|" + wizard->feFilename->Filter();
+           return wizard->windowTitle() + "|" + testsupport::child<TPathEdit>(wizard, "feFilename")->Filter();
          });
          testsupport::RunNamedCommand(*t.Form, "actFileNewWizard");
          return watch.Shown();
@@ -336,9 +336,9 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
            if (!browser) return QString("unexpected ") + w->metaObject()->className();
            const QString title = browser->windowTitle();
            // The section holding the movie file: every entry is loaded as a picture.
-           const auto found = browser->lbSections->findItems("Alpha", Qt::MatchExactly);
+           const auto found = testsupport::child<QListWidget>(browser, "lbSections")->findItems("Alpha", Qt::MatchExactly);
            if (found.isEmpty()) return title + " without the section";
-           browser->lbSections->setCurrentItem(found.first());
+           testsupport::child<QListWidget>(browser, "lbSections")->setCurrentItem(found.first());
            browser->lbSectionsClick();
            return title;
          });

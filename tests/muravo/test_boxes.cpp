@@ -63,9 +63,9 @@ TEST(SettingsDialog, EveryCaptionShowsWholeAndTheControlsLineUp) {
   dialog.show();
   QList<QLabel*> captions;
   for (int page = 0; page < 2; ++page) {
-    dialog.nbSettings->setCurrentIndex(page);
+    testsupport::child<QStackedWidget>(&dialog, "nbSettings")->setCurrentIndex(page);
     QApplication::processEvents();
-    for (QLabel* label : dialog.nbSettings->widget(page)->findChildren<QLabel*>())
+    for (QLabel* label : testsupport::child<QStackedWidget>(&dialog, "nbSettings")->widget(page)->findChildren<QLabel*>())
       if (label->text().endsWith(" : ") && label->text() != " : Mins ") captions << label;
   }
   ASSERT_EQ(captions.size(), 13);

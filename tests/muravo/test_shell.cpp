@@ -187,9 +187,9 @@ TEST_F(ShellTest, AboutShowsMuravosNamesAndVersionAndAsksTheConfiguredServer) {
   ModalAnswer answer([&](QWidget* w) {
     auto* about = qobject_cast<TfrmDLGAbout*>(w);
     ASSERT_NE(about, nullptr);
-    heading = about->stTitle->text();
-    text = about->memAbout->toPlainText();
-    node = about->tvAbout->topLevelItem(0)->text(0);
+    heading = testsupport::child<QLabel>(about, "stTitle")->text();
+    text = testsupport::child<QPlainTextEdit>(about, "memAbout")->toPlainText();
+    node = testsupport::child<QTreeWidget>(about, "tvAbout")->topLevelItem(0)->text(0);
     caption = about->windowTitle();
     QTRY_VERIFY_WITH_TIMEOUT(request.contains("\r\n\r\n"), 10000);
     testsupport::clickButton(w, "btnOK");
@@ -238,19 +238,19 @@ TEST_F(ShellTest, TheSettingsDialogSavesItsValuesAndRestartsTheWalk) {
   form.FormCreate({});
   ModalAnswer answer([&](QWidget* dialog) {
     auto* options = static_cast<TfrmDLGOptions*>(dialog);
-    EXPECT_EQ(options->txtSectionName->text(), "Beta");
+    EXPECT_EQ(testsupport::child<QLineEdit>(options, "txtSectionName")->text(), "Beta");
     // Enabling rules.
-    options->chkRandomSection->setChecked(true);
-    EXPECT_FALSE(options->txtSectionName->isEnabled());
-    EXPECT_FALSE(options->btnSelectSection->isEnabled());
-    options->chkRandomSection->setChecked(false);
-    EXPECT_TRUE(options->txtSectionName->isEnabled());
-    options->chkBookMarkMode->setChecked(true);
-    EXPECT_FALSE(options->Panel4->isEnabled());
-    options->chkBookMarkMode->setChecked(false);
-    EXPECT_TRUE(options->Panel4->isEnabled());
-    options->chkEnableReinforce->setChecked(false);
-    EXPECT_FALSE(options->cboDiffMode->isEnabled());
+    testsupport::child<QCheckBox>(options, "chkRandomSection")->setChecked(true);
+    EXPECT_FALSE(testsupport::child<QLineEdit>(options, "txtSectionName")->isEnabled());
+    EXPECT_FALSE(testsupport::child<QToolButton>(options, "btnSelectSection")->isEnabled());
+    testsupport::child<QCheckBox>(options, "chkRandomSection")->setChecked(false);
+    EXPECT_TRUE(testsupport::child<QLineEdit>(options, "txtSectionName")->isEnabled());
+    testsupport::child<QCheckBox>(options, "chkBookMarkMode")->setChecked(true);
+    EXPECT_FALSE(testsupport::child<QWidget>(options, "Panel4")->isEnabled());
+    testsupport::child<QCheckBox>(options, "chkBookMarkMode")->setChecked(false);
+    EXPECT_TRUE(testsupport::child<QWidget>(options, "Panel4")->isEnabled());
+    testsupport::child<QCheckBox>(options, "chkEnableReinforce")->setChecked(false);
+    EXPECT_FALSE(testsupport::child<QComboBox>(options, "cboDiffMode")->isEnabled());
 
     testsupport::setField(dialog, "seInterval", 2);
     testsupport::setField(dialog, "cboForceMode", "Fill");
@@ -300,9 +300,9 @@ TEST_F(ShellTest, TheRecentCollectionsMenuPrunesTheSharedList) {
     QStringList kept;
     ini.ReadNumberedList("PictavoMRU", kept);
     EXPECT_EQ(kept.size(), c.kept);
-    EXPECT_EQ(dialog.popCollectionMRU->actions().size(), c.kept);
+    EXPECT_EQ(testsupport::child<QMenu>(&dialog, "popCollectionMRU")->actions().size(), c.kept);
     for (const QString& file : kept) EXPECT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(dialog.popCollectionMRU->actions().first()->text(), "r0.Pictavo");
+    EXPECT_EQ(testsupport::child<QMenu>(&dialog, "popCollectionMRU")->actions().first()->text(), "r0.Pictavo");
   }
 }
 
@@ -317,7 +317,7 @@ TEST_F(ShellTest, ChoosingCollectionsAndSections) {
     dialog.btnSelectSectionClick();
     EXPECT_TRUE(warning.answered());
   }
-  dialog.feCollectionFile->setText(collection_);
+  testsupport::child<QLineEdit>(&dialog, "feCollectionFile")->setText(collection_);
   {
     ModalAnswer pick([](QWidget* selector) {
       auto* list = selector->findChild<QListWidget*>("lbSections");
@@ -327,7 +327,7 @@ TEST_F(ShellTest, ChoosingCollectionsAndSections) {
     });
     dialog.btnSelectSectionClick();
   }
-  EXPECT_EQ(dialog.txtSectionName->text(), "Alpha");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dialog, "txtSectionName")->text(), "Alpha");
 
   {
     TBigIniFile ini(collection_);
@@ -337,7 +337,7 @@ TEST_F(ShellTest, ChoosingCollectionsAndSections) {
   ModalAnswer no([](QWidget* ask) { testsupport::clickButton(ask, "BitBtn2"); });
   dialog.mnuCollectionItemClick(collection_);
   EXPECT_TRUE(no.answered());
-  EXPECT_EQ(dialog.feCollectionFile->text(), "");
+  EXPECT_EQ(testsupport::child<QLineEdit>(&dialog, "feCollectionFile")->text(), "");
 }
 
 TEST(HandOver, MessagesAreLengthCheckedAndCarryOnlyTheirArguments) {

@@ -106,6 +106,16 @@ constexpr int kLookMs = 200;
 }  // namespace
 
 struct AnswerEvery::State {
+  // A window hidden after its answer asks again when it comes back, also when no tick saw it
+  // hidden (a window kept for the next use).
+  struct HideWatch : QObject {
+    QPointer<QWidget>* last = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Hide && watched == *last) *last = nullptr;
+      return false;
+    }
+  };
+
   QTimer timer;
   Answer answer;
   std::shared_ptr<int> unexpected;
@@ -115,6 +125,9 @@ struct AnswerEvery::State {
   int stayedOpenTicks = 0;
   bool answeredLast = false;
   int answered = 0;
+  HideWatch hideWatch;
+
+  State() { hideWatch.last = &last; }
 
   void Tick() {
     QWidget* modal = activeModal();
@@ -124,6 +137,7 @@ struct AnswerEvery::State {
     }
     if (modal != last) {
       last = modal;
+      modal->installEventFilter(&hideWatch);
       ticks = 0;
       answeredLast = false;
     }
@@ -185,6 +199,10 @@ QWidget* child(QWidget* dialog, const QString& objectName) {
   QWidget* w = dialog ? dialog->findChild<QWidget*>(objectName) : nullptr;
   EXPECT_NE(w, nullptr) << "no control named " << objectName.toStdString();
   return w;
+}
+
+void NoSuchChild(const QString& objectName) {
+  ADD_FAILURE() << "no child named " << objectName.toStdString() << " of the class asked for";
 }
 
 void setField(QWidget* dialog, const QString& objectName, const QVariant& value) {

@@ -89,6 +89,18 @@ class AnswerEvery {
 
 // Finds the child of `dialog` with this object name; fails the test when there is none.
 QWidget* child(QWidget* dialog, const QString& objectName);
+// Fails the test: no child of this name, or it is of another class.
+void NoSuchChild(const QString& objectName);
+// The child of `dialog` with this object name as its own class (a control, an action, a timer);
+// fails the test when there is none or it is of another class.
+template <typename T>
+T* child(QWidget* dialog, const QString& objectName) {
+  if (dialog)
+    for (QObject* named : dialog->findChildren<QObject*>(objectName))
+      if (T* found = dynamic_cast<T*>(named)) return found;
+  NoSuchChild(objectName);
+  return nullptr;
+}
 
 // Sets a field by object name: line edits, text edits, combo boxes (text), check boxes,
 // spin boxes. Fails the test for any other kind.

@@ -39,25 +39,25 @@ void actContentSetFieldsExecute(TCommandContext& context) {
     // The progress bar runs over every row of the list, selected or not.
     TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(items.Count());
+    const TSetFieldsValues values = dialog.Values();
     const struct {
-      QCheckBox* ticked;
+      const std::optional<QString>& value;
       const QString& key;
-      QString value;
     } fields[] = {
-        {dialog.chkSubject, ckey::kFeatured, dialog.txtSubject->text()},
-        {dialog.chkKeywords, ckey::kKeywords, dialog.txtKeywords->text()},
-        {dialog.chkColorKey, ckey::kColorKey, dialog.cboColorKey->currentText()},
+        {values.Featured, ckey::kFeatured},
+        {values.Keywords, ckey::kKeywords},
+        {values.ColorKey, ckey::kColorKey},
     };
     for (int i = 0; i < items.Count(); ++i) {
       run.Step(i);
-      if (view->Selected(i) && dialog.chkPublisher->isChecked()) items[i].SetPublisher(dialog.txtPublisher->text());
+      if (view->Selected(i) && values.Publisher) items[i].SetPublisher(*values.Publisher);
       // The row is written first: that gives a GUID-less row the GUID that names its section.
       window.PropagateRow(view, i);
       if (view->Selected(i) && !context.Document().FileName().isEmpty()) {
         const QString entry = EntrySectionName(items[i]);
         for (const auto& field : fields)
-          if (field.ticked->isChecked())
-            file.File().WriteString(entry, field.key, field.value);
+          if (field.value)
+            file.File().WriteString(entry, field.key, *field.value);
       }
       run.Tick();
     }

@@ -1,6 +1,5 @@
 // Rename Selected Files To and Set Caption with Mask: a token mask expanded for each selected
 // entry, with the masks used kept in the settings file's history "MaskMRU".
-#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -47,13 +46,10 @@ void WriteMaskHistory(const QString& settingsFile, QStringList history, const QS
 
 // The mask dialog filled with the history; the mask typed, or nothing after Cancel.
 std::optional<QString> AskForMask(QWidget* owner, const QStringList& history, const QString& caption) {
-  TfrmDLGRename dialog(owner);
-  if (!caption.isEmpty()) dialog.setWindowTitle(caption);
-  dialog.txtMask->clear();
-  dialog.txtMask->addItems(history);
-  dialog.txtMask->setEditText(QString());
+  TfrmDLGRename& dialog = TfrmDLGRename::KeptFor(owner);
+  dialog.Prepare(history, caption);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.txtMask->currentText();
+  return dialog.Mask();
 }
 
 // A name that would leave the row's folder, or name no file, cannot be a rename's target.

@@ -48,7 +48,7 @@ void actFileNewWizardExecute(TCommandContext& context) {
     wizard.SetAuthorDetails(settings.Username, settings.DefaultEMail, settings.DefaultWebsite);
     // The new collection has no tag cloud yet.
     wizard.SetKnownTags(QStringList(), window.ManagedList(TManagedList::Tags));
-    wizard.feFilename->SetStartFolder(folder);
+    wizard.SetStartFolder(folder);
     // Cancel leaves the open collection as it is: nothing is reset before Finish.
     if (wizard.exec() != QDialog::Accepted) return;
     values = wizard.Values();

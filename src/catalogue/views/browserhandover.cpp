@@ -48,8 +48,8 @@ void actViewBrowserExecute(TCommandContext& context) {
   browser.OpenCollection(context.Document().FileName(), sections);
   browser.exec();
 
-  const QListWidgetItem* chosen = browser.lbSections->currentItem();
-  QTreeWidgetItem* node = chosen ? window.FindSectionNode(chosen->text()) : nullptr;
+  const QString chosen = browser.ChosenSource();
+  QTreeWidgetItem* node = chosen.isEmpty() ? nullptr : window.FindSectionNode(chosen);
   if (!node) node = remembered;
   if (node) window.ShowSection(node);
   TEntryListView* view = window.SectionView();

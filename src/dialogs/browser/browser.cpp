@@ -203,6 +203,7 @@ void TfrmBrowser::BuildLayout() {
   tvFolders = new QTreeView(pgFile);
   tvFolders->setObjectName("tvFolders");
   FFolderModel = new QFileSystemModel(tvFolders);
+  FFolderModel->setObjectName("FFolderModel");
   FFolderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
   FFolderModel->setReadOnly(true);
   FFolderModel->setRootPath(QStringLiteral("/"));
@@ -364,4 +365,9 @@ void TfrmBrowser::FillDrives() {
 
 QString TfrmBrowser::MessageTitle() const {
   return FHost ? FHost->MessageTitle() : kGuardTitle;
+}
+
+QString TfrmBrowser::ChosenSource() const {
+  const QListWidgetItem* chosen = lbSections->currentItem();
+  return chosen ? chosen->text() : QString();
 }

@@ -80,7 +80,20 @@ class TfrmBrowser : public QDialog {
   QString FCurrentFile;
   bool FFirstShow = true;
 
-  // --- Components ---
+  // The source row selected when the browser closed (the section to show next); empty when none.
+  QString ChosenSource() const;
+
+  // The position kept for the collection file (its write count shows how often it was written).
+  const TBrowserPosition& Position() const { return *FPosition; }
+  // The picture decoded ahead of the one shown.
+  const TPictureAhead& Ahead() const { return *FAhead; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   TRibbon* spkBrowser = nullptr;
   QWidget* Panel2 = nullptr;
   QSplitter* Splitter1 = nullptr;
@@ -130,17 +143,6 @@ class TfrmBrowser : public QDialog {
   QAction* actViewCollection = nullptr;
   QAction* actViewFiles = nullptr;
 
-  // The position kept for the collection file (its write count shows how often it was written).
-  const TBrowserPosition& Position() const { return *FPosition; }
-  // The picture decoded ahead of the one shown.
-  const TPictureAhead& Ahead() const { return *FAhead; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void BuildActions();
   void BuildLayout();
   void BuildRibbon();

@@ -50,15 +50,15 @@ TEST_P(SettingsCommand, OkWritesEverySettingAndTheWindowFollowsAtOnce) {
     TfrmDLGOptions* dialog = Options(w);
     ASSERT_NE(dialog, nullptr);
     shown = dialog->Values();
-    dialog->txtDefaultUsername->setText("Bo");
-    dialog->seAutoSaveInterval->setValue(7);
-    dialog->chkViewQFind->setChecked(false);
-    dialog->chkViewProject->setChecked(true);
-    dialog->chkSaveRelative->setChecked(false);
-    dialog->chkScanProperties->setChecked(!V().ScanPropertiesDefault);
-    dialog->chkAutoFilter->setChecked(false);
-    dialog->lvTidy->clear();
-    auto* rule = new QTreeWidgetItem(dialog->lvTidy);
+    testsupport::child<QLineEdit>(dialog, "txtDefaultUsername")->setText("Bo");
+    testsupport::child<QSpinBox>(dialog, "seAutoSaveInterval")->setValue(7);
+    testsupport::child<QCheckBox>(dialog, "chkViewQFind")->setChecked(false);
+    testsupport::child<QCheckBox>(dialog, "chkViewProject")->setChecked(true);
+    testsupport::child<QCheckBox>(dialog, "chkSaveRelative")->setChecked(false);
+    testsupport::child<QCheckBox>(dialog, "chkScanProperties")->setChecked(!V().ScanPropertiesDefault);
+    testsupport::child<QCheckBox>(dialog, "chkAutoFilter")->setChecked(false);
+    testsupport::child<QTreeWidget>(dialog, "lvTidy")->clear();
+    auto* rule = new QTreeWidgetItem(testsupport::child<QTreeWidget>(dialog, "lvTidy"));
     rule->setText(0, "[HD]");
     testsupport::clickButton(w, "btnOK");
   });
@@ -104,9 +104,9 @@ TEST_P(SettingsCommand, CancelWritesNothingAndChangesNothing) {
   RunSettings([](QWidget* w) {
     TfrmDLGOptions* dialog = Options(w);
     ASSERT_NE(dialog, nullptr);
-    dialog->txtDefaultUsername->setText("Bo");
-    dialog->chkViewQFind->setChecked(false);
-    dialog->lvTidy->clear();
+    testsupport::child<QLineEdit>(dialog, "txtDefaultUsername")->setText("Bo");
+    testsupport::child<QCheckBox>(dialog, "chkViewQFind")->setChecked(false);
+    testsupport::child<QTreeWidget>(dialog, "lvTidy")->clear();
     testsupport::clickButton(w, "btnCancel");
   });
   EXPECT_EQ(ReadBytes(SettingsFile()), before);
@@ -135,16 +135,16 @@ TEST_P(SettingsCommand, TheWindowsListsAgreeWithWhatTheListEditorWrote) {
   RunSettings([](QWidget* w) {
     TfrmDLGOptions* dialog = Options(w);
     ASSERT_NE(dialog, nullptr);
-    dialog->cboCatSelector->setCurrentIndex(lcKeywords);
-    emit dialog->cboCatSelector->activated(lcKeywords);
-    dialog->lbList->setCurrentRow(0);
+    testsupport::child<QComboBox>(dialog, "cboCatSelector")->setCurrentIndex(lcKeywords);
+    emit testsupport::child<QComboBox>(dialog, "cboCatSelector")->activated(lcKeywords);
+    testsupport::child<QListWidget>(dialog, "lbList")->setCurrentRow(0);
     AnswerChain edit({[](QWidget* box) {
       qobject_cast<QInputDialog*>(box)->setTextValue("blue");
       qobject_cast<QInputDialog*>(box)->accept();
     }});
     dialog->ToolButton8Click();
-    dialog->cboCatSelector->setCurrentIndex(lcFeatured);
-    emit dialog->cboCatSelector->activated(lcFeatured);
+    testsupport::child<QComboBox>(dialog, "cboCatSelector")->setCurrentIndex(lcFeatured);
+    emit testsupport::child<QComboBox>(dialog, "cboCatSelector")->activated(lcFeatured);
     testsupport::clickButton(w, "btnCancel");
   });
   EXPECT_EQ(ReadBytes(Form->FOptions.KeywordsFile), "blue\r\n");

@@ -64,7 +64,7 @@ class EntryEditorCommand : public EachVariant<> {
       auto* editor = qobject_cast<TfrmDLGNewEditor*>(w);
       ASSERT_NE(editor, nullptr) << "expected the entry editor, got " << w->metaObject()->className();
       edit(editor);
-      (ok ? editor->btnOK : editor->btnCancel)->click();
+      (ok ? testsupport::child<QPushButton>(editor, "btnOK") : testsupport::child<QPushButton>(editor, "btnCancel"))->click();
     };
   }
   // The warnings expected before the editor opens, each closed and its text kept.
@@ -93,13 +93,13 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
       [&](TfrmDLGNewEditor* editor) {
         shown = editor->Values();
         caption = editor->windowTitle();
-        picture = editor->imgPreview->Picture().size();
-        editor->txtCaption->setText("Dune at dusk");
-        editor->txtTag->setText("dusk");
-        editor->ToolButton2->click();
-        editor->sbRating->setValue(9);
-        editor->txtKeywords->setText("desert");
-        editor->memComment->setPlainText("two\nlines");
+        picture = testsupport::child<TFitImage>(editor, "imgPreview")->Picture().size();
+        testsupport::child<QLineEdit>(editor, "txtCaption")->setText("Dune at dusk");
+        testsupport::child<TTagEdit>(editor, "txtTag")->setText("dusk");
+        testsupport::child<QToolButton>(editor, "ToolButton2")->click();
+        testsupport::child<QScrollBar>(editor, "sbRating")->setValue(9);
+        testsupport::child<QLineEdit>(editor, "txtKeywords")->setText("desert");
+        testsupport::child<TLineMemo>(editor, "memComment")->setPlainText("two\nlines");
       },
       true));
   TReplaceCounter writes(Folder, QFileInfo(FileName).fileName());
@@ -157,10 +157,10 @@ TEST_P(EntryEditorCommand, CancelChangesNothingButKeepsTheGuidMadeBeforeTheEdito
   AnswerChain chain({Editor(
       [&](TfrmDLGNewEditor* editor) {
         guidOnDisk = Key(kDuneGuid, "GUID");
-        shownGuid = editor->txtGUID->text();
-        EXPECT_EQ(editor->cboOrientation->currentIndex(), 2);
-        editor->txtCaption->setText("Not kept");
-        editor->lbTags->clear();
+        shownGuid = testsupport::child<QLineEdit>(editor, "txtGUID")->text();
+        EXPECT_EQ(testsupport::child<QComboBox>(editor, "cboOrientation")->currentIndex(), 2);
+        testsupport::child<QLineEdit>(editor, "txtCaption")->setText("Not kept");
+        testsupport::child<QListWidget>(editor, "lbTags")->clear();
       },
       false)});
   testsupport::RunNamedCommand(*Form, "actContentEdit");
@@ -204,7 +204,7 @@ TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntr
           list->findChild<QToolButton*>("btnAdd")->click();
           list->findChild<QPushButton*>("btnOK")->click();
         });
-        editor->ToolButton9->click();
+        testsupport::child<QToolButton>(editor, "ToolButton9")->click();
         EXPECT_TRUE(tags.answered());
         EXPECT_EQ(editor->Values().Tags, QStringList({"sand", "Sun"}));
         EXPECT_TRUE(editor->Values().GlobalTags.contains("GLOBAL ONE")) << "the picker offers it";

@@ -115,10 +115,10 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
     testsupport::ModalAnswer edit([](QWidget* dialog) {
       auto* editor = qobject_cast<TfrmDLGNewEditor*>(dialog);
       ASSERT_NE(editor, nullptr);
-      editor->selector->SelectNode(editor->selector->Node(4));
-      editor->txtTag->setFocus();
-      QTest::keyClicks(editor->txtTag, "green, red");
-      QTest::keyClick(editor->txtTag, Qt::Key_Return);
+      testsupport::child<TSelectorPages>(editor, "selector")->SelectNode(testsupport::child<TSelectorPages>(editor, "selector")->Node(4));
+      testsupport::child<TTagEdit>(editor, "txtTag")->setFocus();
+      QTest::keyClicks(testsupport::child<TTagEdit>(editor, "txtTag"), "green, red");
+      QTest::keyClick(testsupport::child<TTagEdit>(editor, "txtTag"), Qt::Key_Return);
       testsupport::clickButton(dialog, "btnOK");
     });
     testsupport::RunNamedCommand(*Form, "actContentEdit");

@@ -25,14 +25,14 @@ Answer FillWizard(const QString& fileName, const QStringList& sections, QString*
   return [=](QWidget* w) {
     auto* wiz = qobject_cast<TfrmWizNew*>(w);
     ASSERT_NE(wiz, nullptr) << "expected the wizard, got " << w->metaObject()->className();
-    if (author) *author = wiz->txtAuthor->text();
-    wiz->feFilename->setText(fileName);
-    wiz->txtTitle->setText("Trip");
-    wiz->txtSubject->setText("Holidays");
-    wiz->cboCategory->setEditText("Travel");
-    wiz->txtTags->setText("SEA,SUN");
-    for (const QString& name : sections) wiz->lbSections->addItem(name);
-    wiz->BitBtn4->click();
+    if (author) *author = testsupport::child<QLineEdit>(wiz, "txtAuthor")->text();
+    testsupport::child<TPathEdit>(wiz, "feFilename")->setText(fileName);
+    testsupport::child<QLineEdit>(wiz, "txtTitle")->setText("Trip");
+    testsupport::child<QLineEdit>(wiz, "txtSubject")->setText("Holidays");
+    testsupport::child<QComboBox>(wiz, "cboCategory")->setEditText("Travel");
+    testsupport::child<TTagEdit>(wiz, "txtTags")->setText("SEA,SUN");
+    for (const QString& name : sections) testsupport::child<QListWidget>(wiz, "lbSections")->addItem(name);
+    testsupport::child<QPushButton>(wiz, "BitBtn4")->click();
   };
 }
 
@@ -41,7 +41,7 @@ Answer PropertiesShown(QString* title) {
   return [title](QWidget* w) {
     auto* dialog = qobject_cast<TfrmDLGNewFileProperties*>(w);
     ASSERT_NE(dialog, nullptr) << "expected the properties dialog, got " << w->metaObject()->className();
-    *title = dialog->txtTitle->text();
+    *title = testsupport::child<QLineEdit>(dialog, "txtTitle")->text();
     dialog->reject();
   };
 }

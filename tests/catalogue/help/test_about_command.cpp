@@ -40,9 +40,9 @@ TEST_P(AboutCommand, ShowsTheProgramsNamesAndAsksTheConfiguredServer) {
   testsupport::ModalAnswer answer([&](QWidget* w) {
     auto* about = qobject_cast<TfrmDLGAbout*>(w);
     ASSERT_NE(about, nullptr);
-    heading = about->stTitle->text();
-    node = about->tvAbout->topLevelItem(0)->text(0);
-    aboutText = about->memAbout->toPlainText();
+    heading = testsupport::child<QLabel>(about, "stTitle")->text();
+    node = testsupport::child<QTreeWidget>(about, "tvAbout")->topLevelItem(0)->text(0);
+    aboutText = testsupport::child<QPlainTextEdit>(about, "memAbout")->toPlainText();
     QTRY_VERIFY_WITH_TIMEOUT(request.contains("\r\n\r\n"), 10000);
     testsupport::clickButton(w, "btnOK");
   });

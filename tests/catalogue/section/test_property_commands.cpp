@@ -48,11 +48,11 @@ TEST_F(PropertyCommands, SectionPropertiesRoundTrip) {
     auto* dialog = qobject_cast<TfrmDLGNewSectionProperties*>(w);
     ASSERT_NE(dialog, nullptr);
     shown = dialog->Values();
-    dialog->lbTags->addItems({"cat", "Dog"});
-    dialog->cboProp_Category->setEditText("  travel ");
-    dialog->cboProp_SubCategory->setEditText(" Cities ");
+    testsupport::child<QListWidget>(dialog, "lbTags")->addItems({"cat", "Dog"});
+    testsupport::child<QComboBox>(dialog, "cboProp_Category")->setEditText("  travel ");
+    testsupport::child<QComboBox>(dialog, "cboProp_SubCategory")->setEditText(" Cities ");
     testsupport::setField(dialog, "txtProp_Summary", "A summary");
-    dialog->memProp_Notes->setPlainText("one\ntwo");
+    testsupport::child<QPlainTextEdit>(dialog, "memProp_Notes")->setPlainText("one\ntwo");
     testsupport::clickButton(dialog, "btnOK");
   }});
   testsupport::RunNamedCommand(*Form, "actSectionProperties");
@@ -96,7 +96,7 @@ TEST_F(PropertyCommands, SectionPropertiesWithNotesClearedKeepAnEmptyNotesList) 
   const auto clearNotes = [](QWidget* w) {
     auto* dialog = qobject_cast<TfrmDLGNewSectionProperties*>(w);
     ASSERT_NE(dialog, nullptr);
-    dialog->memProp_Notes->clear();
+    testsupport::child<QPlainTextEdit>(dialog, "memProp_Notes")->clear();
     testsupport::clickButton(dialog, "btnOK");
   };
   ClickSection("Trips");
@@ -146,7 +146,7 @@ TEST_F(PropertyCommands, SectionPropertiesGlobalTagsButtonOpensTheEditorFromInsi
       list->findChild<QToolButton*>("btnAdd")->click();
       list->findChild<QPushButton*>("btnOK")->click();
     });
-    dialog->tbGlobalTags->click();
+    testsupport::child<QToolButton>(dialog, "ToolButton8")->click();
     EXPECT_TRUE(tags.answered());
     EXPECT_TRUE(dialog->Values().GlobalTags.contains("WORLDWIDE")) << "the picker offers it";
     dialog->reject();
@@ -179,8 +179,8 @@ TEST_F(PropertyCommands, FilePropertiesDefaultsFilterAndLists) {
       auto* dialog = qobject_cast<TfrmDLGNewFileProperties*>(w);
       ASSERT_NE(dialog, nullptr);
       shown = dialog->Values();
-      dialog->txtScanFilter->setText(f.typed);
-      dialog->cboCategory->setEditText(" travel ");
+      testsupport::child<QLineEdit>(dialog, "txtScanFilter")->setText(f.typed);
+      testsupport::child<QComboBox>(dialog, "cboCategory")->setEditText(" travel ");
       testsupport::clickButton(dialog, "btnOK");
     }});
     Form->Document().MarkUnmodified();

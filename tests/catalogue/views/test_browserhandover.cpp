@@ -45,7 +45,7 @@ TEST_F(BrowserHandOver, TheBrowserGetsTheSectionsAndTheWindowTheSectionItClosedO
   ASSERT_TRUE(Form->action("actViewBrowser")->isEnabled());
   QStringList sources;
   RunBrowser([&](TfrmBrowser* b) {
-    for (int i = 0; i < b->lbSections->count(); ++i) sources << b->lbSections->item(i)->text();
+    for (int i = 0; i < testsupport::child<QListWidget>(b, "lbSections")->count(); ++i) sources << testsupport::child<QListWidget>(b, "lbSections")->item(i)->text();
     EXPECT_EQ(b->FCollectionFile, FileName);
     EXPECT_EQ(b->FCurrentIndex, 0);
   });
@@ -55,7 +55,7 @@ TEST_F(BrowserHandOver, TheBrowserGetsTheSectionsAndTheWindowTheSectionItClosedO
 
   // Closed on the scratch pad, the section shown before comes back.
   ClickSection("Home");
-  RunBrowser([&](TfrmBrowser* b) { b->lbSections->setCurrentRow(1); });
+  RunBrowser([&](TfrmBrowser* b) { testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(1); });
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
 }
 
@@ -74,9 +74,9 @@ TEST_F(BrowserHandOver, RowsAddedSinceTheLastWriteBackAreInTheBrowser) {
   ASSERT_EQ(Form->lvContents->Items().Count(), shown + 1);
   int browsed = -1;
   RunBrowser([&](TfrmBrowser* b) {
-    b->lbSections->setCurrentRow(3);  // Home
+    testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(3);  // Home
     b->lbSectionsClick();
-    browsed = b->lbContents->count();
+    browsed = testsupport::child<QListWidget>(b, "lbContents")->count();
   });
   EXPECT_EQ(browsed, shown + 1);
 }

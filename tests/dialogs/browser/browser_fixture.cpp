@@ -69,4 +69,4 @@ TfrmBrowser* BrowserTest::OpenList(const QStringList& rows) {
   return FBrowser.get();
 }
 
-QString BrowserTest::Caption() const { return FBrowser->stFilename->text(); }
+QString BrowserTest::Caption() const { return testsupport::child<TFitLabel>(FBrowser.get(), "stFilename")->text(); }

@@ -47,27 +47,27 @@ TEST_F(BrowserAhead, SteppingShowsWhatAPlainDecodeShowsWithOrWithoutAPause) {
 
   // After a pause: the copy decoded ahead is shown.
   WaitAhead(b);
-  b->actNext->trigger();
-  EXPECT_EQ(b->imgBrowser->Picture(), Decoded(rows[1]));
-  EXPECT_EQ(b->stFilename->text(), "1.jpg (31px by 21px) - [2/5]");
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(rows[1]));
+  EXPECT_EQ(testsupport::child<TFitLabel>(b, "stFilename")->text(), "1.jpg (31px by 21px) - [2/5]");
   EXPECT_EQ(b->Ahead().Requested(), rows[2]);
 
   // At once: the decode under way is waited for.
-  b->actNext->trigger();
-  EXPECT_EQ(b->imgBrowser->Picture(), Decoded(rows[2]));
-  EXPECT_EQ(b->stFilename->text(), "2.bmp (32px by 22px) - [3/5]");
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(rows[2]));
+  EXPECT_EQ(testsupport::child<TFitLabel>(b, "stFilename")->text(), "2.bmp (32px by 22px) - [3/5]");
 
   // A row that fails ahead fails again in the show, with its message, and gives way as ever.
   WaitAhead(b);
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + rows[3]});
   EXPECT_EQ(b->FCurrentIndex, 4);
-  EXPECT_EQ(b->imgBrowser->Picture(), Decoded(rows[4]));
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(rows[4]));
   EXPECT_TRUE(b->Ahead().Requested().isEmpty()) << "nothing after the last row";
 
   // A jump back decodes in the show itself.
-  b->actNavFirst->trigger();
-  EXPECT_EQ(b->imgBrowser->Picture(), Decoded(rows[0]));
+  testsupport::child<QAction>(b, "actNavFirst")->trigger();
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(rows[0]));
   EXPECT_EQ(b->Ahead().Requested(), rows[1]);
 }
 
@@ -76,22 +76,22 @@ TEST_F(BrowserAhead, TheCopyIsDroppedWhenTheListChanges) {
   const QString file = Collection({{"A", {"a/0.png", "a/1.png"}}, {"B", {"b/0.png"}}, {"Empty", {}}});
   TWarningWatch warnings;  // the first showing finds no bookmarks
   TfrmBrowser* b = OpenCollection(file, {"A", "B", "Empty"});
-  b->lbSections->setCurrentRow(2);
+  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(2);
   b->lbSectionsClick();
   EXPECT_EQ(b->Ahead().Requested(), Path("a/1.png"));
-  b->lbSections->setCurrentRow(3);
+  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(3);
   b->lbSectionsClick();
   EXPECT_TRUE(b->Ahead().Requested().isEmpty());
 
-  b->lbSections->setCurrentRow(2);
+  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(2);
   b->lbSectionsClick();
   EXPECT_EQ(b->Ahead().Requested(), Path("a/1.png"));
-  b->lbSections->setCurrentRow(4);
+  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(4);
   b->lbSectionsClick();
   EXPECT_EQ(warnings.Messages, (QStringList{"Bookmark section is empty!", "That Section is Empty!"}));
   EXPECT_TRUE(b->Ahead().Requested().isEmpty());
 
-  b->lbSections->setCurrentRow(2);
+  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(2);
   b->lbSectionsClick();
   b->close();
   EXPECT_TRUE(b->Ahead().Requested().isEmpty()) << "a closed browser keeps no copy";
@@ -118,10 +118,10 @@ TEST_F(BrowserAhead, AFileChangedAfterItsDecodeIsShownAsItIsNow) {
     ASSERT_TRUE(changed.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
     changed.close();
 
-    b->actNext->trigger();
-    EXPECT_EQ(b->imgBrowser->Picture(), Decoded(path)) << c.name;
-    EXPECT_EQ(b->imgBrowser->Picture().pixelColor(1, 1), QColor(Qt::blue)) << c.name;
-    EXPECT_EQ(b->stFilename->text(), QString("%1 (%2px by %3px) - [2/2]")
+    testsupport::child<QAction>(b, "actNext")->trigger();
+    EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(path)) << c.name;
+    EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().pixelColor(1, 1), QColor(Qt::blue)) << c.name;
+    EXPECT_EQ(testsupport::child<TFitLabel>(b, "stFilename")->text(), QString("%1 (%2px by %3px) - [2/2]")
                                          .arg(c.name).arg(c.now.width()).arg(c.now.height()));
   }
 }

@@ -26,7 +26,7 @@ QStringList Bookmarks(const QString& file) {
 }
 
 void ClickSource(TfrmBrowser* b, int row) {
-  b->lbSections->setCurrentRow(row);
+  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(row);
   b->lbSectionsClick();
 }
 
@@ -46,25 +46,25 @@ class BrowserCollection : public BrowserTest {
 TEST_F(BrowserCollection, ANeverBrowsedCollectionOpensOnItsBookmarks) {
   TWarningWatch warnings;
   TfrmBrowser* b = OpenCollection(TwoSections("[Bookmarks]\r\nCount=1\r\n1=dogs/e.png\r\n"), {"Cats", "Dogs"});
-  EXPECT_EQ(b->lbSections->currentRow(), 0);
-  EXPECT_EQ(b->lbContents->count(), 1);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), 0);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 1);
   EXPECT_EQ(b->FCurrentFile, Path("dogs/e.png"));
-  EXPECT_EQ(b->sbar->currentMessage(), "Loaded Bookmarks into Browser");
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded Bookmarks into Browser");
   EXPECT_TRUE(warnings.Messages.isEmpty());
 }
 
 TEST_F(BrowserCollection, EmptySourcesWarnAndLeaveNoCurrentRow) {
   TWarningWatch warnings;
   TfrmBrowser* b = OpenCollection(Collection({{"Cats", {"cats/a.png"}}, {"Empty", {}}}), {"Cats", "Empty"});
-  EXPECT_EQ(b->sbar->currentMessage(), "Loaded Bookmarks into Browser");
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded Bookmarks into Browser");
   ClickSource(b, 2);
-  EXPECT_EQ(b->sbar->currentMessage(), "Loaded [Cats] Section into Browser");
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded [Cats] Section into Browser");
   ClickSource(b, 1);
   ClickSource(b, 3);
   EXPECT_EQ(warnings.Messages,
             (QStringList{"Bookmark section is empty!", "The Scratch Pad is Empty!", "That Section is Empty!"}));
   EXPECT_EQ(b->FCurrentIndex, -1);
-  EXPECT_TRUE(b->imgBrowser->Picture().isNull());
+  EXPECT_TRUE(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().isNull());
   // With no current row the commands on the picture do nothing.
   const QByteArray before = testsupport::ReadBytes(Path("c.ini"));
   b->btnFavAddClick();
@@ -77,15 +77,15 @@ TEST_F(BrowserCollection, EmptySourcesWarnAndLeaveNoCurrentRow) {
 TEST_F(BrowserCollection, SteppingKeepsThePositionInMemoryAndCloseWritesIt) {
   const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=1\r\nTimer=4000\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
-  EXPECT_EQ(b->lbSections->currentRow(), 2);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), 2);
   EXPECT_EQ(b->FCurrentIndex, 1) << "the saved picture was not restored";
   EXPECT_EQ(b->FCurrentFile, Path("cats/b.png"));
-  EXPECT_EQ(b->tmrSlideShow->interval(), 4000);
+  EXPECT_EQ(testsupport::child<QTimer>(b, "tmrSlideShow")->interval(), 4000);
   const int afterOpening = b->Position().Writes();
   for (int i = 0; i < 40; ++i) {
-    b->actNavFirst->trigger();
-    b->actNext->trigger();
-    b->actNext->trigger();
+    testsupport::child<QAction>(b, "actNavFirst")->trigger();
+    testsupport::child<QAction>(b, "actNext")->trigger();
+    testsupport::child<QAction>(b, "actNext")->trigger();
   }
   EXPECT_EQ(b->Position().Writes() - afterOpening, 0) << "showing a picture wrote the file";
   EXPECT_TRUE(b->Position().Pending());
@@ -100,7 +100,7 @@ TEST_F(BrowserCollection, ChangingTheSourceWritesThePosition) {
   TWarningWatch warnings;
   const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   ClickSource(b, 3);
   TBigIniFile ini(file);
   EXPECT_EQ(ini.ReadInteger("Browser", "SectionIndex", -9), 3);
@@ -110,7 +110,7 @@ TEST_F(BrowserCollection, ChangingTheSourceWritesThePosition) {
 TEST_F(BrowserCollection, ASavedSourceRowThatNoLongerExistsOpensOnTheBookmarks) {
   TWarningWatch warnings;
   TfrmBrowser* b = OpenCollection(TwoSections("[Browser]\r\nSectionIndex=9\r\nIndex=1\r\n"), {"Cats", "Dogs"});
-  EXPECT_EQ(b->lbSections->currentRow(), 0);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), 0);
   EXPECT_EQ(warnings.Messages, QStringList{"Bookmark section is empty!"});
 }
 
@@ -132,21 +132,21 @@ TEST_F(BrowserCollection, BookmarksAreRelativeSortedAndKeptOnce) {
   }
   TfrmBrowser* b = OpenCollection(file, {"Pics"});
   b->btnFavAddClick();
-  EXPECT_EQ(b->sbar->currentMessage(), "Bookmarked [../Zebra.png]");
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Bookmarked [../Zebra.png]");
   b->btnFavAddClick();
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   b->btnFavAddClick();
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   b->btnFavAddClick();
   EXPECT_EQ(Bookmarks(file), (QStringList{"../b.png", "../sibling/x.png", "../Zebra.png"}));
   // Removing while the bookmarks are the source reloads them at once.
   TWarningWatch warnings;
   ClickSource(b, 0);
-  ASSERT_EQ(b->lbContents->count(), 3);
-  EXPECT_EQ(b->lbContents->item(2)->text(), Path("Zebra.png"));
+  ASSERT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 3);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->item(2)->text(), Path("Zebra.png"));
   b->btnFavDeleteClick();
   EXPECT_EQ(Bookmarks(file), (QStringList{"../sibling/x.png", "../Zebra.png"}));
-  EXPECT_EQ(b->lbContents->count(), 2);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 2);
   EXPECT_TRUE(warnings.Messages.isEmpty());
 }
 
@@ -154,7 +154,7 @@ TEST_F(BrowserCollection, AMissingBookmarkCanStillBeRemoved) {
   TWarningWatch warnings;
   const QString file = TwoSections("[Bookmarks]\r\nCount=2\r\n1=cats/a.png\r\n2=gone.png\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(Caption(), "gone.png  - Missing! - [2/2]");
   EXPECT_TRUE(b->FCurrentFile.isEmpty()) << "the scratch pad would get the picture shown before";
   b->actScratchAddExecute();
@@ -168,17 +168,17 @@ TEST_F(BrowserCollection, ScratchPadCommandsGoToTheHostExceptOnTheScratchPadItse
   TWarningWatch warnings;
   FHost.Pad = {Path("dogs/d.png")};
   TfrmBrowser* b = OpenCollection(TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n"), {"Cats", "Dogs"});
-  b->actScratchAdd->trigger();
-  EXPECT_EQ(b->sbar->currentMessage(), "Added [a.png] to Scratch Pad!");
-  b->actScratchRemove->trigger();
-  EXPECT_EQ(b->sbar->currentMessage(), "Removed [a.png] to Scratch Pad!");
+  testsupport::child<QAction>(b, "actScratchAdd")->trigger();
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Added [a.png] to Scratch Pad!");
+  testsupport::child<QAction>(b, "actScratchRemove")->trigger();
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Removed [a.png] to Scratch Pad!");
   ClickSource(b, 1);
-  EXPECT_EQ(b->sbar->currentMessage(), "Loaded Scratch Pad into Browser");
-  b->actScratchAdd->trigger();
-  b->actScratchRemove->trigger();
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded Scratch Pad into Browser");
+  testsupport::child<QAction>(b, "actScratchAdd")->trigger();
+  testsupport::child<QAction>(b, "actScratchRemove")->trigger();
   EXPECT_EQ(FHost.Added, QStringList{Path("cats/a.png")});
   EXPECT_EQ(FHost.Removed, QStringList{Path("cats/a.png")});
-  b->actScratchManager->trigger();
+  testsupport::child<QAction>(b, "actScratchManager")->trigger();
   EXPECT_EQ(FHost.Managed, 1);
 }
 
@@ -187,26 +187,26 @@ TEST_F(BrowserCollection, TheSlideShowGoesOnWithTheNextSourceAndWrapsToTheBookma
   const QString file = TwoSections("[Bookmarks]\r\nCount=1\r\n1=cats/c.png\r\n[Browser]\r\nSectionIndex=3\r\nIndex=1\r\n");
   FHost.Pad = {Path("dogs/d.png")};
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
-  b->actOptionsSlideShow->trigger();
-  EXPECT_TRUE(b->tmrSlideShow->isActive());
+  testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
+  EXPECT_TRUE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
   const struct {
     int source, row;
   } steps[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
   for (const auto& s : steps) {
     b->tmrSlideShowTimer();
-    EXPECT_EQ(b->lbSections->currentRow(), s.source);
+    EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), s.source);
     EXPECT_EQ(b->FCurrentIndex, s.row);
   }
-  EXPECT_TRUE(b->tmrSlideShow->isActive()) << "a show stopped the slide show for good";
-  b->actOptionsSlideShow->trigger();
-  EXPECT_FALSE(b->tmrSlideShow->isActive());
+  EXPECT_TRUE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive()) << "a show stopped the slide show for good";
+  testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
+  EXPECT_FALSE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
   EXPECT_TRUE(warnings.Messages.isEmpty());
 }
 
 TEST_F(BrowserCollection, TheTimerDialogWritesTheIntervalOnOkAndCancel) {
   const QString file = TwoSections("[Browser]\r\nTimer=500\r\nSectionIndex=2\r\nIndex=0\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
-  EXPECT_EQ(b->tmrSlideShow->interval(), 500) << "a short stored interval runs as stored";
+  EXPECT_EQ(testsupport::child<QTimer>(b, "tmrSlideShow")->interval(), 500) << "a short stored interval runs as stored";
   const auto setTimer = [&](int value, bool ok) {
     QString shown;
     testsupport::ModalAnswer answer([&](QWidget* w) {
@@ -219,18 +219,18 @@ TEST_F(BrowserCollection, TheTimerDialogWritesTheIntervalOnOkAndCancel) {
       sbTimer->setValue(value);
       testsupport::clickButton(dialog, ok ? "btnOK" : "btnCancel");
     });
-    b->actOptionsSetTimer->trigger();
+    testsupport::child<QAction>(b, "actOptionsSetTimer")->trigger();
     EXPECT_TRUE(answer.answered());
     return shown;
   };
   // Cancelled, the short interval stays in force and is what the file keeps.
   EXPECT_EQ(setTimer(9000, false), "Timer: 1 seconds.");
-  EXPECT_EQ(b->tmrSlideShow->interval(), 500);
+  EXPECT_EQ(testsupport::child<QTimer>(b, "tmrSlideShow")->interval(), 500);
   EXPECT_EQ(TBigIniFile(file).ReadInteger("Browser", "Timer", -1), 500);
   EXPECT_EQ(setTimer(42500, true), "Timer: 1 seconds.");
-  EXPECT_EQ(b->tmrSlideShow->interval(), 42500);
+  EXPECT_EQ(testsupport::child<QTimer>(b, "tmrSlideShow")->interval(), 42500);
   EXPECT_EQ(setTimer(7000, false), "Timer: 42 seconds.");
-  EXPECT_EQ(b->tmrSlideShow->interval(), 42500);
+  EXPECT_EQ(testsupport::child<QTimer>(b, "tmrSlideShow")->interval(), 42500);
   TBigIniFile ini(file);
   EXPECT_EQ(ini.ReadInteger("Browser", "Timer", -1), 42500);
 }

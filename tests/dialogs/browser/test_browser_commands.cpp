@@ -36,19 +36,19 @@ TEST_F(BrowserCommands, EachWallpaperCommandSetsThePictureWithItsStyle) {
   TfrmBrowser* b = OpenList({Picture("a.png"), Picture("b.png")});
   ASSERT_TRUE(b);
   const struct {
-    QAction* TfrmBrowser::*command;
+    const char* command;
     int style;
-  } cases[] = {{&TfrmBrowser::actWallCentered, 0}, {&TfrmBrowser::actWallTiled, 1}, {&TfrmBrowser::actWallStretched, 2},
-               {&TfrmBrowser::actWallBestFit, 6}, {&TfrmBrowser::actWallFill, 10}};
+  } cases[] = {{"actWallCentered", 0}, {"actWallTiled", 1}, {"actWallStretched", 2},
+               {"actWallBestFit", 6}, {"actWallFill", 10}};
   for (const auto& c : cases) {
-    (b->*c.command)->trigger();
+    testsupport::child<QAction>(b, c.command)->trigger();
     QString file;
     int style = -1;
     ASSERT_TRUE(platform::ReadDesktopStore(file, style));
     EXPECT_EQ(file, Path("a.png"));
-    EXPECT_EQ(style, c.style) << (b->*c.command)->objectName().toStdString();
+    EXPECT_EQ(style, c.style) << c.command;
   }
-  EXPECT_EQ(b->popSetAsWallpaper->actions().size(), 6) << "five commands and one separator";
+  EXPECT_EQ(testsupport::child<QMenu>(b, "popSetAsWallpaper")->actions().size(), 6) << "five commands and one separator";
 }
 
 TEST_F(BrowserCommands, ADesktopThatRefusesThePictureIsReportedAndKeepsItsWallpaper) {
@@ -56,11 +56,11 @@ TEST_F(BrowserCommands, ADesktopThatRefusesThePictureIsReportedAndKeepsItsWallpa
   qputenv("HOARDEX_WALLPAPER_BACKEND", "feh");
   TfrmBrowser* b = OpenList({Picture("a.png"), Picture("b.png")});
   ASSERT_TRUE(b);
-  b->actWallFill->trigger();
+  testsupport::child<QAction>(b, "actWallFill")->trigger();
   testsupport::FehStandIn::Fail(true);
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   TWarningWatch warnings;
-  b->actWallCentered->trigger();
+  testsupport::child<QAction>(b, "actWallCentered")->trigger();
   qputenv("HOARDEX_WALLPAPER_BACKEND", "none");
   ASSERT_EQ(warnings.Messages.size(), 1);
   EXPECT_TRUE(warnings.Messages[0].startsWith("Unable to set (" + Path("b.png") + ") as wallpaper!"))
@@ -78,10 +78,10 @@ TEST_F(BrowserCommands, TheExternalViewerGetsOnlyExistingFilesAsLocalAddresses) 
   TWarningWatch warnings;
   TfrmBrowser* b = OpenList({Picture("a b.png"), Path("gone.png")});
   ASSERT_TRUE(b);
-  b->actToolsExternalViewer->trigger();
-  b->actNext->trigger();
-  b->actToolsExternalViewer->trigger();
-  b->actWallCentered->trigger();
+  testsupport::child<QAction>(b, "actToolsExternalViewer")->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  testsupport::child<QAction>(b, "actToolsExternalViewer")->trigger();
+  testsupport::child<QAction>(b, "actWallCentered")->trigger();
   EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(Path("a b.png"))});
   QString stored;
   int style = 0;
@@ -100,7 +100,7 @@ TEST_F(BrowserCommands, FullScreenShowsThePictureShown) {
     shown = view->imgPicture->Picture().size();
     QTest::mouseDClick(view->imgPicture, Qt::LeftButton, {}, view->imgPicture->rect().center());
   });
-  QTest::mouseDClick(b->imgBrowser, Qt::LeftButton, {}, b->imgBrowser->rect().center());
+  QTest::mouseDClick(testsupport::child<TFitImage>(b, "imgBrowser"), Qt::LeftButton, {}, testsupport::child<TFitImage>(b, "imgBrowser")->rect().center());
   EXPECT_TRUE(answer.answered());
   EXPECT_EQ(shown, QSize(64, 48));
 }
@@ -113,26 +113,26 @@ TEST_F(BrowserCommands, TheFolderPageListsTheChosenFolderAndFollowsThePictureSho
   QDir().mkpath(Path("empty"));
   const QString file = Collection({{"Pics", {"pics/one.png"}}}, "[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Pics"});
-  EXPECT_GT(b->cboDrives->count(), 0);
-  EXPECT_EQ(b->cboDrives->currentIndex(), -1);
+  EXPECT_GT(testsupport::child<QComboBox>(b, "cboDrives")->count(), 0);
+  EXPECT_EQ(testsupport::child<QComboBox>(b, "cboDrives")->currentIndex(), -1);
   // The tree went to the folder of the picture on show, so the page lists that folder.
-  EXPECT_EQ(b->FFolderModel->filePath(b->tvFolders->currentIndex()), Path("pics"));
-  b->actViewFiles->trigger();
-  EXPECT_TRUE(b->actViewFiles->isChecked());
-  EXPECT_FALSE(b->actViewCollection->isChecked());
-  ASSERT_EQ(b->lbContents->count(), 2);
-  b->actNext->trigger();
+  EXPECT_EQ(testsupport::child<QFileSystemModel>(b, "FFolderModel")->filePath(testsupport::child<QTreeView>(b, "tvFolders")->currentIndex()), Path("pics"));
+  testsupport::child<QAction>(b, "actViewFiles")->trigger();
+  EXPECT_TRUE(testsupport::child<QAction>(b, "actViewFiles")->isChecked());
+  EXPECT_FALSE(testsupport::child<QAction>(b, "actViewCollection")->isChecked());
+  ASSERT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 2);
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(b->FCurrentIndex, 1);
   EXPECT_TRUE(Caption().startsWith("two.JPG")) << Caption().toStdString();
   b->tmrUpdateTimer();
-  EXPECT_FALSE(b->actFavAdd->isEnabled()) << "bookmarks are off on the folder page";
+  EXPECT_FALSE(testsupport::child<QAction>(b, "actFavAdd")->isEnabled()) << "bookmarks are off on the folder page";
 
-  b->tvFolders->setCurrentIndex(b->FFolderModel->index(Path("empty")));
+  testsupport::child<QTreeView>(b, "tvFolders")->setCurrentIndex(testsupport::child<QFileSystemModel>(b, "FFolderModel")->index(Path("empty")));
   b->ListFolder();
   EXPECT_EQ(b->FCurrentIndex, -1);
   EXPECT_EQ(Caption(), "empty - Empty of Images");
-  b->actViewCollection->trigger();
-  EXPECT_TRUE(b->actViewCollection->isChecked());
+  testsupport::child<QAction>(b, "actViewCollection")->trigger();
+  EXPECT_TRUE(testsupport::child<QAction>(b, "actViewCollection")->isChecked());
   EXPECT_TRUE(warnings.Messages.isEmpty());
 }
 
@@ -140,16 +140,16 @@ TEST_F(BrowserCommands, ADriveThatCannotBeBrowsedWarnsAndKeepsTheTree) {
   TWarningWatch warnings;
   TfrmBrowser* b = OpenList({Picture("a.png")});
   ASSERT_TRUE(b);
-  const QModelIndex before = b->tvFolders->rootIndex();
-  b->cboDrives->addItem(Path("no-such-drive") + " - Fixed Drive");
-  b->cboDrives->setCurrentIndex(b->cboDrives->count() - 1);
+  const QModelIndex before = testsupport::child<QTreeView>(b, "tvFolders")->rootIndex();
+  testsupport::child<QComboBox>(b, "cboDrives")->addItem(Path("no-such-drive") + " - Fixed Drive");
+  testsupport::child<QComboBox>(b, "cboDrives")->setCurrentIndex(testsupport::child<QComboBox>(b, "cboDrives")->count() - 1);
   b->cboDrivesChange();
   EXPECT_EQ(warnings.Messages, QStringList{"Unable to browse to that drive!"});
-  EXPECT_EQ(b->tvFolders->rootIndex(), before);
-  b->cboDrives->addItem(FDir.path() + " - RAM Disk");
-  b->cboDrives->setCurrentIndex(b->cboDrives->count() - 1);
+  EXPECT_EQ(testsupport::child<QTreeView>(b, "tvFolders")->rootIndex(), before);
+  testsupport::child<QComboBox>(b, "cboDrives")->addItem(FDir.path() + " - RAM Disk");
+  testsupport::child<QComboBox>(b, "cboDrives")->setCurrentIndex(testsupport::child<QComboBox>(b, "cboDrives")->count() - 1);
   b->cboDrivesChange();
-  EXPECT_EQ(b->FFolderModel->filePath(b->tvFolders->rootIndex()), FDir.path());
+  EXPECT_EQ(testsupport::child<QFileSystemModel>(b, "FFolderModel")->filePath(testsupport::child<QTreeView>(b, "tvFolders")->rootIndex()), FDir.path());
 }
 
 #include "test_browser_commands.moc"

@@ -32,11 +32,11 @@ TEST_F(BrowserDisplay, ALongCaptionIsShownWholeAt1024Pixels) {
   TfrmBrowser* b = OpenCollection(file, {"Trips"});
   Resize(b, 1024, 700);
   b->ShowEntry(0);
-  ASSERT_EQ(b->stFilename->text().toStdString(), (name + " (4,032px by 3,024px) - [1/1]").toStdString());
-  const QFont shown = b->stFilename->ShownFont();
-  EXPECT_EQ(b->stFilename->ShownText(), b->stFilename->text());
-  EXPECT_LE(QFontMetrics(shown).horizontalAdvance(b->stFilename->ShownText()),
-            b->stFilename->contentsRect().width());
+  ASSERT_EQ(testsupport::child<TFitLabel>(b, "stFilename")->text().toStdString(), (name + " (4,032px by 3,024px) - [1/1]").toStdString());
+  const QFont shown = testsupport::child<TFitLabel>(b, "stFilename")->ShownFont();
+  EXPECT_EQ(testsupport::child<TFitLabel>(b, "stFilename")->ShownText(), testsupport::child<TFitLabel>(b, "stFilename")->text());
+  EXPECT_LE(QFontMetrics(shown).horizontalAdvance(testsupport::child<TFitLabel>(b, "stFilename")->ShownText()),
+            testsupport::child<TFitLabel>(b, "stFilename")->contentsRect().width());
   EXPECT_LT(shown.pixelSize(), 24) << "the caption should have needed a smaller font";
 
   // A short caption keeps its designed size.
@@ -45,15 +45,15 @@ TEST_F(BrowserDisplay, ALongCaptionIsShownWholeAt1024Pixels) {
   b = OpenCollection(small, {"Trips"});
   Resize(b, 1024, 700);
   b->ShowEntry(0);
-  EXPECT_EQ(b->stFilename->ShownFont().pixelSize(), 24);
+  EXPECT_EQ(testsupport::child<TFitLabel>(b, "stFilename")->ShownFont().pixelSize(), 24);
 }
 
 TEST_F(BrowserDisplay, TheProgressBarIsNeverBusyWhileNothingRuns) {
   TfrmBrowser fresh(&FHost);
-  EXPECT_LT(fresh.pbar->minimum(), fresh.pbar->maximum()) << "busy animation before a picture";
+  EXPECT_LT(testsupport::child<QProgressBar>(&fresh, "pbar")->minimum(), testsupport::child<QProgressBar>(&fresh, "pbar")->maximum()) << "busy animation before a picture";
   TfrmBrowser* b = OpenList({Picture("only.png")});
   ASSERT_TRUE(b);
-  EXPECT_LT(b->pbar->minimum(), b->pbar->maximum()) << "busy animation on a one-row list";
+  EXPECT_LT(testsupport::child<QProgressBar>(b, "pbar")->minimum(), testsupport::child<QProgressBar>(b, "pbar")->maximum()) << "busy animation on a one-row list";
 }
 
 // Folded, each item of the "Current Image" pane's menu runs a command or opens the wallpaper
@@ -64,8 +64,8 @@ TEST_F(BrowserDisplay, TheFoldedCurrentImagePaneOffersTheWallpaperCommands) {
   TfrmBrowser* b = OpenCollection(file, {"Trips"});
   Resize(b, 500, 500);
   const int currentImage = 5;
-  ASSERT_TRUE(testsupport::Folded(b->spkBrowser->Pane(0, currentImage)));
-  QMenu* folded = testsupport::FoldButton(b->spkBrowser->Pane(0, currentImage))->menu();
+  ASSERT_TRUE(testsupport::Folded(testsupport::child<TRibbon>(b, "spkBrowser")->Pane(0, currentImage)));
+  QMenu* folded = testsupport::FoldButton(testsupport::child<TRibbon>(b, "spkBrowser")->Pane(0, currentImage))->menu();
   ASSERT_TRUE(folded);
   QAction* wallpaper = nullptr;
   for (QAction* item : folded->actions()) {
@@ -78,8 +78,8 @@ TEST_F(BrowserDisplay, TheFoldedCurrentImagePaneOffersTheWallpaperCommands) {
   }
   ASSERT_TRUE(wallpaper);
   EXPECT_EQ(wallpaper->text(), "Wallpaper");
-  EXPECT_EQ(wallpaper->menu(), b->popSetAsWallpaper);
-  const QList<QAction*> styles = b->popSetAsWallpaper->actions();
-  for (QAction* command : {b->actWallCentered, b->actWallTiled, b->actWallStretched, b->actWallBestFit, b->actWallFill})
+  EXPECT_EQ(wallpaper->menu(), testsupport::child<QMenu>(b, "popSetAsWallpaper"));
+  const QList<QAction*> styles = testsupport::child<QMenu>(b, "popSetAsWallpaper")->actions();
+  for (QAction* command : {testsupport::child<QAction>(b, "actWallCentered"), testsupport::child<QAction>(b, "actWallTiled"), testsupport::child<QAction>(b, "actWallStretched"), testsupport::child<QAction>(b, "actWallBestFit"), testsupport::child<QAction>(b, "actWallFill")})
     EXPECT_TRUE(styles.contains(command)) << command->objectName().toStdString();
 }

@@ -40,25 +40,25 @@ TEST_F(BrowserNavigation, CommandsComputeTheirTargetFromTheCurrentRow) {
   ASSERT_TRUE(b);
   const struct {
     int from;
-    QAction* TfrmBrowser::*command;
+    const char* command;
     int want;
   } cases[] = {
-      {7, &TfrmBrowser::actBrowseNextFive, 9},  // three before the end: stops at the last
-      {7, &TfrmBrowser::actBrowseBackFive, 2},
-      {3, &TfrmBrowser::actNext, 4},
-      {3, &TfrmBrowser::actBack, 2},
-      {6, &TfrmBrowser::actNavFirst, 0},
-      {2, &TfrmBrowser::actNavLast, 9},
+      {7, "actBrowseNextFive", 9},  // three before the end: stops at the last
+      {7, "actBrowseBackFive", 2},
+      {3, "actNext", 4},
+      {3, "actBack", 2},
+      {6, "actNavFirst", 0},
+      {2, "actNavLast", 9},
   };
   for (const auto& c : cases) {
     b->ShowEntry(c.from);
     b->tmrUpdateTimer();
-    (b->*c.command)->trigger();
-    EXPECT_EQ(b->FCurrentIndex, c.want) << (b->*c.command)->objectName().toStdString() << " from " << c.from;
-    EXPECT_EQ(b->lbContents->currentRow(), c.want);
+    testsupport::child<QAction>(b, c.command)->trigger();
+    EXPECT_EQ(b->FCurrentIndex, c.want) << c.command << " from " << c.from;
+    EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->currentRow(), c.want);
   }
-  b->actNavFirst->trigger();
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNavFirst")->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(b->FCurrentIndex, 1);
   EXPECT_EQ(Caption(), "p01.png (31px by 20px) - [2/10]");
 
@@ -69,10 +69,10 @@ TEST_F(BrowserNavigation, CommandsComputeTheirTargetFromTheCurrentRow) {
   for (const auto& s : states) {
     b->ShowEntry(s.row);
     b->tmrUpdateTimer();
-    EXPECT_EQ(b->actNext->isEnabled(), s.next) << s.row;
-    EXPECT_EQ(b->actBack->isEnabled(), s.back) << s.row;
-    EXPECT_EQ(b->actBrowseBackFive->isEnabled(), s.backFive) << s.row;
-    EXPECT_EQ(b->actBrowseNextFive->isEnabled(), s.nextFive) << s.row;
+    EXPECT_EQ(testsupport::child<QAction>(b, "actNext")->isEnabled(), s.next) << s.row;
+    EXPECT_EQ(testsupport::child<QAction>(b, "actBack")->isEnabled(), s.back) << s.row;
+    EXPECT_EQ(testsupport::child<QAction>(b, "actBrowseBackFive")->isEnabled(), s.backFive) << s.row;
+    EXPECT_EQ(testsupport::child<QAction>(b, "actBrowseNextFive")->isEnabled(), s.nextFive) << s.row;
   }
 }
 
@@ -80,13 +80,13 @@ TEST_F(BrowserNavigation, TheWheelStepsOnlyWhileTheStepIsEnabled) {
   TfrmBrowser* b = OpenList(Pictures(3));
   ASSERT_TRUE(b);
   b->tmrUpdateTimer();
-  Wheel(b->imgBrowser, -120);  // towards the user: Next
+  Wheel(testsupport::child<TFitImage>(b, "imgBrowser"), -120);  // towards the user: Next
   EXPECT_EQ(b->FCurrentIndex, 1);
-  Wheel(b->ScrollBox1->viewport(), -120);
+  Wheel(testsupport::child<QScrollArea>(b, "ScrollBox1")->viewport(), -120);
   EXPECT_EQ(b->FCurrentIndex, 2);
-  Wheel(b->pnlBrowser, -120);  // Next is off on the last row: no wrap to the first
+  Wheel(testsupport::child<QWidget>(b, "pnlBrowser"), -120);  // Next is off on the last row: no wrap to the first
   EXPECT_EQ(b->FCurrentIndex, 2);
-  Wheel(b->imgBrowser, 120);
+  Wheel(testsupport::child<TFitImage>(b, "imgBrowser"), 120);
   EXPECT_EQ(b->FCurrentIndex, 1);
 }
 
@@ -94,13 +94,13 @@ TEST_F(BrowserNavigation, ListViewerShowsTheFirstRowWithTheCollectionPartsOff) {
   TfrmBrowser* b = OpenList({Picture("a.jpg", {1200, 1024}), Picture("b.png")});
   ASSERT_TRUE(b);
   EXPECT_EQ(b->windowTitle(), "Hoardex :: Pictavo :: qvList Viewer - [" + Path("my.list.qvlist") + "]");
-  ASSERT_EQ(b->lbSections->count(), 1);
-  EXPECT_EQ(b->lbSections->item(0)->text(), "<my.list>");
+  ASSERT_EQ(testsupport::child<QListWidget>(b, "lbSections")->count(), 1);
+  EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->item(0)->text(), "<my.list>");
   EXPECT_EQ(Caption(), "a.jpg (1,200px by 1,024px) - [1/2]");
-  EXPECT_FALSE(b->spkBrowser->isVisible());
-  EXPECT_FALSE(b->Panel2->isVisible());
+  EXPECT_FALSE(testsupport::child<TRibbon>(b, "spkBrowser")->isVisible());
+  EXPECT_FALSE(testsupport::child<QWidget>(b, "Panel2")->isVisible());
   b->tmrUpdateTimer();
-  for (QAction* a : {b->actScratchAdd, b->actScratchRemove, b->actFavAdd, b->actFavDelete, b->actScratchManager})
+  for (QAction* a : {testsupport::child<QAction>(b, "actScratchAdd"), testsupport::child<QAction>(b, "actScratchRemove"), testsupport::child<QAction>(b, "actFavAdd"), testsupport::child<QAction>(b, "actFavDelete"), testsupport::child<QAction>(b, "actScratchManager")})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   // The keyboard still steps.
   QTest::keySequence(b, QKeySequence("Ctrl+N"));
@@ -123,13 +123,13 @@ TEST_F(BrowserNavigation, AMissingRowStaysCurrentAndWarns) {
   TWarningWatch warnings;
   TfrmBrowser* b = OpenList({Picture("a.png"), Path("gone.jpg"), Path("sub")});
   ASSERT_TRUE(b);
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(b->FCurrentIndex, 1);
   EXPECT_EQ(Caption(), "gone.jpg  - Missing! - [2/3]");
-  EXPECT_TRUE(b->imgBrowser->Picture().isNull());
+  EXPECT_TRUE(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().isNull());
   // A folder is no picture: it reads as missing, never opened.
   QDir().mkpath(Path("sub"));
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(b->FCurrentIndex, 2);
   EXPECT_EQ(warnings.Messages, (QStringList{"gone.jpg\n\nFile Doesn't Exist!", "sub\n\nFile Doesn't Exist!"}));
   EXPECT_EQ(warnings.Titles.value(0), "Pictavo");
@@ -139,10 +139,10 @@ TEST_F(BrowserNavigation, AnUndecodableRowIsSkippedToItsNeighbour) {
   TWarningWatch warnings;
   TfrmBrowser* b = OpenList({Picture("a.png", {11, 12}), Broken("bad.jpg"), Picture("c.png", {13, 14}), Broken("last.png")});
   ASSERT_TRUE(b);
-  b->actNext->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(b->FCurrentIndex, 2) << "the row after the broken one is shown in its place";
-  EXPECT_EQ(b->imgBrowser->Picture().size(), QSize(13, 14));
-  b->actNavLast->trigger();
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().size(), QSize(13, 14));
+  testsupport::child<QAction>(b, "actNavLast")->trigger();
   EXPECT_EQ(b->FCurrentIndex, 2) << "the broken last row gives way to the row before it";
   EXPECT_EQ(warnings.Messages,
             (QStringList{"Unable to load image: \n\n" + Path("bad.jpg"), "Unable to load image: \n\n" + Path("last.png")}));
@@ -156,10 +156,10 @@ TEST_F(BrowserNavigation, AListOfOnlyBrokenFilesStopsAfterOnePassWithOneMessage)
   EXPECT_EQ(warnings.Messages.size(), 1);
   EXPECT_TRUE(b->FCurrentFile.isEmpty());
   // The slide show over it stops rather than going round.
-  b->actOptionsSlideShow->trigger();
-  for (int i = 0; i < 6 && b->actOptionsSlideShow->isChecked(); ++i) b->tmrSlideShowTimer();
-  EXPECT_FALSE(b->actOptionsSlideShow->isChecked());
-  EXPECT_FALSE(b->tmrSlideShow->isActive());
+  testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
+  for (int i = 0; i < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++i) b->tmrSlideShowTimer();
+  EXPECT_FALSE(testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked());
+  EXPECT_FALSE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
   EXPECT_EQ(warnings.Messages.size(), 1);
 }
 
@@ -167,13 +167,13 @@ TEST_F(BrowserNavigation, ASlideShowReachingAnUndecodableLastRowWarnsOnceAndStop
   TWarningWatch warnings;
   TfrmBrowser* b = OpenList({Picture("a.png", {11, 12}), Picture("b.png", {13, 14}), Broken("last.png")});
   ASSERT_TRUE(b);
-  b->actOptionsSlideShow->trigger();
-  for (int tick = 0; tick < 6 && b->actOptionsSlideShow->isChecked(); ++tick) b->tmrSlideShowTimer();
+  testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
+  for (int tick = 0; tick < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++tick) b->tmrSlideShowTimer();
   EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + Path("last.png")});
-  EXPECT_FALSE(b->actOptionsSlideShow->isChecked());
-  EXPECT_FALSE(b->tmrSlideShow->isActive());
+  EXPECT_FALSE(testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked());
+  EXPECT_FALSE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
   EXPECT_EQ(b->FCurrentIndex, 1) << "the row before the broken one is shown in its place";
-  EXPECT_EQ(b->imgBrowser->Picture().size(), QSize(13, 14));
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().size(), QSize(13, 14));
 }
 
 TEST_F(BrowserNavigation, ShowEntryIsNotEnteredAgainWhileItRuns) {
@@ -196,14 +196,14 @@ TEST_F(BrowserNavigation, ResizeToFitShrinksLargePicturesAndUncheckedShowsThemWh
   b->showNormal();
   b->resize(900, 700);
   QApplication::processEvents();
-  const QSize box = b->ScrollBox1->viewport()->size();
-  QRect shown = b->imgBrowser->PictureRect();
+  const QSize box = testsupport::child<QScrollArea>(b, "ScrollBox1")->viewport()->size();
+  QRect shown = testsupport::child<TFitImage>(b, "imgBrowser")->PictureRect();
   EXPECT_LE(shown.width(), box.width());
   EXPECT_NEAR(double(shown.width()) / shown.height(), 1.5, 0.02);
-  b->actOptionsResize->trigger();
-  EXPECT_FALSE(b->actOptionsResize->isChecked());
-  EXPECT_EQ(b->imgBrowser->size(), QSize(3000, 2000));
-  b->actOptionsResize->trigger();
-  b->actNext->trigger();
-  EXPECT_EQ(b->imgBrowser->PictureRect().size(), QSize(20, 10)) << "a small picture is never enlarged";
+  testsupport::child<QAction>(b, "actOptionsResize")->trigger();
+  EXPECT_FALSE(testsupport::child<QAction>(b, "actOptionsResize")->isChecked());
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->size(), QSize(3000, 2000));
+  testsupport::child<QAction>(b, "actOptionsResize")->trigger();
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->PictureRect().size(), QSize(20, 10)) << "a small picture is never enlarged";
 }
