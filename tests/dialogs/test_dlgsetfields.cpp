@@ -39,7 +39,7 @@ TEST(DLGSetFields, EditingAValueTicksOnlyItsOwnBox) {
     QTest::keyClicks(dlg.findChild<QWidget*>(edited[0]), "x");
     if (QString(edited[0]) == "cboColorKey") dlg.findChild<QComboBox*>("cboColorKey")->setCurrentIndex(2);
     for (const auto& other : fields)
-      EXPECT_EQ(dlg.findChild<QCheckBox*>(other[1])->isChecked(), other == edited)
+      EXPECT_EQ(dlg.findChild<QCheckBox*>(other[1])->isChecked(), &other == &edited)
           << edited[0] << " ticked " << other[1];
   }
   // Typing a value and taking it back again leaves the box ticked: an empty value may be meant.
