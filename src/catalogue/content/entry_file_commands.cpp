@@ -95,6 +95,8 @@ void RemoveEntries(TCommandContext& context, bool all) {
       run.Tick();
     }
   }
+  // The quick editor must not go on showing an entry that is gone, its picture least of all.
+  form.FollowQuickEditorEntry();
   form.ForgetCurrentItem();
   form.SaveSectionEntries(section);
   run.Reset();

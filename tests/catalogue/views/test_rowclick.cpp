@@ -429,3 +429,19 @@ TEST_F(RowClickTest, AClickBuildsTheFilterAgainOnlyWhenTheWriteBackChangedAValue
     }
   }
 }
+
+TEST_F(RowClickTest, DeletingTheShownEntryEmptiesTheQuickEditorAndItsPreview) {
+  ASSERT_TRUE(QImage(16, 8, QImage::Format_RGB32).save(Folder + "beach.jpg", "JPG"));
+  Open(0);
+  const QString beach = Form->lvContents->Items()[1].SubItems.value(12);
+  Form->FOptions.LoadPreview = true;
+  Click(0, beach);
+  ASSERT_TRUE(Q->imgPreview->HasPicture());
+  ASSERT_EQ(Q->txtGUID->text(), beach);
+
+  QuestionAnswers answers({6, 7});  // remove it, keep the file
+  testsupport::RunNamedCommand(*Form, "actContentDelete");
+  ASSERT_EQ(IndexOf(Form->lvContents, beach), -1);
+  EXPECT_FALSE(Q->imgPreview->HasPicture());
+  EXPECT_TRUE(Q->txtGUID->text().isEmpty());
+}
