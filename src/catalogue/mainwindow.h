@@ -192,8 +192,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
   void SaveSectionEntries(const QString& section) override;
   void AutoRebuildFilter() override;
-  void SaveSectionList();
-  void UpdateCollectionHeader();
+  void SaveSectionList() override;
+  void UpdateCollectionHeader() override;
   // The first text of the header below the section tree, the same for both timers.
   static QString SectionsHeaderText(int sections);
   // The counts in both headers and the window caption: the first half of the 750 ms tick.
@@ -209,7 +209,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
                     const QString* knownMD5 = nullptr) override;
   // True when the shown section already holds this file: the same digest in the same folder
   // (computed here); the movie window compares file names and folders instead.
-  virtual bool IsFileInSection(const QString& fileName);
+  bool IsFileInSection(const QString& fileName) override;
   // The image test with the digest the caller has already computed.
   bool IsDigestInSection(const QString& fileName, const QString& md5);
   // The duplicate test's key of a row of the section view; a file is a duplicate when a row
@@ -222,7 +222,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void AppendAddedRow(QTreeWidgetItem* node, const QString& fileName, const FImageProperty* facts,
                       const QString& md5, const QElapsedTimer& started);
   // Adds one file to the shown section, or does nothing.
-  virtual void AddFile(const QString& fileName);
+  void AddFile(const QString& fileName) override;
   // Shows the row in the filtered view too: one more handle to it, not a copy.
   void AddToFilteredView(const TEntryRef& row);
   // Tells the running adding command why AddFile left a file out.
@@ -231,8 +231,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   bool OpenWithDefaultProgram(const QString& path) override;
   // The files of a folder that a scan adds; those whose names the collection cannot hold are
   // counted in FUnstorableFound, which the scan's command reports and clears when it ends.
-  void FindFolderFiles(const QString& folder, QStringList& files, bool recurse);
-  void ReportUnstorableFound();
+  void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) override;
+  void ReportUnstorableFound() override;
   int FUnstorableFound = 0;
   void ShowItemCount();
   // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
@@ -255,9 +255,9 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Why `name` cannot be given to a section ("" when it can): a reserved name, one that would
   // mix with another section's entry sections, or one an INI header cannot hold. A name held
   // by another section is the caller's own test.
-  QString SectionNameProblem(const QString& name) const;
+  QString SectionNameProblem(const QString& name) const override;
   // A new root node for a section, at the end of the tree.
-  QTreeWidgetItem* AppendSectionNode(const QString& name);
+  QTreeWidgetItem* AppendSectionNode(const QString& name) override;
 
   // --- Views and quick editor ---
   // Builds the quick-editor pane around the three global-list drop-downs (part of the layout).
@@ -323,7 +323,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TFilterValues& GatherFilterValues(TFilterValues& values);
   // AutoRebuildFilter for a command that changes only the order or set of sections, none of the values
   // the other roots list: the sections' nodes alone are made again.
-  void AutoRebuildFilterSections();
+  void AutoRebuildFilterSections() override;
   // Appends one child per section node, in tree order, to the filter's sections root.
   void FillFilterSections(QTreeWidgetItem* sections);
   void RebuildFilter() override { BuildFilter(); }
@@ -462,7 +462,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QMenu* popReports = nullptr;
 
   // --- Collection file: shared pieces and the steps behind the routines above ---
-  bool SectionExists(const QString& name) const;
+  bool SectionExists(const QString& name) const override;
   QTreeWidgetItem* FindSectionNode(const QString& name) const override;
   QTreeWidgetItem* SelectedSectionNode() const override;
 

@@ -129,18 +129,25 @@ bool WriteArchive(TCommandContext& context, const QString& target, const QList<T
   });
 }
 
+// Both exports read the collection as its file holds it: the user saves first, or nothing is
+// exported.
+bool ReadyToExport(TCommandContext& context) {
+  TWindowServices& window = context.Window();
+  if (!window.OfferToSaveChanges()) return false;
+  window.ShowCollectionPage();
+  if (context.Document().FileName().isEmpty()) {
+    ShowWarning(window.ProgramVariant().Title, kNoFile);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void actFileExportToZIPExecute(TCommandContext& context) {
+  if (!ReadyToExport(context)) return;
   TWindowServices& window = context.Window();
-  TCatalogueDocument& document = context.Document();
   const Variant& variant = window.ProgramVariant();
-  if (!window.OfferToSaveChanges()) return;
-  window.ShowCollectionPage();
-  if (document.FileName().isEmpty()) {
-    ShowWarning(variant.Title, kNoFile);
-    return;
-  }
   const QString target =
       ChooseExportTarget(context, QStringLiteral("ZIP Archives (*.zip)"), QStringLiteral(".zip"));
   if (target.isEmpty()) return;
@@ -169,15 +176,9 @@ void actFileExportToZIPExecute(TCommandContext& context) {
 }
 
 void actFileExportArchiveExecute(TCommandContext& context) {
+  if (!ReadyToExport(context)) return;
   TWindowServices& window = context.Window();
-  TCatalogueDocument& document = context.Document();
   const Variant& variant = window.ProgramVariant();
-  if (!window.OfferToSaveChanges()) return;
-  window.ShowCollectionPage();
-  if (document.FileName().isEmpty()) {
-    ShowWarning(variant.Title, kNoFile);
-    return;
-  }
   const QString target = ChooseExportTarget(context, variant.ArchiveFilter, variant.ArchiveExt);
   if (target.isEmpty()) return;
   const bool withFiles =
@@ -190,7 +191,7 @@ void actFileExportArchiveExecute(TCommandContext& context) {
   QTemporaryDir temp;
   const QString copyName = ArchiveCopyName(target, variant.ArchiveCopyExt);
   const QString copyFile = temp.path() + QLatin1Char('/') + copyName;
-  if (!temp.isValid() || !CopyFileKeepingTime(document.FileName(), copyFile).isEmpty()) {
+  if (!temp.isValid() || !CopyFileKeepingTime(context.Document().FileName(), copyFile).isEmpty()) {
     ShowWarning(variant.Title, QStringLiteral("Failed to copy to temporary output!"));
     return;
   }
