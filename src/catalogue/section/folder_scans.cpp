@@ -51,7 +51,39 @@ void WriteAssociatedDir(TWindowServices& window, const QString& section, const Q
                           AppendBackslash(folder));
 }
 
-QString ChosenFolder(QFileDialog* dialog) { return AppendBackslash(dialog->selectedFiles().first()); }
+// The window's folder dialog under `title`, opening where the last scan started. The folder
+// chosen becomes the scan folder and the last import folder; "" when the user cancelled.
+QString ChooseScanFolder(TCommandContext& context, const QString& title) {
+  TWindowServices& window = context.Window();
+  QFileDialog* dialog = window.FolderDialog();
+  dialog->setWindowTitle(title);
+  if (!RunFileDialog(dialog, AppendBackslash(context.Document().Properties().Options.DirScanFrom)))
+    return QString();
+  const QString folder = AppendBackslash(dialog->selectedFiles().first());
+  context.Document().SetScanFolder(folder);
+  window.LastImportFolder() = folder;
+  return folder;
+}
+
+// The collection page and the section view in front, the filtered view emptied for the entries
+// the scan adds.
+void ShowScanTarget(TWindowServices& window) {
+  window.ShowCollectionPage();
+  window.ShowSectionView();
+  window.FilteredView()->Items().Clear();
+}
+
+// The node of the section `name` names: the one there is (`existed`) or a new one at the end of
+// the tree; nullptr, once the user was told why, when no section can be named so.
+QTreeWidgetItem* SectionNodeFor(TWindowServices& window, const QString& name, bool& existed) {
+  existed = window.SectionExists(name);
+  if (existed) return window.FindSectionNode(name);
+  if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
+    ShowWarning(window.ProgramVariant().Title, problem);
+    return nullptr;
+  }
+  return window.AppendSectionNode(name);
+}
 
 }  // namespace
 
@@ -61,14 +93,9 @@ bool AddDirectoryAsSection(TCommandContext& context, const QString& folder) {
   TLongRun run(context);
   if (name.isEmpty()) return false;
   name = TidySectionName(window.Options(), name.remove(QLatin1Char('\\')));
-  const bool existed = window.SectionExists(name);
-  if (!existed) {
-    if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
-      ShowWarning(window.ProgramVariant().Title, problem);
-      return false;
-    }
-  }
-  QTreeWidgetItem* node = existed ? window.FindSectionNode(name) : window.AppendSectionNode(name);
+  bool existed = false;
+  QTreeWidgetItem* node = SectionNodeFor(window, name, existed);
+  if (!node) return false;
   QTreeWidget* tree = window.SectionTree();
   QStringList files;
   window.FindFolderFiles(folder, files, false);
@@ -105,15 +132,9 @@ void actSectionAddDirAsSectionExecute(TCommandContext& context) {
     ShowWarning(window.ProgramVariant().Title, QStringLiteral("Must have an active filename to do this!"));
     return;
   }
-  QFileDialog* dialog = window.FolderDialog();
-  dialog->setWindowTitle(QStringLiteral("Add Directory As Section..."));
-  window.ShowCollectionPage();
-  window.ShowSectionView();
-  window.FilteredView()->Items().Clear();
-  if (RunFileDialog(dialog, AppendBackslash(document.Properties().Options.DirScanFrom))) {
-    const QString folder = ChosenFolder(dialog);
-    document.SetScanFolder(folder);
-    window.LastImportFolder() = folder;
+  ShowScanTarget(window);
+  if (const QString folder = ChooseScanFolder(context, QStringLiteral("Add Directory As Section..."));
+      !folder.isEmpty()) {
     TBusyScope busy(window);
     window.ClearUnstorableFound();
     AddDirectoryAsSection(context, folder);
@@ -128,17 +149,11 @@ void actSectionAddRootExecute(TCommandContext& context) {
   TWindowServices& window = context.Window();
   TCatalogueDocument& document = context.Document();
   if (document.FileName().isEmpty()) return;
-  QFileDialog* dialog = window.FolderDialog();
-  dialog->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
   TLongRun run(context, TLongRun::kBothBars);
   int added = 0, failed = 0;
-  if (RunFileDialog(dialog, AppendBackslash(document.Properties().Options.DirScanFrom))) {
-    const QString root = ChosenFolder(dialog);
-    document.SetScanFolder(root);
-    window.LastImportFolder() = root;
-    window.ShowCollectionPage();
-    window.ShowSectionView();
-    window.FilteredView()->Items().Clear();
+  if (const QString root = ChooseScanFolder(context, QStringLiteral("Select Root Directory to Start Search"));
+      !root.isEmpty()) {
+    ShowScanTarget(window);
     TBusyScope busy(window);
     const bool recurse =
         Ask(QStringLiteral("Recursively search directory tree?  No will only search the first "
@@ -179,17 +194,11 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
   TWindowServices& window = context.Window();
   TCatalogueDocument& document = context.Document();
   if (document.FileName().isEmpty()) return;
-  QFileDialog* dialog = window.FolderDialog();
-  dialog->setWindowTitle(QStringLiteral("Select Root Directory to Start Search"));
   TLongRun run(context, TLongRun::kBothBars);
-  if (RunFileDialog(dialog, AppendBackslash(document.Properties().Options.DirScanFrom))) {
-    const QString root = ChosenFolder(dialog);
-    document.SetScanFolder(root);
-    window.LastImportFolder() = root;
+  if (const QString root = ChooseScanFolder(context, QStringLiteral("Select Root Directory to Start Search"));
+      !root.isEmpty()) {
     TBusyScope busy(window);
-    window.ShowCollectionPage();
-    window.ShowSectionView();
-    window.FilteredView()->Items().Clear();
+    ShowScanTarget(window);
     window.ClearUnstorableFound();
     QStringList folders;
     ListSubFolders(root, folders, false);
@@ -202,14 +211,9 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
       run.Show(i, TLongRun::kSectionBar);
       run.RunLoop();
       const QString name = TidySectionName(window.Options(), LastPathComponent(folder));
-      const bool existed = window.SectionExists(name);
-      if (!existed) {
-        if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
-          ShowWarning(window.ProgramVariant().Title, problem);
-          continue;
-        }
-      }
-      QTreeWidgetItem* node = existed ? window.FindSectionNode(name) : window.AppendSectionNode(name);
+      bool existed = false;
+      QTreeWidgetItem* node = SectionNodeFor(window, name, existed);
+      if (!node) continue;
       try {
         tree->setCurrentItem(node);
         window.ClickSelectedSection();
