@@ -26,17 +26,15 @@ TSubItems& TSubItems::operator=(const TSubItems& other) {
   return *this;
 }
 
-const QString& TSubItems::operator[](int index) const {
-  if (index < 0 || index >= FCount) return kBlank;
-  if (index < entryrow::kHeldCount) return FHeld[index];
+const QString& TSubItems::Aside(int index) const {
+  if (index < entryrow::kHeldCount || index >= FCount) return kBlank;
   const int aside = index - entryrow::kHeldCount;
   return FMore && aside < FMore->size() ? (*FMore)[aside] : kBlank;
 }
 
-QString& TSubItems::operator[](int index) {
-  Q_ASSERT(index >= 0);
+QString& TSubItems::AsideForWriting(int index) {
+  Q_ASSERT(index >= entryrow::kHeldCount);
   if (index >= FCount) FCount = index + 1;
-  if (index < entryrow::kHeldCount) return FHeld[index];
   const int aside = index - entryrow::kHeldCount;
   if (!FMore) FMore = std::make_unique<QStringList>();
   if (aside >= FMore->size()) FMore->resize(aside + 1);

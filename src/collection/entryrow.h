@@ -53,10 +53,20 @@ class TSubItems {
 
   int size() const { return FCount; }
   bool isEmpty() const { return FCount == 0; }
-  // A blank for an index past the row's end.
-  const QString& operator[](int index) const;
+  // A blank for an index past the row's end. The fourteen held values are answered here, in
+  // line: loading and filtering read them for every row.
+  const QString& operator[](int index) const {
+    if (index >= 0 && index < FCount && index < entryrow::kHeldCount) return FHeld[index];
+    return Aside(index);
+  }
   // Writing past the row's end lengthens it with blanks up to that index.
-  QString& operator[](int index);
+  QString& operator[](int index) {
+    if (index >= 0 && index < entryrow::kHeldCount) {
+      if (index >= FCount) FCount = index + 1;
+      return FHeld[index];
+    }
+    return AsideForWriting(index);
+  }
   QString value(int index) const { return (*this)[index]; }
   QStringList mid(int position, int length = -1) const;
 
@@ -72,6 +82,9 @@ class TSubItems {
   bool operator==(const TSubItems& other) const;
 
  private:
+  const QString& Aside(int index) const;
+  QString& AsideForWriting(int index);
+
   std::array<QString, entryrow::kHeldCount> FHeld;
   // Sub-items from kHeldCount on, up to the last one written; none for nearly every row.
   std::unique_ptr<QStringList> FMore;
@@ -80,12 +93,11 @@ class TSubItems {
 
 class TListItem {
  public:
-  QString Caption;  // the file name
   TSubItems SubItems;
   int ImageIndex = -1;
   int StateIndex = -1;
 
-  const QString& FileName() const { return Caption; }
+  const QString& FileName() const { return FFileName; }
   const QString& Folder() const { return SubItems[entryrow::kFolder]; }
   const QString& Size() const { return SubItems[entryrow::kSize]; }
   const QString& Width() const { return SubItems[entryrow::kWidth]; }
@@ -101,7 +113,7 @@ class TListItem {
   const QString& GUID() const { return SubItems[entryrow::kGUID]; }
   const QString& Section() const { return SubItems[entryrow::kSection]; }
 
-  void SetFileName(QString text) { Caption = std::move(text); }
+  void SetFileName(QString text) { FFileName = std::move(text); }
   void SetFolder(QString text) { SubItems[entryrow::kFolder] = std::move(text); }
   void SetSize(QString text) { SubItems[entryrow::kSize] = std::move(text); }
   void SetWidth(QString text) { SubItems[entryrow::kWidth] = std::move(text); }
@@ -116,6 +128,9 @@ class TListItem {
   void SetBackColor(QString text) { SubItems[entryrow::kBackColor] = std::move(text); }
   void SetGUID(QString text) { SubItems[entryrow::kGUID] = std::move(text); }
   void SetSection(QString text) { SubItems[entryrow::kSection] = std::move(text); }
+
+ private:
+  QString FFileName;
 };
 
 // Image and state indexes that the views draw as marks.
