@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/section/section_util.h"
@@ -72,7 +73,7 @@ void FillWindow(TfrmMain& form, const GeneratedCollection& collection, const Col
 }
 
 QTreeWidgetItem* TagNode(TfrmMain& form, const QString& tag) {
-  QTreeWidgetItem* root = form.FindFilterRoot(kFilterTags);
+  QTreeWidgetItem* root = form.FilterPane().FindFilterRoot(kFilterTags);
   for (int i = 0; i < root->childCount(); ++i)
     if (root->child(i)->text(0) == tag) return root->child(i);
   std::fprintf(stderr, "no tag node %s\n", qPrintable(tag));
@@ -103,23 +104,23 @@ int main(int argc, char** argv) {
     gSink = gSink + ini.Modified();
   });
 
-  const double build = BestOf(repetitions, [&] { form.BuildFilter(); });
+  const double build = BestOf(repetitions, [&] { form.FilterPane().BuildFilter(); });
   std::printf(
       "filter tree: %d featured, %d keywords, %d publishers, %d tags\n",
-      form.FindFilterRoot(kFilterFeatured)->childCount(), form.FindFilterRoot(kFilterKeywords)->childCount(),
-      form.FindFilterRoot(kFilterPublisher)->childCount(), form.FindFilterRoot(kFilterTags)->childCount());
+      form.FilterPane().FindFilterRoot(kFilterFeatured)->childCount(), form.FilterPane().FindFilterRoot(kFilterKeywords)->childCount(),
+      form.FilterPane().FindFilterRoot(kFilterPublisher)->childCount(), form.FilterPane().FindFilterRoot(kFilterTags)->childCount());
 
   QTreeWidgetItem* common = TagNode(form, kCommonTag);
   const double click = BestOf(repetitions, [&] {
     form.tvFilter->setCurrentItem(common);
-    form.tvFilterClick();
+    form.FilterPane().tvFilterClick();
   });
   std::printf("tag click listed %d entries\n", form.lvFiltered->Items().Count());
 
   form.txtFind->setText(QStringLiteral("zebra"));
   const double find = BestOf(repetitions, [&] {
     form.nbList->setCurrentIndex(2);
-    form.txtFindButtonClick();
+    form.FilterPane().txtFindButtonClick();
   });
   std::printf("search found %d entries\n", form.lvFiltered->Items().Count());
 

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "catalogue/actions.h"
+#include "catalogue/filter/filter_pane.h"
 #include "widgets/guard.h"
 #include "widgets/entrylist.h"
 #include "widgets/screenfit.h"
@@ -18,8 +19,7 @@ TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
   // Shortcuts work wherever the focus is inside the window.
   addActions(FActions.values());
   BuildControls();
-  SetupFilterTree();
-  SetupFindBox();
+  FFilterPane = std::make_unique<TFilterPane>(tvFilter, lblFilter, txtFind, *this);
   BuildMenus();
   BindBuiltActions();
   // The first size, no larger than the screen leaves room for with the title bar, so that a small

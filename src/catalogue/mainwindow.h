@@ -28,7 +28,7 @@ class TBigIniFile;
 struct TCommandDef;
 class TCollectionFile;
 struct TGlobalListCollectors;
-struct TFilterValues;
+class TFilterPane;
 struct TCollectionLoadState;
 class QLineEdit;
 class QComboBox;
@@ -141,6 +141,10 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
                                                         bool properties) override;
   void ClearUnstorableFound() override { FUnstorableFound = 0; }
+  // What the filter pane uses (windowservices.cpp)
+  void RunControlCommand(const std::function<void()>& work) override;
+  void ShowListView(const TEntryListView* view) override;
+  void ShowFilterPage() override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -309,27 +313,12 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QString FQEditSection;
   QString FQEditGuid;
 
-  // --- Filter tree and search ---
-  // Fills the filter tree's fixed nodes and connects the tree, its refresh command and the find
-  // box; the constructor calls these once.
-  void SetupFilterTree();
-  void SetupFindBox();
-  // The first node of the filter tree, parents before children, whose state index is `code`.
-  QTreeWidgetItem* FindFilterRoot(int code) const;
-  void ClearFilter();
-  // `gathered`: the values of every row of lvAll, collected while they were loaded; nullptr
-  // collects them from the rows and the file.
-  void BuildFilter(const TFilterValues* gathered = nullptr);
-  TFilterValues& GatherFilterValues(TFilterValues& values);
-  // AutoRebuildFilter for a command that changes only the order or set of sections, none of the values
-  // the other roots list: the sections' nodes alone are made again.
+  // --- Filter tree and search (filter/filter_pane.h; the window's answers forward to it) ---
+  TFilterPane& FilterPane() const { return *FFilterPane; }
   void AutoRebuildFilterSections() override;
-  // Appends one child per section node, in tree order, to the filter's sections root.
-  void FillFilterSections(QTreeWidgetItem* sections);
-  void RebuildFilter() override { BuildFilter(); }
-  void tvFilterClick();
-  void txtFindButtonClick();
-  void txtFindKeyPress(QChar key);
+  void RebuildFilter() override;
+  // Made in the constructor with the filter tree, lblFilter and txtFind.
+  std::unique_ptr<TFilterPane> FFilterPane;
 
   // --- Archives, ZIP export and the reports' save dialog ---
   QFileDialog* dlgSaveText = nullptr;  // made when first needed

@@ -6,7 +6,9 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/mainwindow.h"
+#include "widgets/guard.h"
 
 namespace {
 
@@ -70,6 +72,28 @@ void TfrmMain::ShowSection(QTreeWidgetItem* node) {
 void TfrmMain::EnableSectionPanes(bool enabled) {
   for (QWidget* pane : {static_cast<QWidget*>(tvSections), pnlSection, pnlContent}) pane->setEnabled(enabled);
 }
+
+void TfrmMain::RunControlCommand(const std::function<void()>& work) {
+  RunGuarded(FVariant.Title, [this, &work] { RunCommand(work); });
+}
+
+void TfrmMain::ShowListView(const TEntryListView* view) {
+  nbList->setCurrentIndex(view == lvFiltered ? 1 : view == lvAll ? 2 : 0);
+}
+
+void TfrmMain::ShowFilterPage() {
+  for (int i = 0; i < pcProject->count(); ++i) {
+    if (pcProject->widget(i)->isAncestorOf(tvFilter)) {
+      pcProject->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+void TfrmMain::AutoRebuildFilter() { FFilterPane->AutoRebuildFilter(); }
+void TfrmMain::AutoRebuildFilterSections() { FFilterPane->AutoRebuildFilterSections(); }
+void TfrmMain::RebuildFilter() { FFilterPane->BuildFilter(); }
+void TfrmMain::ShowRecentlyAdded() { FFilterPane->ShowRecentlyAdded(); }
 
 void TfrmMain::FollowQuickEditorEntry() {
   FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -249,4 +250,14 @@ class TWindowServices {
   virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
   virtual void ClearUnstorableFound() = 0;
   virtual void ReportUnstorableFound() = 0;
+
+  // --- What the filter pane uses ---
+  // Runs what a control starts (a tree click, the find box) as a command: refused while another
+  // command runs, an error that escapes it shown to the user.
+  virtual void RunControlCommand(const std::function<void()>& work) = 0;
+  // The list notebook's page of this entry view (section, filtered or all-entries view) brought
+  // to the front.
+  virtual void ShowListView(const TEntryListView* view) = 0;
+  // The project pane's page of the filter tree brought to the front.
+  virtual void ShowFilterPage() = 0;
 };

@@ -266,4 +266,21 @@ TEST(Actions, EveryCommandHandlerLivesInItsGroupsFolder) {
   EXPECT_GT(seen, 20);
 }
 
+// Folders whose code reaches the window only through its services: none of their files may
+// include the window's header.
+TEST(Actions, PaneFoldersReachTheWindowOnlyThroughItsServices) {
+  const char* const folders[] = {"filter"};
+  for (const char* folder : folders) {
+    const QString prefix = QDir::cleanPath(QStringLiteral(HOARDEX_SOURCE_DIR "/catalogue/") + folder) + '/';
+    int seen = 0;
+    for (const QString& path : SourceFiles()) {
+      if (!path.startsWith(prefix)) continue;
+      EXPECT_FALSE(ReadSource(path).contains(QLatin1String("#include \"catalogue/mainwindow.h\"")))
+          << path.toStdString();
+      ++seen;
+    }
+    EXPECT_GT(seen, 0) << folder;
+  }
+}
+
 }  // namespace

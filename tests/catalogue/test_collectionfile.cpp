@@ -68,7 +68,7 @@ TEST_F(CollectionFileTest, ACommandOnTheFileHeldSinceTheLoadParsesNothingAndWrit
   ASSERT_TRUE(Run([&] {
     EditDune("First");
     Form->UpdateCollectionHeader();
-    Form->BuildFilter();
+    Form->FilterPane().BuildFilter();
     EditDune("Second");
     Form->SaveSectionList();
     during = ReadBytes(FileName);

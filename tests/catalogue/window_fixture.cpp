@@ -162,7 +162,7 @@ QStringList WindowTest::ChildTexts(const QTreeWidgetItem* node) {
 
 void WindowTest::Click(QTreeWidgetItem* node) {
   Form->tvFilter->setCurrentItem(node);
-  Form->tvFilterClick();
+  Form->FilterPane().tvFilterClick();
 }
 
 std::string VariantName(const ::testing::TestParamInfo<const Variant*>& info) {

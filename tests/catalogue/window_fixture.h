@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "catalogue/collections.h"
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/mainwindow.h"
 #include "collection/variant.h"
 #include "support/files.h"

@@ -15,6 +15,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/file/backup.h"
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/file/handlers.h"
 #include "catalogue/collectionprefetch.h"
 #include "catalogue/longrun.h"
@@ -189,7 +190,7 @@ void TfrmMain::LoadCollection(const QString& name) {
   }
   SetStatus(QStringLiteral("Building Filter..."));
   // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
-  BuildFilter(shared && !Document().FileName().isEmpty() ? &shared->Filter : nullptr);
+  FFilterPane->BuildFilter(shared && !Document().FileName().isEmpty() ? &shared->Filter : nullptr);
   // Said once, for the whole file: a file cut short lists entries whose sections are gone.
   if (unread > 0 && !Document().FileName().isEmpty())
     ShowWarning(FVariant.Title, QStringLiteral("The collection file \"%1\" looks damaged: %2 of the entries it "

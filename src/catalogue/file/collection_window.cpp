@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/mainwindow.h"
 #include "shared/boxes/askbox.h"
 #include "widgets/entrylist.h"
@@ -65,5 +66,5 @@ void TfrmMain::ClearShownCollection() {
   ClearQuickEditor();
   FCurrentItemIndex = -1;
   nbList->setCurrentIndex(0);
-  ClearFilter();
+  FFilterPane->ClearFilter();
 }

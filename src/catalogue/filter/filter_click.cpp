@@ -1,14 +1,15 @@
 // What a click on the filter tree shows, and the offer to show the entries just added.
 #include <QLabel>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "collection/entrykeys.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/filter/filter_tree.h"
 #include "collection/filtervalues.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/document.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "collection/entryrow.h"
 #include "catalogue/section/section_util.h"
 #include "shared/boxes/boxes.h"
@@ -18,61 +19,52 @@
 
 namespace {
 
-constexpr int kSectionPage = 0;
-constexpr int kFilteredPage = 1;
-constexpr int kAllPage = 2;
-
-// The page of the project pane that holds the filter tree ("Search/Filter").
-void ShowFilterTab(TfrmMain& form) {
-  for (int i = 0; i < form.pcProject->count(); ++i) {
-    if (form.pcProject->widget(i)->isAncestorOf(form.tvFilter)) {
-      form.pcProject->setCurrentIndex(i);
-      return;
-    }
-  }
-}
-
 // Appends every row of the all-entries view to the filtered view as many times as `times` says,
-// in order; a negative answer stops there. The filtered view takes the rows in one batch.
+// in order; a negative answer stops there. The filtered view takes the rows in one batch, each
+// one more handle to the row rather than a copy.
 template <typename F>
-void AppendFromAllView(TfrmMain& form, F&& times) {
-  const TListItems& rows = form.lvAll->Items();
-  TRowBatch batch(form.lvFiltered->Items());
+void AppendFromAllView(TWindowServices& window, F&& times) {
+  const TListItems& rows = window.AllView()->Items();
+  TListItems& filtered = window.FilteredView()->Items();
+  TRowBatch batch(filtered);
   for (int i = 0; i < rows.Count(); ++i) {
     const int n = times(rows[i]);
     if (n < 0) break;
-    for (int k = 0; k < n; ++k) form.AddToFilteredView(rows.Ref(i));
+    for (int k = 0; k < n; ++k) filtered.AppendShared(rows.Ref(i));
   }
 }
 
 }  // namespace
 
-void TfrmMain::tvFilterClick() {
+void TFilterPane::tvFilterClick() {
+  TEntryListView* const lvContents = FWindow.SectionView();
+  TEntryListView* const lvFiltered = FWindow.FilteredView();
+  TEntryListView* const lvAll = FWindow.AllView();
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->ClearSelection();
   QTreeWidgetItem* node = tvFilter->currentItem();
   if (!node || !node->isSelected() || Document().FileName().isEmpty()) return;
   // An edit waiting in the quick editor belongs to its entry: it is written back before the
   // editor is emptied, as a section click does, instead of being dropped without a word.
-  WriteBackQuickEditor();
-  FCurrentItemIndex = -1;
-  ClearQuickEditor();
+  FWindow.WriteBackQuickEditor();
+  FWindow.ForgetCurrentItem();
+  FWindow.ClearQuickEditor();
 
   auto selectAll = [this] { tvFilter->setCurrentItem(FilterNodeAt(tvFilter, 0)); };
   QTreeWidgetItem* parent = node->parent();
   if (!parent) {
     switch (NodeStateIndex(node)) {
-      case kFilterAll: nbList->setCurrentIndex(kAllPage); break;
-      case kFilterSections: nbList->setCurrentIndex(kSectionPage); break;
-      case kFilterFiltered: nbList->setCurrentIndex(kFilteredPage); break;
+      case kFilterAll: FWindow.ShowListView(lvAll); break;
+      case kFilterSections: FWindow.ShowListView(lvContents); break;
+      case kFilterFiltered: FWindow.ShowListView(lvFiltered); break;
       case kFilterFavorites:
         lvFiltered->Items().Clear();
         AppendFromAllView(
-            *this, [](const TListItem& row) { return row.ImageIndex == kEntryImageFavourite ? 1 : 0; });
-        if (lvFiltered->Items().Count() > 0) nbList->setCurrentIndex(kFilteredPage);
-        lblFilter->setText(FVariant.FavoritesFilterCaption);
+            FWindow, [](const TListItem& row) { return row.ImageIndex == kEntryImageFavourite ? 1 : 0; });
+        if (lvFiltered->Items().Count() > 0) FWindow.ShowListView(lvFiltered);
+        lblFilter->setText(FWindow.ProgramVariant().FavoritesFilterCaption);
         break;
       default:  // the list roots and "Rating" filter nothing themselves
-        nbList->setCurrentIndex(kAllPage);
+        FWindow.ShowListView(lvAll);
         selectAll();
     }
   } else {
@@ -80,11 +72,11 @@ void TfrmMain::tvFilterClick() {
     const QString value = node->text(0);
     const int parentCode = NodeStateIndex(parent);
     if (parentCode == kFilterSections) {
-      tvSections->setCurrentItem(FindSectionNode(value));
-      if (SelectedSectionNode()) {
-        tvSectionsClick();
-        nbList->setCurrentIndex(kSectionPage);
-        ShowFilterTab(*this);
+      FWindow.SectionTree()->setCurrentItem(FWindow.FindSectionNode(value));
+      if (FWindow.SelectedSectionNode()) {
+        FWindow.ClickSelectedSection();
+        FWindow.ShowListView(lvContents);
+        FWindow.ShowFilterPage();
       }
     } else {
       bool stopped = false;  // at a rating that is not a whole number
@@ -98,22 +90,22 @@ void TfrmMain::tvFilterClick() {
           lblFilter->setText(
               (featured ? QStringLiteral("Filter : Featured (") : QStringLiteral("Filter : Keywords (")) +
               value + u')');
-          TCollectionScope file(*this);
+          TCollectionScope file(FWindow);
           TCollectionIni& ini = file.File();
-          AppendFromAllView(*this, [&](const TListItem& row) {
+          AppendFromAllView(FWindow, [&](const TListItem& row) {
             return CountMatchingPieces(ini.ReadString(EntrySectionName(row), key, QString()), value, false);
           });
           break;
         }
         case kFilterPublisher:
           lblFilter->setText(QStringLiteral("Filter : Publisher (") + value + u')');
-          AppendFromAllView(*this, [&](const TListItem& row) {
+          AppendFromAllView(FWindow, [&](const TListItem& row) {
             return row.Publisher().contains(value) ? 1 : 0;
           });
           break;
         case kFilterTags:
           lblFilter->setText(QStringLiteral("Filter : Tag (") + value + u')');
-          AppendFromAllView(*this, [&](const TListItem& row) {
+          AppendFromAllView(FWindow, [&](const TListItem& row) {
             return CountMatchingPieces(row.Tags(), value, true);
           });
           break;
@@ -122,7 +114,7 @@ void TfrmMain::tvFilterClick() {
           const QString caption = RatingBandCaption(band);
           if (caption.isEmpty()) break;
           lblFilter->setText(caption);
-          AppendFromAllView(*this, [&](const TListItem& row) {
+          AppendFromAllView(FWindow, [&](const TListItem& row) {
             int rating = 0;
             const QString& text = row.Rating();
             if (!TryStrToInt(text, rating)) {
@@ -138,12 +130,12 @@ void TfrmMain::tvFilterClick() {
       }
       if (stopped) {
         // The rows found before the bad one stay where they are.
-        ShowWarning(FVariant.Title, u'"' + badRating + QStringLiteral("\" is an invalid integer"));
+        ShowWarning(FWindow.ProgramVariant().Title, u'"' + badRating + QStringLiteral("\" is an invalid integer"));
       } else if (lvFiltered->Items().Count() > 0) {
-        nbList->setCurrentIndex(kFilteredPage);
+        FWindow.ShowListView(lvFiltered);
       } else {
-        ShowWarning(FVariant.Title, QStringLiteral("Your Filter Yielded No Results"));
-        nbList->setCurrentIndex(kAllPage);
+        ShowWarning(FWindow.ProgramVariant().Title, QStringLiteral("Your Filter Yielded No Results"));
+        FWindow.ShowListView(lvAll);
         selectAll();
       }
     }
@@ -151,10 +143,10 @@ void TfrmMain::tvFilterClick() {
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->viewport()->update();
 }
 
-void TfrmMain::ShowRecentlyAdded() {
+void TFilterPane::ShowRecentlyAdded() {
   if (Ask(QStringLiteral("View newly added files?")) != 6) return;
   if (QTreeWidgetItem* filtered = FilterNodeAt(tvFilter, 2)) tvFilter->setCurrentItem(filtered);
-  nbList->setCurrentIndex(kFilteredPage);
+  FWindow.ShowListView(FWindow.FilteredView());
   lblFilter->setText(QStringLiteral("Filter : Recently Added Items"));
-  ShowFilterTab(*this);
+  FWindow.ShowFilterPage();
 }

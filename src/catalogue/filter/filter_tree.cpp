@@ -14,10 +14,11 @@
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
+#include "catalogue/document.h"
+#include "catalogue/filter/filter_pane.h"
+#include "catalogue/windowservices.h"
 #include "collection/entrykeys.h"
 #include "collection/filtervalues.h"
-#include "widgets/guard.h"
-#include "catalogue/mainwindow.h"
 #include "collection/entryrow.h"
 #include "catalogue/section/section_util.h"
 #include "shared/bigini.h"
@@ -160,14 +161,22 @@ QTreeWidgetItem* FilterNodeAt(const QTreeWidget* tree, int position) {
 TRowBatch::TRowBatch(TListItems& items) : FItems(items) { FItems.BeginUpdate(); }
 TRowBatch::~TRowBatch() { FItems.EndUpdate(); }
 
-QTreeWidgetItem* TfrmMain::FindFilterRoot(int code) const {
+TFilterPane::TFilterPane(QTreeWidget* tree, QLabel* label, QLineEdit* findBox, TWindowServices& window)
+    : tvFilter(tree), lblFilter(label), txtFind(findBox), FWindow(window) {
+  SetupFilterTree();
+  SetupFindBox();
+}
+
+TCatalogueDocument& TFilterPane::Document() const { return FWindow.Document(); }
+
+QTreeWidgetItem* TFilterPane::FindFilterRoot(int code) const {
   // The list roots stand at the top: found there without walking their thousands of values.
   for (int i = 0; i < tvFilter->topLevelItemCount(); ++i)
     if (NodeStateIndex(tvFilter->topLevelItem(i)) == code) return tvFilter->topLevelItem(i);
   return FindFilterNode(tvFilter, code);
 }
 
-void TfrmMain::ClearFilter() {
+void TFilterPane::ClearFilter() {
   // Looked up before any child goes, so that a section node whose stored state index happens to
   // equal a list root's code can never stand in for that root.
   QTreeWidgetItem* roots[std::size(kFilterListRoots)];
@@ -179,11 +188,11 @@ void TfrmMain::ClearFilter() {
 
 // One pass over the rows: the two keys of each entry section are read together, publishers and
 // tags come from the row itself.
-TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values) {
-  TCollectionScope file(*this);
+TFilterValues& TFilterPane::GatherFilterValues(TFilterValues& values) {
+  TCollectionScope file(FWindow);
   TCollectionIni& ini = file.File();
   static const TIniKeySet keys{"Featured", "Keywords"};
-  const TListItems& rows = lvAll->Items();
+  const TListItems& rows = FWindow.AllView()->Items();
   for (int i = 0; i < rows.Count(); ++i) {
     const TListItem& row = rows[i];
     QByteArrayView stored[2];
@@ -194,14 +203,14 @@ TFilterValues& TfrmMain::GatherFilterValues(TFilterValues& values) {
   return values;
 }
 
-void TfrmMain::BuildFilter(const TFilterValues* gathered) {
+void TFilterPane::BuildFilter(const TFilterValues* gathered) {
   if (Document().FileName().isEmpty()) return;
   // The sections' nodes carry the sections' state indexes, which may equal a list root's code:
   // they go before the other roots are looked up. The value roots are filled in place.
   if (QTreeWidgetItem* sections = FindFilterRoot(kFilterSections)) qDeleteAll(sections->takeChildren());
   {
-    TBusyScope busy(*this);
-    SetStatus(QStringLiteral("Building Filter... (Please stand by for large files this can take a moment.)"));
+    TBusyScope busy(FWindow);
+    FWindow.SetStatus(QStringLiteral("Building Filter... (Please stand by for large files this can take a moment.)"));
     QTreeWidgetItem* sections = FindFilterRoot(kFilterSections);
     QTreeWidgetItem* featured = FindFilterRoot(kFilterFeatured);
     QTreeWidgetItem* keywords = FindFilterRoot(kFilterKeywords);
@@ -222,10 +231,11 @@ void TfrmMain::BuildFilter(const TFilterValues* gathered) {
 
     if (QTreeWidgetItem* rating = FindFilterRoot(kFilterRating)) rating->setExpanded(true);
   }
-  SetStatus(QStringLiteral("Filter Built! Use Filter Tab to Explore!"));
+  FWindow.SetStatus(QStringLiteral("Filter Built! Use Filter Tab to Explore!"));
 }
 
-void TfrmMain::FillFilterSections(QTreeWidgetItem* sections) {
+void TFilterPane::FillFilterSections(QTreeWidgetItem* sections) {
+  const QTreeWidget* tvSections = FWindow.SectionTree();
   if (!sections) return;
   QList<QTreeWidgetItem*> children;
   for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
@@ -240,8 +250,8 @@ void TfrmMain::FillFilterSections(QTreeWidgetItem* sections) {
   sections->setExpanded(true);
 }
 
-void TfrmMain::AutoRebuildFilterSections() {
-  const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
+void TFilterPane::AutoRebuildFilterSections() {
+  const QAction* autoFilter = FWindow.action(QStringLiteral("actSettingsToggleAutoFilter"));
   if (Document().FileName().isEmpty() || !autoFilter || !autoFilter->isChecked()) return;
   QTreeWidgetItem* sections = FindFilterRoot(kFilterSections);
   if (!sections) return;
@@ -249,13 +259,13 @@ void TfrmMain::AutoRebuildFilterSections() {
   FillFilterSections(sections);
 }
 
-void TfrmMain::AutoRebuildFilter() {
-  const QAction* autoFilter = action(QStringLiteral("actSettingsToggleAutoFilter"));
+void TFilterPane::AutoRebuildFilter() {
+  const QAction* autoFilter = FWindow.action(QStringLiteral("actSettingsToggleAutoFilter"));
   if (autoFilter && autoFilter->isChecked()) BuildFilter();
 }
 
-void TfrmMain::SetupFilterTree() {
+void TFilterPane::SetupFilterTree() {
   AddFixedFilterNodes(tvFilter);
-  connect(tvFilter, &QTreeWidget::itemClicked, this,
-          [this] { RunGuarded(FVariant.Title, [this] { RunCommand([this] { tvFilterClick(); }); }); });
+  QObject::connect(tvFilter, &QTreeWidget::itemClicked, tvFilter,
+                   [this] { FWindow.RunControlCommand([this] { tvFilterClick(); }); });
 }

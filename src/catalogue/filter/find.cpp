@@ -3,18 +3,18 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QStyle>
 
 #include <algorithm>
 #include <vector>
 
 #include "catalogue/busyscope.h"
+#include "catalogue/filter/filter_pane.h"
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/longrun.h"
 #include "collection/filtervalues.h"
-#include "widgets/guard.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "shared/boxes/boxes.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
@@ -48,40 +48,40 @@ void ShowRowsSelected(TEntryListView* view, const std::vector<int>& rows) {
 
 }  // namespace
 
-void TfrmMain::SetupFindBox() {
-  QAction* button = txtFind->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+void TFilterPane::SetupFindBox() {
+  QAction* button = txtFind->addAction(txtFind->style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                        QLineEdit::TrailingPosition);
   button->setObjectName(QStringLiteral("txtFindButton"));
   // Like every entry point the user starts work from, these wait for no running command: they
   // are refused while one runs.
-  auto run = [this](std::function<void()> work) {
-    RunGuarded(FVariant.Title, [this, &work] { RunCommand(work); });
-  };
-  connect(button, &QAction::triggered, this, [this, run] { run([this] { txtFindButtonClick(); }); });
-  connect(txtFind, &QLineEdit::returnPressed, this,
-          [this, run] { run([this] { txtFindKeyPress(QChar(13)); }); });
+  QObject::connect(button, &QAction::triggered, txtFind,
+                   [this] { FWindow.RunControlCommand([this] { txtFindButtonClick(); }); });
+  QObject::connect(txtFind, &QLineEdit::returnPressed, txtFind,
+                   [this] { FWindow.RunControlCommand([this] { txtFindKeyPress(QChar(13)); }); });
 }
 
-void TfrmMain::txtFindKeyPress(QChar key) {
+void TFilterPane::txtFindKeyPress(QChar key) {
   if (key.unicode() == 13) txtFindButtonClick();
 }
 
-void TfrmMain::txtFindButtonClick() {
-  if (nbList->currentIndex() == 1) {
-    ShowWarning(FVariant.Title, QStringLiteral("At this time you can't search filtered results!"));
+void TFilterPane::txtFindButtonClick() {
+  TEntryListView* const lvFiltered = FWindow.FilteredView();
+  TEntryListView* view = FWindow.CurrentListView();
+  if (view == lvFiltered) {
+    ShowWarning(FWindow.ProgramVariant().Title,
+                QStringLiteral("At this time you can't search filtered results!"));
     return;
   }
-  TEntryListView* view = CurrentListView();
   const QString text = txtFind->text();
   if (text.isEmpty()) return;
 
   view->ClearSelection();
-  TBusyScope busy(*this);
+  TBusyScope busy(FWindow);
   lvFiltered->Items().Clear();
   const TListItems& rows = view->Items();
   const int lastRow = std::max(0, rows.Count() - 1);
   // The bar stays full once the search is done.
-  TLongRun run(*this, TLongRun::kKeepStop);
+  TLongRun run(FWindow, TLongRun::kKeepStop);
   run.SetMaximum(lastRow);
   const QString needle = AsciiUpper(text);
   std::vector<int> hits;
@@ -103,12 +103,12 @@ void TfrmMain::txtFindButtonClick() {
   run.RunLoop();
   {
     TRowBatch batch(lvFiltered->Items());
-    for (int row : hits) AddToFilteredView(rows.Ref(row));
+    for (int row : hits) lvFiltered->Items().AppendShared(rows.Ref(row));
   }
   view->ClearSelection();
 
   if (lvFiltered->Items().Count() > 0) {
-    nbList->setCurrentIndex(1);
+    FWindow.ShowListView(lvFiltered);
     lblFilter->setText(QStringLiteral("Filter: Search: (") + text + u')');
     return;
   }
@@ -116,5 +116,5 @@ void TfrmMain::txtFindButtonClick() {
   // the last search that filled it.
   const QString nothing = QStringLiteral("Nothing Found for Search: (") + text + u')';
   lblFilter->setText(nothing);
-  SetStatus(nothing);
+  FWindow.SetStatus(nothing);
 }

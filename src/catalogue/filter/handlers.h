@@ -1,6 +1,6 @@
 #pragma once
-// The Filter commands. The filter tree's clicks and the find box are the window's own control
-// handlers (filter_click.cpp, find.cpp).
+// The Filter commands. The filter tree's clicks and the find box are the filter pane's own
+// control handlers (filter_pane.h).
 
 class TCommandContext;
 

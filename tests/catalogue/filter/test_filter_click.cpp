@@ -22,7 +22,7 @@ class FilterClickTest : public WindowTest {
     WindowTest::SetUp();
     OpenCollection(FilterCollection());
     ASSERT_EQ(Form->lvAll->Items().Count(), kFilterEntries);
-    Form->BuildFilter();
+    Form->FilterPane().BuildFilter();
   }
 };
 
@@ -179,7 +179,7 @@ TEST_F(FilterClickTest, ClicksDoNothingWithoutACollectionOrANode) {
 
   Form->Document().SetFileName(FileName);
   Form->tvFilter->setCurrentItem(nullptr);
-  Form->tvFilterClick();
+  Form->FilterPane().tvFilterClick();
   EXPECT_EQ(Form->nbList->currentIndex(), 0);
 }
 

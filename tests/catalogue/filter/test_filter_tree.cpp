@@ -46,16 +46,16 @@ TEST(FilterTree, FixedNodesInOrderWithImagesAndCodes) {
     EXPECT_EQ(NodeImageIndex(node), e.image) << e.text;
     EXPECT_EQ(node->data(0, kNodeSelectedIndexRole).toInt(), e.image) << e.text;
     EXPECT_EQ(NodeStateIndex(node), e.code) << e.text;
-    EXPECT_EQ(form.FindFilterRoot(e.code), node) << e.text;
+    EXPECT_EQ(form.FilterPane().FindFilterRoot(e.code), node) << e.text;
     EXPECT_FALSE(node->icon(0).isNull()) << e.text;
   }
   EXPECT_EQ(FilterNodeAt(form.tvFilter, position), nullptr);
-  EXPECT_EQ(form.FindFilterRoot(12345), nullptr);
-  EXPECT_TRUE(form.FindFilterRoot(kFilterRating)->isExpanded());
+  EXPECT_EQ(form.FilterPane().FindFilterRoot(12345), nullptr);
+  EXPECT_TRUE(form.FilterPane().FindFilterRoot(kFilterRating)->isExpanded());
 }
 
 TEST_F(FilterTest, BuildListsEveryValueOnceSortedWithCounts) {
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   EXPECT_EQ(Form->StatusText(), "Filter Built! Use Filter Tab to Explore!");
 
   QTreeWidgetItem* sections = Root("<Section");
@@ -95,7 +95,7 @@ TEST_F(FilterTest, BuildListsEveryValueOnceSortedWithCounts) {
   EXPECT_EQ(Root("Rating")->childCount(), 4);
 
   // A second build replaces the lists instead of adding to them.
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   EXPECT_EQ(ChildTexts(Root("Tags")), (QStringList{"CITY", "SEA", "SKY"}));
   EXPECT_EQ(Root("<Section")->childCount(), 3);
 }
@@ -108,13 +108,13 @@ TEST_F(FilterTest, CountsAreGroupedInThousands) {
     row = model;
     row.SubItems[7] = QStringLiteral("T%1").arg(i);
   }
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   EXPECT_EQ(Root("Tags")->text(0), "Tags (1,234) items");
 }
 
 TEST_F(FilterTest, ClearRemovesTheListsAndKeepsTheFixedNodes) {
-  Form->BuildFilter();
-  Form->ClearFilter();
+  Form->FilterPane().BuildFilter();
+  Form->FilterPane().ClearFilter();
   for (const char* root : {"<Section", "Featured", "Keywords", "Publisher", "Tags"})
     EXPECT_EQ(Root(root)->childCount(), 0) << root;
   EXPECT_EQ(Root("Rating")->childCount(), 4);
@@ -130,7 +130,7 @@ TEST_F(FilterTest, LoadingBuildsTheTreeAndNewEmptiesIt) {
   for (const char* root : {"<Section", "Featured", "Keywords", "Publisher", "Tags"})
     EXPECT_EQ(Root(root)->childCount(), 0) << root;
   // With no collection open a build leaves the tree alone.
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   EXPECT_EQ(Root("Tags")->childCount(), 0);
 }
 

@@ -24,7 +24,7 @@ class FindTest : public WindowTest {
   }
   void Find(const QString& text) {
     Form->txtFind->setText(text);
-    Form->txtFindButtonClick();
+    Form->FilterPane().txtFindButtonClick();
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(FindTest, TheFilterLabelShowsMarkupInSearchesAndTagsAsTyped) {
 
   Form->lvAll->Items()[0].SetTags("<B>X");
   Form->lvAll->Items().Changed(0);
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   Click(Child("Tags", "<B>X"));
   ASSERT_EQ(Captions(Form->lvFiltered), QStringList{"a.jpg"});
   EXPECT_EQ(ShownText(Form->lblFilter), "Filter : Tag (<B>X)");

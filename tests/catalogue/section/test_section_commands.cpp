@@ -173,7 +173,7 @@ TEST_F(SectionCommands, SortKeepsSelectionAndIcons) {
                        "[gamma_Properties]", "ImageIndex=5", "StateIndex=3", ""}));
   ClickSection("gamma");
   Form->action("actSettingsToggleAutoFilter")->setChecked(true);
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   const int alphaIcon = NodeImageIndex(Node("Alpha"));
   QuestionAnswers yes({6});
   testsupport::RunNamedCommand(*Form, "actSectionSort");
@@ -198,7 +198,7 @@ TEST_F(SectionCommands, SortKeepsSelectionAndIcons) {
 
 TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
   Form->action("actSettingsToggleAutoFilter")->setChecked(true);
-  Form->BuildFilter();
+  Form->FilterPane().BuildFilter();
   Form->tvSections->setCurrentItem(Node("Home"));
   testsupport::RunNamedCommand(*Form, "actSectionMoveDown");
   EXPECT_EQ(Tree(), (QStringList{"Trips", "Home"}));

@@ -387,7 +387,7 @@ TEST_F(RowClickTest, AClickBuildsTheFilterAgainOnlyWhenTheWriteBackChangedAValue
   autoFilter->setChecked(true);
   // A build makes the section nodes anew: a mark on one is gone once the tree was built again.
   // A value root whose values stayed keeps its nodes, and so its marks.
-  auto firstNode = [&](int root) { return Form->FindFilterRoot(root)->child(0); };
+  auto firstNode = [&](int root) { return Form->FilterPane().FindFilterRoot(root)->child(0); };
   auto marked = [&](int root) { return firstNode(root)->data(0, Qt::UserRole + 77).isValid(); };
   auto markTree = [&] {
     for (int root : {kFilterSections, kFilterTags}) {
@@ -397,7 +397,7 @@ TEST_F(RowClickTest, AClickBuildsTheFilterAgainOnlyWhenTheWriteBackChangedAValue
   };
   auto rebuilt = [&] { return !marked(kFilterSections); };
   auto hasNode = [&](int root, const QString& text) {
-    const QTreeWidgetItem* node = Form->FindFilterRoot(root);
+    const QTreeWidgetItem* node = Form->FilterPane().FindFilterRoot(root);
     for (int i = 0; i < node->childCount(); ++i)
       if (node->child(i)->text(0) == text) return true;
     return false;
