@@ -189,9 +189,6 @@ class TWindowServices {
   // The quick editor written back into the entry it shows, wherever that entry's row is now;
   // true when it changed a value the filter tree lists.
   virtual bool WriteBackQuickEditor() = 0;
-  // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
-  // when the entry is gone.
-  virtual void FollowQuickEditorEntry() = 0;
   // No row counts as the one the quick editor shows any more.
   virtual void ForgetCurrentItem() = 0;
   // The window's dialogs for adding files and for choosing a list file to import.
@@ -249,4 +246,9 @@ class TWindowServices {
   virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
   virtual void ClearUnstorableFound() = 0;
   virtual void ReportUnstorableFound() = 0;
+
+  // --- What the views use ---
+  // The headers, the caption and the commands' states brought up to date at once, as the
+  // window's refresh tick does.
+  virtual void RefreshWindowState() = 0;
 };

@@ -54,7 +54,7 @@ void TfrmMain::tvFilterClick() {
   // An edit waiting in the quick editor belongs to its entry: it is written back before the
   // editor is emptied, as a section click does, instead of being dropped without a word.
   WriteBackQuickEditor();
-  FCurrentItemIndex = -1;
+  ForgetCurrentItem();
   ClearQuickEditor();
 
   auto selectAll = [this] { tvFilter->setCurrentItem(FilterNodeAt(tvFilter, 0)); };
