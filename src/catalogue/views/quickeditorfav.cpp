@@ -15,5 +15,5 @@ void TQuickEditorPane::btnFavToggleClick() {
   if (toggle && IsBound(toggle)) toggle->trigger();
   const int index = SelectedRow(view);
   if (index < 0) return;
-  FEditor.SetFavouriteImage(view->Items()[index].ImageIndex == kEntryImageFavourite ? 6 : 7);
+  ShowFavouriteMark(view->Items()[index]);
 }

@@ -71,6 +71,19 @@ TQuickEditorPane::TQuickEditorPane(TWindowServices& window, TCatalogueDocument& 
     : QObject(parent), FWindow(window), FDocument(document), FEditor(editor) {
   // Entries that went, by any command: the editor follows its entry, or lets go of it.
   connect(&FDocument, &TCatalogueDocument::EntriesRemoved, this, [this] { FollowQuickEditorEntry(); });
+  // The shown entry changed by a command (Toggle Favorite from the menu, ...): its mark follows.
+  connect(&FDocument, &TCatalogueDocument::EntryChanged, this, &TQuickEditorPane::FollowEntryChange);
+}
+
+void TQuickEditorPane::ShowFavouriteMark(const TListItem& row) {
+  FEditor.SetFavouriteImage(row.ImageIndex == kEntryImageFavourite ? 6 : 7);
+}
+
+void TQuickEditorPane::FollowEntryChange(const QString& section, const QString& guid) {
+  if (!FQEditView || guid.isEmpty() || !SameTextAscii(guid, FQEditGuid) || !SameTextAscii(section, FQEditSection))
+    return;
+  const int index = FindEntryRow(FQEditView, FQEditSection, FQEditGuid);
+  if (index >= 0) ShowFavouriteMark(FQEditView->Items()[index]);
 }
 
 bool TQuickEditorPane::PreviewShown() const {
@@ -92,7 +105,7 @@ void TQuickEditorPane::ShowInQuickEditor() {
   const int index = SelectedRow(view);
   if (index < 0) return;
   const TListItem row = view->Items()[index];
-  FEditor.SetFavouriteImage(row.ImageIndex == kEntryImageFavourite ? 6 : 7);
+  ShowFavouriteMark(row);
 
   if (PreviewShown()) {
     TPreviewLoading loading(&FEditor);

@@ -9,6 +9,7 @@
 
 class TCatalogueDocument;
 class TEntryListView;
+class TListItem;
 class TQuickEditor;
 class TWindowServices;
 
@@ -62,6 +63,9 @@ class TQuickEditorPane : public QObject {
 
  private:
   bool PreviewShown() const;
+  // The favourite button shows whether `row` is a favourite.
+  void ShowFavouriteMark(const TListItem& row);
+  void FollowEntryChange(const QString& section, const QString& guid);
 
   TWindowServices& FWindow;
   TCatalogueDocument& FDocument;
