@@ -45,6 +45,8 @@ void TCatalogueDocument::NoteEntryWritten(const QString& section, const QString&
   emit EntryChanged(section, guid);
 }
 
+void TCatalogueDocument::NoteEntriesErased(const QString& section) { emit EntriesRemoved(section); }
+
 void TCatalogueDocument::SetProperties(const rProperties& properties) {
   FProperties = properties;
   MarkModified();

@@ -42,6 +42,9 @@ class TCatalogueDocument : public QObject {
   // An entry whose keys were written into the file at once: the views follow, yet the file
   // holds the change, so it marks nothing.
   void NoteEntryWritten(const QString& section, const QString& guid);
+  // Entries of `section` erased from the file at once (their rows are gone from the views): the
+  // views and the quick editor follow, and the file holds the change, so it marks nothing.
+  void NoteEntriesErased(const QString& section);
 
   const rProperties& Properties() const { return FProperties; }
   // The user's change to the properties: it reaches the file with the next save.

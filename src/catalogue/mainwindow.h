@@ -53,6 +53,7 @@ enum class TAddSkip;
 class TFactsAhead;
 struct FImageProperty;
 class TQuickEditor;
+class TQuickEditorPane;
 class QToolButton;
 class QElapsedTimer;
 
@@ -120,8 +121,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void ShowInQuickEditor() override;
   void ClearQuickEditor() override;
   bool WriteBackQuickEditor() override;
-  void FollowQuickEditorEntry() override;
-  void ForgetCurrentItem() override { FCurrentItemIndex = -1; }
+  void ForgetCurrentItem() override;
   QFileDialog* AddFilesDialog() override { return dlgAdd; }
   QFileDialog* ImportListDialog() override { return dlgImportQVList; }
   QString& LastImportFolder() override { return FLastImportDir; }
@@ -145,6 +145,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void RunControlCommand(const std::function<void()>& work) override;
   void ShowListView(const TEntryListView* view) override;
   void ShowFilterPage() override;
+  // What the views use
+  void RefreshWindowState() override { tmrUpdateTimer(); }
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -269,30 +271,10 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Connects the views, the quick editor, the section tree and the drop-down menus to their
   // handlers (after the menus exist).
   void BindViewHandlers();
+  // The quick editor's entry and handlers (views/quickeditorpane.h).
+  TQuickEditorPane& QuickEditorPane() const { return *FQuickEditorPane; }
   void lvContentsClick();
-  void lvContentsDblClick();
-  void imgPreviewDblClick();
-  void imgPreviewMouseDown(Qt::MouseButton button);
-  // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
-  // and global lists; nothing when `view` is null or `index` is not a row. True when it changed
-  // a value the filter tree lists (featured values, keywords, publisher, tags).
-  bool SaveQuickEditor(TEntryListView* view, int index);
-  // True when the quick editor shows the selected row of `view`, or no row is selected there.
-  bool ShowsSelectedRow(const TEntryListView* view) const;
-  void btnQSaveClick();
-  void btnFavToggleClick();
-  void btnGetGUIDClick();
-  void btnCalcOrientationClick();
-  void btnAddClick();
-  void btnDeleteClick();
-  void btnEditClick();
-  void txtTagButtonClick();
-  void btnEditTagsClick();
-  void btEditGlobalTagsClick();
   void tvSectionsMouseDown(Qt::MouseButton button);
-  void pcProjectChange(int page);
-  void btnCloseProjectClick();
-  void btnCloseQEditClick();
   void popMRUPopup();
   void popFavsPopup();
   // The selected row of a view: the focused row when it is selected, else the first selected
@@ -304,14 +286,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // in since, with neither the rows nor that section's text changed, nor the way rows are written.
   bool RowsInFile(const QString& section);
   TQuickEditor* FQuickEditor = nullptr;
+  TQuickEditorPane* FQuickEditorPane = nullptr;  // a child of the window
   QToolButton* btnCloseProject = nullptr;
-  // The entry the quick editor shows, by identity rather than by row position: rows move when
-  // views are switched, filtered, searched or rows are deleted, and a position would then name
-  // another entry. FCurrentItemIndex stays the "something is shown" mark the other commands
-  // reset.
-  TEntryListView* FQEditView = nullptr;
-  QString FQEditSection;
-  QString FQEditGuid;
 
   // --- Filter tree and search (filter/filter_pane.h; the window's answers forward to it) ---
   TFilterPane& FilterPane() const { return *FFilterPane; }
@@ -346,7 +322,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QSet<QString> FUnreadSections;
   quint64 FUnreadShownRevision = 0;
   bool UnchangedUnreadSection(const QString& section) const;
-  int FCurrentItemIndex = -1;
   bool FFirstShow = true;
   bool FStopRequested = false;
   QString FCommandLineArchive;

@@ -9,6 +9,8 @@
 #include "catalogue/filter/filter_pane.h"
 #include "catalogue/mainwindow.h"
 #include "widgets/guard.h"
+#include "catalogue/views/entryrows.h"
+#include "catalogue/views/quickeditorpane.h"
 
 namespace {
 
@@ -95,7 +97,29 @@ void TfrmMain::AutoRebuildFilterSections() { FFilterPane->AutoRebuildFilterSecti
 void TfrmMain::RebuildFilter() { FFilterPane->BuildFilter(); }
 void TfrmMain::ShowRecentlyAdded() { FFilterPane->ShowRecentlyAdded(); }
 
-void TfrmMain::FollowQuickEditorEntry() {
-  FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
-  if (FCurrentItemIndex < 0) ClearQuickEditor();
+TEntryListView* TfrmMain::CurrentListView() const {
+  switch (nbList->currentIndex()) {
+    case 1:
+      return lvFiltered;
+    case 2:
+      return lvAll;
+    default:
+      return lvContents;
+  }
 }
+
+int TfrmMain::SelectedRow(const TEntryListView* view) { return ::SelectedRow(view); }
+
+int TfrmMain::FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid) {
+  return ::FindEntryRow(view, section, guid);
+}
+
+int TfrmMain::FindInAllView(const QString& section, const QString& guid) { return ::FindEntryRow(lvAll, section, guid); }
+
+void TfrmMain::ShowInQuickEditor() { FQuickEditorPane->ShowInQuickEditor(); }
+
+void TfrmMain::ClearQuickEditor() { FQuickEditorPane->ClearQuickEditor(); }
+
+bool TfrmMain::WriteBackQuickEditor() { return FQuickEditorPane->WriteBackQuickEditor(); }
+
+void TfrmMain::ForgetCurrentItem() { FQuickEditorPane->ForgetCurrentItem(); }

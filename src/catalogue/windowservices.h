@@ -190,9 +190,6 @@ class TWindowServices {
   // The quick editor written back into the entry it shows, wherever that entry's row is now;
   // true when it changed a value the filter tree lists.
   virtual bool WriteBackQuickEditor() = 0;
-  // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
-  // when the entry is gone.
-  virtual void FollowQuickEditorEntry() = 0;
   // No row counts as the one the quick editor shows any more.
   virtual void ForgetCurrentItem() = 0;
   // The window's dialogs for adding files and for choosing a list file to import.
@@ -260,4 +257,8 @@ class TWindowServices {
   virtual void ShowListView(const TEntryListView* view) = 0;
   // The project pane's page of the filter tree brought to the front.
   virtual void ShowFilterPage() = 0;
+  // --- What the views use ---
+  // The headers, the caption and the commands' states brought up to date at once, as the
+  // window's refresh tick does.
+  virtual void RefreshWindowState() = 0;
 };

@@ -30,6 +30,7 @@ const std::vector<TChange>& Changes() {
        true},
       // The file holds these already, or they only ride along with the next save.
       {"entry written", [](TCatalogueDocument& d) { d.NoteEntryWritten("Trips", "{G}"); }, false},
+      {"entries erased", [](TCatalogueDocument& d) { d.NoteEntriesErased("Trips"); }, false},
       {"properties loaded", [](TCatalogueDocument& d) { d.LoadProperties(rProperties{}); }, false},
       {"scan options", [](TCatalogueDocument& d) { d.SetScanOptions(rProjectOptions{}); }, false},
       {"scan folder", [](TCatalogueDocument& d) { d.SetScanFolder("/pics/"); }, false},
@@ -72,9 +73,10 @@ TEST(CatalogueDocument, ChangesNameWhatChangedAndKeepTheValues) {
   doc.NoteEntryWritten("Home", "{B}");
   doc.NoteEntriesAdded("Trips", 2);
   doc.NoteEntriesRemoved("Home");
+  doc.NoteEntriesErased("Trips");
   doc.NoteSectionsChanged();
   EXPECT_EQ(heard, (QStringList{"entry Trips {A}", "entry Home {B}", "added Trips 2", "removed Home",
-                                "sections"}));
+                                "removed Trips", "sections"}));
 
   rProperties p;
   p.Title = "Trip photos";

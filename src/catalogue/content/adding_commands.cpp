@@ -216,7 +216,7 @@ void actContentCheckExistsExecute(TCommandContext& context) {
   if (removed > 0) {
     // The quick editor follows its entry to the row it moved to; an entry that is gone leaves
     // nothing to edit.
-    window.FollowQuickEditorEntry();
+    context.Document().NoteEntriesErased(section);
     // The entry list must no longer name the erased entries.
     window.SaveSectionEntries(section);
     ShowWarning(title, FormatThousands(removed) +

@@ -95,8 +95,9 @@ void RemoveEntries(TCommandContext& context, bool all) {
       run.Tick();
     }
   }
-  // The quick editor must not go on showing an entry that is gone, its picture least of all.
-  form.FollowQuickEditorEntry();
+  // The quick editor, which follows the document, must not go on showing an entry that is gone,
+  // its picture least of all.
+  context.Document().NoteEntriesErased(section);
   form.ForgetCurrentItem();
   form.SaveSectionEntries(section);
   run.Reset();

@@ -64,7 +64,7 @@ void TfrmMain::ClearShownCollection() {
   FUnreadSections.clear();
   pcProject->setCurrentIndex(0);
   ClearQuickEditor();
-  FCurrentItemIndex = -1;
+  ForgetCurrentItem();
   nbList->setCurrentIndex(0);
   FFilterPane->ClearFilter();
 }

@@ -36,7 +36,7 @@ void TfrmMain::LoadSelectedSection() {
     const bool written = FCurrentSection == node && RowsInFile(node->text(0));
     lvContents->Items().Clear();
     ClearQuickEditor();
-    FCurrentItemIndex = -1;
+    ForgetCurrentItem();
     FLoadedSection = node;
     FCurrentSection = node;
     loaded = node->text(0);

@@ -89,7 +89,7 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   // A section named like the collection's own data ("Sections", "TagCloud", ...) stays in the
   // tree, but that list is the collection's, not entries.
   if (Document().FileName().isEmpty() || IsReservedSectionName(section)) return 0;
-  FCurrentItemIndex = -1;
+  ForgetCurrentItem();
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
   const QString props = PropertiesSection(section);

@@ -23,7 +23,7 @@ void TfrmMain::ClearSectionTree() {
 
 void TfrmMain::ClearShownEntry() {
   ClearQuickEditor();
-  FCurrentItemIndex = -1;
+  ForgetCurrentItem();
 }
 
 std::unique_ptr<TAddSession> TfrmMain::OpenAddSession() { return std::make_unique<TAddSession>(*this); }

@@ -1,22 +1,20 @@
-// The buttons that hide the project pane and the quick-editor pane, and the project pane's
-// page switch. The commands of the same name do the work, so button and command always agree.
-#include <QStackedWidget>
+// The commands of the same name do the work, so button and command always agree.
+#include "catalogue/views/panetoggles.h"
 
 #include "catalogue/commandcontext.h"
-#include "catalogue/mainwindow.h"
 #include "catalogue/settings/handlers.h"
 
-void TfrmMain::btnCloseProjectClick() {
-  TCommandContext context(*this);
+void btnCloseProjectClick(TWindowServices& window) {
+  TCommandContext context(window);
   actSettingsToggleProjectExecute(context);
 }
 
-void TfrmMain::btnCloseQEditClick() {
-  TCommandContext context(*this);
+void btnCloseQEditClick(TWindowServices& window) {
+  TCommandContext context(window);
   actSettingsToggleQEditExecute(context);
 }
 
 // The collection page goes with the section view.
-void TfrmMain::pcProjectChange(int page) {
-  if (page == 0) nbList->setCurrentIndex(0);
+void pcProjectChange(TWindowServices& window, int page) {
+  if (page == 0) window.ShowSectionView();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The quick editor below the entry views: a tabbed pane that shows one entry and lets the user
-// change it. The pane itself knows nothing of rows or files; the main window fills it from an
-// entry and reads it back (quickeditorio.cpp).
+// change it. The pane itself knows nothing of rows or files; its controller fills it from an
+// entry and reads it back (quickeditorpane.h).
 
 #include <QImage>
 #include <QLabel>

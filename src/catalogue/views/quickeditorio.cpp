@@ -17,8 +17,13 @@
 #include "collection/filtervalues.h"
 #include "collection/listcollector.h"
 #include "collection/tagpieces.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/document.h"
+#include "catalogue/options.h"
+#include "catalogue/views/entryrows.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "collection/imageinfo.h"
 #include "collection/entryrow.h"
 #include "collection/textunits.h"
@@ -61,36 +66,53 @@ class TPreviewLoading {
 
 }  // namespace
 
-int TfrmMain::SelectedRow(const TEntryListView* view) {
-  if (!view) return -1;
-  const int focused = view->ItemIndex();
-  if (focused >= 0 && view->Selected(focused)) return focused;
-  return view->FirstSelected();
+TQuickEditorPane::TQuickEditorPane(TWindowServices& window, TCatalogueDocument& document,
+                                   TQuickEditor& editor, QObject* parent)
+    : QObject(parent), FWindow(window), FDocument(document), FEditor(editor) {
+  // Entries that went, by any command: the editor follows its entry, or lets go of it.
+  connect(&FDocument, &TCatalogueDocument::EntriesRemoved, this, [this] { FollowQuickEditorEntry(); });
+  // The shown entry changed by a command (Toggle Favorite from the menu, ...): its mark follows.
+  connect(&FDocument, &TCatalogueDocument::EntryChanged, this, &TQuickEditorPane::FollowEntryChange);
 }
 
-void TfrmMain::ClearQuickEditor() {
-  FQuickEditor->Clear(FVariant.PicturePreview && FOptions.LoadPreview);
+void TQuickEditorPane::ShowFavouriteMark(const TListItem& row) {
+  FEditor.SetFavouriteImage(row.ImageIndex == kEntryImageFavourite ? 6 : 7);
+}
+
+void TQuickEditorPane::FollowEntryChange(const QString& section, const QString& guid) {
+  if (!FQEditView || guid.isEmpty() || !SameTextAscii(guid, FQEditGuid) || !SameTextAscii(section, FQEditSection))
+    return;
+  const int index = FindEntryRow(FQEditView, FQEditSection, FQEditGuid);
+  if (index >= 0) ShowFavouriteMark(FQEditView->Items()[index]);
+}
+
+bool TQuickEditorPane::PreviewShown() const {
+  return FWindow.ProgramVariant().PicturePreview && FWindow.Options().LoadPreview;
+}
+
+void TQuickEditorPane::ClearQuickEditor() {
+  FEditor.Clear(PreviewShown());
   // Nothing is shown now: whatever the controls hold must never be written into an entry.
-  FQuickEditor->pcQEdit->setEnabled(false);
+  FEditor.pcQEdit->setEnabled(false);
   FQEditView = nullptr;
   FQEditSection.clear();
   FQEditGuid.clear();
 }
 
-void TfrmMain::ShowInQuickEditor() {
+void TQuickEditorPane::ShowInQuickEditor() {
   ClearQuickEditor();
-  TEntryListView* view = CurrentListView();
+  TEntryListView* view = FWindow.CurrentListView();
   const int index = SelectedRow(view);
   if (index < 0) return;
   const TListItem row = view->Items()[index];
-  FQuickEditor->SetFavouriteImage(row.ImageIndex == kEntryImageFavourite ? 6 : 7);
+  ShowFavouriteMark(row);
 
-  if (FVariant.PicturePreview && FOptions.LoadPreview) {
-    TPreviewLoading loading(pnlQEdit);
+  if (PreviewShown()) {
+    TPreviewLoading loading(&FEditor);
     const QString path = EntryFilePath(row);
     if (IsExistingFile(path)) {
       const QImage bitmap = LoadPictureOrEmpty(path);
-      if (!bitmap.isNull()) FQuickEditor->imgPreview->SetPicture(bitmap);
+      if (!bitmap.isNull()) FEditor.imgPreview->SetPicture(bitmap);
     }
   }
 
@@ -103,8 +125,8 @@ void TfrmMain::ShowInQuickEditor() {
   data.Tags = CommaPieces(row.Tags());
 
   int stored = -1;
-  if (!Document().FileName().isEmpty()) {
-    TCollectionScope file(*this);
+  if (!FDocument.FileName().isEmpty()) {
+    TCollectionScope file(FWindow);
     TCollectionIni& ini = file.File();
     const QString key = EntrySectionName(row);
     const QString guid = row.GUID();
@@ -119,23 +141,23 @@ void TfrmMain::ShowInQuickEditor() {
     stored = data.Orientation;
   }
   data.Orientation = stored == -1 ? 0 : stored;  // cleared state until computed below
-  FQuickEditor->Fill(data);
+  FEditor.Fill(data);
   if (stored == -1) btnCalcOrientationClick();
 
-  FQuickEditor->pcQEdit->setEnabled(true);
+  FEditor.pcQEdit->setEnabled(true);
   FQEditView = view;
   FQEditSection = row.Section();
   FQEditGuid = row.GUID();
 }
 
-bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
+bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
   if (!view || index < 0 || index >= view->Items().Count()) return false;
   TListItem& row = view->Items()[index];
   if (row.GUID().isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
   const QString section = row.Section();
   const QString guid = row.GUID();
   const QString entry = section + QLatin1Char('_') + guid;
-  const TQuickEditData data = FQuickEditor->Read();
+  const TQuickEditData data = FEditor.Read();
   // What the filter tree lists of this entry before the write-back and after it.
   QString featured[2], keywords[2];
   const QString publisher[2] = {row.Publisher(), data.Publisher};
@@ -147,41 +169,45 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   SetSub(row, entryrow::kRating, QString::number(data.Rating));
 
   // The list files are written again only when the write-back added to a list.
-  const QStringList listsBefore[] = {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
-  QStringList tagCloud = Document().TagCloud();
+  QStringList& globalTags = FWindow.ManagedList(TManagedList::Tags);
+  QStringList& featuredList = FWindow.ManagedList(TManagedList::Featured);
+  QStringList& keywordsList = FWindow.ManagedList(TManagedList::Keywords);
+  QStringList& publishersList = FWindow.ManagedList(TManagedList::Publishers);
+  const QStringList listsBefore[] = {globalTags, featuredList, keywordsList, publishersList};
+  QStringList tagCloud = FDocument.TagCloud();
   TListCollector cloud(tagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
-  Document().SetTagCloud(tagCloud);
+  FDocument.SetTagCloud(tagCloud);
   const QString tags = data.Tags.join(QLatin1Char(','));
   SetSub(row, entryrow::kTags, tags);
   view->Items().Changed(index);
 
-  if (!Document().FileName().isEmpty()) {
+  if (!FDocument.FileName().isEmpty()) {
     // The keys land in the same order as if each step flushed on its own.
-    TCollectionScope file(*this);
+    TCollectionScope file(FWindow);
     TCollectionIni& ini = file.File();
     const TEntryExtras stored = ReadEntryExtras(ini, entry);
     featured[0] = stored.Featured;
     keywords[0] = stored.Keywords;
-    ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
+    ini.WriteNumberedList(ckey::kTagCloud, FDocument.TagCloud());
     WriteEntryExtras(ini, entry, data);
     cloud.AddPieces(tags, true);
-    Document().SetTagCloud(tagCloud);
-    ini.WriteNumberedList(ckey::kTagsSection, Document().TagCloud());
-    TListCollector(FGlobalTags).AddPieces(tags, true);
+    FDocument.SetTagCloud(tagCloud);
+    ini.WriteNumberedList(ckey::kTagsSection, FDocument.TagCloud());
+    TListCollector(globalTags).AddPieces(tags, true);
     // As stored: the file takes no line breaks.
     const TEntryExtras written = ReadEntryExtras(ini, entry);
     keywords[1] = written.Keywords;
     featured[1] = written.Featured;
-    TListCollector(FKeywordsList).AddPieces(keywords[1], false);
-    TListCollector(FFeaturedList).AddPieces(featured[1], false);
-    TListCollector(FPublishersList).Add(TrimControl(row.Publisher()));
-    SaveEntry(section, row);
+    TListCollector(keywordsList).AddPieces(keywords[1], false);
+    TListCollector(featuredList).AddPieces(featured[1], false);
+    TListCollector(publishersList).Add(TrimControl(row.Publisher()));
+    FWindow.SaveEntry(section, row);
   }
-  const QStringList* listsAfter[] = {&FGlobalTags, &FFeaturedList, &FKeywordsList, &FPublishersList};
+  const QStringList* listsAfter[] = {&globalTags, &featuredList, &keywordsList, &publishersList};
   for (std::size_t i = 0; i < std::size(listsBefore); ++i) {
     if (listsBefore[i] != *listsAfter[i]) {
-      SaveGlobalLists();
+      FWindow.SaveGlobalLists();
       break;
     }
   }
@@ -191,37 +217,50 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   return !SameFilterValues(before, after);
 }
 
-bool TfrmMain::WriteBackQuickEditor() {
+bool TQuickEditorPane::WriteBackQuickEditor() {
   if (FCurrentItemIndex == -1 || !FQEditView) return false;
   TEntryListView* view = FQEditView;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
   // The view it came from may have been rebuilt without it (a new filter or search result);
   // the entry itself still lives in the all-entries view.
-  if (index < 0 && view != lvAll) {
-    view = lvAll;
+  TEntryListView* all = FWindow.AllView();
+  if (index < 0 && view != all) {
+    view = all;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
   return index >= 0 && SaveQuickEditor(view, index);
 }
 
-void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }
-
-void TfrmMain::btnGetGUIDClick() {
-  const QString guid = FQuickEditor->txtGUID->text();
-  if (guid.isEmpty()) return;
-  QGuiApplication::clipboard()->setText(guid);
-  QMessageBox::information(this, FVariant.FormCaption, QStringLiteral("ID copied to clipboard!"));
+void TQuickEditorPane::FollowQuickEditorEntry() {
+  FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
+  if (FCurrentItemIndex < 0) ClearQuickEditor();
 }
 
-void TfrmMain::btnCalcOrientationClick() {
+bool TQuickEditorPane::ShowsSelectedRow(const TEntryListView* view) const {
+  const int selected = SelectedRow(view);
+  if (selected < 0) return true;  // nothing to show
+  return FQEditView == view && FindEntryRow(FQEditView, FQEditSection, FQEditGuid) == selected;
+}
+
+void TQuickEditorPane::btnQSaveClick() { WriteBackQuickEditor(); }
+
+void TQuickEditorPane::btnGetGUIDClick() {
+  const QString guid = FEditor.txtGUID->text();
+  if (guid.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(guid);
+  QMessageBox::information(FWindow.DialogParent(), FWindow.ProgramVariant().FormCaption,
+                           QStringLiteral("ID copied to clipboard!"));
+}
+
+void TQuickEditorPane::btnCalcOrientationClick() {
   // Movie rows carry no picture size (always 0 x 0): there is nothing to calculate from.
-  if (!FVariant.PictureFacts) return;
-  TEntryListView* view = CurrentListView();
+  if (!FWindow.ProgramVariant().PictureFacts) return;
+  TEntryListView* view = FWindow.CurrentListView();
   const int index = SelectedRow(view);
   if (index < 0) return;
   int orientation = 0;
   if (ComputeOrientation(view->Items()[index], orientation))
-    FQuickEditor->cboOrientation->setCurrentIndex(orientation);
+    FEditor.cboOrientation->setCurrentIndex(orientation);
   else
     ShowWarning(QStringLiteral("Pictavo"),
                 QStringLiteral("Unable to make this calculation due to error!\r\nThe entry may be corrupt."));

@@ -2,33 +2,35 @@
 // the quick editor is written back.
 #include <QAction>
 
-#include "catalogue/mainwindow.h"
-#include "dialogs/dlgtags.h"
+#include "catalogue/document.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
+#include "catalogue/windowservices.h"
+#include "dialogs/dlgtags.h"
 #include "shared/boxes/boxes.h"
 
-void TfrmMain::btnAddClick() { FQuickEditor->AddTypedTag(); }
+void TQuickEditorPane::btnAddClick() { FEditor.AddTypedTag(); }
 
-void TfrmMain::btnDeleteClick() {
+void TQuickEditorPane::btnDeleteClick() {
   if (Ask(QStringLiteral("Are you sure?")) == 7) return;
-  FQuickEditor->DeleteSelectedTags();
+  FEditor.DeleteSelectedTags();
 }
 
-void TfrmMain::btnEditClick() { FQuickEditor->EditSelectedTag(); }
+void TQuickEditorPane::btnEditClick() { FEditor.EditSelectedTag(); }
 
 // The picker offers every known tag with the entry's own checked; tags unchecked there stay in
 // the list, the picker only adds.
-void TfrmMain::txtTagButtonClick() {
-  TfrmDLGTags picker(this);
-  picker.FormCreate(Document().TagCloud(), FGlobalTags);
-  for (const QString& tag : FQuickEditor->TagRows()) picker.CheckTag(tag);
-  if (picker.exec() == QDialog::Accepted) FQuickEditor->MergeTags(picker.CheckedTags());
+void TQuickEditorPane::txtTagButtonClick() {
+  TfrmDLGTags picker(FWindow.DialogParent());
+  picker.FormCreate(FDocument.TagCloud(), FWindow.ManagedList(TManagedList::Tags));
+  for (const QString& tag : FEditor.TagRows()) picker.CheckTag(tag);
+  if (picker.exec() == QDialog::Accepted) FEditor.MergeTags(picker.CheckedTags());
 }
 
-void TfrmMain::btnEditTagsClick() {
-  if (QAction* editor = action(QStringLiteral("actFileEditTagCloud"))) editor->trigger();
+void TQuickEditorPane::btnEditTagsClick() {
+  if (QAction* editor = FWindow.action(QStringLiteral("actFileEditTagCloud"))) editor->trigger();
 }
 
-void TfrmMain::btEditGlobalTagsClick() {
-  if (QAction* editor = action(QStringLiteral("actApplicationTags"))) editor->trigger();
+void TQuickEditorPane::btEditGlobalTagsClick() {
+  if (QAction* editor = FWindow.action(QStringLiteral("actApplicationTags"))) editor->trigger();
 }

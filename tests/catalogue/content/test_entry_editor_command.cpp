@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgedittags.h"
 #include "dialogs/dlgneweditor.h"
@@ -142,7 +143,7 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
   }
   // The quick editor shows the row again, with nothing remembered to write back.
   EXPECT_EQ(Form->FQuickEditor->txtCaption->text(), "Dune at dusk");
-  EXPECT_EQ(Form->FCurrentItemIndex, -1);
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1);
 }
 
 TEST_P(EntryEditorCommand, CancelChangesNothingButKeepsTheGuidMadeBeforeTheEditorOpened) {

@@ -12,6 +12,7 @@
 
 #include "catalogue/entry_session.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
 #include "collection/entryrow.h"
@@ -108,7 +109,7 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
     q->memDesc->paste();
     EXPECT_EQ(q->memDesc->toPlainText(), "first second");
     q->txtTag->setText("RED, BLUE");
-    Form->btnAddClick();
+    Form->QuickEditorPane().btnAddClick();
     SelectRow(kDuneGuid);
     Form->lvContentsClick();  // writes the edits back into the entry left
     // The entry editor: two tags typed at once, added with Enter, then OK.

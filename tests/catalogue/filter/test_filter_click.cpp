@@ -9,6 +9,7 @@
 
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 
@@ -49,9 +50,9 @@ TEST_F(FilterClickTest, ValueNodesListTheirEntries) {
     // The quick editor shows an entry, every row is selected, the section page is shown.
     Form->nbList->setCurrentIndex(2);
     Form->lvAll->SetItemIndex(3);
-    Form->ShowInQuickEditor();
-    ASSERT_FALSE(Form->FQEditGuid.isEmpty());
-    Form->FCurrentItemIndex = 3;
+    Form->lvContentsClick();
+    ASSERT_FALSE(Form->QuickEditorPane().ShownGuid().isEmpty());
+    ASSERT_EQ(Form->QuickEditorPane().CurrentItemIndex(), 3);
     Form->lvAll->SelectAll();
     Form->nbList->setCurrentIndex(0);
     WarningWatch warnings;
@@ -60,8 +61,8 @@ TEST_F(FilterClickTest, ValueNodesListTheirEntries) {
     EXPECT_EQ(Form->lblFilter->text(), c.label);
     EXPECT_EQ(Form->nbList->currentIndex(), 1) << c.node;
     EXPECT_EQ(Form->lvAll->SelCount(), 0) << c.node;
-    EXPECT_EQ(Form->FCurrentItemIndex, -1) << c.node;
-    EXPECT_TRUE(Form->FQEditGuid.isEmpty()) << c.node;  // the quick editor shows nothing
+    EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1) << c.node;
+    EXPECT_TRUE(Form->QuickEditorPane().ShownGuid().isEmpty()) << c.node;  // the quick editor shows nothing
     EXPECT_TRUE(warnings.Messages().isEmpty()) << c.node;
   }
   // Copies carry the row's fields and image, with the state index cleared.
@@ -75,7 +76,7 @@ TEST_F(FilterClickTest, AnEditInTheQuickEditorIsKeptByAClick) {
   Form->nbList->setCurrentIndex(2);
   Form->lvAll->SetItemIndex(3);  // d.png
   Form->lvContentsClick();
-  ASSERT_EQ(Form->FQEditGuid, "{A0000000-0000-0000-0000-000000000004}");
+  ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), "{A0000000-0000-0000-0000-000000000004}");
   Form->FQuickEditor->txtCaption->setText("Edited");
   Click(Child("Tags", "CITY"));
   EXPECT_EQ(Form->lvAll->Items()[3].SubItems[5], "Edited");
@@ -83,7 +84,7 @@ TEST_F(FilterClickTest, AnEditInTheQuickEditorIsKeptByAClick) {
   EXPECT_EQ(Form->lvFiltered->Items()[0].SubItems[5], "Edited");
   EXPECT_EQ(TBigIniFile(FileName).ReadString("City_{A0000000-0000-0000-0000-000000000004}", "Caption", ""),
             "Edited");
-  EXPECT_TRUE(Form->FQEditGuid.isEmpty());
+  EXPECT_TRUE(Form->QuickEditorPane().ShownGuid().isEmpty());
 }
 
 using FilterClickEachVariant = EachVariant<FilterClickTest>;

@@ -20,6 +20,7 @@
 #include "catalogue/section/section_util.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgtags.h"
+#include "support/commands.h"
 
 using namespace windowtest;
 using testsupport::ModalAnswer;
@@ -99,6 +100,27 @@ TEST_F(QuickEditorWindow, FavouriteButtonRunsTheCommandAndShowsTheRowsMark) {
   Form->lvContents->ClearSelection();
   Q->btnFavToggle->click();  // no selected row: nothing runs
   EXPECT_EQ(Form->lvContents->Items()[dune].ImageIndex, kEntryImageFavourite);
+}
+
+// The mark follows the shown entry whichever way its favourite changes, and only that entry.
+TEST_F(QuickEditorWindow, FavouriteToggledByTheCommandShowsInTheQuickEditor) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  const int dune = Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid);
+  Form->lvContents->SetItemIndex(dune);
+  Form->lvContentsClick();
+  ASSERT_EQ(Q->btnFavToggle->property("ImageIndex").toInt(), 6);
+  testsupport::RunNamedCommand(*Form, "actContentFav");
+  ASSERT_EQ(Form->lvContents->Items()[dune].ImageIndex, kEntryImageNormal);
+  EXPECT_EQ(Q->btnFavToggle->property("ImageIndex").toInt(), 7);
+
+  // Another row selected without being shown: its favourite is not the shown entry's.
+  const int gone = Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid);
+  Form->lvContents->ClearSelection();
+  Form->lvContents->SetItemIndex(gone);
+  testsupport::RunNamedCommand(*Form, "actContentFav");
+  ASSERT_EQ(Form->lvContents->Items()[gone].ImageIndex, kEntryImageFavourite);
+  EXPECT_EQ(Q->btnFavToggle->property("ImageIndex").toInt(), 7);
 }
 
 TEST_F(QuickEditorWindow, SectionFavouriteFlipsBetweenTheTwoImages) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
 #include "collection/entryrow.h"
@@ -91,8 +92,8 @@ TEST_F(EditorWriteBack, KeyboardMovesTheEditorWithTheCurrentRow) {
   QTest::keyClick(Form->lvContents, Qt::Key_Down);
   const int now = Form->SelectedRow(Form->lvContents);
   ASSERT_EQ(now, dune + 1);
-  EXPECT_EQ(Form->FQEditGuid, Form->lvContents->Items()[now].GUID());
-  EXPECT_EQ(Form->FCurrentItemIndex, now);
+  EXPECT_EQ(Form->QuickEditorPane().ShownGuid(), Form->lvContents->Items()[now].GUID());
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), now);
   EXPECT_TRUE(Q->pcQEdit->isEnabled());
   EXPECT_EQ(Stored(kDuneGuid, "Comment"), "left by keys");
 
@@ -163,7 +164,7 @@ TEST_F(EditorWriteBack, CheckContentExistsKeepsAnEditAndEmptiesTheEditorOfAnEntr
   }
   EXPECT_TRUE(Q->txtComment->text().isEmpty());
   EXPECT_FALSE(Q->pcQEdit->isEnabled());
-  EXPECT_EQ(Form->FCurrentItemIndex, -1);
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1);
 }
 
 TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {

@@ -17,6 +17,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "widgets/fitimage.h"
 #include "shared/bigini.h"
@@ -72,7 +73,7 @@ TEST_F(RowClickTest, ClickingAnotherRowWritesTheFirstEntryEverywhere) {
   EXPECT_EQ(Q->sbRating->value(), 5);
   EXPECT_EQ(Q->TagRows(), QStringList({"sand", "Sun"}));
   EXPECT_EQ(Q->cboOrientation->currentIndex(), 0);  // none stored: 6400 x 480 is landscape
-  EXPECT_EQ(Form->FCurrentItemIndex, IndexOf(Form->lvContents, kDuneGuid));
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), IndexOf(Form->lvContents, kDuneGuid));
 
   Q->txtCaption->setText("Dune at dusk");
   Q->txtSubject->setEditText("Anna , Bob");
@@ -109,13 +110,13 @@ TEST_F(RowClickTest, ClickingAnotherRowWritesTheFirstEntryEverywhere) {
 
   // The quick editor now shows the clicked entry.
   EXPECT_EQ(Q->txtGUID->text(), kGoneGuid);
-  EXPECT_EQ(Form->FCurrentItemIndex, IndexOf(Form->lvContents, kGoneGuid));
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), IndexOf(Form->lvContents, kGoneGuid));
 }
 
 TEST_F(RowClickTest, AfterAViewSwitchTheEntryOfTheOtherViewGetsTheText) {
   Open(1);  // the section view holds Home: cat only
   Click(2, kDuneGuid);  // row 0 of the all-entries view
-  ASSERT_EQ(Form->FCurrentItemIndex, 0);
+  ASSERT_EQ(Form->QuickEditorPane().CurrentItemIndex(), 0);
   Q->txtCaption->setText("Dune edited");
   const QByteArray catBefore = SectionBlock(ReadBytes(FileName), "Home_" + kCatGuid);
 
@@ -323,7 +324,7 @@ TEST_F(RowClickTest, AMouseClickOnARowReachesTheHandler) {
   const QRect cell = view->visualRect(view->model()->index(2, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(Q->txtGUID->text(), kGoneGuid);
-  EXPECT_EQ(Form->FCurrentItemIndex, 2);
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), 2);
 }
 
 TEST_F(RowClickTest, SaveButtonWritesTheShownEntryAtOnce) {
@@ -344,7 +345,7 @@ TEST_F(RowClickTest, LeavingTheSectionKeepsThePendingEditAndEmptiesTheEditor) {
   ClickSection("Home");
   EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "Kept");
   EXPECT_EQ(Caption(Form->lvAll, kDuneGuid), "Kept");
-  EXPECT_EQ(Form->FCurrentItemIndex, -1);
+  EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1);
   EXPECT_TRUE(Q->txtCaption->text().isEmpty());
   EXPECT_FALSE(Q->pcQEdit->isEnabled());
 

@@ -19,7 +19,9 @@
 
 #include "widgets/guard.h"
 #include "catalogue/mainwindow.h"
+#include "catalogue/views/panetoggles.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "widgets/entrylist.h"
 
 namespace {
@@ -61,7 +63,7 @@ class TRowKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyRelease) {
       auto* view = static_cast<TEntryListView*>(watched);
-      if (FForm.CurrentListView() == view && !FForm.ShowsSelectedRow(view)) {
+      if (FForm.CurrentListView() == view && !FForm.QuickEditorPane().ShowsSelectedRow(view)) {
         RunGuarded(FForm.variant().Title,
                    [this] { FForm.RunCommand([this] { FForm.lvContentsClick(); }); });
       }
@@ -83,12 +85,6 @@ void FollowBinding(QToolButton* button, QAction* act) {
 
 }  // namespace
 
-bool TfrmMain::ShowsSelectedRow(const TEntryListView* view) const {
-  const int selected = SelectedRow(view);
-  if (selected < 0) return true;  // nothing to show
-  return FQEditView == view && FindEntryRow(FQEditView, FQEditSection, FQEditGuid) == selected;
-}
-
 void TfrmMain::BuildQuickEditor() {
   FQuickEditor = new TQuickEditor(txtPublisher, txtSubject, txtKeywords);
   FQuickEditor->setObjectName(QStringLiteral("pnlQEdit"));
@@ -97,7 +93,10 @@ void TfrmMain::BuildQuickEditor() {
   pcQEdit = FQuickEditor->pcQEdit;
   // Nothing can be edited until a row is shown in it.
   pcQEdit->setEnabled(false);
+  FQuickEditorPane = new TQuickEditorPane(*this, *FDocument, *FQuickEditor, this);
 }
+
+void TfrmMain::lvContentsClick() { FQuickEditorPane->lvContentsClick(); }
 
 void TfrmMain::tvSectionsMouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) tvSectionsClick();
@@ -105,61 +104,60 @@ void TfrmMain::tvSectionsMouseDown(Qt::MouseButton button) {
 
 void TfrmMain::BindViewHandlers() {
   const QString title = FVariant.Title;
-  auto forward = [this, title](void (TfrmMain::*handler)()) {
-    return [this, title, handler] { RunGuarded(title, [this, handler] { (this->*handler)(); }); };
+  auto forward = [title](std::function<void()> handler) {
+    return [title, handler] { RunGuarded(title, handler); };
   };
-  auto command = [this, title](void (TfrmMain::*handler)()) {
-    return [this, title, handler] {
-      RunGuarded(title, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
-    };
+  auto command = [this, title](std::function<void()> handler) {
+    return [this, title, handler] { RunGuarded(title, [this, handler] { RunCommand(handler); }); };
   };
+  TQuickEditorPane* pane = FQuickEditorPane;
 
   auto* keys = new TRowKeyFilter(*this);
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) {
-    connect(view, &TEntryListView::Clicked, this, command(&TfrmMain::lvContentsClick));
+    connect(view, &TEntryListView::Clicked, this, command([pane] { pane->lvContentsClick(); }));
     view->installEventFilter(keys);
   }
   connect(lvContents, &TEntryListView::DoubleClicked, this,
-          forward(&TfrmMain::lvContentsDblClick));
+          forward([pane] { pane->lvContentsDblClick(); }));
   // A sorted section view is the order its list is written in, at the next save.
   connect(&lvContents->Items(), &QAbstractItemModel::layoutChanged, this, [this] {
     if (!Document().FileName().isEmpty() && FCurrentSection) Document().NoteEntryChanged(FCurrentSection->text(0));
   });
 
-  connect(tvSections, &QTreeWidget::itemClicked, this, command(&TfrmMain::tvSectionsClick));
+  connect(tvSections, &QTreeWidget::itemClicked, this, command([this] { tvSectionsClick(); }));
   tvSections->viewport()->installEventFilter(new TSectionMouseFilter(*this));
 
   TQuickEditor* q = FQuickEditor;
   // Buttons whose handler only triggers a command's action.
   const QToolButton* forwarding[] = {q->btnFavToggle, q->btnEditTags, q->btEditGlobalTags};
-  const std::pair<QToolButton*, void (TfrmMain::*)()> buttons[] = {
-      {q->btnQSave, &TfrmMain::btnQSaveClick},
-      {q->btnFavToggle, &TfrmMain::btnFavToggleClick},
-      {q->btnCloseQEdit, &TfrmMain::btnCloseQEditClick},
-      {q->btnGetGUID, &TfrmMain::btnGetGUIDClick},
-      {q->btnCalcOrientation, &TfrmMain::btnCalcOrientationClick},
-      {q->btnAdd, &TfrmMain::btnAddClick},
-      {q->btnDelete, &TfrmMain::btnDeleteClick},
-      {q->btnEdit, &TfrmMain::btnEditClick},
-      {q->btnTagEditor, &TfrmMain::txtTagButtonClick},
-      {q->btnEditTags, &TfrmMain::btnEditTagsClick},
-      {q->btEditGlobalTags, &TfrmMain::btEditGlobalTagsClick},
+  const std::pair<QToolButton*, void (TQuickEditorPane::*)()> buttons[] = {
+      {q->btnQSave, &TQuickEditorPane::btnQSaveClick},
+      {q->btnFavToggle, &TQuickEditorPane::btnFavToggleClick},
+      {q->btnGetGUID, &TQuickEditorPane::btnGetGUIDClick},
+      {q->btnCalcOrientation, &TQuickEditorPane::btnCalcOrientationClick},
+      {q->btnAdd, &TQuickEditorPane::btnAddClick},
+      {q->btnDelete, &TQuickEditorPane::btnDeleteClick},
+      {q->btnEdit, &TQuickEditorPane::btnEditClick},
+      {q->btnTagEditor, &TQuickEditorPane::txtTagButtonClick},
+      {q->btnEditTags, &TQuickEditorPane::btnEditTagsClick},
+      {q->btEditGlobalTags, &TQuickEditorPane::btEditGlobalTagsClick},
   };
   for (const auto& [button, handler] : buttons) {
     const bool forwards = std::find(std::begin(forwarding), std::end(forwarding), button) !=
                           std::end(forwarding);
-    const std::function<void()> run =
-        forwards ? std::function<void()>(forward(handler)) : command(handler);
+    const std::function<void()> click = [pane, handler = handler] { (pane->*handler)(); };
+    const std::function<void()> run = forwards ? std::function<void()>(forward(click)) : command(click);
     connect(button, &QToolButton::clicked, this, run);
   }
+  connect(q->btnCloseQEdit, &QToolButton::clicked, this, command([this] { btnCloseQEditClick(*this); }));
   FollowBinding(q->btnFavToggle, action(QStringLiteral("actContentFav")));
   FollowBinding(q->btnEditTags, action(QStringLiteral("actFileEditTagCloud")));
   FollowBinding(q->btEditGlobalTags, action(QStringLiteral("actApplicationTags")));
-  connect(q->txtTagButton, &QAction::triggered, this, command(&TfrmMain::txtTagButtonClick));
+  connect(q->txtTagButton, &QAction::triggered, this, command([pane] { pane->txtTagButtonClick(); }));
   connect(q->imgPreview, &TPreviewImage::DoubleClicked, this,
-          command(&TfrmMain::imgPreviewDblClick));
-  connect(q->imgPreview, &TPreviewImage::MouseDown, this, [this, title](Qt::MouseButton button) {
-    RunGuarded(title, [this, button] { RunCommand([this, button] { imgPreviewMouseDown(button); }); });
+          command([pane] { pane->imgPreviewDblClick(); }));
+  connect(q->imgPreview, &TPreviewImage::MouseDown, this, [this, title, pane](Qt::MouseButton button) {
+    RunGuarded(title, [this, pane, button] { RunCommand([pane, button] { pane->imgPreviewMouseDown(button); }); });
   });
 
   // The project pane's own hide button sits beside its page tabs.
@@ -169,13 +167,13 @@ void TfrmMain::BindViewHandlers() {
   btnCloseProject->setToolTip(QStringLiteral("Hide"));
   btnCloseProject->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   pcProject->setCornerWidget(btnCloseProject, Qt::TopRightCorner);
-  connect(btnCloseProject, &QToolButton::clicked, this, command(&TfrmMain::btnCloseProjectClick));
+  connect(btnCloseProject, &QToolButton::clicked, this, command([this] { btnCloseProjectClick(*this); }));
   connect(pcProject, &QTabWidget::currentChanged, this, [this, title](int page) {
     // Only a page switch: it follows the project pane also while a command turns its pages.
-    RunGuarded(title, [this, page] { pcProjectChange(page); });
+    RunGuarded(title, [this, page] { pcProjectChange(*this, page); });
   });
 
   // The drop-downs touch nothing but the settings file; they open even while a command runs.
-  connect(popMRU, &QMenu::aboutToShow, this, forward(&TfrmMain::popMRUPopup));
-  connect(popFavs, &QMenu::aboutToShow, this, forward(&TfrmMain::popFavsPopup));
+  connect(popMRU, &QMenu::aboutToShow, this, forward([this] { popMRUPopup(); }));
+  connect(popFavs, &QMenu::aboutToShow, this, forward([this] { popFavsPopup(); }));
 }

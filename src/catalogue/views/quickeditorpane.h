@@ -1,0 +1,80 @@
+#pragma once
+// What the quick editor does: which entry it shows, filling it from that entry's row and entry
+// section, writing it back there, and the clicks on the rows, the preview and the pane's buttons.
+// The pane widget (quickeditor.h) knows nothing of rows or files; this works it through the
+// window's services and the document, and follows the document when entries go.
+
+#include <QObject>
+#include <QString>
+
+class TCatalogueDocument;
+class TEntryListView;
+class TListItem;
+class TQuickEditor;
+class TWindowServices;
+
+class TQuickEditorPane : public QObject {
+  Q_OBJECT
+ public:
+  TQuickEditorPane(TWindowServices& window, TCatalogueDocument& document, TQuickEditor& editor,
+                   QObject* parent = nullptr);
+
+  // --- The entry shown (quickeditorio.cpp) ---
+  void ClearQuickEditor();
+  // The selected row of the view the user works in, after emptying the editor.
+  void ShowInQuickEditor();
+  // Writes the quick editor into row `index` of `view`, into its entry section and into the tag
+  // and global lists; nothing when `view` is null or `index` is not a row. True when it changed
+  // a value the filter tree lists (featured values, keywords, publisher, tags).
+  bool SaveQuickEditor(TEntryListView* view, int index);
+  // The quick editor written back into the entry it shows, wherever that entry's row is now;
+  // true when it changed a value the filter tree lists.
+  bool WriteBackQuickEditor();
+  // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
+  // when the entry is gone.
+  void FollowQuickEditorEntry();
+  // True when the quick editor shows the selected row of `view`, or no row is selected there.
+  bool ShowsSelectedRow(const TEntryListView* view) const;
+
+  // The row the last click showed; -1 once a command forgot it, so that nothing is written
+  // back into an entry the command changed behind the editor's back.
+  int CurrentItemIndex() const { return FCurrentItemIndex; }
+  void ForgetCurrentItem() { FCurrentItemIndex = -1; }
+  // The shown entry's GUID as its row held it when shown; "" while none is shown.
+  const QString& ShownGuid() const { return FQEditGuid; }
+
+  // --- The pane's buttons (quickeditorio.cpp, quickeditorfav.cpp, tagbox.cpp) ---
+  void btnQSaveClick();
+  void btnFavToggleClick();
+  void btnGetGUIDClick();
+  void btnCalcOrientationClick();
+  void btnAddClick();
+  void btnDeleteClick();
+  void btnEditClick();
+  void txtTagButtonClick();
+  void btnEditTagsClick();
+  void btEditGlobalTagsClick();
+
+  // --- Rows and preview (rowclick.cpp) ---
+  void lvContentsClick();
+  void lvContentsDblClick();
+  void imgPreviewDblClick();
+  void imgPreviewMouseDown(Qt::MouseButton button);
+
+ private:
+  bool PreviewShown() const;
+  // The favourite button shows whether `row` is a favourite.
+  void ShowFavouriteMark(const TListItem& row);
+  void FollowEntryChange(const QString& section, const QString& guid);
+
+  TWindowServices& FWindow;
+  TCatalogueDocument& FDocument;
+  TQuickEditor& FEditor;
+  // The entry shown, by identity rather than by row position: rows move when views are
+  // switched, filtered, searched or rows are deleted, and a position would then name another
+  // entry.
+  TEntryListView* FQEditView = nullptr;
+  QString FQEditSection;
+  QString FQEditGuid;
+  int FCurrentItemIndex = -1;
+};
