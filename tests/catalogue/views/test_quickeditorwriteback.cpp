@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/window_fixture.h"
+#include "dialogs/dlgneweditor.h"
 #include "support/commands.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
@@ -220,6 +222,26 @@ TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeAGroupEdit) {
     EXPECT_EQ(Stored(kDuneGuid, edit.key), edit.value);
     EXPECT_EQ(Stored(kDuneGuid, "Comment"), "typed first");
   }
+}
+
+// The entry editor opens on what the quick editor holds for the entry, not on the values it had
+// before the edit began; the edit reaches the entry even when the editor is cancelled.
+TEST_F(EditorWriteBack, TheEntryEditorOpensOnThePendingEdit) {
+  Open();
+  ClickRow(kDuneGuid);
+  Q->txtCaption->setText("typed caption");
+  QString shown;
+  {
+    // Any box before the editor (a warning about the picture) is closed.
+    testsupport::AnswerEvery answers([&shown](QWidget* w) {
+      if (!qobject_cast<TfrmDLGNewEditor*>(w)) return qobject_cast<QDialog*>(w)->reject();
+      shown = testsupport::child<QLineEdit>(w, "txtCaption")->text();
+      testsupport::clickButton(w, "btnCancel");
+    });
+    testsupport::RunNamedCommand(*Form, "actContentEdit");
+  }
+  EXPECT_EQ(shown, "typed caption");
+  EXPECT_EQ(Stored(kDuneGuid, "Caption"), "typed caption");
 }
 
 TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {
