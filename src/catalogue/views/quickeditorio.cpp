@@ -191,20 +191,31 @@ bool TfrmMain::SaveQuickEditor(TEntryListView* view, int index) {
   return !SameFilterValues(before, after);
 }
 
-bool TfrmMain::WriteBackQuickEditor() {
-  if (FCurrentItemIndex == -1 || !FQEditView) return false;
-  TEntryListView* view = FQEditView;
-  int index = FindEntryRow(view, FQEditSection, FQEditGuid);
+namespace {
+
+// Writes the quick editor into the entry it was filled from, if it shows one.
+bool SaveIntoShownEntry(TfrmMain& form) {
+  if (!form.FQEditView) return false;
+  TEntryListView* view = form.FQEditView;
+  int index = TfrmMain::FindEntryRow(view, form.FQEditSection, form.FQEditGuid);
   // The view it came from may have been rebuilt without it (a new filter or search result);
   // the entry itself still lives in the all-entries view.
-  if (index < 0 && view != lvAll) {
-    view = lvAll;
-    index = FindEntryRow(view, FQEditSection, FQEditGuid);
+  if (index < 0 && view != form.lvAll) {
+    view = form.lvAll;
+    index = TfrmMain::FindEntryRow(view, form.FQEditSection, form.FQEditGuid);
   }
-  return index >= 0 && SaveQuickEditor(view, index);
+  return index >= 0 && form.SaveQuickEditor(view, index);
 }
 
-void TfrmMain::btnQSaveClick() { WriteBackQuickEditor(); }
+}  // namespace
+
+bool TfrmMain::WriteBackQuickEditor() {
+  return FCurrentItemIndex != -1 && SaveIntoShownEntry(*this);
+}
+
+// Also when nothing is remembered for the next click: the entry editor fills the quick editor
+// again and leaves it so, and what is typed there then must still be saved by the button.
+void TfrmMain::btnQSaveClick() { SaveIntoShownEntry(*this); }
 
 void TfrmMain::btnGetGUIDClick() {
   const QString guid = FQuickEditor->txtGUID->text();

@@ -244,6 +244,25 @@ TEST_F(EditorWriteBack, TheEntryEditorOpensOnThePendingEdit) {
   EXPECT_EQ(Stored(kDuneGuid, "Caption"), "typed caption");
 }
 
+// After the entry editor the quick editor shows the entry again: its save button writes what is
+// typed there, although nothing is remembered for the next click.
+TEST_F(EditorWriteBack, TheSaveButtonWritesTheEntryShownAfterTheEntryEditor) {
+  Open();
+  ClickRow(kDuneGuid);
+  {
+    testsupport::AnswerEvery answers([](QWidget* w) {
+      if (!qobject_cast<TfrmDLGNewEditor*>(w)) return qobject_cast<QDialog*>(w)->reject();
+      testsupport::clickButton(w, "btnOK");
+    });
+    testsupport::RunNamedCommand(*Form, "actContentEdit");
+  }
+  ASSERT_EQ(Form->FQEditGuid, kDuneGuid);
+  ASSERT_TRUE(Q->pcQEdit->isEnabled());
+  Q->txtComment->setText("saved by the button");
+  Q->btnQSave->click();
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "saved by the button");
+}
+
 TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {
   TQuickEditor* q = Form->FQuickEditor;
   const struct {
