@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -101,4 +102,25 @@ TEST(DLGRename, TheKeptDialogOpensAsANewOneWould) {
   EXPECT_EQ(memo->textCursor().position(), 0);
   EXPECT_EQ(dlg.focusWidget(), nullptr);
   EXPECT_FALSE(dlg.testAttribute(Qt::WA_Moved));
+}
+
+// The mask is what the dialog is opened for: what a person types as it opens, and Enter, give
+// the mask, on the first opening and on each later one of the kept dialog. Typed into the help
+// instead, an empty mask would set every selected caption to nothing.
+TEST(DLGRename, TypingAsItOpensGoesIntoTheMaskBox) {
+  QWidget owner;
+  TfrmDLGRename& dlg = TfrmDLGRename::KeptFor(&owner);
+  for (const QString typed : {"#COUNT#-#FILEBODY#", "again #DATE#"}) {
+    dlg.Prepare({"older"}, QString());
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_TRUE(focused);
+      QTest::keyClicks(focused, typed);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted) << qPrintable(typed);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(dlg.Mask(), typed);
+  }
 }

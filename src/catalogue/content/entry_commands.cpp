@@ -36,6 +36,8 @@ void actContentSetFieldsExecute(TCommandContext& context) {
     TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(window);
+    // An edit waiting in the quick editor reaches its entry first, so the ticked fields win.
+    window.WriteBackQuickEditor();
     // The progress bar runs over every row of the list, selected or not.
     TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(items.Count());
@@ -61,6 +63,8 @@ void actContentSetFieldsExecute(TCommandContext& context) {
       }
       run.Tick();
     }
+    // The editor would show the old values and drop whatever is typed into it next.
+    window.ClearQuickEditor();
     window.ForgetCurrentItem();
   }
   window.AutoRebuildFilter();
@@ -113,6 +117,8 @@ void actContentSetTagsExecute(TCommandContext& context) {
     TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(window);
+    // An edit waiting in the quick editor reaches its entry first, so the new tags win.
+    window.WriteBackQuickEditor();
     TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(items.Count());
     for (int i = 0; i < items.Count(); ++i) {
@@ -127,6 +133,8 @@ void actContentSetTagsExecute(TCommandContext& context) {
     }
     context.Document().NoteEntryChanged();
     run.Reset();
+    // The editor would show the old tags and drop whatever is typed into it next.
+    window.ClearQuickEditor();
     window.ForgetCurrentItem();
   }
   window.AutoRebuildFilter();

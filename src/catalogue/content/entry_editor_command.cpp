@@ -40,6 +40,8 @@ void actContentEditExecute(TCommandContext& context) {
   // One parse serves the reads before the editor and the writes after it; the holder writes
   // before the editor shows and reads the file again afterwards when it was replaced meanwhile.
   TCollectionScope file(window);
+  // An edit waiting in the quick editor reaches its entry first, so the editor opens on it.
+  window.WriteBackQuickEditor();
   {
     TListItem& row = view->Items()[index];
     // The entry is named by its section and GUID: a row without one gets it now, so that the

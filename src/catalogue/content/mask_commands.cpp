@@ -182,6 +182,8 @@ void actContentSetCaptionExecute(TCommandContext& context) {
     TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(window);
+    // An edit waiting in the quick editor reaches its entry first, so the new captions win.
+    window.WriteBackQuickEditor();
     run.SetCount(items.Count());
     TMaskFacts facts(window);
     for (int i : view->SelectedRows()) {
@@ -198,6 +200,8 @@ void actContentSetCaptionExecute(TCommandContext& context) {
     WriteMaskHistory(settingsFile, history, *mask);
     context.Document().NoteEntryChanged();
     run.Reset();
+    // The editor would show the old caption and drop whatever is typed into it next.
+    window.ClearQuickEditor();
     window.ForgetCurrentItem();
     // The section view's rows are those of the section loaded, which the tree's selection need
     // not name any more.

@@ -217,8 +217,9 @@ bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
   return !SameFilterValues(before, after);
 }
 
-bool TQuickEditorPane::WriteBackQuickEditor() {
-  if (FCurrentItemIndex == -1 || !FQEditView) return false;
+// Writes the quick editor into the entry it was filled from, if it shows one.
+bool TQuickEditorPane::SaveIntoShownEntry() {
+  if (!FQEditView) return false;
   TEntryListView* view = FQEditView;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
   // The view it came from may have been rebuilt without it (a new filter or search result);
@@ -231,6 +232,8 @@ bool TQuickEditorPane::WriteBackQuickEditor() {
   return index >= 0 && SaveQuickEditor(view, index);
 }
 
+bool TQuickEditorPane::WriteBackQuickEditor() { return FCurrentItemIndex != -1 && SaveIntoShownEntry(); }
+
 void TQuickEditorPane::FollowQuickEditorEntry() {
   FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
   if (FCurrentItemIndex < 0) ClearQuickEditor();
@@ -242,7 +245,9 @@ bool TQuickEditorPane::ShowsSelectedRow(const TEntryListView* view) const {
   return FQEditView == view && FindEntryRow(FQEditView, FQEditSection, FQEditGuid) == selected;
 }
 
-void TQuickEditorPane::btnQSaveClick() { WriteBackQuickEditor(); }
+// Also when nothing is remembered for the next click: the entry editor fills the quick editor
+// again and leaves it so, and what is typed there then must still be saved by the button.
+void TQuickEditorPane::btnQSaveClick() { SaveIntoShownEntry(); }
 
 void TQuickEditorPane::btnGetGUIDClick() {
   const QString guid = FEditor.txtGUID->text();

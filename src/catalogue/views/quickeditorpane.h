@@ -62,6 +62,8 @@ class TQuickEditorPane : public QObject {
   void imgPreviewMouseDown(Qt::MouseButton button);
 
  private:
+  // Writes the editor into the entry it was filled from, if it shows one.
+  bool SaveIntoShownEntry();
   bool PreviewShown() const;
   // The favourite button shows whether `row` is a favourite.
   void ShowFavouriteMark(const TListItem& row);

@@ -3,6 +3,8 @@
 // the buttons that hand over to commands which may not be built.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -10,10 +12,12 @@
 #include <QToolButton>
 
 #include <functional>
+#include <vector>
 
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
+#include "dialogs/dlgneweditor.h"
 #include "support/commands.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
@@ -165,6 +169,99 @@ TEST_F(EditorWriteBack, CheckContentExistsKeepsAnEditAndEmptiesTheEditorOfAnEntr
   EXPECT_TRUE(Q->txtComment->text().isEmpty());
   EXPECT_FALSE(Q->pcQEdit->isEnabled());
   EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1);
+}
+
+// A group edit of the selected entries takes what waits in the quick editor first, so its own
+// values win where both set a key and the rest of the edit is kept; the editor then lets go of
+// an entry whose values the group edit changed under it, instead of showing them stale and
+// dropping whatever is typed next.
+TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeAGroupEdit) {
+  using testsupport::clickButton;
+  using testsupport::setField;
+  const struct {
+    const char* command;
+    std::vector<Answer> answers;
+    const char* key;  // the key the group edit sets, and what it sets it to
+    const char* value;
+  } edits[] = {
+      {"actContentSetCaption",
+       {[](QWidget* d) {
+         setField(d, "txtMask", "#FILEBODY# by mask");
+         clickButton(d, "btnOK");
+       }},
+       "Caption", "dune by mask"},
+      {"actContentSetFields",
+       {[](QWidget* d) {
+         for (const char* box : {"chkPublisher", "chkColorKey", "chkSubject"}) setField(d, box, false);
+         setField(d, "chkKeywords", true);
+         setField(d, "txtKeywords", "by group");
+         clickButton(d, "btnOK");
+       }},
+       "Keywords", "by group"},
+      {"actContentSetTags", {[](QWidget* d) { clickButton(d, "btnOK"); }, Yes()}, "Tags", ""},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.command);
+    NewWindow();
+    Open();
+    Form->action("actSettingsToggleAutoFilter")->setChecked(false);
+    ClickRow(kDuneGuid);
+    Q->txtComment->setText("typed first");
+    Q->txtKeywords->setEditText("typed keywords");
+    Q->txtCaption->setText("typed caption");
+    {
+      AnswerChain answers(edit.answers);
+      testsupport::RunNamedCommand(*Form, edit.command);
+      EXPECT_EQ(answers.answered(), static_cast<int>(edit.answers.size()));
+    }
+    EXPECT_EQ(Stored(kDuneGuid, "Comment"), "typed first");
+    EXPECT_EQ(Stored(kDuneGuid, edit.key), edit.value);
+    EXPECT_FALSE(Q->pcQEdit->isEnabled());
+    EXPECT_TRUE(Q->txtComment->text().isEmpty());
+    // Nothing stale goes back into the entry on the next click.
+    ClickRow(kGoneGuid);
+    EXPECT_EQ(Stored(kDuneGuid, edit.key), edit.value);
+    EXPECT_EQ(Stored(kDuneGuid, "Comment"), "typed first");
+  }
+}
+
+// The entry editor opens on what the quick editor holds for the entry, not on the values it had
+// before the edit began; the edit reaches the entry even when the editor is cancelled.
+TEST_F(EditorWriteBack, TheEntryEditorOpensOnThePendingEdit) {
+  Open();
+  ClickRow(kDuneGuid);
+  Q->txtCaption->setText("typed caption");
+  QString shown;
+  {
+    // Any box before the editor (a warning about the picture) is closed.
+    testsupport::AnswerEvery answers([&shown](QWidget* w) {
+      if (!qobject_cast<TfrmDLGNewEditor*>(w)) return qobject_cast<QDialog*>(w)->reject();
+      shown = testsupport::child<QLineEdit>(w, "txtCaption")->text();
+      testsupport::clickButton(w, "btnCancel");
+    });
+    testsupport::RunNamedCommand(*Form, "actContentEdit");
+  }
+  EXPECT_EQ(shown, "typed caption");
+  EXPECT_EQ(Stored(kDuneGuid, "Caption"), "typed caption");
+}
+
+// After the entry editor the quick editor shows the entry again: its save button writes what is
+// typed there, although nothing is remembered for the next click.
+TEST_F(EditorWriteBack, TheSaveButtonWritesTheEntryShownAfterTheEntryEditor) {
+  Open();
+  ClickRow(kDuneGuid);
+  {
+    testsupport::AnswerEvery answers([](QWidget* w) {
+      if (!qobject_cast<TfrmDLGNewEditor*>(w)) return qobject_cast<QDialog*>(w)->reject();
+      testsupport::clickButton(w, "btnOK");
+    });
+    testsupport::RunNamedCommand(*Form, "actContentEdit");
+  }
+  ASSERT_EQ(Form->FQEditGuid, kDuneGuid);
+  ASSERT_TRUE(Q->pcQEdit->isEnabled());
+  Q->txtComment->setText("saved by the button");
+  Q->btnQSave->click();
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "saved by the button");
 }
 
 TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {
