@@ -257,7 +257,7 @@ TEST_F(EditorWriteBack, TheSaveButtonWritesTheEntryShownAfterTheEntryEditor) {
     });
     testsupport::RunNamedCommand(*Form, "actContentEdit");
   }
-  ASSERT_EQ(Form->FQEditGuid, kDuneGuid);
+  ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
   ASSERT_TRUE(Q->pcQEdit->isEnabled());
   Q->txtComment->setText("saved by the button");
   Q->btnQSave->click();
