@@ -7,6 +7,7 @@
 #include "collection/sectionnamecheck.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
+#include "widgets/entrylist.h"
 
 static_assert(kNodeImageIndexRole == Qt::UserRole + 1);
 
@@ -44,7 +45,43 @@ void SetNodeStateIndex(QTreeWidgetItem* node, int index) {
   ShowNodePicture(node);
 }
 
-bool TfrmMain::SectionExists(const QString& name) const { return FindSectionNode(name) != nullptr; }
+void FillSectionTree(QTreeWidget* tree, const QList<TSectionInfo>& sections) {
+  while (tree->topLevelItemCount() > sections.size())
+    delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
+  QList<QTreeWidgetItem*> added;
+  for (int i = 0; i < sections.size(); ++i) {
+    const TSectionInfo& section = sections[i];
+    QTreeWidgetItem* node = i < tree->topLevelItemCount() ? tree->topLevelItem(i) : nullptr;
+    if (!node) {
+      node = new QTreeWidgetItem(QStringList{section.Name});
+      added << node;
+      SetNodeImageIndex(node, section.ImageIndex);
+      SetNodeStateIndex(node, section.StateIndex);
+      continue;
+    }
+    if (node->text(0) != section.Name) node->setText(0, section.Name);
+    if (NodeImageIndex(node) != section.ImageIndex) SetNodeImageIndex(node, section.ImageIndex);
+    if (NodeStateIndex(node) != section.StateIndex) SetNodeStateIndex(node, section.StateIndex);
+  }
+  tree->addTopLevelItems(added);
+}
+
+void TfrmMain::ShowSectionList() {
+  const auto nameOf = [](const QTreeWidgetItem* node) { return node ? node->text(0) : QString(); };
+  const QString selected = nameOf(tvSections->currentItem());
+  const QString shown = nameOf(FCurrentSection);
+  const QString loaded = nameOf(FLoadedSection);
+  FillSectionTree(tvSections, Document().Sections());
+  const auto nodeOf = [this](const QString& name) { return name.isEmpty() ? nullptr : FindSectionNode(name); };
+  tvSections->setCurrentItem(nodeOf(selected));
+  FLoadedSection = nodeOf(loaded);
+  // The rows of a section that is gone belong to no section any more: nothing writes them back.
+  QTreeWidgetItem* const stillShown = nodeOf(shown);
+  if (FCurrentSection && !stillShown) lvContents->Items().Clear();
+  FCurrentSection = stillShown;
+}
+
+bool TfrmMain::SectionExists(const QString& name) const { return Document().HasSection(name); }
 
 QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const {
   for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
@@ -57,16 +94,5 @@ QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const {
 QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->currentItem(); }
 
 QString TfrmMain::SectionNameProblem(const QString& name) const {
-  QStringList others;
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i)
-    others << tvSections->topLevelItem(i)->text(0);
-  return SectionNameFault(name, others);
-}
-
-QTreeWidgetItem* TfrmMain::AppendSectionNode(const QString& name) {
-  auto* node = new QTreeWidgetItem(QStringList{name});
-  SetNodeImageIndex(node, 2);
-  SetNodeStateIndex(node, -1);
-  tvSections->addTopLevelItem(node);
-  return node;
+  return SectionNameFault(name, Document().SectionNames());
 }
