@@ -200,7 +200,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TEntryListView* CurrentListView() const override;
   void tvSectionsClick();
   // The section tree shows the document's sections again, keeping the selected, shown and
-  // loaded sections by name (section/section_util.cpp).
+  // loaded sections by name (windowservices.cpp).
   void ShowSectionList();
 
   // --- Adding files ---

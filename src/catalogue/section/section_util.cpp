@@ -3,11 +3,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "catalogue/mainwindow.h"
-#include "collection/sectionnamecheck.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
-#include "widgets/entrylist.h"
 
 static_assert(kNodeImageIndexRole == Qt::UserRole + 1);
 
@@ -66,33 +63,10 @@ void FillSectionTree(QTreeWidget* tree, const QList<TSectionInfo>& sections) {
   tree->addTopLevelItems(added);
 }
 
-void TfrmMain::ShowSectionList() {
-  const auto nameOf = [](const QTreeWidgetItem* node) { return node ? node->text(0) : QString(); };
-  const QString selected = nameOf(tvSections->currentItem());
-  const QString shown = nameOf(FCurrentSection);
-  const QString loaded = nameOf(FLoadedSection);
-  FillSectionTree(tvSections, Document().Sections());
-  const auto nodeOf = [this](const QString& name) { return name.isEmpty() ? nullptr : FindSectionNode(name); };
-  tvSections->setCurrentItem(nodeOf(selected));
-  FLoadedSection = nodeOf(loaded);
-  // The rows of a section that is gone belong to no section any more: nothing writes them back.
-  QTreeWidgetItem* const stillShown = nodeOf(shown);
-  if (FCurrentSection && !stillShown) lvContents->Items().Clear();
-  FCurrentSection = stillShown;
-}
-
-bool TfrmMain::SectionExists(const QString& name) const { return Document().HasSection(name); }
-
-QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const {
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* node = tvSections->topLevelItem(i);
+QTreeWidgetItem* SectionNodeNamed(const QTreeWidget* tree, const QString& name) {
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* node = tree->topLevelItem(i);
     if (SameTextAscii(node->text(0), name)) return node;
   }
   return nullptr;
-}
-
-QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->currentItem(); }
-
-QString TfrmMain::SectionNameProblem(const QString& name) const {
-  return SectionNameFault(name, Document().SectionNames());
 }

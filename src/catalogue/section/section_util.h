@@ -19,6 +19,8 @@ int NodeStateIndex(const QTreeWidgetItem* node);
 // Sets the image and the selected index together, as every caller does.
 void SetNodeImageIndex(QTreeWidgetItem* node, int index);
 void SetNodeStateIndex(QTreeWidgetItem* node, int index);
+// The root node of this name, compared ignoring case; nullptr when none.
+QTreeWidgetItem* SectionNodeNamed(const QTreeWidget* tree, const QString& name);
 // The tree's root nodes made to show `sections` in their order. Nodes are reused where they
 // are, so a change touches only the nodes it concerns; the caller restores the selection.
 void FillSectionTree(QTreeWidget* tree, const QList<TSectionInfo>& sections);
