@@ -46,7 +46,8 @@ void SetUpForm() {
   g_form->Document().LoadProperties(properties);
   g_form->FGlobalTags = {"BENCH", "PIC"};
   g_form->FPublishersList = {"Blue Sky"};
-  auto* node = new QTreeWidgetItem(g_form->tvSections, {QStringLiteral("Bench")});
+  g_form->Document().LoadSections({TSectionInfo{QStringLiteral("Bench")}});
+  QTreeWidgetItem* node = g_form->FindSectionNode(QStringLiteral("Bench"));
   g_form->tvSections->setCurrentItem(node);
   node->setSelected(true);
 }

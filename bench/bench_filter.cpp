@@ -12,7 +12,6 @@
 #include "catalogue/filter/filter_pane.h"
 #include "catalogue/filter/filter_tree.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/section/section_util.h"
 #include "collection/variant.h"
 #include "shared/bigini.h"
 #include "support/gen_collection.h"
@@ -40,11 +39,10 @@ void FillWindow(TfrmMain& form, const GeneratedCollection& collection, const Col
   TListItems& rows = form.lvAll->Items();
   rows.BeginUpdate();
   int n = 0;
+  QList<TSectionInfo> sections;
   for (int s = 0; s < options.Sections; ++s) {
     const QString section = BenchSectionName(s);
-    auto* node = new QTreeWidgetItem(form.tvSections, QStringList{section});
-    SetNodeImageIndex(node, 2);
-    SetNodeStateIndex(node, -1);
+    sections.append(TSectionInfo{section});
     for (int e = 0; e < options.EntriesPerSection; ++e, ++n) {
       const QString guid = BenchEntryGuid(options, s, e);
       const QString key = section + u'_' + guid;
@@ -70,6 +68,7 @@ void FillWindow(TfrmMain& form, const GeneratedCollection& collection, const Col
     }
   }
   rows.EndUpdate();
+  form.Document().LoadSections(sections);
 }
 
 QTreeWidgetItem* TagNode(TfrmMain& form, const QString& tag) {

@@ -68,7 +68,8 @@ void SetUpForm(TfrmMovie& form, const QString& collection) {
   form.Document().LoadProperties(properties);
   form.FGlobalTags = {"BENCH", "FILM"};
   form.FPublishersList = {"Blue Sky"};
-  auto* node = new QTreeWidgetItem(form.tvSections, {QStringLiteral("Bench")});
+  form.Document().LoadSections({TSectionInfo{QStringLiteral("Bench")}});
+  QTreeWidgetItem* node = form.FindSectionNode(QStringLiteral("Bench"));
   form.tvSections->setCurrentItem(node);
   node->setSelected(true);
 }

@@ -55,9 +55,10 @@ double TimeCommand(TfrmMain& form, int runs, TCommandHandler command,
   return best;
 }
 
-void ReverseTree(QTreeWidget* tree) {
-  const int count = tree->topLevelItemCount();
-  for (int i = 0; i < count; ++i) tree->insertTopLevelItem(i, tree->takeTopLevelItem(count - 1));
+void ReverseSections(TCatalogueDocument& document) {
+  QList<TSectionInfo> sections = document.Sections();
+  std::reverse(sections.begin(), sections.end());
+  document.LoadSections(sections);
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     return std::vector{testsupport::Yes()};
   });
   const double sort = TimeCommand(*form, runs, &actSectionSortExecute, [&](int) {
-    ReverseTree(form->tvSections);
+    ReverseSections(form->Document());
     return std::vector{testsupport::Yes()};
   });
 

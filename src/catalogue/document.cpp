@@ -36,11 +36,6 @@ void TCatalogueDocument::NoteEntriesRemoved(const QString& section) {
   emit EntriesRemoved(section);
 }
 
-void TCatalogueDocument::NoteSectionsChanged() {
-  MarkModified();
-  emit SectionsChanged();
-}
-
 void TCatalogueDocument::NoteEntryWritten(const QString& section, const QString& guid) {
   emit EntryChanged(section, guid);
 }

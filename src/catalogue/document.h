@@ -1,6 +1,7 @@
 #pragma once
 // The open collection as a document: its file name, whether it holds changes its file does not
-// hold yet, its properties, its tag cloud and the parse of its file kept between commands. The
+// hold yet, its properties, its sections in their order, its tag cloud and the parse of its file
+// kept between commands. The
 // window shows it; commands change it through the routines below, and every change that the
 // file does not hold yet marks the document modified, so none can be forgotten at the save
 // question. Views and headers listen to the signals rather than being told by each command.
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include "catalogue/properties.h"
+#include "catalogue/sectioninfo.h"
 
 class TCollectionFile;
 class TEntryStore;
@@ -37,8 +39,6 @@ class TCatalogueDocument : public QObject {
   void NoteEntryChanged(const QString& section = QString(), const QString& guid = QString());
   void NoteEntriesAdded(const QString& section, int count);
   void NoteEntriesRemoved(const QString& section);
-  // Sections added, deleted, moved, sorted or marked.
-  void NoteSectionsChanged();
   // An entry whose keys were written into the file at once: the views follow, yet the file
   // holds the change, so it marks nothing.
   void NoteEntryWritten(const QString& section, const QString& guid);
@@ -55,6 +55,30 @@ class TCatalogueDocument : public QObject {
   // file with the next save but do not by themselves ask for one.
   void SetScanOptions(const rProjectOptions& options);
   void SetScanFolder(const QString& folder);
+
+  // The sections in their order; names compare ignoring case (ASCII), as in the file.
+  const QList<TSectionInfo>& Sections() const { return FSections; }
+  QStringList SectionNames() const;
+  // The place of the section of this name; -1 when there is none.
+  int SectionIndex(const QString& name) const;
+  bool HasSection(const QString& name) const { return SectionIndex(name) >= 0; }
+  // The section of this name; a plain one of that name when there is none.
+  TSectionInfo SectionInfo(const QString& name) const;
+  // The sections as read from the file, or none for a new collection: nothing to save.
+  void LoadSections(const QList<TSectionInfo>& sections);
+  // The changes the section commands make; each marks the document modified (the file names
+  // the sections and keeps their marks only once the collection is saved) and says so.
+  // A new section at the end, with the plain picture and no state mark.
+  void AddSection(const QString& name);
+  void RemoveSection(const QString& name);
+  // One place up (step -1) or down (+1); false, and nothing changed, at either end.
+  bool MoveSection(const QString& name, int step);
+  // By name ignoring case; sections of equal names keep their order.
+  void SortSections();
+  void SetSectionImage(const QString& name, int imageIndex);
+  // The rename command writes the new name, the list of sections included, into the file at
+  // once: the file holds the change, so it marks nothing.
+  void RenameSection(const QString& from, const QString& to);
 
   const QStringList& TagCloud() const { return FTagCloud; }
   // Every change of the tag cloud is written into the collection file at once by its caller
@@ -81,10 +105,12 @@ class TCatalogueDocument : public QObject {
 
  private:
   void MarkModified();
+  void SectionsEdited();
 
   QString FFileName;
   bool FModified = false;
   rProperties FProperties;
+  QList<TSectionInfo> FSections;
   QStringList FTagCloud;
   TCollectionFile* FHeldFile = nullptr;  // a child: it goes with the document, never writing
   TEntryStore* FEntries;                 // a child

@@ -22,6 +22,7 @@ TfrmMain::TfrmMain(const Variant& variant, QWidget* parent)
   FFilterPane = std::make_unique<TFilterPane>(tvFilter, lblFilter, txtFind, *this);
   BuildMenus();
   BindBuiltActions();
+  connect(FDocument, &TCatalogueDocument::SectionsChanged, this, &TfrmMain::ShowSectionList);
   // The first size, no larger than the screen leaves room for with the title bar, so that a small
   // screen shows the whole window down to its status bar.
   FitWindowToScreen(this, QSize(1280, 860));

@@ -133,8 +133,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   bool RefreshRowFacts(TListItem& row) override;
   void ExportSelectedAsList() override { ExportSelectedList(QString()); }
   // What the Section commands use (section/section_services.cpp)
-  void DropSectionNode(QTreeWidgetItem* node) override;
-  void ClearSectionTree() override;
   void ClearShownEntry() override;
   std::unique_ptr<TAddSession> OpenAddSession() override;
   std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) override;
@@ -207,6 +205,9 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
   TEntryListView* CurrentListView() const override;
   void tvSectionsClick();
+  // The section tree shows the document's sections again, keeping the selected, shown and
+  // loaded sections by name (windowservices.cpp).
+  void ShowSectionList();
 
   // --- Adding files ---
   // File facts for a new or rescanned entry; the movie window reads movie files its own way.
@@ -263,7 +264,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // by another section is the caller's own test.
   QString SectionNameProblem(const QString& name) const override;
   // A new root node for a section, at the end of the tree.
-  QTreeWidgetItem* AppendSectionNode(const QString& name) override;
 
   // --- Views and quick editor ---
   // Builds the quick-editor pane around the three global-list drop-downs (part of the layout).

@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <sys/stat.h>
 
@@ -25,12 +24,6 @@
 #include "widgets/headercontrol.h"
 
 namespace {
-
-int NodeCount(QTreeWidget* tree) {
-  int count = 0;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) ++count;
-  return count;
-}
 
 // Identifies the saved file's content without reading it: a rewrite goes through a new file
 // renamed over the old one, so the inode changes with every save.
@@ -72,7 +65,7 @@ void TfrmMain::SetAutoSaveInterval(int minutes) {
 void TfrmMain::RefreshHeaders() {
   TEntryListView* view = CurrentListView();
   const int selected = view->SelCount();
-  hdrCollection->SetSectionText(0, SectionsHeaderText(NodeCount(tvSections)));
+  hdrCollection->SetSectionText(0, SectionsHeaderText(int(Document().Sections().size())));
   hdrContent->SetSectionText(0, QStringLiteral("Items: ") + FormatThousands(view->Items().Count()));
   hdrContent->SetSectionText(1, selected == 0
                                     ? QStringLiteral("Nothing Selected")
@@ -95,7 +88,7 @@ void TfrmMain::tmrUpdateTimer() {
   if (!Idle()) return;
 
   TEntryListView* view = CurrentListView();
-  const int nodes = NodeCount(tvSections);
+  const int nodes = int(Document().Sections().size());
   const int selected = view->SelCount();
   const bool open = !Document().FileName().isEmpty();
 
@@ -138,7 +131,7 @@ void TfrmMain::tmrUpdateHeaderTimer() {
   if (FCurrentSection)
     key += QLatin1Char('\n') + FCurrentSection->text(0) + QLatin1Char('=') +
            QString::number(lvContents->Items().Count());
-  for (QTreeWidgetItemIterator it(tvSections); *it; ++it) key += QLatin1Char('\n') + (*it)->text(0);
+  for (const TSectionInfo& section : Document().Sections()) key += QLatin1Char('\n') + section.Name;
   if (key == FHeaderKey) {
     // The same texts the count would give, in case anything wrote over them meanwhile.
     for (int i = 0; i < FHeaderTexts.size(); ++i) hdrCollection->SetSectionText(i, FHeaderTexts[i]);

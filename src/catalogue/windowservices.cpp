@@ -11,6 +11,9 @@
 #include "widgets/guard.h"
 #include "catalogue/views/entryrows.h"
 #include "catalogue/views/quickeditorpane.h"
+#include "catalogue/section/section_util.h"
+#include "collection/sectionnamecheck.h"
+#include "widgets/entrylist.h"
 
 namespace {
 
@@ -123,3 +126,28 @@ void TfrmMain::ClearQuickEditor() { FQuickEditorPane->ClearQuickEditor(); }
 bool TfrmMain::WriteBackQuickEditor() { return FQuickEditorPane->WriteBackQuickEditor(); }
 
 void TfrmMain::ForgetCurrentItem() { FQuickEditorPane->ForgetCurrentItem(); }
+// The section tree shows the document's sections (section/section_util.h).
+void TfrmMain::ShowSectionList() {
+  const auto nameOf = [](const QTreeWidgetItem* node) { return node ? node->text(0) : QString(); };
+  const QString selected = nameOf(tvSections->currentItem());
+  const QString shown = nameOf(FCurrentSection);
+  const QString loaded = nameOf(FLoadedSection);
+  FillSectionTree(tvSections, Document().Sections());
+  const auto nodeOf = [this](const QString& name) { return name.isEmpty() ? nullptr : FindSectionNode(name); };
+  tvSections->setCurrentItem(nodeOf(selected));
+  FLoadedSection = nodeOf(loaded);
+  // The rows of a section that is gone belong to no section any more: nothing writes them back.
+  QTreeWidgetItem* const stillShown = nodeOf(shown);
+  if (FCurrentSection && !stillShown) lvContents->Items().Clear();
+  FCurrentSection = stillShown;
+}
+
+bool TfrmMain::SectionExists(const QString& name) const { return Document().HasSection(name); }
+
+QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const { return SectionNodeNamed(tvSections, name); }
+
+QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->currentItem(); }
+
+QString TfrmMain::SectionNameProblem(const QString& name) const {
+  return SectionNameFault(name, Document().SectionNames());
+}

@@ -141,8 +141,6 @@ class TWindowServices {
   virtual QTreeWidgetItem* FindSectionNode(const QString& name) const = 0;
   // Why `name` cannot be given to a section; "" when it can.
   virtual QString SectionNameProblem(const QString& name) const = 0;
-  // A new root node for a section, at the end of the tree.
-  virtual QTreeWidgetItem* AppendSectionNode(const QString& name) = 0;
 
   // --- What the ScratchPad and View commands and Stop use ---
   // The scratch pad as last read from its file; its commands read the file again before they
@@ -216,16 +214,11 @@ class TWindowServices {
   virtual void ExportSelectedAsList() = 0;
 
   // --- What the Section commands use ---
-  // True when the tree has a section of this name, compared ignoring case.
+  // True when the collection has a section of this name, compared ignoring case.
   virtual bool SectionExists(const QString& name) const = 0;
-  // A node deleted from the tree: the section view that showed it is emptied, and the window
-  // no longer takes it for the shown or the loaded section.
-  virtual void DropSectionNode(QTreeWidgetItem* node) = 0;
-  // Every node deleted from the tree; no section is shown or loaded.
-  virtual void ClearSectionTree() = 0;
   // The quick editor emptied, with no entry left in it to write back.
   virtual void ClearShownEntry() = 0;
-  // The section tree's order written into the collection file as its list of sections.
+  // The document's order of sections written into the collection file as its list of sections.
   virtual void SaveSectionList() = 0;
   // The header below the section tree says again what the collection holds.
   virtual void UpdateCollectionHeader() = 0;

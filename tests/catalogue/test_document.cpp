@@ -20,7 +20,7 @@ const std::vector<TChange>& Changes() {
       {"entries changed", [](TCatalogueDocument& d) { d.NoteEntryChanged(); }, true},
       {"entries added", [](TCatalogueDocument& d) { d.NoteEntriesAdded("Trips", 3); }, true},
       {"entries removed", [](TCatalogueDocument& d) { d.NoteEntriesRemoved("Trips"); }, true},
-      {"sections changed", [](TCatalogueDocument& d) { d.NoteSectionsChanged(); }, true},
+      {"section added", [](TCatalogueDocument& d) { d.AddSection("Trips"); }, true},
       {"properties edited",
        [](TCatalogueDocument& d) {
          rProperties p = d.Properties();
@@ -74,7 +74,7 @@ TEST(CatalogueDocument, ChangesNameWhatChangedAndKeepTheValues) {
   doc.NoteEntriesAdded("Trips", 2);
   doc.NoteEntriesRemoved("Home");
   doc.NoteEntriesErased("Trips");
-  doc.NoteSectionsChanged();
+  doc.AddSection("Beach");
   EXPECT_EQ(heard, (QStringList{"entry Trips {A}", "entry Home {B}", "added Trips 2", "removed Home",
                                 "removed Trips", "sections"}));
 
@@ -86,4 +86,53 @@ TEST(CatalogueDocument, ChangesNameWhatChangedAndKeepTheValues) {
   EXPECT_EQ(doc.Properties().Title, "Trip photos");
   EXPECT_EQ(doc.Properties().Options.FileTypes, ".png");  // the folder alone changed
   EXPECT_EQ(doc.Properties().Options.DirScanFrom, "/pics/");
+}
+
+TEST(CatalogueDocument, SectionChangesGiveTheListAndSayWhetherTheFileHoldsThem) {
+  const QList<TSectionInfo> loaded = {{"Trips", 2, -1}, {"Home", 7, 3}, {"beach", 1, -1}};
+  const struct {
+    const char* name;
+    std::function<void(TCatalogueDocument&)> make;
+    QStringList names;
+    bool marks;
+    int told;  // SectionsChanged heard
+  } cases[] = {
+      {"loaded again", [&](TCatalogueDocument& d) { d.LoadSections(loaded); }, {"Trips", "Home", "beach"}, false, 1},
+      {"added", [](TCatalogueDocument& d) { d.AddSection("Zoo"); }, {"Trips", "Home", "beach", "Zoo"}, true, 1},
+      {"removed, ignoring case", [](TCatalogueDocument& d) { d.RemoveSection("HOME"); }, {"Trips", "beach"}, true, 1},
+      {"removed, none such", [](TCatalogueDocument& d) { d.RemoveSection("Zoo"); }, {"Trips", "Home", "beach"}, false, 0},
+      {"moved up", [](TCatalogueDocument& d) { EXPECT_TRUE(d.MoveSection("home", -1)); }, {"Home", "Trips", "beach"}, true, 1},
+      {"moved down", [](TCatalogueDocument& d) { EXPECT_TRUE(d.MoveSection("Trips", 1)); }, {"Home", "Trips", "beach"}, true, 1},
+      {"first moved up", [](TCatalogueDocument& d) { EXPECT_FALSE(d.MoveSection("Trips", -1)); }, {"Trips", "Home", "beach"}, false, 0},
+      {"last moved down", [](TCatalogueDocument& d) { EXPECT_FALSE(d.MoveSection("beach", 1)); }, {"Trips", "Home", "beach"}, false, 0},
+      {"none such moved", [](TCatalogueDocument& d) { EXPECT_FALSE(d.MoveSection("Zoo", 1)); }, {"Trips", "Home", "beach"}, false, 0},
+      {"sorted ignoring case", [](TCatalogueDocument& d) { d.SortSections(); }, {"beach", "Home", "Trips"}, true, 1},
+      {"marked", [](TCatalogueDocument& d) { d.SetSectionImage("trips", 7); }, {"Trips", "Home", "beach"}, true, 1},
+      // The rename command writes the new name into the file at once.
+      {"renamed", [](TCatalogueDocument& d) { d.RenameSection("home", "House"); }, {"Trips", "House", "beach"}, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCatalogueDocument doc;
+    doc.LoadSections(loaded);
+    EXPECT_FALSE(doc.Modified());
+    int told = 0;
+    QObject::connect(&doc, &TCatalogueDocument::SectionsChanged, [&] { ++told; });
+    c.make(doc);
+    EXPECT_EQ(doc.SectionNames(), c.names);
+    EXPECT_EQ(doc.Modified(), c.marks);
+    EXPECT_EQ(told, c.told);
+  }
+
+  // Each section keeps its marks wherever it goes; a new one is plain.
+  TCatalogueDocument doc;
+  doc.LoadSections(loaded);
+  doc.SortSections();
+  doc.AddSection("Zoo");
+  doc.SetSectionImage("TRIPS", kSectionImageFavourite);
+  doc.RenameSection("home", "House");
+  EXPECT_EQ(doc.Sections(), (QList<TSectionInfo>{{"beach", 1, -1}, {"House", 7, 3}, {"Trips", 7, -1}, {"Zoo", 2, -1}}));
+  EXPECT_EQ(doc.SectionIndex("TRIPS"), 2);
+  EXPECT_EQ(doc.SectionIndex("Home"), -1);
+  EXPECT_EQ(doc.SectionInfo("zoo"), (TSectionInfo{"Zoo", 2, -1}));
 }

@@ -60,9 +60,8 @@ std::unique_ptr<TfrmMain> WindowWith(unsigned have) {
   }
   if (have & AllPage) form->nbList->setCurrentIndex(2);
   if (have & Tree) {
-    auto* node = new QTreeWidgetItem(QStringList{"Trips"});
-    form->tvSections->addTopLevelItem(node);
-    if (have & TreeSel) form->tvSections->setCurrentItem(node);
+    form->Document().LoadSections({TSectionInfo{"Trips"}});
+    if (have & TreeSel) form->tvSections->setCurrentItem(form->FindSectionNode("Trips"));
   }
   if (have & Scratch) form->FScratchPad << "/tmp/a.jpg";
   return form;
@@ -142,8 +141,9 @@ TEST(UpdateTimer, WhileBusyOnlyHeadersAndCaptionChange) {
 
 TEST(UpdateTimer, HeadersCountTreeViewAndSelection) {
   TfrmMain form(kImageVariant);
-  for (int i = 0; i < 1234; ++i)
-    form.tvSections->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
+  QList<TSectionInfo> sections;
+  for (int i = 0; i < 1234; ++i) sections.append(TSectionInfo{QString::number(i)});
+  form.Document().LoadSections(sections);
   TListItems& items = form.lvContents->Items();
   for (int i = 0; i < 1300; ++i) items.Add().SetFileName(QString::number(i));
   form.tmrUpdateTimer();
@@ -306,7 +306,7 @@ TEST_P(HeaderEachVariant, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) 
   EXPECT_EQ(header->SectionText(1), "8" + V().CollectionTotalSuffix);
 
   // So is a change of the section list.
-  delete Node("Home");
+  Form->Document().RemoveSection("Home");
   Form->tmrUpdateHeaderTimer();
   EXPECT_EQ(header->SectionText(0), "Sections: 1");
   EXPECT_EQ(header->SectionText(1), "3" + V().CollectionTotalSuffix);

@@ -24,7 +24,6 @@
 #include "collection/listcollector.h"
 #include "catalogue/mainwindow.h"
 #include "collection/messageloop.h"
-#include "catalogue/section/section_util.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
@@ -106,6 +105,16 @@ void TfrmMain::LoadCollection(const QString& name) {
       lvAll->Items().Clear();
       FUnreadSections.clear();
       shared.emplace(GlobalListCollectors());
+      {
+        QList<TSectionInfo> sections;
+        sections.reserve(names.size());
+        for (const QString& section : names) {
+          const QString props = section + ckey::kPropertiesEnding;
+          sections.append(TSectionInfo{section, ini->ReadInteger(props, ckey::kImageIndex, 1),
+                                       ini->ReadInteger(props, ckey::kStateIndex, -1)});
+        }
+        Document().LoadSections(sections);
+      }
       // The all-entries view learns of the rows once, when every section is in: laying out its
       // growing list each time the message loop runs would cost more than the rows themselves.
       lvAll->Items().BeginUpdate();
@@ -118,10 +127,6 @@ void TfrmMain::LoadCollection(const QString& name) {
           run.Show(i, TLongRun::kSectionBar);
         }
         run.Pace();
-        auto* node = new QTreeWidgetItem(tvSections, QStringList{section});
-        const QString props = section + ckey::kPropertiesEnding;
-        SetNodeImageIndex(node, ini->ReadInteger(props, ckey::kImageIndex, 1));
-        SetNodeStateIndex(node, ini->ReadInteger(props, ckey::kStateIndex, -1));
         unread += LoadSectionEntries(section, 2, &*shared);
       }
       allShown.dismiss();

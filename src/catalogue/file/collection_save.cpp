@@ -19,23 +19,11 @@
 #include "catalogue/mainwindow.h"
 #include "widgets/entrylist.h"
 #include "collection/messageloop.h"
-#include "catalogue/section/section_util.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/headercontrol.h"
 #include "collection/collectionkeys.h"
-
-namespace {
-
-QStringList NodeNames(QTreeWidget* tree) {
-  QStringList names;
-  names.reserve(tree->topLevelItemCount());
-  for (int i = 0; i < tree->topLevelItemCount(); ++i) names << tree->topLevelItem(i)->text(0);
-  return names;
-}
-
-}  // namespace
 
 void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
   // Held as an absolute path: the routines below change the current folder.
@@ -90,14 +78,13 @@ void TfrmMain::SaveCollection(const QString& name, TSaveView view) {
 void TfrmMain::WriteCollectionKeys() {
   TCollectionScope file(*this);
   TCollectionIni& ini = file.File();
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
+  for (const TSectionInfo& section : Document().Sections()) {
     StepMessageLoop();
-    const QTreeWidgetItem* node = tvSections->topLevelItem(i);
-    const QString props = node->text(0) + ckey::kPropertiesEnding;
-    ini.WriteInteger(props, ckey::kImageIndex, NodeImageIndex(node));
-    ini.WriteInteger(props, ckey::kStateIndex, NodeStateIndex(node));
+    const QString props = section.Name + ckey::kPropertiesEnding;
+    ini.WriteInteger(props, ckey::kImageIndex, section.ImageIndex);
+    ini.WriteInteger(props, ckey::kStateIndex, section.StateIndex);
   }
-  ini.WriteNumberedList(ckey::kSections, NodeNames(tvSections));
+  ini.WriteNumberedList(ckey::kSections, Document().SectionNames());
   ini.WriteNumberedList(ckey::kTagCloud, Document().TagCloud());
 
   const QString props = ckey::kProperties;
@@ -144,27 +131,26 @@ void TfrmMain::WriteCollectionKeys() {
 void TfrmMain::SaveSectionList() {
   if (Document().FileName().isEmpty()) return;
   TCollectionScope file(*this);
-  file.File().WriteNumberedList(ckey::kSections, NodeNames(tvSections));
+  file.File().WriteNumberedList(ckey::kSections, Document().SectionNames());
 }
 
 void TfrmMain::UpdateCollectionHeader() {
   if (Document().FileName().isEmpty()) return;
-  const int nodes = tvSections->topLevelItemCount();
-  hdrCollection->SetSectionText(0, SectionsHeaderText(nodes));
+  const QList<TSectionInfo>& sections = Document().Sections();
+  hdrCollection->SetSectionText(0, SectionsHeaderText(int(sections.size())));
   try {
     TCollectionScope file(*this);
     TCollectionIni& ini = file.File();
     // The shown section's rows reach its list when the section is written back; until then the
     // rows just added are already the collection's, and a total without them reads as wrong.
-    const QTreeWidgetItem* shown = FCurrentSection;
+    // The tree shows the sections in the document's order.
+    const int shown = FCurrentSection ? tvSections->indexOfTopLevelItem(FCurrentSection) : -1;
     std::int64_t total = 0;
-    for (int i = 0; i < nodes; ++i) {
-      const QTreeWidgetItem* node = tvSections->topLevelItem(i);
-      const QString name = node->text(0);
+    for (int i = 0; i < sections.size(); ++i) {
+      const QString& name = sections[i].Name;
       // A section named like the collection's own data holds no entries of its own.
       if (IsReservedSectionName(name)) continue;
-      total += node == shown ? lvContents->Items().Count()
-                             : ini.ReadInteger(name, QStringLiteral("Count"), 0);
+      total += i == shown ? lvContents->Items().Count() : ini.ReadInteger(name, QStringLiteral("Count"), 0);
     }
     hdrCollection->SetSectionText(1, FormatThousands(total) + FVariant.CollectionTotalSuffix);
   } catch (const std::exception&) {

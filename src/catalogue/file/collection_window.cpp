@@ -50,7 +50,7 @@ void TfrmMain::LoadReplacing(const QString& fileName) {
 void TfrmMain::ClearShownCollection() {
   FCurrentSection = nullptr;
   FLoadedSection = nullptr;
-  tvSections->clear();
+  Document().LoadSections({});
   for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->Items().Clear();
 
   // The collection dialogs forget the old collection's name and start in the document folder.

@@ -68,7 +68,7 @@ void actFileNewWizardExecute(TCommandContext& context) {
     for (const QString& name : values.Sections) {
       const bool repeated = seen.contains(name, Qt::CaseInsensitive);
       seen << name;
-      if (repeated || !window.SectionNameProblem(name).isEmpty() || window.FindSectionNode(name))
+      if (repeated || !window.SectionNameProblem(name).isEmpty() || window.SectionExists(name))
         refused << name;
       else
         sections << name;
@@ -95,7 +95,8 @@ void actFileNewWizardExecute(TCommandContext& context) {
     TLongRun run(context, TLongRun::kSections | TLongRun::kKeepStop);
     run.SetCount(sections.size(), TLongRun::kSectionBar);
     for (int i = 0; i < sections.size(); ++i) {
-      window.ShowSection(window.AppendSectionNode(sections[i]));
+      document.AddSection(sections[i]);
+      window.ShowSection(window.FindSectionNode(sections[i]));
       run.Show(i, TLongRun::kSectionBar);
       run.Pace();
     }

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
@@ -98,10 +97,7 @@ void actFileSaveAsExecute(TCommandContext& context) {
   if (copying) {
     // The copied sections that are not shown keep "Path" values relative to the old folder;
     // from the new one they would name folders that are not there.
-    QStringList sections;
-    const QTreeWidget* tree = window.SectionTree();
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) sections << tree->topLevelItem(i)->text(0);
-    RebaseEntryPaths(file.File(), sections, oldFolder, window.CollectionFolder(),
+    RebaseEntryPaths(file.File(), document.SectionNames(), oldFolder, window.CollectionFolder(),
                      window.Options().SaveRelative);
   }
   window.SaveCollectionTo(target);

@@ -238,11 +238,11 @@ void TFilterPane::FillFilterSections(QTreeWidgetItem* sections) {
   const QTreeWidget* tvSections = FWindow.SectionTree();
   if (!sections) return;
   QList<QTreeWidgetItem*> children;
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* section = tvSections->topLevelItem(i);
-    auto* child = new TFilterNode(QStringList{section->text(0)});
-    for (int role : {kNodeImageIndexRole, kNodeSelectedIndexRole, kNodeStateIndexRole})
-      child->setData(0, role, section->data(0, role));
+  for (const TSectionInfo& section : Document().Sections()) {
+    auto* child = new TFilterNode(QStringList{section.Name});
+    child->setData(0, kNodeImageIndexRole, section.ImageIndex);
+    child->setData(0, kNodeSelectedIndexRole, section.ImageIndex);
+    child->setData(0, kNodeStateIndexRole, section.StateIndex);
     children.append(child);
   }
   sections->addChildren(children);

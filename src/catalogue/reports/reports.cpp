@@ -11,7 +11,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <functional>
 
@@ -269,8 +268,7 @@ void actReportsMissingWrongExecute(TCommandContext& context) {
   const Variant& variant = window.ProgramVariant();
   window.ShowSectionView();
   if (context.Document().FileName().isEmpty()) return;
-  QTreeWidget* tree = window.SectionTree();
-  if (tree->topLevelItemCount() == 0) {
+  if (context.Document().Sections().isEmpty()) {
     ShowWarning(variant.Title, QStringLiteral("The file is empty!"));
     return;
   }
@@ -291,17 +289,15 @@ void actReportsMissingWrongExecute(TCommandContext& context) {
   TfrmDLGMissWrong dialog(window.DialogParent());
   TListItems& rows = dialog.lvContents->Items();
   TLongRun run(context, TLongRun::kBothBars);
-  QList<QTreeWidgetItem*> nodes;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) nodes << *it;
-  run.SetCount(nodes.size(), TLongRun::kSectionBar);
+  const QStringList sections = context.Document().SectionNames();
+  run.SetCount(sections.size(), TLongRun::kSectionBar);
   run.Status(QStringLiteral("Collating report..."));
   rows.BeginUpdate();
-  for (qsizetype i = 0; i < nodes.size() && !run.Stopped(); ++i) {
-    QTreeWidgetItem* node = nodes[i];
-    const QString section = node->text(0);
+  for (qsizetype i = 0; i < sections.size() && !run.Stopped(); ++i) {
+    const QString& section = sections[i];
     run.Status(QStringLiteral("Collating report... [ %1 ]").arg(section));
     run.Pace(i, TLongRun::kSectionBar);
-    window.ShowSection(node);
+    window.ShowSection(window.FindSectionNode(section));
     const TListItems& entries = window.SectionView()->Items();
     run.SetCount(entries.Count());
     for (int j = 0; j < entries.Count() && !run.Stopped(); ++j) {

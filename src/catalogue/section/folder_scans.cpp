@@ -35,14 +35,13 @@ void SortIgnoringCase(QStringList& list) {
   });
 }
 
-// A section made by a scan that got no file is taken out again: its node, and what the shown
-// section's write-back or the folder's record put into the file.
-void DropNewSection(TWindowServices& window, QTreeWidgetItem* node) {
+// A section made by a scan that got no file is taken out again: the section, and what the
+// shown section's write-back or the folder's record put into the file.
+void DropNewSection(TWindowServices& window, const QString& section) {
   TCollectionScope file(window);
-  const QString section = node->text(0);
   file.File().EraseSection(section + ckey::kPropertiesEnding);
   file.File().EraseSection(section);
-  window.DropSectionNode(node);
+  window.Document().RemoveSection(section);
 }
 
 void WriteAssociatedDir(TWindowServices& window, const QString& section, const QString& folder) {
@@ -82,7 +81,8 @@ QTreeWidgetItem* SectionNodeFor(TWindowServices& window, const QString& name, bo
     ShowWarning(window.ProgramVariant().Title, problem);
     return nullptr;
   }
-  return window.AppendSectionNode(name);
+  window.Document().AddSection(name);
+  return window.FindSectionNode(name);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ bool AddDirectoryAsSection(TCommandContext& context, const QString& folder) {
   } else if (existed) {
     window.ClickSelectedSection();
   } else {
-    DropNewSection(window, node);
+    DropNewSection(window, name);
     result = false;
     if (tree->topLevelItemCount() > 0) {
       tree->setCurrentItem(tree->topLevelItem(0));
@@ -251,12 +251,12 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
             if (run.Stopped()) break;
           }
         } else if (!existed) {
-          DropNewSection(window, node);
+          DropNewSection(window, name);
           tree->setCurrentItem(nullptr);
         }
       } catch (const std::exception&) {
         // This folder is given up; a section it created goes with it, the others follow.
-        if (!existed && window.FindSectionNode(name) == node) DropNewSection(window, node);
+        if (!existed && window.SectionExists(name)) DropNewSection(window, name);
       }
       run.RunLoop();
       run.Show(0);
@@ -300,12 +300,12 @@ void actSectionAddFromQVListExecute(TCommandContext& context) {
     } else if (const TListFileRead read = ReadPlaylistFile(listFile.filePath(), lines); !read.Ok()) {
       ShowWarning(title, read.Message);
     } else {
-      window.SectionTree()->setCurrentItem(window.AppendSectionNode(name));
+      context.Document().AddSection(name);
+      window.SectionTree()->setCurrentItem(window.FindSectionNode(name));
       window.ClickSelectedSection();
       window.LastAddTime() = 0;
       window.RunAddLoop(lines, QStringLiteral(")) Item ["), false);
     }
-    context.Document().NoteSectionsChanged();
   }
   if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
   window.AutoRebuildFilter();

@@ -52,10 +52,10 @@ void actSectionAddExecute(TCommandContext& context) {
     } else if (const QString problem = window.SectionNameProblem(name); !problem.isEmpty()) {
       ShowWarning(title, problem);
     } else {
-      window.SectionTree()->setCurrentItem(window.AppendSectionNode(name));
       // The file names the section only once the section list is saved: until then the
       // collection holds something the file does not.
-      context.Document().NoteSectionsChanged();
+      context.Document().AddSection(name);
+      window.SectionTree()->setCurrentItem(window.FindSectionNode(name));
       window.ClickSelectedSection();
     }
   }
@@ -111,8 +111,7 @@ void actSectionDeleteExecute(TCommandContext& context) {
     RemoveSectionRows(window.AllView(), section);
     RemoveSectionRows(window.FilteredView(), section);
     window.SetSectionViewNode(nullptr);
-    window.DropSectionNode(node);
-    context.Document().NoteSectionsChanged();
+    context.Document().RemoveSection(section);
     // The section list goes with the erased sections in the same write, so the file never
     // names a section it no longer holds.
     window.SaveSectionList();
@@ -129,24 +128,12 @@ void actSectionEditExecute(TCommandContext& context) { context.Window().ShowColl
 
 namespace {
 
-// True when the node moved.
-bool MoveSectionNode(QTreeWidget* tree, QTreeWidgetItem* node, int step) {
-  if (!node || node->parent()) return false;
-  const int from = tree->indexOfTopLevelItem(node);
-  const int to = from + step;
-  if (to < 0 || to >= tree->topLevelItemCount()) return false;
-  tree->takeTopLevelItem(from);
-  tree->insertTopLevelItem(to, node);
-  tree->setCurrentItem(node);
-  return true;
-}
-
 // The new order reaches the file with the next save of the section list, so until then the
-// collection is modified.
+// collection is modified; the selection moves with the section.
 void MoveSelectedSection(TCommandContext& context, int step) {
   TWindowServices& window = context.Window();
-  if (MoveSectionNode(window.SectionTree(), window.SelectedSectionNode(), step))
-    context.Document().NoteSectionsChanged();
+  if (const QTreeWidgetItem* node = window.SelectedSectionNode())
+    context.Document().MoveSection(node->text(0), step);
   window.AutoRebuildFilterSections();
 }
 

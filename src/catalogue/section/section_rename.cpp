@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QSet>
-#include <QTreeWidgetItem>
+#include <QTreeWidget>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
@@ -13,7 +13,6 @@
 #include "catalogue/section/handlers.h"
 #include "catalogue/section/name_box.h"
 #include "catalogue/section/section_rows.h"
-#include "catalogue/section/section_util.h"
 #include "collection/entrykeys.h"
 #include "collection/variant.h"
 #include "shared/boxes/boxes.h"
@@ -98,8 +97,9 @@ void actSectionRenameExecute(TCommandContext& context) {
 
     const QString oldProps = oldName + ckey::kPropertiesEnding;
     const QString newProps = newName + ckey::kPropertiesEnding;
-    ini.WriteInteger(newProps, ckey::kImageIndex, NodeImageIndex(node));
-    ini.WriteInteger(newProps, ckey::kStateIndex, NodeStateIndex(node));
+    const TSectionInfo marks = context.Document().SectionInfo(oldName);
+    ini.WriteInteger(newProps, ckey::kImageIndex, marks.ImageIndex);
+    ini.WriteInteger(newProps, ckey::kStateIndex, marks.StateIndex);
     for (const QString* key : kCopiedProperties)
       ini.WriteString(newProps, *key, ini.ReadString(oldProps, *key, QString()));
     ini.WriteInteger(newProps, ckey::kRating,
@@ -156,9 +156,12 @@ void actSectionRenameExecute(TCommandContext& context) {
     window.SetStatus(QStringLiteral("Writing section to collection..."));
 
     window.SetStatus(QStringLiteral("Save and Load..."));
-    node->setText(0, newName);
+    context.Document().RenameSection(oldName, newName);
     RenameSectionRows(window.AllView(), oldName, newName);
     RenameSectionRows(window.FilteredView(), oldName, newName);
+    // The tree keeps its selection by name: the renamed section is selected and shown again.
+    node = window.FindSectionNode(newName);
+    window.SectionTree()->setCurrentItem(node);
     window.SetSectionViewNode(node);
     window.ClickSelectedSection();
     window.SaveSectionList();

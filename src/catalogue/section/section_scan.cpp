@@ -19,8 +19,8 @@
 void actSectionScanExecute(TCommandContext& context) {
   TWindowServices& window = context.Window();
   if (context.Document().FileName().isEmpty()) return;
-  QTreeWidget* tree = window.SectionTree();
-  const int count = tree->topLevelItemCount();
+  const QStringList sections = context.Document().SectionNames();
+  const int count = int(sections.size());
   if (count == 0) {
     ShowWarning(window.ProgramVariant().Title, QStringLiteral("Collection is empty!"));
     return;
@@ -39,14 +39,14 @@ void actSectionScanExecute(TCommandContext& context) {
   // The folders as the file held them when the scan began.
   QStringList folders;
   for (int j = 0; j < count; ++j)
-    folders << file.File().ReadString(tree->topLevelItem(j)->text(0) + ckey::kPropertiesEnding,
-                                      ckey::kAssociatedDir, QString());
+    folders << file.File().ReadString(sections[j] + ckey::kPropertiesEnding, ckey::kAssociatedDir, QString());
   run.ClearStop();
   window.ClearUnstorableFound();
   // Most files are there already: only their digests are computed ahead.
   QStringList scanned;
   for (const QString& folder : folders) scanned << (folder.isEmpty() ? folder : AppendBackslash(folder));
   const auto ahead = window.FoldersFactsAhead(scanned, recurse, false);
+  QTreeWidget* tree = window.SectionTree();
   for (int j = 0; j < count && j < tree->topLevelItemCount(); ++j) {
     run.Show(j, TLongRun::kSectionBar);
     run.RunLoop();

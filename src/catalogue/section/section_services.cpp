@@ -6,21 +6,6 @@
 #include "catalogue/mainwindow.h"
 #include "widgets/entrylist.h"
 
-void TfrmMain::DropSectionNode(QTreeWidgetItem* node) {
-  if (FCurrentSection == node) {
-    FCurrentSection = nullptr;
-    lvContents->Items().Clear();
-  }
-  if (FLoadedSection == node) FLoadedSection = nullptr;
-  delete node;
-}
-
-void TfrmMain::ClearSectionTree() {
-  FCurrentSection = nullptr;
-  FLoadedSection = nullptr;
-  tvSections->clear();
-}
-
 void TfrmMain::ClearShownEntry() {
   ClearQuickEditor();
   ForgetCurrentItem();

@@ -1,15 +1,11 @@
-// Sorting the sections by name: the tree is rebuilt in alphabetical order, each node keeping
-// its pictures through its properties section.
+// Sorting the sections by name: each keeps its pictures, also in its properties section.
 #include <QTreeWidget>
-
-#include <algorithm>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/longrun.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/section/handlers.h"
-#include "catalogue/section/section_util.h"
 #include "shared/boxes/boxes.h"
 #include "widgets/entrylist.h"
 #include "collection/collectionkeys.h"
@@ -29,50 +25,32 @@ void actSectionSortExecute(TCommandContext& context) {
   TCollectionScope file(window);
   TCollectionIni& ini = file.File();
   TLongRun run(context, TLongRun::kSections | TLongRun::kKeepStop);
-  QTreeWidget* tree = window.SectionTree();
+  TCatalogueDocument& document = context.Document();
   run.Say(QStringLiteral("Saving Section Properties..."));
 
-  const int count = tree->topLevelItemCount();
-  QStringList names;
-  names.reserve(count);
-  run.SetCount(count, TLongRun::kSectionBar);
-  for (int i = 0; i < count; ++i) {
-    const QTreeWidgetItem* node = tree->topLevelItem(i);
-    const QString props = node->text(0) + ckey::kPropertiesEnding;
-    ini.WriteInteger(props, ckey::kImageIndex, NodeImageIndex(node));
-    ini.WriteInteger(props, ckey::kStateIndex, NodeStateIndex(node));
-    names << node->text(0);
+  const QList<TSectionInfo>& sections = document.Sections();
+  run.SetCount(int(sections.size()), TLongRun::kSectionBar);
+  for (int i = 0; i < sections.size(); ++i) {
+    const QString props = sections[i].Name + ckey::kPropertiesEnding;
+    ini.WriteInteger(props, ckey::kImageIndex, sections[i].ImageIndex);
+    ini.WriteInteger(props, ckey::kStateIndex, sections[i].StateIndex);
     run.Show(i, TLongRun::kSectionBar);
   }
-  const QTreeWidgetItem* selected = window.SelectedSectionNode();
-  const QString remembered = selected ? selected->text(0) : QString();
   window.ClearShownEntry();
-  window.ClearSectionTree();
   window.SetStatus(QStringLiteral("Sorting Sections..."));
-  std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-  });
-
-  window.SetStatus(QStringLiteral("Loading Section Properties..."));
-  ini.WriteNumberedList(ckey::kSections, names);
-  for (int i = 0; i < names.size(); ++i) {
-    const QString props = names[i] + ckey::kPropertiesEnding;
-    QTreeWidgetItem* node = window.AppendSectionNode(names[i]);
-    SetNodeImageIndex(node, ini.ReadInteger(props, ckey::kImageIndex, 2));
-    SetNodeStateIndex(node, ini.ReadInteger(props, ckey::kStateIndex, -1));
-    run.Show(i, TLongRun::kSectionBar);
-  }
+  // The tree follows, its selection kept by name.
+  document.SortSections();
+  ini.WriteNumberedList(ckey::kSections, document.SectionNames());
 
   window.SetStatus(QStringLiteral("Reloading selection..."));
+  QTreeWidget* tree = window.SectionTree();
   if (tree->topLevelItemCount() > 0) {
-    QTreeWidgetItem* node = window.FindSectionNode(remembered);
-    tree->setCurrentItem(node ? node : tree->topLevelItem(0));
+    if (!window.SelectedSectionNode()) tree->setCurrentItem(tree->topLevelItem(0));
     window.SetSectionViewNode(nullptr);
     window.ClickSelectedSection();
   } else {
     window.SectionView()->Items().Clear();
   }
   run.Reset();
-  context.Document().NoteSectionsChanged();
   window.AutoRebuildFilterSections();
 }

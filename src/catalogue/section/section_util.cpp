@@ -3,8 +3,6 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "catalogue/mainwindow.h"
-#include "collection/sectionnamecheck.h"
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
 
@@ -44,29 +42,31 @@ void SetNodeStateIndex(QTreeWidgetItem* node, int index) {
   ShowNodePicture(node);
 }
 
-bool TfrmMain::SectionExists(const QString& name) const { return FindSectionNode(name) != nullptr; }
+void FillSectionTree(QTreeWidget* tree, const QList<TSectionInfo>& sections) {
+  while (tree->topLevelItemCount() > sections.size())
+    delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
+  QList<QTreeWidgetItem*> added;
+  for (int i = 0; i < sections.size(); ++i) {
+    const TSectionInfo& section = sections[i];
+    QTreeWidgetItem* node = i < tree->topLevelItemCount() ? tree->topLevelItem(i) : nullptr;
+    if (!node) {
+      node = new QTreeWidgetItem(QStringList{section.Name});
+      added << node;
+      SetNodeImageIndex(node, section.ImageIndex);
+      SetNodeStateIndex(node, section.StateIndex);
+      continue;
+    }
+    if (node->text(0) != section.Name) node->setText(0, section.Name);
+    if (NodeImageIndex(node) != section.ImageIndex) SetNodeImageIndex(node, section.ImageIndex);
+    if (NodeStateIndex(node) != section.StateIndex) SetNodeStateIndex(node, section.StateIndex);
+  }
+  tree->addTopLevelItems(added);
+}
 
-QTreeWidgetItem* TfrmMain::FindSectionNode(const QString& name) const {
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* node = tvSections->topLevelItem(i);
+QTreeWidgetItem* SectionNodeNamed(const QTreeWidget* tree, const QString& name) {
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* node = tree->topLevelItem(i);
     if (SameTextAscii(node->text(0), name)) return node;
   }
   return nullptr;
-}
-
-QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->currentItem(); }
-
-QString TfrmMain::SectionNameProblem(const QString& name) const {
-  QStringList others;
-  for (int i = 0; i < tvSections->topLevelItemCount(); ++i)
-    others << tvSections->topLevelItem(i)->text(0);
-  return SectionNameFault(name, others);
-}
-
-QTreeWidgetItem* TfrmMain::AppendSectionNode(const QString& name) {
-  auto* node = new QTreeWidgetItem(QStringList{name});
-  SetNodeImageIndex(node, 2);
-  SetNodeStateIndex(node, -1);
-  tvSections->addTopLevelItem(node);
-  return node;
 }

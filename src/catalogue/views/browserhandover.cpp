@@ -2,7 +2,6 @@
 // row the browser closed on taken back.
 #include <QListWidget>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "catalogue/commandcontext.h"
 #include "catalogue/scratchpad/handlers.h"
@@ -36,8 +35,7 @@ void actViewBrowserExecute(TCommandContext& context) {
   if (context.Document().FileName().isEmpty()) return;
   TWindowServices& window = context.Window();
   QTreeWidgetItem* remembered = window.SelectedSectionNode();
-  QStringList sections;
-  for (QTreeWidgetItemIterator it(window.SectionTree()); *it; ++it) sections << (*it)->text(0);
+  const QStringList sections = context.Document().SectionNames();
 
   // The browser reads the collection file itself: it must find what the window shows, also the
   // rows added or edited since the section was last written back.

@@ -330,7 +330,7 @@ TEST_F(WindowTest, AnEmptyFileOpensAsAnEmptyCollectionThatCanBeFilledAndSaved) {
   EXPECT_EQ(Form->tvSections->topLevelItemCount(), 0);
   EXPECT_EQ(Form->lvAll->Items().Count(), 0);
 
-  Form->AppendSectionNode("Fresh");
+  Form->Document().AddSection("Fresh");
   Form->SaveCollection(empty);
   NewWindow();
   Form->LoadCollection(empty);

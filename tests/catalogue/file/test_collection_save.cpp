@@ -176,7 +176,8 @@ TEST_F(WindowTest, SaveWritesAPendingQuickEditorEditFirst) {
 TEST_F(WindowTest, AnEmptySectionIsWrittenAsItsListAndColumnWidthsOnly) {
   WriteCollection();
   Form->LoadCollection(FileName);
-  auto* empty = new QTreeWidgetItem(Form->tvSections, QStringList{"Empty"});
+  Form->Document().AddSection("Empty");
+  QTreeWidgetItem* empty = Node("Empty");
   ClickSection("Empty");
   EXPECT_EQ(Form->FCurrentSection, empty);
   ClickSection("Home");

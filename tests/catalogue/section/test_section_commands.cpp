@@ -81,7 +81,7 @@ TEST_F(SectionCommands, NameWithALineBreakIsRefused) {
   EXPECT_TRUE(Form->SectionNameProblem("Summer [2020] = fun").isEmpty());
   // "Trips" would hold its entries under "Trips_{GUID}": an existing section of that form
   // keeps the shorter name from being taken.
-  Form->AppendSectionNode("Old_{11111111-1111-1111-1111-111111111111}");
+  Form->Document().AddSection("Old_{11111111-1111-1111-1111-111111111111}");
   EXPECT_FALSE(Form->SectionNameProblem("old").isEmpty());
 }
 
