@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "catalogue/content/adding_state.h"
 #include "catalogue/document.h"
 #include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
@@ -129,7 +130,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QString LastCollectionFolder() const override;
   int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
                  TAddTally* tally = nullptr) override;
-  std::int32_t& LastAddTime() override { return FLastAddTime; }
+  std::int32_t& LastAddTime() override { return FAdding.LastAddTime; }
   bool RefreshRowFacts(TListItem& row) override;
   void ExportSelectedAsList() override { ExportSelectedList(QString()); }
   // What the Section commands use (section/section_services.cpp)
@@ -140,7 +141,11 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) override;
   std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
                                                         bool properties) override;
-  void ClearUnstorableFound() override { FUnstorableFound = 0; }
+  void ClearUnstorableFound() override { FAdding.UnstorableFound = 0; }
+  // What the adding uses
+  TAddingState& Adding() override { return FAdding; }
+  TDuplicateKey DuplicateKey(const TListItem& row) const override;
+  void ShowItemCount() override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -212,10 +217,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   bool IsFileInSection(const QString& fileName) override;
   // The image test with the digest the caller has already computed.
   bool IsDigestInSection(const QString& fileName, const QString& md5);
-  // The duplicate test's key of a row of the section view; a file is a duplicate when a row
-  // has its key. SectionHoldsKey asks the adding command's set when one runs.
-  using TDuplicateKey = std::pair<QString, QString>;
-  virtual TDuplicateKey DuplicateKey(const TListItem& row) const;
+  // True when a row of the section view has the key (DuplicateKey); asks the adding command's
+  // set when one runs.
   bool SectionHoldsKey(const TDuplicateKey& key);
   // The new entry row of `fileName` in the section view and its twins; `facts` is null when
   // property scanning is off, `md5` goes into the row, `started` timed the whole add.
@@ -230,19 +233,11 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Opens the file in the desktop's default program for it; says so when there is none.
   bool OpenWithDefaultProgram(const QString& path) override;
   // The files of a folder that a scan adds; those whose names the collection cannot hold are
-  // counted in FUnstorableFound, which the scan's command reports and clears when it ends.
+  // counted in the adding state, which the scan's command reports and clears when it ends.
   void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) override;
   void ReportUnstorableFound() override;
-  int FUnstorableFound = 0;
-  void ShowItemCount();
   // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
   static QString LastPathComponent(const QString& path);
-  // Milliseconds the last successful AddFile took.
-  std::int32_t FLastAddTime = 0;
-  // The adding command running now, if any (owned by that command).
-  TAddSession* FAddSession = nullptr;
-  // The facts of the files the running loop adds next, computed ahead (owned by that loop).
-  TFactsAhead* FFactsAhead = nullptr;
   TLazyFileDialog dlgAdd;
   TLazyFileDialog dlgDir;
   TLazyFileDialog dlgImportQVList;
@@ -501,6 +496,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QStringList FHeaderTexts;        // and the header texts that count gave
 
   QHash<QString, QAction*> FActions;
+  TAddingState FAdding;
   int FQEditHeight = 220;
   int FProjectPaneWidth = 340;
   bool FSettingsRead = false;

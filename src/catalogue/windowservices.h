@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QFileDialog;
@@ -28,6 +29,7 @@ struct TOptionsValues;
 class TAddSession;
 class TFactsAhead;
 class TFoldersFactsAhead;
+struct TAddingState;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -35,6 +37,9 @@ enum class TPane { Project, QEdit, Find };
 enum class TManagedList { Tags, Featured, Keywords, Publishers };
 // The two bars of the status bar that long commands move.
 enum class TProgress { Entries, Sections };
+// What the duplicate test compares of a file and of an entry row: a file is a duplicate when a
+// row of the shown section has its key.
+using TDuplicateKey = std::pair<QString, QString>;
 
 class TWindowServices {
  public:
@@ -249,4 +254,13 @@ class TWindowServices {
   virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
   virtual void ClearUnstorableFound() = 0;
   virtual void ReportUnstorableFound() = 0;
+
+  // --- What the adding uses ---
+  // What the adding machinery keeps from one call to the next (content/adding_state.h).
+  virtual TAddingState& Adding() = 0;
+  // The duplicate test's key of a row of the section view: the digest and the folder; the movie
+  // window compares file names and folders instead.
+  virtual TDuplicateKey DuplicateKey(const TListItem& row) const = 0;
+  // The entries' header counts the rows of the view the user works in.
+  virtual void ShowItemCount() = 0;
 };

@@ -51,7 +51,7 @@ void TfrmMovie::GetImageInfo(const QString& fileName, FImageProperty& prop,
   prop.Height = 0;
 }
 
-TfrmMain::TDuplicateKey TfrmMovie::DuplicateKey(const TListItem& row) const {
+TDuplicateKey TfrmMovie::DuplicateKey(const TListItem& row) const {
   return MovieRowKey(row.FileName(), row.Folder());
 }
 

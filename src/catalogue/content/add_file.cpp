@@ -48,7 +48,7 @@ TAddSkip AddableSkip(const QString& fileName) {
 }
 
 void TfrmMain::NoteAddSkip(TAddSkip why) {
-  if (FAddSession) FAddSession->NoteSkip(why);
+  if (FAdding.Session) FAdding.Session->NoteSkip(why);
 }
 
 QString AddedFilePath(const QString& name) {
@@ -61,12 +61,12 @@ void TfrmMain::GetImageInfo(const QString& fileName, FImageProperty& prop, const
   ::GetImageInfo(fileName, prop, knownMD5);
 }
 
-TfrmMain::TDuplicateKey TfrmMain::DuplicateKey(const TListItem& row) const {
+TDuplicateKey TfrmMain::DuplicateKey(const TListItem& row) const {
   return {row.SubItems.value(4), TAddSession::RowFolderKey(row.SubItems.value(0))};
 }
 
 bool TfrmMain::SectionHoldsKey(const TDuplicateKey& key) {
-  if (FAddSession) return FAddSession->HasDuplicate(key);
+  if (FAdding.Session) return FAdding.Session->HasDuplicate(key);
   const TListItems& items = lvContents->Items();
   for (int i = 0; i < items.Count(); ++i)
     if (DuplicateKey(items[i]) == key) return true;
@@ -78,7 +78,7 @@ bool TfrmMain::IsDigestInSection(const QString& fileName, const QString& md5) {
 }
 
 bool TfrmMain::IsFileInSection(const QString& fileName) {
-  if (const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr; ahead && ahead->Addable) {
+  if (const TFileFacts* ahead = FAdding.FactsAhead ? FAdding.FactsAhead->Facts(fileName) : nullptr; ahead && ahead->Addable) {
     if (ahead->Failure) std::rethrow_exception(ahead->Failure);
     return IsDigestInSection(fileName, ahead->MD5);
   }
@@ -98,7 +98,7 @@ void TfrmMain::AddFile(const QString& name) {
   // the wait for it when it is computed ahead.
   QElapsedTimer tick;
   tick.start();
-  const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr;
+  const TFileFacts* ahead = FAdding.FactsAhead ? FAdding.FactsAhead->Facts(fileName) : nullptr;
   if (!(ahead ? ahead->Addable : IsAddableFile(fileName))) return NoteAddSkip(AddableSkip(fileName));
   if (ahead && ahead->Failure) std::rethrow_exception(ahead->Failure);
   const QString md5 = ahead ? ahead->MD5 : MD5OfFile(fileName);
@@ -127,7 +127,7 @@ void TfrmMain::AddFile(const QString& name) {
 void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
                               const FImageProperty* facts, const QString& md5,
                               const QElapsedTimer& started) {
-  FLastAddTime = 0;
+  FAdding.LastAddTime = 0;
   const QFileInfo info(fileName);
   const QString folder = AppendBackslash(info.path());
 
@@ -175,17 +175,17 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
     filled.StateIndex = -1;
     contents.Append(std::move(filled));
     const TEntryRef row = contents.Ref(rowIndex);
-    if (FAddSession) FAddSession->RowAdded(row.Row());
+    if (FAdding.Session) FAdding.Session->RowAdded(row.Row());
 
     AddToFilteredView(row);
     lvAll->Items().AppendShared(row);
 
-    FLastAddTime = static_cast<std::int32_t>(started.elapsed());
+    FAdding.LastAddTime = static_cast<std::int32_t>(started.elapsed());
   } catch (const std::exception&) {
     if (rowIndex < contents.Count()) contents.Delete(rowIndex);
   }
   // A loop that hands the rows to the views in batches shows the count with each batch.
-  if (!FAddSession || !FAddSession->BatchesRows()) ShowItemCount();
+  if (!FAdding.Session || !FAdding.Session->BatchesRows()) ShowItemCount();
 }
 
 void TfrmMain::ShowItemCount() {

@@ -95,31 +95,32 @@ void ReportUnstorableNames(const QString& title, const TAddTally& tally) {
 }
 
 void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FUnstorableFound);
+  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FAdding.UnstorableFound);
 }
 
 void TfrmMain::ReportUnstorableFound() {
   TAddTally tally;
-  tally.Unstorable = std::exchange(FUnstorableFound, 0);
+  tally.Unstorable = std::exchange(FAdding.UnstorableFound, 0);
   ReportUnstorableNames(FVariant.Title, tally);
 }
 
 // --- TAddSession ---
 
-TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession), FFile(form) {
-  FForm.FAddSession = this;
+TAddSession::TAddSession(TWindowServices& window)
+    : FWindow(window), FOuter(window.Adding().Session), FFile(window) {
+  FWindow.Adding().Session = this;
   Rebuild();
 }
 
 TAddSession::~TAddSession() {
-  FForm.FAddSession = FOuter;
+  FWindow.Adding().Session = FOuter;
   EndBatch();
   if (!FFile.OwnsHolder()) return;
   try {
     FFile.Holder().EndCommand();
   } catch (const EHoardexError& e) {
     FFile.Holder().Forget();  // reported once, here
-    ShowWarning(FForm.variant().Title, e.message());
+    ShowWarning(FWindow.ProgramVariant().Title, e.message());
   }
 }
 
@@ -129,27 +130,29 @@ QString TAddSession::RowFolderKey(const QString& subItem0) {
 
 void TAddSession::Rebuild() {
   FRows.clear();
-  TListItems& items = FForm.lvContents->Items();
+  TListItems& items = FWindow.SectionView()->Items();
   const int count = items.Count();
   FRows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    FRows.insert(FForm.DuplicateKey(items[i]));
+    FRows.insert(FWindow.DuplicateKey(items[i]));
   }
-  FSetSection = FForm.SelectedSectionNode();
+  FSetSection = FWindow.SelectedSectionNode();
   FSetCount = count;
 }
 
 bool TAddSession::HasDuplicate(const std::pair<QString, QString>& key) {
   // The section view changes only through AddFile while a command runs; a different section or
   // row count means someone else changed it, so the set is built again.
-  if (FSetSection != FForm.SelectedSectionNode() || FSetCount != FForm.lvContents->Items().Count())
+  if (FSetSection != FWindow.SelectedSectionNode() ||
+      FSetCount != FWindow.SectionView()->Items().Count())
     Rebuild();
   return FRows.contains(key);
 }
 
 void TAddSession::BatchRows() {
   if (!FBatched.empty() || (FOuter && FOuter->BatchesRows())) return;
-  FBatched = {&FForm.lvContents->Items(), &FForm.lvFiltered->Items(), &FForm.lvAll->Items()};
+  FBatched = {&FWindow.SectionView()->Items(), &FWindow.FilteredView()->Items(),
+              &FWindow.AllView()->Items()};
   for (TListItems* items : FBatched) items->BeginUpdate();
 }
 
@@ -169,19 +172,19 @@ void TAddSession::Publish() {
     items->EndUpdate();
     items->BeginUpdate();
   }
-  FForm.ShowItemCount();
+  FWindow.ShowItemCount();
 }
 
 void TAddSession::EndBatch() {
   if (FBatched.empty()) return;
   for (TListItems* items : FBatched) items->EndUpdate();
   FBatched.clear();
-  FForm.ShowItemCount();
+  FWindow.ShowItemCount();
 }
 
 void TAddSession::RowAdded(const TListItem& row) {
-  FRows.insert(FForm.DuplicateKey(row));
-  FSetCount = FForm.lvContents->Items().Count();
+  FRows.insert(FWindow.DuplicateKey(row));
+  FSetCount = FWindow.SectionView()->Items().Count();
 }
 
 // --- The loop ---
@@ -192,7 +195,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const int before = lvContents->Items().Count();
   TAddSession session(*this);
   const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
-  const bool factsAhead = FFactsAhead && FFactsAhead->Covers(files, Document().Properties().Options.ScanProperties);
+  const bool factsAhead = FAdding.FactsAhead && FAdding.FactsAhead->Covers(files, Document().Properties().Options.ScanProperties);
   // Working from the facts ahead, AddFile runs no message loop of its own.
   if (factsAhead) session.BatchRows();
   TAddTimeRing ring;
@@ -207,7 +210,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const auto showAdded = [&] {
     if (last < 0) return;
     run.Show(last);
-    run.Status(AddedStatusText(files[last], FLastAddTime, ring.Estimate(), last, n, itemMarker));
+    run.Status(AddedStatusText(files[last], FAdding.LastAddTime, ring.Estimate(), last, n, itemMarker));
   };
   const auto runMessageLoop = [&] {
     session.Publish();
@@ -231,7 +234,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
     // A file that neither became a row nor was left out for a stated reason failed on the way.
     if (lvContents->Items().Count() == rowsBefore && session.Tally().Skipped() == skipsBefore)
       session.NoteSkip(TAddSkip::Unavailable);
-    ring.Record(FLastAddTime);
+    ring.Record(FAdding.LastAddTime);
     last = k;
     if (everyFile) showAdded();
     if (run.Due()) {

@@ -12,7 +12,7 @@
 
 #include "catalogue/collectionfile.h"
 
-class TfrmMain;
+class TWindowServices;
 class TListItem;
 class TListItems;
 class QTreeWidgetItem;
@@ -73,12 +73,12 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
                         int k, int n, const QString& marker);
 
 // State that one adding command keeps across its files: the duplicate-test keys of the shown
-// section's rows (TfrmMain::DuplicateKey), so a file is tested against a set, not every row, and the collection file, so that the featured values written
-// for new entries go into one parse and are written at the end (and every two seconds in
-// between).
+// section's rows (TWindowServices::DuplicateKey), so a file is tested against a set, not every
+// row, and the collection file, so that the featured values written for new entries go into one
+// parse and are written at the end (and every two seconds in between).
 class TAddSession {
  public:
-  explicit TAddSession(TfrmMain& form);
+  explicit TAddSession(TWindowServices& window);
   // Outside a command, writes what is held; a write error is shown to the user. Inside one, the
   // command writes it when it ends.
   ~TAddSession();
@@ -112,7 +112,7 @@ class TAddSession {
   void Rebuild();
   void EndBatch();
 
-  TfrmMain& FForm;
+  TWindowServices& FWindow;
   TAddSession* FOuter = nullptr;
   std::vector<TListItems*> FBatched;  // the views whose updates this session holds open
   QSet<std::pair<QString, QString>> FRows;

@@ -309,10 +309,10 @@ TEST_F(Adding, TheTimeOfAFileIncludesItsDigest) {
   // Large enough that its digest alone takes milliseconds; nothing after the digest does.
   const QString big = Path("big.png");
   WriteBytes(big, QByteArray(64 << 20, 'x'));
-  Form->FLastAddTime = 0;
+  Form->Adding().LastAddTime = 0;
   AddAll({big});
   ASSERT_EQ(Captions(Form->lvContents), QStringList{"big.png"});
-  EXPECT_GT(Form->FLastAddTime, 0);
+  EXPECT_GT(Form->Adding().LastAddTime, 0);
 }
 
 TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {
