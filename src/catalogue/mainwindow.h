@@ -50,12 +50,10 @@ class TRibbon;
 class QFileDialog;
 class TAddSession;
 struct TAddTally;
-enum class TAddSkip;
 class TFactsAhead;
 struct FImageProperty;
 class TQuickEditor;
 class QToolButton;
-class QElapsedTimer;
 
 class TfrmMain : public QMainWindow, public TWindowServices {
   Q_OBJECT
@@ -132,7 +130,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
                  TAddTally* tally = nullptr) override;
   std::int32_t& LastAddTime() override { return FAdding.LastAddTime; }
   bool RefreshRowFacts(TListItem& row) override;
-  void ExportSelectedAsList() override { ExportSelectedList(QString()); }
+  void ExportSelectedAsList() override;
   // What the Section commands use (section/section_services.cpp)
   void DropSectionNode(QTreeWidgetItem* node) override;
   void ClearSectionTree() override;
@@ -212,32 +210,18 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // `knownMD5` is the digest the caller has just computed, so the file is hashed only once.
   void GetImageInfo(const QString& fileName, FImageProperty& prop,
                     const QString* knownMD5 = nullptr) override;
-  // True when the shown section already holds this file: the same digest in the same folder
-  // (computed here); the movie window compares file names and folders instead.
+  // The picture window tests and adds picture files (content/add_file.h); the movie window
+  // compares file names and folders and adds movie files instead.
   bool IsFileInSection(const QString& fileName) override;
-  // The image test with the digest the caller has already computed.
-  bool IsDigestInSection(const QString& fileName, const QString& md5);
-  // True when a row of the section view has the key (DuplicateKey); asks the adding command's
-  // set when one runs.
-  bool SectionHoldsKey(const TDuplicateKey& key);
-  // The new entry row of `fileName` in the section view and its twins; `facts` is null when
-  // property scanning is off, `md5` goes into the row, `started` timed the whole add.
-  void AppendAddedRow(QTreeWidgetItem* node, const QString& fileName, const FImageProperty* facts,
-                      const QString& md5, const QElapsedTimer& started);
-  // Adds one file to the shown section, or does nothing.
   void AddFile(const QString& fileName) override;
   // Shows the row in the filtered view too: one more handle to it, not a copy.
   void AddToFilteredView(const TEntryRef& row);
-  // Tells the running adding command why AddFile left a file out.
-  void NoteAddSkip(TAddSkip why);
   // Opens the file in the desktop's default program for it; says so when there is none.
   bool OpenWithDefaultProgram(const QString& path) override;
   // The files of a folder that a scan adds; those whose names the collection cannot hold are
   // counted in the adding state, which the scan's command reports and clears when it ends.
   void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) override;
   void ReportUnstorableFound() override;
-  // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
-  static QString LastPathComponent(const QString& path);
   TLazyFileDialog dlgAdd;
   TLazyFileDialog dlgDir;
   TLazyFileDialog dlgImportQVList;
@@ -328,11 +312,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
 
   // --- Archives, ZIP export and the reports' save dialog ---
   QFileDialog* dlgSaveText = nullptr;  // made when first needed
-
-  // --- The list export the movie window builds on (content/) ---
-  // Writes the full paths of the selected rows to a list file chosen in dlgExportQVList, which
-  // opens in `folder` (else where it was); the file written, "" when nothing was.
-  QString ExportSelectedList(const QString& folder);
 
   // --- State other areas share ---
   const Variant& FVariant;

@@ -6,7 +6,15 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "catalogue/content/add_file.h"
+#include "catalogue/content/list_export.h"
+#include "catalogue/content/row_facts.h"
+#include "catalogue/content/row_propagation.h"
 #include "catalogue/mainwindow.h"
+#include "collection/imageinfo.h"
+#include "shared/textutils.h"
+#include "widgets/entrylist.h"
+#include "widgets/headercontrol.h"
 
 namespace {
 
@@ -75,3 +83,39 @@ void TfrmMain::FollowQuickEditorEntry() {
   FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
   if (FCurrentItemIndex < 0) ClearQuickEditor();
 }
+
+// --- What the adding uses: the picture window's answers (content/) ---
+
+void TfrmMain::GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) {
+  ::GetImageInfo(fileName, prop, knownMD5);
+}
+
+bool TfrmMain::IsFileInSection(const QString& fileName) { return IsPictureInSection(*this, fileName); }
+
+void TfrmMain::AddFile(const QString& fileName) { AddPictureFile(*this, fileName); }
+
+TDuplicateKey TfrmMain::DuplicateKey(const TListItem& row) const { return PictureRowKey(row); }
+
+void TfrmMain::AddToFilteredView(const TEntryRef& row) { lvFiltered->Items().AppendShared(row); }
+
+void TfrmMain::ShowItemCount() {
+  hdrContent->SetSectionText(
+      0, QStringLiteral("Items: ") + FormatThousands(CurrentListView()->Items().Count()));
+}
+
+void TfrmMain::ExportSelectedAsList() { ExportSelectedList(*this, QString()); }
+
+int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                         TAddTally* tally) {
+  return ::RunAddLoop(*this, files, itemMarker, announceEach, tally);
+}
+
+void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
+  ::FindFolderFiles(*this, folder, files, recurse);
+}
+
+void TfrmMain::ReportUnstorableFound() { ::ReportUnstorableFound(*this); }
+
+bool TfrmMain::RefreshRowFacts(TListItem& row) { return ::RefreshRowFacts(*this, row); }
+
+void TfrmMain::PropagateRow(TEntryListView* view, int index) { ::PropagateRow(*this, view, index); }

@@ -6,9 +6,12 @@
 
 #include <utility>
 
+#include "catalogue/content/adding_state.h"
 #include "catalogue/content/facts_ahead.h"
+#include "catalogue/document.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "collection/timetext.h"
 #include "shared/boxes/boxes.h"
 #include "platform/errors.h"
@@ -54,7 +57,7 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
                         int k, int n, const QString& marker) {
   const QFileInfo info(fileName);
   return QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
-         TfrmMain::LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
+         LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
          FormatHMSms(static_cast<std::uint32_t>(lastAddTime < 0 ? 0 : lastAddTime)) +
          QStringLiteral(") - Calculated Time (") +
          RemainingTimeText(static_cast<std::int64_t>(n) - 1 - k, estimate) + marker +
@@ -94,14 +97,15 @@ void ReportUnstorableNames(const QString& title, const TAddTally& tally) {
   if (const QString text = UnstorableNamesText(tally); !text.isEmpty()) ShowWarning(title, text);
 }
 
-void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FAdding.UnstorableFound);
+void FindFolderFiles(TWindowServices& window, const QString& folder, QStringList& files, bool recurse) {
+  FindFiles(folder, files, window.Document().Properties().Options.FileTypes, recurse,
+            &window.Adding().UnstorableFound);
 }
 
-void TfrmMain::ReportUnstorableFound() {
+void ReportUnstorableFound(TWindowServices& window) {
   TAddTally tally;
-  tally.Unstorable = std::exchange(FAdding.UnstorableFound, 0);
-  ReportUnstorableNames(FVariant.Title, tally);
+  tally.Unstorable = std::exchange(window.Adding().UnstorableFound, 0);
+  ReportUnstorableNames(window.ProgramVariant().Title, tally);
 }
 
 // --- TAddSession ---
@@ -189,18 +193,21 @@ void TAddSession::RowAdded(const TListItem& row) {
 
 // --- The loop ---
 
-int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                         TAddTally* tally) {
+int RunAddLoop(TWindowServices& window, const QStringList& files, const QString& itemMarker,
+               bool announceEach, TAddTally* tally) {
   const int n = static_cast<int>(files.size());
-  const int before = lvContents->Items().Count();
-  TAddSession session(*this);
-  const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
-  const bool factsAhead = FAdding.FactsAhead && FAdding.FactsAhead->Covers(files, Document().Properties().Options.ScanProperties);
+  const TListItems& contents = window.SectionView()->Items();
+  const int before = contents.Count();
+  const TAddingState& adding = window.Adding();
+  TAddSession session(window);
+  const bool properties = window.Document().Properties().Options.ScanProperties;
+  const auto ahead = FactsAheadFor(window, files, properties);
+  const bool factsAhead = adding.FactsAhead && adding.FactsAhead->Covers(files, properties);
   // Working from the facts ahead, AddFile runs no message loop of its own.
   if (factsAhead) session.BatchRows();
   TAddTimeRing ring;
   // A step of the command that runs it: Stop and the bar's reset are the command's.
-  TLongRun run(*this, TLongRun::kKeepStop);
+  TLongRun run(window, TLongRun::kKeepStop);
   run.SetCount(n);
   // An AddFile that may run the message loop itself (over a long file) shows the progress of
   // every file. Otherwise the progress is set only when it can be seen: before the message loop
@@ -210,7 +217,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const auto showAdded = [&] {
     if (last < 0) return;
     run.Show(last);
-    run.Status(AddedStatusText(files[last], FAdding.LastAddTime, ring.Estimate(), last, n, itemMarker));
+    run.Status(AddedStatusText(files[last], adding.LastAddTime, ring.Estimate(), last, n, itemMarker));
   };
   const auto runMessageLoop = [&] {
     session.Publish();
@@ -224,17 +231,17 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
       if (announceEach) run.Status(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
     }
     if (due) runMessageLoop();
-    const int rowsBefore = lvContents->Items().Count();
+    const int rowsBefore = contents.Count();
     const int skipsBefore = session.Tally().Skipped();
     try {
-      AddFile(file);
+      window.AddFile(file);
     } catch (const std::exception&) {
       // One file that cannot be read must not end the command.
     }
     // A file that neither became a row nor was left out for a stated reason failed on the way.
-    if (lvContents->Items().Count() == rowsBefore && session.Tally().Skipped() == skipsBefore)
+    if (contents.Count() == rowsBefore && session.Tally().Skipped() == skipsBefore)
       session.NoteSkip(TAddSkip::Unavailable);
-    ring.Record(FAdding.LastAddTime);
+    ring.Record(adding.LastAddTime);
     last = k;
     if (everyFile) showAdded();
     if (run.Due()) {
@@ -245,18 +252,10 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   }
   showAdded();
   runMessageLoop();
-  const int added = lvContents->Items().Count() - before;
+  const int added = contents.Count() - before;
   if (tally) {
     *tally = session.Tally();
     tally->Added = added;
   }
   return added;
-}
-
-QString TfrmMain::LastPathComponent(const QString& path) {
-  QString folder = path;
-  if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-  const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
-  if (slash < 0) return QString();
-  return TrimControl(folder.mid(slash + 1));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/collectionfile.h"
+#include "catalogue/content/adding_state.h"
 
 class TWindowServices;
 class TListItem;
@@ -38,6 +39,15 @@ QString SkippedText(const TAddTally& tally);
 QString UnstorableNamesText(const TAddTally& tally);
 // Files the collection cannot hold by their names are named to the user, who can rename them.
 void ReportUnstorableNames(const QString& title, const TAddTally& tally);
+
+// The adding loop over `files` into the shown section, with progress, status texts and the time
+// estimate; the number of rows it added. `tally` learns what was skipped and why.
+int RunAddLoop(TWindowServices& window, const QStringList& files, const QString& itemMarker,
+               bool announceEach, TAddTally* tally = nullptr);
+// The files of a folder that a scan adds; those whose names the collection cannot hold are
+// counted in the adding state until ReportUnstorableFound names them and clears the count.
+void FindFolderFiles(TWindowServices& window, const QString& folder, QStringList& files, bool recurse);
+void ReportUnstorableFound(TWindowServices& window);
 
 // Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
 // and a name with a line break could not be stored in the collection file.

@@ -12,6 +12,7 @@
 
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
+#include "catalogue/content/add_file.h"
 #include "catalogue/content/add_loop.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
@@ -56,7 +57,7 @@ TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
     std::unique_ptr<TAddSession> session;
     if (withSession) session = std::make_unique<TAddSession>(*Form);
     for (const auto& c : cases)
-      EXPECT_EQ(Form->IsDigestInSection(c.file, c.md5), c.duplicate)
+      EXPECT_EQ(IsDigestInSection(*Form, c.file, c.md5), c.duplicate)
           << c.file << " " << c.md5 << (withSession ? " (hash set)" : " (rows)");
   }
 }
