@@ -48,9 +48,7 @@ class TEntryRef;
 class THeaderControl;
 class TRibbon;
 class QFileDialog;
-class TAddSession;
 struct TAddTally;
-class TFactsAhead;
 struct FImageProperty;
 class TQuickEditor;
 class QToolButton;
@@ -106,7 +104,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // What the Content commands use
   TEntryListView* AllView() const override { return lvAll; }
   TEntryListView* FilteredView() const override { return lvFiltered; }
-  void PropagateRow(TEntryListView* view, int index) override;
   void SaveEntry(const QString& section, TListItem& row) override;
   QTreeWidgetItem* SectionViewNode() const override { return FCurrentSection; }
   void SetSectionViewNode(QTreeWidgetItem* node) override { FCurrentSection = node; }
@@ -126,20 +123,11 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QString& LastImportFolder() override { return FLastImportDir; }
   QString CollectionFolder() const override;
   QString LastCollectionFolder() const override;
-  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                 TAddTally* tally = nullptr) override;
-  std::int32_t& LastAddTime() override { return FAdding.LastAddTime; }
-  bool RefreshRowFacts(TListItem& row) override;
   void ExportSelectedAsList() override;
   // What the Section commands use (section/section_services.cpp)
   void DropSectionNode(QTreeWidgetItem* node) override;
   void ClearSectionTree() override;
   void ClearShownEntry() override;
-  std::unique_ptr<TAddSession> OpenAddSession() override;
-  std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) override;
-  std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
-                                                        bool properties) override;
-  void ClearUnstorableFound() override { FAdding.UnstorableFound = 0; }
   // What the adding uses
   TAddingState& Adding() override { return FAdding; }
   TDuplicateKey DuplicateKey(const TListItem& row) const override;
@@ -218,10 +206,9 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void AddToFilteredView(const TEntryRef& row);
   // Opens the file in the desktop's default program for it; says so when there is none.
   bool OpenWithDefaultProgram(const QString& path) override;
-  // The files of a folder that a scan adds; those whose names the collection cannot hold are
-  // counted in the adding state, which the scan's command reports and clears when it ends.
-  void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) override;
-  void ReportUnstorableFound() override;
+  // The adding loop (content/add_loop.h) over the window, for the tests and benchmarks.
+  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                 TAddTally* tally = nullptr);
   TLazyFileDialog dlgAdd;
   TLazyFileDialog dlgDir;
   TLazyFileDialog dlgImportQVList;

@@ -8,8 +8,6 @@
 
 #include "catalogue/content/add_file.h"
 #include "catalogue/content/list_export.h"
-#include "catalogue/content/row_facts.h"
-#include "catalogue/content/row_propagation.h"
 #include "catalogue/mainwindow.h"
 #include "collection/imageinfo.h"
 #include "shared/textutils.h"
@@ -109,13 +107,3 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
                          TAddTally* tally) {
   return ::RunAddLoop(*this, files, itemMarker, announceEach, tally);
 }
-
-void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  ::FindFolderFiles(*this, folder, files, recurse);
-}
-
-void TfrmMain::ReportUnstorableFound() { ::ReportUnstorableFound(*this); }
-
-bool TfrmMain::RefreshRowFacts(TListItem& row) { return ::RefreshRowFacts(*this, row); }
-
-void TfrmMain::PropagateRow(TEntryListView* view, int index) { ::PropagateRow(*this, view, index); }

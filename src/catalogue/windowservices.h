@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -19,16 +18,12 @@ class QWidget;
 class TCollectionFile;
 class TEntryListView;
 class TListItem;
-struct TAddTally;
 struct FImageProperty;
 struct Variant;
 struct rOptions;
 class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
-class TAddSession;
-class TFactsAhead;
-class TFoldersFactsAhead;
 struct TAddingState;
 
 // The panes a command shows or hides.
@@ -163,9 +158,6 @@ class TWindowServices {
   // --- What the Content commands use ---
   virtual TEntryListView* AllView() const = 0;
   virtual TEntryListView* FilteredView() const = 0;
-  // Brings the changed row `index` of `view` into the collection file (SaveEntry) and onto its
-  // twins in the other views. Inside a command the file is written once, at its end.
-  virtual void PropagateRow(TEntryListView* view, int index) = 0;
   // Writes `row` into its entry section; a row without a GUID gets its GUID first.
   virtual void SaveEntry(const QString& section, TListItem& row) = 0;
   // The section view's rows written back as `section`'s entries, with the global lists.
@@ -209,15 +201,6 @@ class TWindowServices {
   // Where file dialogs start when their own folder is not set: the open collection's folder,
   // else that of the last one opened; empty when there was none.
   virtual QString LastCollectionFolder() const = 0;
-  // The adding loop over `files` with progress, status texts and the time estimate; the number
-  // of rows it added to the shown section. `tally` learns what was skipped and why.
-  virtual int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                         TAddTally* tally = nullptr) = 0;
-  // Milliseconds the last successful add took.
-  virtual std::int32_t& LastAddTime() = 0;
-  // Reads the file facts of the row's file again into its size, width, height and MD5; false,
-  // and the row as it was, when the file is missing or could not be read.
-  virtual bool RefreshRowFacts(TListItem& row) = 0;
   // The selected rows' paths written to a list file the user names; the movie window's
   // playlist export adds its own steps.
   virtual void ExportSelectedAsList() = 0;
@@ -241,19 +224,6 @@ class TWindowServices {
   // Adding files to the shown section (the movie window tests and adds movie files its own way).
   virtual void AddFile(const QString& fileName) = 0;
   virtual bool IsFileInSection(const QString& fileName) = 0;
-  // What one loop that adds file after file keeps across them, for as long as it holds it.
-  // The facts of the files a loop adds computed ahead, for as long as it holds them: null where
-  // the window reads its files its own way or the facts are computed ahead already; and those of
-  // the files of a row of folders scanned one after another.
-  virtual std::unique_ptr<TAddSession> OpenAddSession() = 0;
-  virtual std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) = 0;
-  virtual std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
-                                                                bool properties) = 0;
-  // The files of a folder that a scan adds; those whose names the collection cannot hold are
-  // counted from ClearUnstorableFound on, and ReportUnstorableFound names them and clears the count.
-  virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
-  virtual void ClearUnstorableFound() = 0;
-  virtual void ReportUnstorableFound() = 0;
 
   // --- What the adding uses ---
   // What the adding machinery keeps from one call to the next (content/adding_state.h).
