@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "catalogue/content/adding_state.h"
 #include "catalogue/document.h"
 #include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
@@ -47,15 +48,11 @@ class TEntryRef;
 class THeaderControl;
 class TRibbon;
 class QFileDialog;
-class TAddSession;
 struct TAddTally;
-enum class TAddSkip;
-class TFactsAhead;
 struct FImageProperty;
 class TQuickEditor;
 class TQuickEditorPane;
 class QToolButton;
-class QElapsedTimer;
 
 class TfrmMain : public QMainWindow, public TWindowServices {
   Q_OBJECT
@@ -108,7 +105,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // What the Content commands use
   TEntryListView* AllView() const override { return lvAll; }
   TEntryListView* FilteredView() const override { return lvFiltered; }
-  void PropagateRow(TEntryListView* view, int index) override;
   void SaveEntry(const QString& section, TListItem& row) override;
   QTreeWidgetItem* SectionViewNode() const override { return FCurrentSection; }
   void SetSectionViewNode(QTreeWidgetItem* node) override { FCurrentSection = node; }
@@ -127,24 +123,19 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QString& LastImportFolder() override { return FLastImportDir; }
   QString CollectionFolder() const override;
   QString LastCollectionFolder() const override;
-  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                 TAddTally* tally = nullptr) override;
-  std::int32_t& LastAddTime() override { return FLastAddTime; }
-  bool RefreshRowFacts(TListItem& row) override;
-  void ExportSelectedAsList() override { ExportSelectedList(QString()); }
+  void ExportSelectedAsList() override;
   // What the Section commands use (section/section_services.cpp)
   void ClearShownEntry() override;
-  std::unique_ptr<TAddSession> OpenAddSession() override;
-  std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) override;
-  std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
-                                                        bool properties) override;
-  void ClearUnstorableFound() override { FUnstorableFound = 0; }
   // What the filter pane uses (windowservices.cpp)
   void RunControlCommand(const std::function<void()>& work) override;
   void ShowListView(const TEntryListView* view) override;
   void ShowFilterPage() override;
   // What the views use
   void RefreshWindowState() override { tmrUpdateTimer(); }
+  // What the adding uses
+  TAddingState& Adding() override { return FAdding; }
+  TDuplicateKey DuplicateKey(const TListItem& row) const override;
+  void ShowItemCount() override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -214,42 +205,17 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // `knownMD5` is the digest the caller has just computed, so the file is hashed only once.
   void GetImageInfo(const QString& fileName, FImageProperty& prop,
                     const QString* knownMD5 = nullptr) override;
-  // True when the shown section already holds this file: the same digest in the same folder
-  // (computed here); the movie window compares file names and folders instead.
+  // The picture window tests and adds picture files (content/add_file.h); the movie window
+  // compares file names and folders and adds movie files instead.
   bool IsFileInSection(const QString& fileName) override;
-  // The image test with the digest the caller has already computed.
-  bool IsDigestInSection(const QString& fileName, const QString& md5);
-  // The duplicate test's key of a row of the section view; a file is a duplicate when a row
-  // has its key. SectionHoldsKey asks the adding command's set when one runs.
-  using TDuplicateKey = std::pair<QString, QString>;
-  virtual TDuplicateKey DuplicateKey(const TListItem& row) const;
-  bool SectionHoldsKey(const TDuplicateKey& key);
-  // The new entry row of `fileName` in the section view and its twins; `facts` is null when
-  // property scanning is off, `md5` goes into the row, `started` timed the whole add.
-  void AppendAddedRow(QTreeWidgetItem* node, const QString& fileName, const FImageProperty* facts,
-                      const QString& md5, const QElapsedTimer& started);
-  // Adds one file to the shown section, or does nothing.
   void AddFile(const QString& fileName) override;
   // Shows the row in the filtered view too: one more handle to it, not a copy.
   void AddToFilteredView(const TEntryRef& row);
-  // Tells the running adding command why AddFile left a file out.
-  void NoteAddSkip(TAddSkip why);
   // Opens the file in the desktop's default program for it; says so when there is none.
   bool OpenWithDefaultProgram(const QString& path) override;
-  // The files of a folder that a scan adds; those whose names the collection cannot hold are
-  // counted in FUnstorableFound, which the scan's command reports and clears when it ends.
-  void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) override;
-  void ReportUnstorableFound() override;
-  int FUnstorableFound = 0;
-  void ShowItemCount();
-  // The last folder name of a path (one trailing "/" dropped), trimmed; "" without "/".
-  static QString LastPathComponent(const QString& path);
-  // Milliseconds the last successful AddFile took.
-  std::int32_t FLastAddTime = 0;
-  // The adding command running now, if any (owned by that command).
-  TAddSession* FAddSession = nullptr;
-  // The facts of the files the running loop adds next, computed ahead (owned by that loop).
-  TFactsAhead* FFactsAhead = nullptr;
+  // The adding loop (content/add_loop.h) over the window, for the tests and benchmarks.
+  int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                 TAddTally* tally = nullptr);
   TLazyFileDialog dlgAdd;
   TLazyFileDialog dlgDir;
   TLazyFileDialog dlgImportQVList;
@@ -298,11 +264,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
 
   // --- Archives, ZIP export and the reports' save dialog ---
   QFileDialog* dlgSaveText = nullptr;  // made when first needed
-
-  // --- The list export the movie window builds on (content/) ---
-  // Writes the full paths of the selected rows to a list file chosen in dlgExportQVList, which
-  // opens in `folder` (else where it was); the file written, "" when nothing was.
-  QString ExportSelectedList(const QString& folder);
 
   // --- State other areas share ---
   const Variant& FVariant;
@@ -465,6 +426,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QStringList FHeaderTexts;        // and the header texts that count gave
 
   QHash<QString, QAction*> FActions;
+  TAddingState FAdding;
   int FQEditHeight = 220;
   int FProjectPaneWidth = 340;
   bool FSettingsRead = false;

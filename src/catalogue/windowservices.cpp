@@ -6,14 +6,19 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include "catalogue/content/add_file.h"
+#include "catalogue/content/list_export.h"
 #include "catalogue/filter/filter_pane.h"
 #include "catalogue/mainwindow.h"
-#include "widgets/guard.h"
+#include "catalogue/section/section_util.h"
 #include "catalogue/views/entryrows.h"
 #include "catalogue/views/quickeditorpane.h"
-#include "catalogue/section/section_util.h"
+#include "collection/imageinfo.h"
 #include "collection/sectionnamecheck.h"
+#include "shared/textutils.h"
 #include "widgets/entrylist.h"
+#include "widgets/guard.h"
+#include "widgets/headercontrol.h"
 
 namespace {
 
@@ -150,4 +155,30 @@ QTreeWidgetItem* TfrmMain::SelectedSectionNode() const { return tvSections->curr
 
 QString TfrmMain::SectionNameProblem(const QString& name) const {
   return SectionNameFault(name, Document().SectionNames());
+}
+
+// --- What the adding uses: the picture window's answers (content/) ---
+
+void TfrmMain::GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) {
+  ::GetImageInfo(fileName, prop, knownMD5);
+}
+
+bool TfrmMain::IsFileInSection(const QString& fileName) { return IsPictureInSection(*this, fileName); }
+
+void TfrmMain::AddFile(const QString& fileName) { AddPictureFile(*this, fileName); }
+
+TDuplicateKey TfrmMain::DuplicateKey(const TListItem& row) const { return PictureRowKey(row); }
+
+void TfrmMain::AddToFilteredView(const TEntryRef& row) { lvFiltered->Items().AppendShared(row); }
+
+void TfrmMain::ShowItemCount() {
+  hdrContent->SetSectionText(
+      0, QStringLiteral("Items: ") + FormatThousands(CurrentListView()->Items().Count()));
+}
+
+void TfrmMain::ExportSelectedAsList() { ExportSelectedList(*this, QString()); }
+
+int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
+                         TAddTally* tally) {
+  return ::RunAddLoop(*this, files, itemMarker, announceEach, tally);
 }

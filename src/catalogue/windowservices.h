@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QFileDialog;
@@ -19,16 +20,13 @@ class QWidget;
 class TCollectionFile;
 class TEntryListView;
 class TListItem;
-struct TAddTally;
 struct FImageProperty;
 struct Variant;
 struct rOptions;
 class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
-class TAddSession;
-class TFactsAhead;
-class TFoldersFactsAhead;
+struct TAddingState;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -36,6 +34,9 @@ enum class TPane { Project, QEdit, Find };
 enum class TManagedList { Tags, Featured, Keywords, Publishers };
 // The two bars of the status bar that long commands move.
 enum class TProgress { Entries, Sections };
+// What the duplicate test compares of a file and of an entry row: a file is a duplicate when a
+// row of the shown section has its key.
+using TDuplicateKey = std::pair<QString, QString>;
 
 class TWindowServices {
  public:
@@ -157,9 +158,6 @@ class TWindowServices {
   // --- What the Content commands use ---
   virtual TEntryListView* AllView() const = 0;
   virtual TEntryListView* FilteredView() const = 0;
-  // Brings the changed row `index` of `view` into the collection file (SaveEntry) and onto its
-  // twins in the other views. Inside a command the file is written once, at its end.
-  virtual void PropagateRow(TEntryListView* view, int index) = 0;
   // Writes `row` into its entry section; a row without a GUID gets its GUID first.
   virtual void SaveEntry(const QString& section, TListItem& row) = 0;
   // The section view's rows written back as `section`'s entries, with the global lists.
@@ -200,15 +198,6 @@ class TWindowServices {
   // Where file dialogs start when their own folder is not set: the open collection's folder,
   // else that of the last one opened; empty when there was none.
   virtual QString LastCollectionFolder() const = 0;
-  // The adding loop over `files` with progress, status texts and the time estimate; the number
-  // of rows it added to the shown section. `tally` learns what was skipped and why.
-  virtual int RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                         TAddTally* tally = nullptr) = 0;
-  // Milliseconds the last successful add took.
-  virtual std::int32_t& LastAddTime() = 0;
-  // Reads the file facts of the row's file again into its size, width, height and MD5; false,
-  // and the row as it was, when the file is missing or could not be read.
-  virtual bool RefreshRowFacts(TListItem& row) = 0;
   // The selected rows' paths written to a list file the user names; the movie window's
   // playlist export adds its own steps.
   virtual void ExportSelectedAsList() = 0;
@@ -227,19 +216,6 @@ class TWindowServices {
   // Adding files to the shown section (the movie window tests and adds movie files its own way).
   virtual void AddFile(const QString& fileName) = 0;
   virtual bool IsFileInSection(const QString& fileName) = 0;
-  // What one loop that adds file after file keeps across them, for as long as it holds it.
-  // The facts of the files a loop adds computed ahead, for as long as it holds them: null where
-  // the window reads its files its own way or the facts are computed ahead already; and those of
-  // the files of a row of folders scanned one after another.
-  virtual std::unique_ptr<TAddSession> OpenAddSession() = 0;
-  virtual std::unique_ptr<TFactsAhead> FilesFactsAhead(const QStringList& files, bool properties) = 0;
-  virtual std::unique_ptr<TFoldersFactsAhead> FoldersFactsAhead(const QStringList& folders, bool recurse,
-                                                                bool properties) = 0;
-  // The files of a folder that a scan adds; those whose names the collection cannot hold are
-  // counted from ClearUnstorableFound on, and ReportUnstorableFound names them and clears the count.
-  virtual void FindFolderFiles(const QString& folder, QStringList& files, bool recurse) = 0;
-  virtual void ClearUnstorableFound() = 0;
-  virtual void ReportUnstorableFound() = 0;
 
   // --- What the filter pane uses ---
   // Runs what a control starts (a tree click, the find box) as a command: refused while another
@@ -254,4 +230,13 @@ class TWindowServices {
   // The headers, the caption and the commands' states brought up to date at once, as the
   // window's refresh tick does.
   virtual void RefreshWindowState() = 0;
+
+  // --- What the adding uses ---
+  // What the adding machinery keeps from one call to the next (content/adding_state.h).
+  virtual TAddingState& Adding() = 0;
+  // The duplicate test's key of a row of the section view: the digest and the folder; the movie
+  // window compares file names and folders instead.
+  virtual TDuplicateKey DuplicateKey(const TListItem& row) const = 0;
+  // The entries' header counts the rows of the view the user works in.
+  virtual void ShowItemCount() = 0;
 };

@@ -1,18 +1,13 @@
 #include "movie/moviewindow.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTreeWidget>
 
-#include <optional>
-
-#include "catalogue/content/add_loop.h"
+#include "catalogue/content/add_file.h"
 #include "catalogue/longrun.h"
 #include "collection/entryrow.h"
+#include "movie/movieadding.h"
 #include "movie/moviefacts.h"
-#include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
-#include "shared/pathutils.h"
 #include "shared/textutils.h"
 
 namespace {
@@ -51,41 +46,14 @@ void TfrmMovie::GetImageInfo(const QString& fileName, FImageProperty& prop,
   prop.Height = 0;
 }
 
-TfrmMain::TDuplicateKey TfrmMovie::DuplicateKey(const TListItem& row) const {
+TDuplicateKey TfrmMovie::DuplicateKey(const TListItem& row) const {
   return MovieRowKey(row.FileName(), row.Folder());
 }
 
 bool TfrmMovie::IsFileInSection(const QString& fileName) {
-  return SectionHoldsKey(MovieFileKey(fileName));
+  return SectionHoldsKey(*this, MovieFileKey(fileName));
 }
 
-void TfrmMovie::AddFile(const QString& name) {
-  if (Document().FileName().isEmpty()) return;
-  QTreeWidgetItem* node = SelectedSectionNode();
-  if (!node) return;
-  const QString fileName = AddedFilePath(name);
-  QElapsedTimer tick;
-  tick.start();
-  if (IsFileInSection(fileName)) return NoteAddSkip(TAddSkip::AlreadyPresent);
-  if (!IsAddableFile(fileName)) return NoteAddSkip(AddableSkip(fileName));
-  if (FileInUse(fileName)) return NoteAddSkip(TAddSkip::Unavailable);
+void TfrmMovie::AddFile(const QString& fileName) { AddMovieFile(*this, fileName); }
 
-  std::optional<FImageProperty> facts;
-  QString md5;
-  if (Document().Properties().Options.ScanProperties) {
-    facts.emplace();
-    GetMovieInfo(fileName, *facts);
-    // Stopped half-way through the file: it is not added.
-    if (facts->MD5.isEmpty() && FStopRequested) return;
-    md5 = facts->MD5;
-  }
-  AppendAddedRow(node, fileName, facts ? &*facts : nullptr, md5, tick);
-}
-
-void TfrmMovie::ExportSelectedAsList() {
-  const QString written = ExportSelectedList(AppendBackslash(FLastImportDir));
-  if (written.isEmpty()) return;
-  FLastImportDir = AppendBackslash(QFileInfo(written).path());
-  if (QFileInfo::exists(written) && Ask(QStringLiteral("Launch File?")) == 6)
-    OpenWithDefaultProgram(written);
-}
+void TfrmMovie::ExportSelectedAsList() { ExportPlaylist(*this); }

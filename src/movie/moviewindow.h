@@ -18,14 +18,10 @@ class TfrmMovie : public TfrmMain {
   // a digest the caller has just computed is taken as it is.
   void GetImageInfo(const QString& fileName, FImageProperty& prop,
                     const QString* knownMD5 = nullptr) override;
-  // Same file name and same folder, letter case ignored; the file's contents are not read.
+  // Same file name and same folder (moviefacts.h); the file's contents are not read.
   bool IsFileInSection(const QString& fileName) override;
   TDuplicateKey DuplicateKey(const TListItem& row) const override;
-  // Adds one movie file to the shown section, or does nothing: no collection or section, a
-  // duplicate, a missing, locked or nameless file. The file is read only with property
-  // scanning on, once, for its MD5.
+  // Movie files are added and exported their own way (movieadding.h).
   void AddFile(const QString& fileName) override;
-  // The selected rows' paths as a playlist: the dialog opens in the last import folder, which
-  // then follows the playlist written, and the playlist may be opened in its player.
   void ExportSelectedAsList() override;
 };

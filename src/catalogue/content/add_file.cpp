@@ -1,5 +1,7 @@
 // One file becomes an entry row of the shown section, with its twins in the filtered and the
 // all-entries views.
+#include "catalogue/content/add_file.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -10,16 +12,15 @@
 #include <optional>
 
 #include "catalogue/collectionfile.h"
-#include "catalogue/content/add_loop.h"
+#include "catalogue/content/adding_state.h"
 #include "catalogue/content/facts_ahead.h"
+#include "catalogue/document.h"
 #include "collection/autofields.h"
 #include "collection/imageinfo.h"
-#include "catalogue/mainwindow.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
-#include "widgets/headercontrol.h"
 #include "collection/collectionkeys.h"
 
 namespace {
@@ -30,6 +31,12 @@ QString FileFolderKey(const QString& fileName) {
 }
 
 const int kAddedEmptySubItems = 20;
+
+// The facts of the file that the running loop computed ahead; null when none holds them.
+const TFileFacts* FactsAheadOf(TWindowServices& window, const QString& fileName) {
+  TFactsAhead* ahead = window.Adding().FactsAhead;
+  return ahead ? ahead->Facts(fileName) : nullptr;
+}
 
 }  // namespace
 
@@ -47,8 +54,8 @@ TAddSkip AddableSkip(const QString& fileName) {
              : TAddSkip::Unavailable;
 }
 
-void TfrmMain::NoteAddSkip(TAddSkip why) {
-  if (FAddSession) FAddSession->NoteSkip(why);
+void NoteAddSkip(TWindowServices& window, TAddSkip why) {
+  if (TAddSession* session = window.Adding().Session) session->NoteSkip(why);
 }
 
 QString AddedFilePath(const QString& name) {
@@ -57,39 +64,34 @@ QString AddedFilePath(const QString& name) {
              : QDir::cleanPath(QDir::current().absoluteFilePath(name));
 }
 
-void TfrmMain::GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) {
-  ::GetImageInfo(fileName, prop, knownMD5);
-}
-
-TfrmMain::TDuplicateKey TfrmMain::DuplicateKey(const TListItem& row) const {
+TDuplicateKey PictureRowKey(const TListItem& row) {
   return {row.SubItems.value(4), TAddSession::RowFolderKey(row.SubItems.value(0))};
 }
 
-bool TfrmMain::SectionHoldsKey(const TDuplicateKey& key) {
-  if (FAddSession) return FAddSession->HasDuplicate(key);
-  const TListItems& items = lvContents->Items();
+bool SectionHoldsKey(TWindowServices& window, const TDuplicateKey& key) {
+  if (TAddSession* session = window.Adding().Session) return session->HasDuplicate(key);
+  const TListItems& items = window.SectionView()->Items();
   for (int i = 0; i < items.Count(); ++i)
-    if (DuplicateKey(items[i]) == key) return true;
+    if (window.DuplicateKey(items[i]) == key) return true;
   return false;
 }
 
-bool TfrmMain::IsDigestInSection(const QString& fileName, const QString& md5) {
-  return SectionHoldsKey({md5, FileFolderKey(fileName)});
+bool IsDigestInSection(TWindowServices& window, const QString& fileName, const QString& md5) {
+  return SectionHoldsKey(window, {md5, FileFolderKey(fileName)});
 }
 
-bool TfrmMain::IsFileInSection(const QString& fileName) {
-  if (const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr; ahead && ahead->Addable) {
+bool IsPictureInSection(TWindowServices& window, const QString& fileName) {
+  if (const TFileFacts* ahead = FactsAheadOf(window, fileName); ahead && ahead->Addable) {
     if (ahead->Failure) std::rethrow_exception(ahead->Failure);
-    return IsDigestInSection(fileName, ahead->MD5);
+    return IsDigestInSection(window, fileName, ahead->MD5);
   }
-  return IsDigestInSection(fileName, MD5OfFile(fileName));
+  return IsDigestInSection(window, fileName, MD5OfFile(fileName));
 }
 
-void TfrmMain::AddToFilteredView(const TEntryRef& row) { lvFiltered->Items().AppendShared(row); }
-
-void TfrmMain::AddFile(const QString& name) {
-  if (Document().FileName().isEmpty()) return;
-  QTreeWidgetItem* node = SelectedSectionNode();
+void AddPictureFile(TWindowServices& window, const QString& name) {
+  const TCatalogueDocument& document = window.Document();
+  if (document.FileName().isEmpty()) return;
+  QTreeWidgetItem* node = window.SelectedSectionNode();
   if (!node) return;
   // A relative line of a list file names a file in the current folder; the row holds its
   // absolute folder, which stays right when the current folder changes.
@@ -98,46 +100,47 @@ void TfrmMain::AddFile(const QString& name) {
   // the wait for it when it is computed ahead.
   QElapsedTimer tick;
   tick.start();
-  const TFileFacts* ahead = FFactsAhead ? FFactsAhead->Facts(fileName) : nullptr;
-  if (!(ahead ? ahead->Addable : IsAddableFile(fileName))) return NoteAddSkip(AddableSkip(fileName));
+  const TFileFacts* ahead = FactsAheadOf(window, fileName);
+  if (!(ahead ? ahead->Addable : IsAddableFile(fileName))) return NoteAddSkip(window, AddableSkip(fileName));
   if (ahead && ahead->Failure) std::rethrow_exception(ahead->Failure);
   const QString md5 = ahead ? ahead->MD5 : MD5OfFile(fileName);
-  if (IsDigestInSection(fileName, md5)) return NoteAddSkip(TAddSkip::AlreadyPresent);
+  if (IsDigestInSection(window, fileName, md5)) return NoteAddSkip(window, TAddSkip::AlreadyPresent);
   // Ahead, the worker made the same tests right after reading the digest (the in-use test
   // refuses a file that has gone or is no longer a regular file, as the addable test would).
   if (ahead ? ahead->Busy : !IsAddableFile(fileName) || FileInUse(fileName))
-    return NoteAddSkip(TAddSkip::Unavailable);
+    return NoteAddSkip(window, TAddSkip::Unavailable);
 
   std::optional<FImageProperty> facts;
-  if (Document().Properties().Options.ScanProperties) {
+  if (document.Properties().Options.ScanProperties) {
     if (ahead && ahead->HasProperties) {
       facts = ahead->Properties;
     } else {
       facts.emplace();
       try {
-        GetImageInfo(fileName, *facts, &md5);
+        window.GetImageInfo(fileName, *facts, &md5);
       } catch (const std::exception&) {
         // the record keeps what it got so far
       }
     }
   }
-  AppendAddedRow(node, fileName, facts ? &*facts : nullptr, md5, tick);
+  AppendAddedRow(window, node, fileName, facts ? &*facts : nullptr, md5, tick);
 }
 
-void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
-                              const FImageProperty* facts, const QString& md5,
-                              const QElapsedTimer& started) {
-  FLastAddTime = 0;
+void AppendAddedRow(TWindowServices& window, QTreeWidgetItem* node, const QString& fileName,
+                    const FImageProperty* facts, const QString& md5, const QElapsedTimer& started) {
+  TAddingState& adding = window.Adding();
+  TCatalogueDocument& document = window.Document();
+  adding.LastAddTime = 0;
   const QFileInfo info(fileName);
   const QString folder = AppendBackslash(info.path());
 
-  TListItems& contents = lvContents->Items();
+  TListItems& contents = window.SectionView()->Items();
   const int rowIndex = contents.Count();
   try {
     const QString section = node->text(0);
     const QString guid = CreateGUIDString();
     const QString entryKey = section + QLatin1Char('_') + guid;
-    const rProjectOptions& options = Document().Properties().Options;
+    const rProjectOptions& options = document.Properties().Options;
 
     QStringList sub;
     sub.reserve(14 + kAddedEmptySubItems);
@@ -152,16 +155,20 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
     sub << md5;
     sub << (options.AutoCaption ? AutoCaption(section, fileName) : QString());
     sub << QString();
-    sub << (options.AutoTag ? AutoTags(fileName, FGlobalTags, Document().TagCloud()) : QString());
-    sub << (options.AutoPublisher ? AutoPublisher(fileName, FPublishersList) : QString());
+    sub << (options.AutoTag
+                ? AutoTags(fileName, window.ManagedList(TManagedList::Tags), document.TagCloud())
+                : QString());
+    sub << (options.AutoPublisher
+                ? AutoPublisher(fileName, window.ManagedList(TManagedList::Publishers))
+                : QString());
     const FavouriteMarking mark = MarkFavourite(info.fileName());
     sub << mark.Rating << mark.ForeColor << mark.BackColor << guid << section;
     for (int i = 0; i < kAddedEmptySubItems; ++i) sub << QString();
 
     if (options.AutoFeatured) {
-      const QString featured = AutoFeatured(fileName, FFeaturedList);
+      const QString featured = AutoFeatured(fileName, window.ManagedList(TManagedList::Featured));
       if (!featured.isEmpty()) {
-        TCollectionScope file(*this);
+        TCollectionScope file(window);
         file.File().WriteString(entryKey, ckey::kFeatured, featured);
         file.Holder().Tick();
       }
@@ -175,20 +182,15 @@ void TfrmMain::AppendAddedRow(QTreeWidgetItem* node, const QString& fileName,
     filled.StateIndex = -1;
     contents.Append(std::move(filled));
     const TEntryRef row = contents.Ref(rowIndex);
-    if (FAddSession) FAddSession->RowAdded(row.Row());
+    if (adding.Session) adding.Session->RowAdded(row.Row());
 
-    AddToFilteredView(row);
-    lvAll->Items().AppendShared(row);
+    window.FilteredView()->Items().AppendShared(row);
+    window.AllView()->Items().AppendShared(row);
 
-    FLastAddTime = static_cast<std::int32_t>(started.elapsed());
+    adding.LastAddTime = static_cast<std::int32_t>(started.elapsed());
   } catch (const std::exception&) {
     if (rowIndex < contents.Count()) contents.Delete(rowIndex);
   }
   // A loop that hands the rows to the views in batches shows the count with each batch.
-  if (!FAddSession || !FAddSession->BatchesRows()) ShowItemCount();
-}
-
-void TfrmMain::ShowItemCount() {
-  hdrContent->SetSectionText(
-      0, QStringLiteral("Items: ") + FormatThousands(CurrentListView()->Items().Count()));
+  if (!adding.Session || !adding.Session->BatchesRows()) window.ShowItemCount();
 }

@@ -6,9 +6,12 @@
 
 #include <utility>
 
+#include "catalogue/content/adding_state.h"
 #include "catalogue/content/facts_ahead.h"
+#include "catalogue/document.h"
 #include "catalogue/longrun.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "collection/timetext.h"
 #include "shared/boxes/boxes.h"
 #include "platform/errors.h"
@@ -54,7 +57,7 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
                         int k, int n, const QString& marker) {
   const QFileInfo info(fileName);
   return QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
-         TfrmMain::LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
+         LastPathComponent(AppendBackslash(info.path())) + QStringLiteral("] - In (") +
          FormatHMSms(static_cast<std::uint32_t>(lastAddTime < 0 ? 0 : lastAddTime)) +
          QStringLiteral(") - Calculated Time (") +
          RemainingTimeText(static_cast<std::int64_t>(n) - 1 - k, estimate) + marker +
@@ -94,32 +97,34 @@ void ReportUnstorableNames(const QString& title, const TAddTally& tally) {
   if (const QString text = UnstorableNamesText(tally); !text.isEmpty()) ShowWarning(title, text);
 }
 
-void TfrmMain::FindFolderFiles(const QString& folder, QStringList& files, bool recurse) {
-  FindFiles(folder, files, Document().Properties().Options.FileTypes, recurse, &FUnstorableFound);
+void FindFolderFiles(TWindowServices& window, const QString& folder, QStringList& files, bool recurse) {
+  FindFiles(folder, files, window.Document().Properties().Options.FileTypes, recurse,
+            &window.Adding().UnstorableFound);
 }
 
-void TfrmMain::ReportUnstorableFound() {
+void ReportUnstorableFound(TWindowServices& window) {
   TAddTally tally;
-  tally.Unstorable = std::exchange(FUnstorableFound, 0);
-  ReportUnstorableNames(FVariant.Title, tally);
+  tally.Unstorable = std::exchange(window.Adding().UnstorableFound, 0);
+  ReportUnstorableNames(window.ProgramVariant().Title, tally);
 }
 
 // --- TAddSession ---
 
-TAddSession::TAddSession(TfrmMain& form) : FForm(form), FOuter(form.FAddSession), FFile(form) {
-  FForm.FAddSession = this;
+TAddSession::TAddSession(TWindowServices& window)
+    : FWindow(window), FOuter(window.Adding().Session), FFile(window) {
+  FWindow.Adding().Session = this;
   Rebuild();
 }
 
 TAddSession::~TAddSession() {
-  FForm.FAddSession = FOuter;
+  FWindow.Adding().Session = FOuter;
   EndBatch();
   if (!FFile.OwnsHolder()) return;
   try {
     FFile.Holder().EndCommand();
   } catch (const EHoardexError& e) {
     FFile.Holder().Forget();  // reported once, here
-    ShowWarning(FForm.variant().Title, e.message());
+    ShowWarning(FWindow.ProgramVariant().Title, e.message());
   }
 }
 
@@ -129,27 +134,29 @@ QString TAddSession::RowFolderKey(const QString& subItem0) {
 
 void TAddSession::Rebuild() {
   FRows.clear();
-  TListItems& items = FForm.lvContents->Items();
+  TListItems& items = FWindow.SectionView()->Items();
   const int count = items.Count();
   FRows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    FRows.insert(FForm.DuplicateKey(items[i]));
+    FRows.insert(FWindow.DuplicateKey(items[i]));
   }
-  FSetSection = FForm.SelectedSectionNode();
+  FSetSection = FWindow.SelectedSectionNode();
   FSetCount = count;
 }
 
 bool TAddSession::HasDuplicate(const std::pair<QString, QString>& key) {
   // The section view changes only through AddFile while a command runs; a different section or
   // row count means someone else changed it, so the set is built again.
-  if (FSetSection != FForm.SelectedSectionNode() || FSetCount != FForm.lvContents->Items().Count())
+  if (FSetSection != FWindow.SelectedSectionNode() ||
+      FSetCount != FWindow.SectionView()->Items().Count())
     Rebuild();
   return FRows.contains(key);
 }
 
 void TAddSession::BatchRows() {
   if (!FBatched.empty() || (FOuter && FOuter->BatchesRows())) return;
-  FBatched = {&FForm.lvContents->Items(), &FForm.lvFiltered->Items(), &FForm.lvAll->Items()};
+  FBatched = {&FWindow.SectionView()->Items(), &FWindow.FilteredView()->Items(),
+              &FWindow.AllView()->Items()};
   for (TListItems* items : FBatched) items->BeginUpdate();
 }
 
@@ -169,35 +176,38 @@ void TAddSession::Publish() {
     items->EndUpdate();
     items->BeginUpdate();
   }
-  FForm.ShowItemCount();
+  FWindow.ShowItemCount();
 }
 
 void TAddSession::EndBatch() {
   if (FBatched.empty()) return;
   for (TListItems* items : FBatched) items->EndUpdate();
   FBatched.clear();
-  FForm.ShowItemCount();
+  FWindow.ShowItemCount();
 }
 
 void TAddSession::RowAdded(const TListItem& row) {
-  FRows.insert(FForm.DuplicateKey(row));
-  FSetCount = FForm.lvContents->Items().Count();
+  FRows.insert(FWindow.DuplicateKey(row));
+  FSetCount = FWindow.SectionView()->Items().Count();
 }
 
 // --- The loop ---
 
-int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
-                         TAddTally* tally) {
+int RunAddLoop(TWindowServices& window, const QStringList& files, const QString& itemMarker,
+               bool announceEach, TAddTally* tally) {
   const int n = static_cast<int>(files.size());
-  const int before = lvContents->Items().Count();
-  TAddSession session(*this);
-  const auto ahead = FactsAheadFor(*this, files, Document().Properties().Options.ScanProperties);
-  const bool factsAhead = FFactsAhead && FFactsAhead->Covers(files, Document().Properties().Options.ScanProperties);
+  const TListItems& contents = window.SectionView()->Items();
+  const int before = contents.Count();
+  const TAddingState& adding = window.Adding();
+  TAddSession session(window);
+  const bool properties = window.Document().Properties().Options.ScanProperties;
+  const auto ahead = FactsAheadFor(window, files, properties);
+  const bool factsAhead = adding.FactsAhead && adding.FactsAhead->Covers(files, properties);
   // Working from the facts ahead, AddFile runs no message loop of its own.
   if (factsAhead) session.BatchRows();
   TAddTimeRing ring;
   // A step of the command that runs it: Stop and the bar's reset are the command's.
-  TLongRun run(*this, TLongRun::kKeepStop);
+  TLongRun run(window, TLongRun::kKeepStop);
   run.SetCount(n);
   // An AddFile that may run the message loop itself (over a long file) shows the progress of
   // every file. Otherwise the progress is set only when it can be seen: before the message loop
@@ -207,7 +217,7 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   const auto showAdded = [&] {
     if (last < 0) return;
     run.Show(last);
-    run.Status(AddedStatusText(files[last], FLastAddTime, ring.Estimate(), last, n, itemMarker));
+    run.Status(AddedStatusText(files[last], adding.LastAddTime, ring.Estimate(), last, n, itemMarker));
   };
   const auto runMessageLoop = [&] {
     session.Publish();
@@ -221,17 +231,17 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
       if (announceEach) run.Status(QStringLiteral("Adding ") + file + QStringLiteral(" ..."));
     }
     if (due) runMessageLoop();
-    const int rowsBefore = lvContents->Items().Count();
+    const int rowsBefore = contents.Count();
     const int skipsBefore = session.Tally().Skipped();
     try {
-      AddFile(file);
+      window.AddFile(file);
     } catch (const std::exception&) {
       // One file that cannot be read must not end the command.
     }
     // A file that neither became a row nor was left out for a stated reason failed on the way.
-    if (lvContents->Items().Count() == rowsBefore && session.Tally().Skipped() == skipsBefore)
+    if (contents.Count() == rowsBefore && session.Tally().Skipped() == skipsBefore)
       session.NoteSkip(TAddSkip::Unavailable);
-    ring.Record(FLastAddTime);
+    ring.Record(adding.LastAddTime);
     last = k;
     if (everyFile) showAdded();
     if (run.Due()) {
@@ -242,18 +252,10 @@ int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bo
   }
   showAdded();
   runMessageLoop();
-  const int added = lvContents->Items().Count() - before;
+  const int added = contents.Count() - before;
   if (tally) {
     *tally = session.Tally();
     tally->Added = added;
   }
   return added;
-}
-
-QString TfrmMain::LastPathComponent(const QString& path) {
-  QString folder = path;
-  if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-  const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
-  if (slash < 0) return QString();
-  return TrimControl(folder.mid(slash + 1));
 }

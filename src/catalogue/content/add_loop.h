@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "catalogue/collectionfile.h"
+#include "catalogue/content/adding_state.h"
 
-class TfrmMain;
+class TWindowServices;
 class TListItem;
 class TListItems;
 class QTreeWidgetItem;
@@ -38,6 +39,15 @@ QString SkippedText(const TAddTally& tally);
 QString UnstorableNamesText(const TAddTally& tally);
 // Files the collection cannot hold by their names are named to the user, who can rename them.
 void ReportUnstorableNames(const QString& title, const TAddTally& tally);
+
+// The adding loop over `files` into the shown section, with progress, status texts and the time
+// estimate; the number of rows it added. `tally` learns what was skipped and why.
+int RunAddLoop(TWindowServices& window, const QStringList& files, const QString& itemMarker,
+               bool announceEach, TAddTally* tally = nullptr);
+// The files of a folder that a scan adds; those whose names the collection cannot hold are
+// counted in the adding state until ReportUnstorableFound names them and clears the count.
+void FindFolderFiles(TWindowServices& window, const QString& folder, QStringList& files, bool recurse);
+void ReportUnstorableFound(TWindowServices& window);
 
 // Only regular files become entries: a folder, FIFO or device would hang or fail the hashing,
 // and a name with a line break could not be stored in the collection file.
@@ -73,12 +83,12 @@ QString AddedStatusText(const QString& fileName, std::int32_t lastAddTime, std::
                         int k, int n, const QString& marker);
 
 // State that one adding command keeps across its files: the duplicate-test keys of the shown
-// section's rows (TfrmMain::DuplicateKey), so a file is tested against a set, not every row, and the collection file, so that the featured values written
-// for new entries go into one parse and are written at the end (and every two seconds in
-// between).
+// section's rows (TWindowServices::DuplicateKey), so a file is tested against a set, not every
+// row, and the collection file, so that the featured values written for new entries go into one
+// parse and are written at the end (and every two seconds in between).
 class TAddSession {
  public:
-  explicit TAddSession(TfrmMain& form);
+  explicit TAddSession(TWindowServices& window);
   // Outside a command, writes what is held; a write error is shown to the user. Inside one, the
   // command writes it when it ends.
   ~TAddSession();
@@ -112,7 +122,7 @@ class TAddSession {
   void Rebuild();
   void EndBatch();
 
-  TfrmMain& FForm;
+  TWindowServices& FWindow;
   TAddSession* FOuter = nullptr;
   std::vector<TListItems*> FBatched;  // the views whose updates this session holds open
   QSet<std::pair<QString, QString>> FRows;

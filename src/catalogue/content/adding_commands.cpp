@@ -73,7 +73,7 @@ void actContentAddExecute(TCommandContext& context) {
       TLockPanels lock(window);
       window.FilteredView()->Items().Clear();
       TAddTally tally;
-      added = window.RunAddLoop(files, QStringLiteral(") Item ["), true, &tally);
+      added = RunAddLoop(window, files, QStringLiteral(") Item ["), true, &tally);
       run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
       if (added > 0) document.NoteEntriesAdded(window.SectionViewNode()->text(0), added);
       run.Reset();
@@ -119,7 +119,7 @@ void actContentAddDirectoryExecute(TCommandContext& context) {
     TAddTally tally;
     {
       TLockPanels lock(window);
-      added = window.RunAddLoop(files, QStringLiteral(")) Item ["), false, &tally);
+      added = RunAddLoop(window, files, QStringLiteral(")) Item ["), false, &tally);
     }
     tally.Unstorable += unstorable;
     // What was added: a stop or files already in the section make it fewer than were found.
@@ -145,7 +145,7 @@ void actContentImportFromQVListExecute(TCommandContext& context) {
     return;
   }
   window.ShowCollectionPage();
-  window.LastAddTime() = 0;
+  window.Adding().LastAddTime = 0;
   window.ShowSectionView();
   ShowSelectedSection(window);
   TBusyScope busy(window);
@@ -161,7 +161,7 @@ void actContentImportFromQVListExecute(TCommandContext& context) {
     return;
   }
   TAddTally tally;
-  const int added = window.RunAddLoop(lines, QStringLiteral(") Item ["), false, &tally);
+  const int added = RunAddLoop(window, lines, QStringLiteral(") Item ["), false, &tally);
   window.SetStatus(QStringLiteral("Imported [") + FormatThousands(added) +
                    QStringLiteral("] Entries from (") + listFile + QStringLiteral(")") + SkippedText(tally));
   window.SaveSectionEntries(node->text(0));

@@ -7,6 +7,8 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/handlers.h"
+#include "catalogue/content/row_facts.h"
+#include "catalogue/content/row_propagation.h"
 #include "catalogue/longrun.h"
 #include "collection/tagpieces.h"
 #include "dialogs/colorbutton.h"
@@ -54,7 +56,7 @@ void actContentSetFieldsExecute(TCommandContext& context) {
       run.Step(i);
       if (view->Selected(i) && values.Publisher) items[i].SetPublisher(*values.Publisher);
       // The row is written first: that gives a GUID-less row the GUID that names its section.
-      window.PropagateRow(view, i);
+      PropagateRow(window, view, i);
       if (view->Selected(i) && !context.Document().FileName().isEmpty()) {
         const QString entry = EntrySectionName(items[i]);
         for (const auto& field : fields)
@@ -86,7 +88,7 @@ void actContentSetStyleExecute(TCommandContext& context) {
       view->Items()[i].SetForeColor(fore);
       view->Items()[i].SetBackColor(back);
     }
-    window.PropagateRow(view, i);
+    PropagateRow(window, view, i);
     run.Tick();
   }
 }
@@ -100,7 +102,7 @@ void actContentClearStyleExecute(TCommandContext& context) {
   for (int i : view->SelectedRows()) {
     view->Items()[i].SetForeColor(QStringLiteral("clWindowText"));
     view->Items()[i].SetBackColor(QStringLiteral("clWindow"));
-    window.PropagateRow(view, i);
+    PropagateRow(window, view, i);
     run.Tick();
   }
 }
@@ -128,7 +130,7 @@ void actContentSetTagsExecute(TCommandContext& context) {
       const QString tags = overwrite ? TagsOf(ticked).join(QLatin1Char(','))
                                      : MergedTags(ticked, SubItem(items[i], entryrow::kTags));
       items[i].SetTags(tags);
-      window.PropagateRow(view, i);
+      PropagateRow(window, view, i);
       run.Tick();
     }
     context.Document().NoteEntryChanged();
@@ -147,7 +149,7 @@ void actContentFavExecute(TCommandContext& context) {
   if (index < 0) return;
   TListItem& row = view->Items()[index];
   row.ImageIndex = row.ImageIndex == kEntryImageFavourite ? kEntryImageNormal : kEntryImageFavourite;
-  window.PropagateRow(view, index);
+  PropagateRow(window, view, index);
 }
 
 void actContentScanPropertiesExecute(TCommandContext& context) {
@@ -167,8 +169,8 @@ void actContentScanPropertiesExecute(TCommandContext& context) {
       run.Status(QStringLiteral("Reading File... [") + path + QStringLiteral("] for it's properties"));
       if (run.Stopped()) break;
       run.Pace();
-      if (!window.RefreshRowFacts(items[i])) continue;
-      window.PropagateRow(view, i);
+      if (!RefreshRowFacts(window, items[i])) continue;
+      PropagateRow(window, view, i);
       run.Tick();
     }
   }

@@ -6,6 +6,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/handlers.h"
+#include "catalogue/content/row_propagation.h"
 #include "collection/collectionkeys.h"
 #include "collection/entryextras.h"
 #include "collection/entryrow.h"
@@ -125,7 +126,7 @@ void actContentEditExecute(TCommandContext& context) {
     for (const QString& tag : document.TagCloud())
       if (!TrimControl(tag).isEmpty()) global.Add(tag, true);
     // The row reaches its entry section and its twins in the other views.
-    window.PropagateRow(view, index);
+    PropagateRow(window, view, index);
     window.ForgetCurrentItem();
     window.ShowInQuickEditor();
   } else {

@@ -17,6 +17,7 @@
 #include "catalogue/longrun.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/handlers.h"
+#include "catalogue/content/row_propagation.h"
 #include "catalogue/views/entryrows.h"
 #include "collection/variant.h"
 #include "collection/archiveformat.h"
@@ -152,7 +153,7 @@ void CopyOrMoveSelected(TCommandContext& context, bool move) {
       }
     }
     // Every row is written back, also after Cancel: the rows moved so far have new folders.
-    if (move) form.PropagateRow(view, i);
+    if (move) PropagateRow(form, view, i);
     run.Tick();
     if (run.Stopped() || (cancelled && !move)) break;
   }

@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "catalogue/content/add_loop.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/content/adding_state.h"
+#include "catalogue/document.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 
@@ -45,17 +48,17 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
   return facts;
 }
 
-TFactsAhead::TFactsAhead(TfrmMain& form, const QStringList& fileNames, bool properties)
-    : FForm(form), FOuter(form.FFactsAhead), FProperties(properties) {
+TFactsAhead::TFactsAhead(TWindowServices& window, const QStringList& fileNames, bool properties)
+    : FWindow(window), FOuter(window.Adding().FactsAhead), FProperties(properties) {
   Extend(fileNames);
   // The window's thread adds rows meanwhile; one core is left to it.
   const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
   for (int i = 0; i < workers && i < FNames.size(); ++i) FWorkers.emplace_back([this] { Work(); });
-  FForm.FFactsAhead = this;
+  FWindow.Adding().FactsAhead = this;
 }
 
 TFactsAhead::~TFactsAhead() {
-  FForm.FFactsAhead = FOuter;
+  FWindow.Adding().FactsAhead = FOuter;
   {
     std::lock_guard lock(FMutex);
     FStop = true;
@@ -152,8 +155,9 @@ const TFileFacts* TFactsAhead::Facts(const QString& fileName) {
   return FFacts[k].Complete ? &FFacts[k] : nullptr;
 }
 
-TFoldersFactsAhead::TFoldersFactsAhead(TfrmMain& form, const QStringList& folders, bool recurse, bool properties)
-    : FForm(form), FFolders(folders), FRecurse(recurse), FProperties(properties) {}
+TFoldersFactsAhead::TFoldersFactsAhead(TWindowServices& window, const QStringList& folders, bool recurse,
+                                       bool properties)
+    : FWindow(window), FFolders(folders), FRecurse(recurse), FProperties(properties) {}
 
 TFoldersFactsAhead::~TFoldersFactsAhead() = default;
 
@@ -161,19 +165,22 @@ void TFoldersFactsAhead::Reach(int i) {
   QStringList files;
   for (; FListed <= i + 1 && FListed < FFolders.size(); ++FListed) {
     QStringList inFolder;
-    FindFiles(FFolders[FListed], inFolder, FForm.Document().Properties().Options.FileTypes, FRecurse);
+    FindFiles(FFolders[FListed], inFolder, FWindow.Document().Properties().Options.FileTypes, FRecurse);
     files += inFolder;
   }
   if (files.isEmpty()) return;
   if (FAhead)
     FAhead->Extend(files);
   else
-    FAhead = FactsAheadFor(FForm, files, FProperties);
+    FAhead = FactsAheadFor(FWindow, files, FProperties);
 }
 
-std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties) {
-  if (!form.variant().PictureFacts || form.variant().DuplicateByName || fileNames.size() < 2) return nullptr;
+std::unique_ptr<TFactsAhead> FactsAheadFor(TWindowServices& window, const QStringList& fileNames,
+                                           bool properties) {
+  const Variant& variant = window.ProgramVariant();
+  if (!variant.PictureFacts || variant.DuplicateByName || fileNames.size() < 2) return nullptr;
   // A command adding folder after folder started them already.
-  if (form.FFactsAhead && form.FFactsAhead->Covers(fileNames, properties)) return nullptr;
-  return std::make_unique<TFactsAhead>(form, fileNames, properties);
+  const TFactsAhead* running = window.Adding().FactsAhead;
+  if (running && running->Covers(fileNames, properties)) return nullptr;
+  return std::make_unique<TFactsAhead>(window, fileNames, properties);
 }

@@ -18,7 +18,7 @@
 
 #include "collection/imageinfo.h"
 
-class TfrmMain;
+class TWindowServices;
 
 // What AddFile needs of one file before it touches a row.
 struct TFileFacts {
@@ -46,7 +46,7 @@ TFileFacts ComputeFileFacts(const QString& fileName, bool properties, const std:
 class TFactsAhead {
  public:
   // `fileNames` as the adding loop gets them (AddedFilePath applies).
-  TFactsAhead(TfrmMain& form, const QStringList& fileNames, bool properties);
+  TFactsAhead(TWindowServices& window, const QStringList& fileNames, bool properties);
   ~TFactsAhead();
   TFactsAhead(const TFactsAhead&) = delete;
   TFactsAhead& operator=(const TFactsAhead&) = delete;
@@ -69,7 +69,7 @@ class TFactsAhead {
   void Work();
   void Compute(int k, const QString& fileName);  // computes and stores the facts of file k, taken from FNext
 
-  TfrmMain& FForm;
+  TWindowServices& FWindow;
   TFactsAhead* FOuter;
   // Guarded by FMutex: the workers read the names while the window's thread extends them. A
   // deque keeps the facts handed out in place as it grows.
@@ -94,7 +94,7 @@ class TFactsAhead {
 class TFoldersFactsAhead {
  public:
   // `folders` as the command lists their files (FindFiles with the collection's file types).
-  TFoldersFactsAhead(TfrmMain& form, const QStringList& folders, bool recurse, bool properties);
+  TFoldersFactsAhead(TWindowServices& window, const QStringList& folders, bool recurse, bool properties);
   ~TFoldersFactsAhead();
   TFoldersFactsAhead(const TFoldersFactsAhead&) = delete;
   TFoldersFactsAhead& operator=(const TFoldersFactsAhead&) = delete;
@@ -102,7 +102,7 @@ class TFoldersFactsAhead {
   void Reach(int i);
 
  private:
-  TfrmMain& FForm;
+  TWindowServices& FWindow;
   const QStringList FFolders;
   const bool FRecurse, FProperties;
   qsizetype FListed = 0;
@@ -113,4 +113,5 @@ class TFoldersFactsAhead {
 // work from the digest and the picture facts; null in the movie window, which reads its files
 // its own way, for a single file, and when the facts ahead of the running command cover the
 // files already.
-std::unique_ptr<TFactsAhead> FactsAheadFor(TfrmMain& form, const QStringList& fileNames, bool properties);
+std::unique_ptr<TFactsAhead> FactsAheadFor(TWindowServices& window, const QStringList& fileNames,
+                                           bool properties);

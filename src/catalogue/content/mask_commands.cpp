@@ -10,6 +10,7 @@
 #include "catalogue/commandcontext.h"
 #include "catalogue/content/file_place.h"
 #include "catalogue/content/handlers.h"
+#include "catalogue/content/row_propagation.h"
 #include "catalogue/content/token_masks.h"
 #include "catalogue/content/views_update.h"
 #include "catalogue/longrun.h"
@@ -147,7 +148,7 @@ void actContentRenameToExecute(TCommandContext& context) {
           row.SetFileName(name);
           run.Status(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
                      QLatin1Char(']'));
-          window.PropagateRow(view, i);
+          PropagateRow(window, view, i);
         } else {
           run.Status(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
         }
@@ -192,7 +193,7 @@ void actContentSetCaptionExecute(TCommandContext& context) {
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
       row.SetEntryCaption(caption);
       // The row's own section and GUID name its entry, whichever view it is in.
-      window.PropagateRow(view, i);
+      PropagateRow(window, view, i);
       run.Show(i);
       run.Pace();
       run.Tick();

@@ -1,16 +1,18 @@
 // An entry row's file facts read again from its file: the property scan and the section rescan
 // share it.
-#include "catalogue/mainwindow.h"
+#include "catalogue/content/row_facts.h"
+
+#include "catalogue/windowservices.h"
 #include "collection/imageinfo.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
-bool TfrmMain::RefreshRowFacts(TListItem& row) {
+bool RefreshRowFacts(TWindowServices& window, TListItem& row) {
   const QString path = EntryFilePath(row);
   if (!IsExistingFile(path)) return false;
   FImageProperty facts;
   try {
-    GetImageInfo(path, facts);
+    window.GetImageInfo(path, facts);
   } catch (const std::exception&) {
     return false;
   }

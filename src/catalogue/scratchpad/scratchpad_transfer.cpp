@@ -59,8 +59,8 @@ void actScratchPadAssignToContentExecute(TCommandContext& context) {
     TAddTally tally;
     // The count said is what was added; the paths that were not are named by reason.
     // The time estimate starts afresh rather than from the last add of another command.
-    window.LastAddTime() = 0;
-    added = window.RunAddLoop(files, QStringLiteral(") Item ["), false, &tally);
+    window.Adding().LastAddTime = 0;
+    added = RunAddLoop(window, files, QStringLiteral(") Item ["), false, &tally);
     run.Status(QString::number(added) + QStringLiteral(" - files added.") + SkippedText(tally));
     if (Ask(QStringLiteral("Would you now like to clear the scratch pad?")) == 6 &&
         ChangeScratchPad(window, ClearScratchPad))

@@ -98,13 +98,13 @@ bool AddDirectoryAsSection(TCommandContext& context, const QString& folder) {
   if (!node) return false;
   QTreeWidget* tree = window.SectionTree();
   QStringList files;
-  window.FindFolderFiles(folder, files, false);
+  FindFolderFiles(window, folder, files, false);
   if (!files.isEmpty()) {
     tree->setCurrentItem(node);
     window.ClickSelectedSection();
     WriteAssociatedDir(window, name, folder);
-    window.LastAddTime() = 0;
-    window.RunAddLoop(files, QStringLiteral(") Item ["), false);
+    window.Adding().LastAddTime = 0;
+    RunAddLoop(window, files, QStringLiteral(") Item ["), false);
   }
   bool result = true;
   if (!files.isEmpty()) {
@@ -136,10 +136,10 @@ void actSectionAddDirAsSectionExecute(TCommandContext& context) {
   if (const QString folder = ChooseScanFolder(context, QStringLiteral("Add Directory As Section..."));
       !folder.isEmpty()) {
     TBusyScope busy(window);
-    window.ClearUnstorableFound();
+    window.Adding().UnstorableFound = 0;
     AddDirectoryAsSection(context, folder);
     window.SaveSectionList();
-    window.ReportUnstorableFound();
+    ReportUnstorableFound(window);
   }
   if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
   window.AutoRebuildFilter();
@@ -158,12 +158,12 @@ void actSectionAddRootExecute(TCommandContext& context) {
     const bool recurse =
         Ask(QStringLiteral("Recursively search directory tree?  No will only search the first "
                            "level of directories.")) == 6;
-    window.ClearUnstorableFound();
+    window.Adding().UnstorableFound = 0;
     QStringList folders;
     ListSubFolders(root, folders, recurse);
     SortIgnoringCase(folders);
     run.SetCount(folders.size(), TLongRun::kSectionBar);
-    const auto ahead = window.FoldersFactsAhead(folders, false, document.Properties().Options.ScanProperties);
+    const auto ahead = std::make_unique<TFoldersFactsAhead>(window, folders, false, document.Properties().Options.ScanProperties);
     for (int i = 0; i < folders.size(); ++i) {
       run.Show(i, TLongRun::kSectionBar);
       run.RunLoop();
@@ -182,7 +182,7 @@ void actSectionAddRootExecute(TCommandContext& context) {
     }
   }
   actFileSaveExecute(context);
-  window.ReportUnstorableFound();
+  ReportUnstorableFound(window);
   run.Status(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
              QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
   run.Reset();
@@ -199,7 +199,7 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
       !root.isEmpty()) {
     TBusyScope busy(window);
     ShowScanTarget(window);
-    window.ClearUnstorableFound();
+    window.Adding().UnstorableFound = 0;
     QStringList folders;
     ListSubFolders(root, folders, false);
     SortIgnoringCase(folders);
@@ -220,15 +220,15 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
         run.RunLoop();
         WriteAssociatedDir(window, name, folder);
         QStringList files;
-        window.FindFolderFiles(folder, files, true);
+        FindFolderFiles(window, folder, files, true);
         SortIgnoringCase(files);
         if (!files.isEmpty()) {
           const int n = static_cast<int>(files.size());
           run.SetCount(n);
-          const auto session = window.OpenAddSession();
-          const auto ahead = window.FilesFactsAhead(files, document.Properties().Options.ScanProperties);
+          const auto session = std::make_unique<TAddSession>(window);
+          const auto ahead = FactsAheadFor(window, files, document.Properties().Options.ScanProperties);
           TAddTimeRing ring;
-          window.LastAddTime() = 0;
+          window.Adding().LastAddTime = 0;
           for (int k = 0; k < n; ++k) {
             run.Show(k);
             try {
@@ -236,7 +236,7 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
             } catch (const std::exception&) {
               // One file that cannot be read must not end the folder.
             }
-            const std::int32_t lastAddTime = window.LastAddTime();
+            const std::int32_t lastAddTime = window.Adding().LastAddTime;
             ring.Record(lastAddTime);
             const QFileInfo info(files[k]);
             run.Status(QStringLiteral("Added: ") + info.fileName() + QStringLiteral(" from [") +
@@ -266,7 +266,7 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
     }
   }
   actFileSaveExecute(context);
-  window.ReportUnstorableFound();
+  ReportUnstorableFound(window);
   run.Status(QStringLiteral("Finished Recursive Tree Import"));
   run.Reset();
   if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
@@ -303,8 +303,8 @@ void actSectionAddFromQVListExecute(TCommandContext& context) {
       context.Document().AddSection(name);
       window.SectionTree()->setCurrentItem(window.FindSectionNode(name));
       window.ClickSelectedSection();
-      window.LastAddTime() = 0;
-      window.RunAddLoop(lines, QStringLiteral(")) Item ["), false);
+      window.Adding().LastAddTime = 0;
+      RunAddLoop(window, lines, QStringLiteral(")) Item ["), false);
     }
   }
   if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();

@@ -6,6 +6,8 @@
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/content/add_loop.h"
+#include "catalogue/content/row_facts.h"
+#include "catalogue/content/row_propagation.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/longrun.h"
 #include "catalogue/section/handlers.h"
@@ -62,13 +64,13 @@ void actSectionRescanExecute(TCommandContext& context) {
     const QString path = EntryFilePath(row);
     if (!IsAddableFile(path)) {
       gone << k;
-    } else if (!FileInUse(path) && window.RefreshRowFacts(row)) {
+    } else if (!FileInUse(path) && RefreshRowFacts(window, row)) {
       // A file that is there but cannot be read now keeps its entry as it was.
-      window.PropagateRow(view, k);
+      PropagateRow(window, view, k);
     }
-    window.LastAddTime() = static_cast<std::int32_t>(started.elapsed());
-    ring.Record(window.LastAddTime());
-    const QString text = AddedStatusText(path, window.LastAddTime(), ring.Estimate(), k, count,
+    window.Adding().LastAddTime = static_cast<std::int32_t>(started.elapsed());
+    ring.Record(window.Adding().LastAddTime);
+    const QString text = AddedStatusText(path, window.Adding().LastAddTime, ring.Estimate(), k, count,
                                          QStringLiteral(") Item ["));
     run.Status(QStringLiteral("Rescanned : ") + text.mid(QStringLiteral("Added: ").size()));
     run.Tick();

@@ -41,11 +41,11 @@ void actSectionScanExecute(TCommandContext& context) {
   for (int j = 0; j < count; ++j)
     folders << file.File().ReadString(sections[j] + ckey::kPropertiesEnding, ckey::kAssociatedDir, QString());
   run.ClearStop();
-  window.ClearUnstorableFound();
+  window.Adding().UnstorableFound = 0;
   // Most files are there already: only their digests are computed ahead.
   QStringList scanned;
   for (const QString& folder : folders) scanned << (folder.isEmpty() ? folder : AppendBackslash(folder));
-  const auto ahead = window.FoldersFactsAhead(scanned, recurse, false);
+  const auto ahead = std::make_unique<TFoldersFactsAhead>(window, scanned, recurse, false);
   QTreeWidget* tree = window.SectionTree();
   for (int j = 0; j < count && j < tree->topLevelItemCount(); ++j) {
     run.Show(j, TLongRun::kSectionBar);
@@ -57,14 +57,14 @@ void actSectionScanExecute(TCommandContext& context) {
       ++noFolder;
     } else {
       QStringList files;
-      window.FindFolderFiles(scanned[j], files, recurse);
+      FindFolderFiles(window, scanned[j], files, recurse);
       ring.Clear();
       run.SetCount(files.size());
       run.RunLoop();
       if (run.Stopped()) break;
-      const auto session = window.OpenAddSession();
+      const auto session = std::make_unique<TAddSession>(window);
       // A folder whose files changed since they were listed ahead gets workers of its own.
-      const auto own = window.FilesFactsAhead(files, false);
+      const auto own = FactsAheadFor(window, files, false);
       for (int k = 0; k < files.size(); ++k) {
         run.Pace();
         if (run.Stopped()) break;
@@ -77,8 +77,8 @@ void actSectionScanExecute(TCommandContext& context) {
           } catch (const std::exception&) {
             // A file that cannot be read is passed over like a missing one.
           }
-          ring.Record(window.LastAddTime());
-          run.Status(AddedStatusText(name, window.LastAddTime(), ring.Estimate(), k, files.size(),
+          ring.Record(window.Adding().LastAddTime);
+          run.Status(AddedStatusText(name, window.Adding().LastAddTime, ring.Estimate(), k, files.size(),
                                      QStringLiteral(") Item [")));
           run.Show(k);
           ++added;
@@ -99,7 +99,7 @@ void actSectionScanExecute(TCommandContext& context) {
              FormatThousands(added) + QStringLiteral("] - Skipped [") + FormatThousands(skipped) +
              QStringLiteral("] - No Assocated Directory For Sections [") +
              FormatThousands(noFolder) + QLatin1Char(']'));
-  window.ReportUnstorableFound();
+  ReportUnstorableFound(window);
   if (noFolder > 0)
     ShowWarning(window.ProgramVariant().Title,
                 QStringLiteral("Some sections don't have directories associated, if you wish you "

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/content/add_loop.h"
-#include "catalogue/mainwindow.h"
+#include "shared/pathutils.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(AddStatus, LastPathComponent) {
       {"/Photos/ Trip \t/", "Trip"}, {"/", ""}, {"/a//", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TfrmMain::LastPathComponent(c.path), QString(c.last)) << c.path;
+    EXPECT_EQ(LastPathComponent(c.path), QString(c.last)) << c.path;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
+#include "catalogue/content/add_file.h"
 #include "catalogue/content/add_loop.h"
 #include "shared/bigini.h"
 #include "shared/fileutils.h"
@@ -56,7 +57,7 @@ TEST_F(Adding, DuplicateRulesWithAndWithoutTheCommandsHashSet) {
     std::unique_ptr<TAddSession> session;
     if (withSession) session = std::make_unique<TAddSession>(*Form);
     for (const auto& c : cases)
-      EXPECT_EQ(Form->IsDigestInSection(c.file, c.md5), c.duplicate)
+      EXPECT_EQ(IsDigestInSection(*Form, c.file, c.md5), c.duplicate)
           << c.file << " " << c.md5 << (withSession ? " (hash set)" : " (rows)");
   }
 }
@@ -309,10 +310,10 @@ TEST_F(Adding, TheTimeOfAFileIncludesItsDigest) {
   // Large enough that its digest alone takes milliseconds; nothing after the digest does.
   const QString big = Path("big.png");
   WriteBytes(big, QByteArray(64 << 20, 'x'));
-  Form->FLastAddTime = 0;
+  Form->Adding().LastAddTime = 0;
   AddAll({big});
   ASSERT_EQ(Captions(Form->lvContents), QStringList{"big.png"});
-  EXPECT_GT(Form->FLastAddTime, 0);
+  EXPECT_GT(Form->Adding().LastAddTime, 0);
 }
 
 TEST_F(Adding, ImportFromListSkipsBadLinesAndWritesTheSection) {

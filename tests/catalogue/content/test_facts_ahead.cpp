@@ -141,7 +141,7 @@ TEST_F(FactsAhead, ExtendedFilesGetTheirFactsAndFactsLongHandedOutAreLetGo) {
   ahead->Extend(later);
   EXPECT_TRUE(ahead->Covers(later, true));
   EXPECT_EQ(FactsAheadFor(*Form, later, true), nullptr);  // the loop uses these
-  EXPECT_EQ(Form->FFactsAhead, ahead.get());
+  EXPECT_EQ(Form->Adding().FactsAhead, ahead.get());
   for (const QString& file : later) {
     const TFileFacts* facts = ahead->Facts(file);
     ASSERT_NE(facts, nullptr) << qPrintable(file);
@@ -163,7 +163,7 @@ TEST_F(FactsAhead, FoldersAheadReachOneFolderBeyondTheOneScanned) {
     for (int i = 0; i < 2; ++i) inFolder[f] << Picture(QString("p%1.png").arg(i), 40 + 10 * f + i, folders[f]);
   TFoldersFactsAhead ahead(*Form, folders, false, true);
   const auto covered = [this](const QStringList& files) {
-    return Form->FFactsAhead != nullptr && Form->FFactsAhead->Covers(files, true);
+    return Form->Adding().FactsAhead != nullptr && Form->Adding().FactsAhead->Covers(files, true);
   };
   ahead.Reach(0);
   EXPECT_TRUE(covered(inFolder[0]));
@@ -176,7 +176,7 @@ TEST_F(FactsAhead, FoldersAheadReachOneFolderBeyondTheOneScanned) {
   EXPECT_TRUE(covered(inFolder[3]));
   EXPECT_FALSE(covered(inFolder[2] + QStringList{late}));
   for (const QString& file : inFolder[3]) {
-    const TFileFacts* facts = Form->FFactsAhead->Facts(file);
+    const TFileFacts* facts = Form->Adding().FactsAhead->Facts(file);
     ASSERT_NE(facts, nullptr);
     ExpectSameFacts(*facts, ComputeFileFacts(file, true), file);
   }
@@ -239,7 +239,7 @@ TEST_F(FactsAhead, StopMidWayKeepsWhatWasAdded) {
   TListItems& rows = Form->lvContents->Items();
   ASSERT_EQ(rows.Count(), stopAfter);
   for (int i = 0; i < stopAfter; ++i) EXPECT_EQ(rows[i].SubItems[4], MD5OfFile(files[i])) << i;
-  EXPECT_EQ(Form->FFactsAhead, nullptr);
+  EXPECT_EQ(Form->Adding().FactsAhead, nullptr);
   // The rows stay and reach the file.
   Form->FStopRequested = false;
   testsupport::RunNamedCommand(*Form, "actFileSave");

@@ -171,7 +171,7 @@ TEST_F(FolderScans, TreeImportsNameTheFilesWhoseNamesCannotBeStored) {
     testsupport::RunNamedCommand(*Form, run.command);
     EXPECT_TRUE(warning.startsWith(QString::number(run.unstorable) + " file(s) not added"))
         << warning.toStdString();
-    EXPECT_EQ(Form->FUnstorableFound, 0) << "the count starts anew with the next command";
+    EXPECT_EQ(Form->Adding().UnstorableFound, 0) << "the count starts anew with the next command";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStackedWidget>
 
+#include "catalogue/content/row_propagation.h"
 #include "catalogue/window_fixture.h"
 #include "shared/bigini.h"
 
@@ -39,7 +40,7 @@ TEST_F(SharedRowsTest, AChangeThroughOneViewIsWhatEveryViewShows) {
   TListItems& all = Form->lvAll->Items();
   const int row = At(Form->lvAll, kDuneGuid);
   all[row].SetEntryCaption("Seen everywhere");
-  Form->PropagateRow(Form->lvAll, row);
+  PropagateRow(*Form, Form->lvAll, row);
 
   EXPECT_EQ(&Row(Form->lvContents, kDuneGuid), &Row(Form->lvAll, kDuneGuid));  // one row, no copy
   EXPECT_EQ(Row(Form->lvContents, kDuneGuid).EntryCaption(), "Seen everywhere");
