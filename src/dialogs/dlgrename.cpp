@@ -94,4 +94,10 @@ void TfrmDLGRename::Prepare(const QStringList& history, const QString& caption) 
   setAttribute(Qt::WA_Moved, false);
 }
 
+// The dialog is opened to type a mask: the help above it is only read.
+void TfrmDLGRename::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  txtMask->setFocus(Qt::OtherFocusReason);
+}
+
 QString TfrmDLGRename::Mask() const { return txtMask->currentText(); }

@@ -29,6 +29,9 @@ class TfrmDLGRename : public QDialog {
   // The mask as typed or picked.
   QString Mask() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QLabel* lblMojoTags = nullptr;
   QPlainTextEdit* memMojoTags = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -101,4 +102,29 @@ TEST(DLGRename, TheKeptDialogOpensAsANewOneWould) {
   EXPECT_EQ(memo->textCursor().position(), 0);
   EXPECT_EQ(dlg.focusWidget(), nullptr);
   EXPECT_FALSE(dlg.testAttribute(Qt::WA_Moved));
+}
+
+// A person opens the dialog to type a mask: what they type goes into the mask box at once, also
+// when the kept dialog had the focus in the help the last time.
+TEST(DLGRename, TypingRightAfterOpeningGoesIntoTheMaskBox) {
+  QWidget owner;
+  TfrmDLGRename& dlg = TfrmDLGRename::KeptFor(&owner);
+  for (const char* typed : {"#FILEBODY#_#COUNT#", "#CAPTION#"}) {
+    SCOPED_TRACE(typed);
+    dlg.Prepare({"older"}, QString());
+    QString focused;
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+      QWidget* focus = QApplication::focusWidget();
+      focused = focus ? focus->objectName() : QString("<none>");
+      QTest::keyClicks(focus ? focus : w, typed);
+      QTest::keyClick(focus ? focus : w, Qt::Key_Return);
+      // Leave the focus in the help, as a person reading it would, for the next opening.
+      testsupport::child<QPlainTextEdit>(w, "memMojoTags")->setFocus();
+      if (w->isVisible()) testsupport::clickButton(w, "btnOK");
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(focused, "txtMask");
+    EXPECT_EQ(dlg.Mask(), QString(typed));
+  }
 }
