@@ -82,7 +82,7 @@ void SectionChart(TCommandContext& context,
     dialog.AddBar(static_cast<double>(value), label(sections[i], value), RandomBarColour());
     if (run.Stopped()) break;
   }
-  dialog.stTotal->setText(total(sum, sections.size()));
+  dialog.SetTotal(total(sum, sections.size()));
   run.Reset();
   dialog.exec();
 }
@@ -289,7 +289,7 @@ void actReportsMissingWrongExecute(TCommandContext& context) {
     ~TLockPanes() { window.EnableSectionPanes(true); }
   } lock(window);
   TfrmDLGMissWrong dialog(window.DialogParent());
-  TListItems& rows = dialog.lvContents->Items();
+  TListItems& rows = dialog.Rows();
   TLongRun run(context, TLongRun::kBothBars);
   QList<QTreeWidgetItem*> nodes;
   for (QTreeWidgetItemIterator it(tree); *it; ++it) nodes << *it;
