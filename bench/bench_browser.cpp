@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a control of the browser is missing\n");
     return 2;
   }
-  for (int i = 0; i < 100 && browser.FFirstShow; ++i) Pause(10);
-  if (lbContents->count() != kPictures || browser.FCurrentIndex != 0 ||
+  for (int i = 0; i < 100 && !browser.FirstShowDone(); ++i) Pause(10);
+  if (lbContents->count() != kPictures || browser.CurrentIndex() != 0 ||
       imgBrowser->Picture().size() != QSize(3000, 2000)) {
     std::fprintf(stderr, "the browser did not open on the photographs\n");
     return 2;
@@ -167,11 +167,11 @@ int main(int argc, char** argv) {
   // browse-step: a pause on each picture, then Next.
   std::vector<double> step;
   for (int r = 0; r < runs; ++r) {
-    if (browser.FCurrentIndex >= kPictures - 1) actNavFirst->trigger();
+    if (browser.CurrentIndex() >= kPictures - 1) actNavFirst->trigger();
     Pause(500);
-    const int from = browser.FCurrentIndex;
+    const int from = browser.CurrentIndex();
     step.push_back(Seconds([&] { actNext->trigger(); }));
-    if (browser.FCurrentIndex != from + 1 || imgBrowser->Picture().isNull()) {
+    if (browser.CurrentIndex() != from + 1 || imgBrowser->Picture().isNull()) {
       std::fprintf(stderr, "Next did not show the next photograph\n");
       return 2;
     }
@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
   std::vector<double> source;
   for (int r = 0; r < runs; ++r) {
     lbSections->setCurrentRow(2 + r % 2);
-    source.push_back(Seconds([&] { browser.lbSectionsClick(); }));
-    if (lbContents->count() != 1000 || browser.FCurrentIndex != 0) {
+    source.push_back(Seconds([&] { emit lbSections->itemClicked(lbSections->currentItem()); }));
+    if (lbContents->count() != 1000 || browser.CurrentIndex() != 0) {
       std::fprintf(stderr, "the section did not load\n");
       return 2;
     }

@@ -149,8 +149,9 @@ int main(int argc, char** argv) {
 
   answers.setAnswer(OrAgree([&run](QDialog* dialog) {
     if (auto* tags = qobject_cast<TfrmDLGTags*>(dialog)) {
-      if (tags->lbTags->count() <= run) Fail("the tag list is too short");
-      tags->lbTags->item(run)->setCheckState(Qt::Checked);
+      auto* lbTags = tags->findChild<QListWidget*>(QStringLiteral("lbTags"));
+      if (!lbTags || lbTags->count() <= run) Fail("the tag list is too short");
+      lbTags->item(run)->setCheckState(Qt::Checked);
       tags->accept();
       return true;
     }

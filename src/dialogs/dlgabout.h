@@ -40,11 +40,6 @@ class TfrmDLGAbout : public QDialog {
   explicit TfrmDLGAbout(const TAboutValues& values, QWidget* parent = nullptr);
   ~TfrmDLGAbout() override;
 
-  void SpeedButton3Click();  // "Check for New Version"
-  void btnDownloadClick();
-  void btnAppURLClick();
-  void btnDirectDownloadClick();
-  void SpeedButton1Click();  // the feedback mail
   TUpdateCheck* UpdateCheck() const { return FUpdateCheck; }
 
  signals:
@@ -55,6 +50,13 @@ class TfrmDLGAbout : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Handlers of the dialog's own controls.
+  void SpeedButton3Click();  // "Check for New Version"
+  void btnDownloadClick();
+  void btnAppURLClick();
+  void btnDirectDownloadClick();
+  void SpeedButton1Click();  // the feedback mail
+
   QLabel* stTitle = nullptr;
   TSelectorPages* pages = nullptr;
   QTreeWidget* tvAbout = nullptr;

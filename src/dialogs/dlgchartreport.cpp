@@ -87,6 +87,10 @@ TfrmDLGChartReport::TfrmDLGChartReport(QWidget* parent)
 
 QChart* TfrmDLGChartReport::Chart() const { return chtReport->chart(); }
 
+void TfrmDLGChartReport::SetTotal(const QString& text) { stTotal->setText(text); }
+
+QString TfrmDLGChartReport::Total() const { return stTotal->text(); }
+
 void TfrmDLGChartReport::AddBar(double value, const QString& label, const QColor& color) {
   FPending.append(TBar{value, label, color});
 }

@@ -36,8 +36,16 @@ class TfrmDLGChartReport : public QDialog {
   // The texts shown above the bars, left to right.
   QStringList Marks() const;
 
+  // The bold total line below the chart.
+  void SetTotal(const QString& text);
+  QString Total() const;
+
   QChart* Chart() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QChartView* chtReport = nullptr;
   // Each bar is a set of its own, zero below the bars before it, so that it can take its own
   // colour and legend entry while standing alone at full width in its place.
@@ -47,10 +55,6 @@ class TfrmDLGChartReport : public QDialog {
   QLabel* stTotal = nullptr;
   QPushButton* btnOK = nullptr;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
   // Hands the bars added since the last time to the chart, all at once.
   void TakeBars();
   // Puts each mark above its bar, clear of the other marks and inside the plot; runs whenever

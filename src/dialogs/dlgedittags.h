@@ -20,13 +20,14 @@ class TfrmDLGEditTags : public QDialog {
   void SetTags(const QStringList& tags);
   QStringList Tags() const;
 
+ private:
+  // Handlers of the dialog's own controls.
   void btnAddClick();
   void btnEditClick();
   void btnDeleteClick();
   void btnClearClick();
   void lbTagsClick();
 
- private:
   QLabel* lblTag = nullptr;
   TTagEdit* txtTag = nullptr;
   QToolBar* tbTags = nullptr;

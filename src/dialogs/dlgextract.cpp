@@ -32,3 +32,12 @@ TfrmDLGExtract::TfrmDLGExtract(const Variant& variant, QWidget* parent)
   FixDialogSize(this, 455, 93);
   SetDialogKeys(this);
 }
+
+void TfrmDLGExtract::SetPaths(const QString& archive, const QString& output) {
+  feInput->setText(archive);
+  deOutput->setText(output);
+}
+
+QString TfrmDLGExtract::Archive() const { return feInput->text(); }
+
+QString TfrmDLGExtract::Output() const { return deOutput->text(); }

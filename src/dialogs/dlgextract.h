@@ -14,10 +14,14 @@ class TfrmDLGExtract : public QDialog {
  public:
   explicit TfrmDLGExtract(const Variant& variant, QWidget* parent = nullptr);
 
-  TPathEdit* feInput = nullptr;
-  TPathEdit* deOutput = nullptr;
+  // The archive to unpack and the folder to unpack it into, as the boxes show them.
+  void SetPaths(const QString& archive, const QString& output);
+  QString Archive() const;
+  QString Output() const;
 
  private:
+  TPathEdit* feInput = nullptr;
+  TPathEdit* deOutput = nullptr;
   QLabel* lblInput = nullptr;
   QLabel* lblOutput = nullptr;
   QPushButton* btnOK = nullptr;

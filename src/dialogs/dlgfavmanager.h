@@ -20,11 +20,12 @@ class TfrmDLGFavManager : public QDialog {
   QStringList Favs() const;
   void SetFavs(const QStringList& favs);
 
+ private:
+  // Handlers of the dialog's own controls.
   void ToolButton1Click();  // add a collection file
   void ToolButton3Click();  // delete the selected rows
   void ToolButton5Click();  // tidy: drop rows whose file has gone
 
- private:
   QToolBar* tbFavs = nullptr;
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton3 = nullptr;

@@ -62,6 +62,7 @@ class TfrmDLGNewFileProperties : public QDialog {
   void SetValues(const TFileProperties& values);
   TFileProperties Values() const;
 
+ private:
   // Handlers of the dialog's own controls.
   void tvSelectorClick();
   void txtTagsButtonClick();
@@ -71,7 +72,6 @@ class TfrmDLGNewFileProperties : public QDialog {
   void btnDefaultFilterClick();
   void btnDefaultScanDirClick();
 
- private:
   TSelectorPages* selector = nullptr;
   // General
   QLineEdit* txtTitle = nullptr;

@@ -19,12 +19,13 @@ class TListEditorForm : public QDialog {
   QStringList Items() const;
   void SetItems(const QStringList& items);
 
+ protected:
+  // The shared buttons' handlers.
   void ToolButton5Click();   // delete the selected rows
   void ToolButton7Click();   // clear
   void ToolButton11Click();  // move up
   void ToolButton12Click();  // move down
 
- protected:
   TListEditorForm(const char* objectName, const QString& caption, TRowMatch match,
                   QWidget* parent);
 

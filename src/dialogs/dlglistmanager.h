@@ -12,6 +12,8 @@ class TfrmDLGListManager : public TListEditorForm {
  public:
   explicit TfrmDLGListManager(QWidget* parent = nullptr);
 
+ private:
+  // Handlers of the dialog's own controls.
   void ToolButton1Click();    // add
   void ToolButton3Click();    // edit
   void ToolButton9Click();    // sort once
@@ -20,7 +22,6 @@ class TfrmDLGListManager : public TListEditorForm {
   void ToolButton17Click();   // save
   void btnGetFromDirsClick(); // names of a folder's sub-folders
 
- private:
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton3 = nullptr;
   QToolButton* ToolButton9 = nullptr;

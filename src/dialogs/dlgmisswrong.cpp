@@ -103,3 +103,5 @@ void TfrmDLGMissWrong::btnSaveAsCSVClick() {
     throw EInOutError(
         QStringLiteral("Cannot write file \"%1\": %2").arg(files.first(), file.errorString()));
 }
+
+TListItems& TfrmDLGMissWrong::Rows() { return lvContents->Items(); }

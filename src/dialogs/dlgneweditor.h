@@ -65,9 +65,21 @@ class TfrmDLGNewEditor : public QDialog {
   // 0 landscape otherwise.
   static int PictureOrientation(const QSize& size);
 
+  // The full path of the entry's file; the open button opens it.
+  void SetEntryFile(const QString& path) { FEntryFile = path; }
+
+  // The orientation computed from the preview picture into cboOrientation (the creator runs it
+  // for an entry that has none yet).
+  void btnGetOrientationClick();
+
+ protected:
+  // Enter in the tag box adds the typed tag, as the Add button does, instead of closing the
+  // editor without it; in an empty box it goes on to the dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // Handlers of the dialog's own controls.
   void sbRatingChange();
-  void btnGetOrientationClick();
   void chkStyleOverideChange();
   void OpenFileClick();
   void FullScreenClick();
@@ -78,15 +90,6 @@ class TfrmDLGNewEditor : public QDialog {
   void TagPickerClick();
   void GlobalTagsClick();
 
-  // The full path of the entry's file, set by the creator; the open button uses it.
-  QString FEntryFile;
-
- protected:
-  // Enter in the tag box adds the typed tag, as the Add button does, instead of closing the
-  // editor without it; in an empty box it goes on to the dialog.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   TSelectorPages* selector = nullptr;
   // Preview
   QToolBar* tbPreview = nullptr;
@@ -142,4 +145,5 @@ class TfrmDLGNewEditor : public QDialog {
   QStringList FTagCloud;
   QStringList FGlobalTags;
   std::function<void()> FGlobalTagsCommand;
+  QString FEntryFile;
 };

@@ -83,6 +83,10 @@ class TfrmDLGOptions : public QDialog {
   // OK writes the list shown first; when that fails the error is shown and the dialog stays.
   void accept() override;
 
+  // The category whose list the list editor shows (a TListCategory), -1 before the first load.
+  int CategoryIndex() const { return FCategoryIndex; }
+
+ private:
   // Handlers of the dialog's own controls.
   void chkAutoSaveChange();
   void cboCatSelectorChange();
@@ -99,9 +103,6 @@ class TfrmDLGOptions : public QDialog {
   void ToolButton16Click();  // move the selected rule up
   void ToolButton17Click();  // move it down
 
-  int FCategoryIndex = -1;
-
- private:
   TSelectorPages* selector = nullptr;
   QWidget* pgGeneral = nullptr;
   QWidget* pgFilesFolders = nullptr;
@@ -197,4 +198,5 @@ class TfrmDLGOptions : public QDialog {
   // False while the list shown could not be read: it is then neither edited nor written back.
   bool FListReadable = false;
   bool FListFilesWritten = false;
+  int FCategoryIndex = -1;
 };

@@ -94,10 +94,9 @@ void TfrmDLGRename::Prepare(const QStringList& history, const QString& caption) 
   setAttribute(Qt::WA_Moved, false);
 }
 
+// The dialog is opened to type a mask: the help above it is only read.
 void TfrmDLGRename::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The mask is what the dialog opens for: what is typed at once belongs in its box, not in
-  // the read-only help that comes first in reading order.
   txtMask->setFocus(Qt::OtherFocusReason);
 }
 

@@ -13,6 +13,8 @@ class TfrmDLGScratchManager : public TListEditorForm {
  public:
   explicit TfrmDLGScratchManager(const Variant& variant, QWidget* parent = nullptr);
 
+ private:
+  // Handlers of the dialog's own controls.
   void ToolButton1Click();        // add files
   void ToolButton3Click();        // replace the selected row's file
   void ToolButton9Click();        // lasting sort on or off
@@ -21,7 +23,6 @@ class TfrmDLGScratchManager : public TListEditorForm {
   void btnImportIntoListClick();  // merge a list file
   void btnCheckClick();           // drop rows whose file has gone
 
- private:
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton3 = nullptr;
   QToolButton* ToolButton9 = nullptr;

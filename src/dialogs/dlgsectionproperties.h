@@ -59,6 +59,7 @@ class TfrmDLGNewSectionProperties : public QDialog {
   void SetGlobalTagsCommand(std::function<void()> command);
   void SetGlobalTags(const QStringList& tags) { FGlobalTags = tags; }
 
+ private:
   // Handlers of the dialog's own controls.
   void sbRatingChange();
   void btnOpenURLClick();
@@ -68,7 +69,6 @@ class TfrmDLGNewSectionProperties : public QDialog {
   void TagPickerClick();
   void GlobalTagsClick();
 
- private:
   TSelectorPages* selector = nullptr;
   // General
   QLineEdit* txtProp_Title = nullptr;

@@ -40,3 +40,12 @@ TfrmDLGStyle::TfrmDLGStyle(QWidget* parent)
   FixDialogSize(this, 347, 92);
   SetDialogKeys(this);
 }
+
+void TfrmDLGStyle::SetColors(TColor foreground, TColor background) {
+  cbFGColor->SetButtonColor(foreground);
+  cbBGColor->SetButtonColor(background);
+}
+
+TColor TfrmDLGStyle::ForegroundColor() const { return cbFGColor->ButtonColor(); }
+
+TColor TfrmDLGStyle::BackgroundColor() const { return cbBGColor->ButtonColor(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The content style dialog: a background and a foreground colour for the selected entries. The
-// creator sets cbFGColor and cbBGColor, shows it modally and reads them after OK (result 1).
+// creator sets both colours, shows it modally and reads them after OK (result 1).
 
 #include <QDialog>
+
+#include "shared/colors.h"
 
 class QColorDialog;
 class QLabel;
@@ -14,10 +16,15 @@ class TfrmDLGStyle : public QDialog {
  public:
   explicit TfrmDLGStyle(QWidget* parent = nullptr);
 
-  TColorButton* cbBGColor = nullptr;
-  TColorButton* cbFGColor = nullptr;
+  // The colours as the collection stores them; a system colour given comes back as given unless
+  // the user picks another.
+  void SetColors(TColor foreground, TColor background);
+  TColor ForegroundColor() const;
+  TColor BackgroundColor() const;
 
  private:
+  TColorButton* cbBGColor = nullptr;
+  TColorButton* cbFGColor = nullptr;
   QLabel* lblBGColor = nullptr;
   QLabel* lblFGColor = nullptr;
   QColorDialog* dlgColor = nullptr;  // the one picker both buttons share

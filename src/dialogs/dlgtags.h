@@ -27,9 +27,8 @@ class TfrmDLGTags : public QDialog {
   // The checked rows, in list order.
   QStringList CheckedTags() const;
 
-  QListWidget* lbTags = nullptr;
-
  private:
+  QListWidget* lbTags = nullptr;
   QLabel* lblHeading = nullptr;
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;

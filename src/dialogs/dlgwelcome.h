@@ -31,6 +31,11 @@ class TfrmDLGWelcomeScreen : public QDialog {
   QString SelectedNewFileKind() const;
   bool ShowOnStartUp() const;
 
+ protected:
+  // Clicks anywhere in the two lists count, also on their empty area.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // Handlers of the dialog's own controls.
   void lbRecentClick();
   void lbRecentDblClick();
@@ -39,11 +44,6 @@ class TfrmDLGWelcomeScreen : public QDialog {
   void chkShowOnStartUpClick();
   void tmrUpdateTimer();
 
- protected:
-  // Clicks anywhere in the two lists count, also on their empty area.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QListWidget* lbRecent = nullptr;

@@ -15,8 +15,7 @@ class TfrmFullScreen : public QDialog {
   // Creates the view with a copy of `picture`, shows it modally and frees it once closed.
   static void Execute(const QImage& picture, QWidget* parent = nullptr);
 
-  TFitImage* imgPicture = nullptr;
-
  private:
+  TFitImage* imgPicture = nullptr;
   void imgPictureDblClick();
 };

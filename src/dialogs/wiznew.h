@@ -44,6 +44,7 @@ class TfrmWizNew : public QDialog {
   // Where the file name's browse button starts.
   void SetStartFolder(const QString& folder);
 
+ private:
   // Handlers of the wizard's own controls.
   void tmrUpdateTimer();
   void btnNextClick();
@@ -54,7 +55,6 @@ class TfrmWizNew : public QDialog {
   void btnSortClick();
   void txtTagsButtonClick();
 
- private:
   QStackedWidget* nbWiz = nullptr;
   QWidget* pgIntro = nullptr;
   QWidget* pgProperties = nullptr;

@@ -32,6 +32,8 @@ class TfrmDLGOptions : public QDialog {
   // are), the collection file as typed, and the section.
   void GetValues(rOptions& options, QString& lastSection) const;
 
+ private:
+  // Handlers of the dialog's own controls.
   void tvSettingsClick();
   void btnCollectionMRUClick();
   void popCollectionMRUPopup();
@@ -43,7 +45,6 @@ class TfrmDLGOptions : public QDialog {
   void chkBookMarkModeClick();
   void chkEnableReinforceClick();
 
- private:
   QTreeWidget* tvSettings = nullptr;
   QStackedWidget* nbSettings = nullptr;
   QWidget* pgGeneral = nullptr;

@@ -92,7 +92,7 @@ TEST_F(CommandLine, AnArchiveIsOfferedForExtractionAndTheProgramEnds) {
   AnswerChain answers({[&](QWidget* w) {
     auto* dialog = qobject_cast<TfrmDLGExtract*>(w);
     ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
-    offered = dialog->feInput->text();
+    offered = dialog->Archive();
     dialog->reject();
   }});
   Form->FormShow({archive});
@@ -117,8 +117,8 @@ TEST_F(CommandLine, TheWelcomeScreenOpensARecentFileAndKeepsItsAnswerAfterTheLoa
     auto* welcome = qobject_cast<TfrmDLGWelcomeScreen*>(w);
     ASSERT_NE(welcome, nullptr) << w->metaObject()->className();
     testsupport::child<QCheckBox>(welcome, "chkShowOnStartUp")->click();
-    testsupport::child<QListWidget>(welcome, "lbRecent")->setCurrentRow(0);
-    welcome->lbRecentClick();
+    auto* recent = testsupport::child<QListWidget>(welcome, "lbRecent");
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, recent->visualItemRect(recent->item(0)).center());
     testsupport::child<QPushButton>(welcome, "btnOK")->click();
   }});
   Form->FormShow({});

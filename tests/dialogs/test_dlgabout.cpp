@@ -65,7 +65,7 @@ QString CheckByButton(TfrmDLGAbout& dlg, bool expectWarning = false) {
       },
       expectWarning ? 10000 : 1);
   QSignalSpy done(&dlg, &TfrmDLGAbout::UpdateCheckDone);
-  dlg.SpeedButton3Click();
+  testsupport::clickButton(&dlg, "SpeedButton3");
   EXPECT_TRUE(done.wait(10000));
   EXPECT_EQ(answer.answered(), expectWarning);
   return warningTitle;
@@ -168,7 +168,7 @@ TEST(UpdateCheck, ReadsTheAddressesAndReleaseNotesAndOpensOnlyWebAddresses) {
   EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtAppURL")->text(), kMakerWebsite);
   EXPECT_TRUE(testsupport::child<QPushButton>(&dlg, "btnAppURL")->isEnabled());
   EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDirectDownload")->isEnabled());
-  dlg.btnDirectDownloadClick();
+  testsupport::triggerAnyway(&dlg, "btnDirectDownload");
   EXPECT_TRUE(catcher.opened.isEmpty());
   testsupport::child<QPushButton>(&dlg, "btnDownload")->click();
   ASSERT_EQ(catcher.opened.size(), 1);
@@ -179,7 +179,7 @@ TEST(UpdateCheck, ReadsTheAddressesAndReleaseNotesAndOpensOnlyWebAddresses) {
   EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDirectDownload")->isEnabled());  // no URL
   EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnAppURL")->isEnabled());
   EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnDownload")->isEnabled());
-  dlg.btnDownloadClick();
+  testsupport::triggerAnyway(&dlg, "btnDownload");
   EXPECT_EQ(catcher.opened.size(), 1);
   EXPECT_TRUE(testsupport::child<QPlainTextEdit>(&dlg, "memReleaseNotes")->toPlainText().isEmpty());
 }

@@ -25,6 +25,17 @@ QList<QGraphicsSimpleTextItem*> MarkItems(QChart* chart) {
   return marks;
 }
 
+// The chart's one series and its two axes, as the chart holds them.
+QStackedBarSeries* Bars(const TfrmDLGChartReport& dlg) {
+  return qobject_cast<QStackedBarSeries*>(dlg.Chart()->series().value(0));
+}
+QBarCategoryAxis* LabelAxis(const TfrmDLGChartReport& dlg) {
+  return qobject_cast<QBarCategoryAxis*>(dlg.Chart()->axes(Qt::Horizontal).value(0));
+}
+QValueAxis* ValueAxis(const TfrmDLGChartReport& dlg) {
+  return qobject_cast<QValueAxis*>(dlg.Chart()->axes(Qt::Vertical).value(0));
+}
+
 }  // namespace
 
 TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
@@ -35,12 +46,12 @@ TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
   dlg.show();  // the chart takes the bars when it is first shown
 
   EXPECT_EQ(dlg.windowTitle(), "Report");
-  ASSERT_EQ(dlg.chtReportBarSeries1->count(), 3);
+  ASSERT_EQ(Bars(dlg)->count(), 3);
   EXPECT_EQ(dlg.BarValue(1), 1234);
   // Red unless given a colour of its own; the legend names each bar in its colour.
-  EXPECT_EQ(dlg.chtReportBarSeries1->barSets()[0]->color(), QColor(Qt::red));
-  EXPECT_EQ(dlg.chtReportBarSeries1->barSets()[2]->color(), QColor(10, 200, 30));
-  const QList<QLegendMarker*> legend = dlg.Chart()->legend()->markers(dlg.chtReportBarSeries1);
+  EXPECT_EQ(Bars(dlg)->barSets()[0]->color(), QColor(Qt::red));
+  EXPECT_EQ(Bars(dlg)->barSets()[2]->color(), QColor(10, 200, 30));
+  const QList<QLegendMarker*> legend = dlg.Chart()->legend()->markers(Bars(dlg));
   ASSERT_EQ(legend.size(), 3);
   EXPECT_EQ(legend[2]->label(), "Empty 0 items");
   EXPECT_EQ(legend[2]->brush().color(), QColor(10, 200, 30));
@@ -48,18 +59,18 @@ TEST(DLGChartReport, BarsCarryTheirValuesAndLabelsOnTheAxisAndAsMarks) {
   for (int set = 0; set < 3; ++set) {
     for (int place = 0; place < 3; ++place) {
       if (place != set) {
-        EXPECT_EQ(dlg.chtReportBarSeries1->barSets()[set]->at(place), 0) << set << place;
+        EXPECT_EQ(Bars(dlg)->barSets()[set]->at(place), 0) << set << place;
       }
     }
   }
   const QStringList labels = {"Trees 4kb", "Sea 1,234 items", "Empty 0 items"};
-  EXPECT_EQ(dlg.chtReportLabelAxis->categories(), labels);
+  EXPECT_EQ(LabelAxis(dlg)->categories(), labels);
   EXPECT_EQ(dlg.Marks(), labels);
   EXPECT_EQ(MarkItems(dlg.Chart()).size(), 3);
-  EXPECT_GE(dlg.chtReportValueAxis->max(), 1234);
-  EXPECT_EQ(dlg.Chart()->series(), QList<QAbstractSeries*>{dlg.chtReportBarSeries1});
-  EXPECT_EQ(dlg.chtReportBarSeries1->objectName(), "chtReportBarSeries1");
-  EXPECT_TRUE(dlg.stTotal->font().bold());
+  EXPECT_GE(ValueAxis(dlg)->max(), 1234);
+  ASSERT_EQ(dlg.Chart()->series().size(), 1);
+  EXPECT_EQ(Bars(dlg)->objectName(), "chtReportBarSeries1");
+  EXPECT_TRUE(testsupport::child<QLabel>(&dlg, "stTotal")->font().bold());
 }
 
 // Shown, each mark sits centred above its own bar, left to right, inside the plot.
@@ -67,13 +78,13 @@ TEST(DLGChartReport, ShownModallyMarksSitAboveTheirBarsAndOkCloses) {
   TfrmDLGChartReport dlg;
   dlg.AddBar(10, "A 10 items");
   dlg.AddBar(30, "B 30 items");
-  dlg.stTotal->setText("Total Items In Collection: 40 in 2 sections.");
+  dlg.SetTotal("Total Items In Collection: 40 in 2 sections.");
   QList<QPointF> barTops;
   QList<QRectF> markBoxes;
   testsupport::ModalAnswer answer([&](QWidget* w) {
     for (int i = 0; i < 2; ++i) {
       barTops << dlg.Chart()->mapToPosition(QPointF(i, dlg.BarValue(i)),
-                                            dlg.chtReportBarSeries1);
+                                            Bars(dlg));
     }
     for (QGraphicsSimpleTextItem* mark : MarkItems(dlg.Chart()))
       markBoxes << mark->mapRectToParent(mark->boundingRect());
@@ -101,7 +112,7 @@ TEST(DLGChartReport, ValueTicksFallOnWholeNumbers) {
   TfrmDLGChartReport dlg;
   for (int value : {2, 5, 7}) dlg.AddBar(value, QString("S %1 items").arg(value));
   dlg.show();
-  QValueAxis* axis = dlg.chtReportValueAxis;
+  QValueAxis* axis = ValueAxis(dlg);
   EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
   EXPECT_EQ(axis->tickAnchor(), 0);
   EXPECT_GE(axis->tickInterval(), 1);

@@ -16,9 +16,9 @@ TEST(DLGExtract, CaptionAndArchiveFilterFollowTheProgram) {
   for (const Variant* variant : {&kImageVariant, &kMovieVariant}) {
     TfrmDLGExtract dlg(*variant);
     EXPECT_EQ(dlg.windowTitle(), variant->ExtractCaption);
-    EXPECT_EQ(dlg.feInput->Filter(), variant->ExtractFilter);
-    EXPECT_EQ(dlg.feInput->PathKind(), TPathEdit::Kind::File);
-    EXPECT_EQ(dlg.deOutput->PathKind(), TPathEdit::Kind::Folder);
+    EXPECT_EQ(testsupport::child<TPathEdit>(&dlg, "feInput")->Filter(), variant->ExtractFilter);
+    EXPECT_EQ(testsupport::child<TPathEdit>(&dlg, "feInput")->PathKind(), TPathEdit::Kind::File);
+    EXPECT_EQ(testsupport::child<TPathEdit>(&dlg, "deOutput")->PathKind(), TPathEdit::Kind::Folder);
     EXPECT_EQ(dlg.findChild<QLabel*>("lblInput")->text(), "Filename : ");
     EXPECT_EQ(dlg.findChild<QLabel*>("lblOutput")->text(), "Output : ");
   }
@@ -39,8 +39,7 @@ TEST(DLGExtract, BrowseButtonsFillTheBoxesAndOkHandsThemBack) {
 
   for (bool choose : {true, false}) {
     TfrmDLGExtract dlg(kImageVariant);
-    dlg.feInput->setText(preset);
-    dlg.deOutput->setText(root.path());
+    dlg.SetPaths(preset, root.path());
     QString fileStart, filter, folderStart;
     testsupport::ModalAnswer answer([&](QWidget* w) {
       {
@@ -70,8 +69,8 @@ TEST(DLGExtract, BrowseButtonsFillTheBoxesAndOkHandsThemBack) {
     EXPECT_EQ(fileStart, QDir(archives).absolutePath());
     EXPECT_EQ(filter, kImageVariant.ExtractFilter);
     EXPECT_EQ(folderStart, QDir(root.path()).absolutePath());
-    EXPECT_EQ(dlg.feInput->text(), choose ? chosen : preset);
-    EXPECT_EQ(QDir(dlg.deOutput->text()).absolutePath(),
+    EXPECT_EQ(dlg.Archive(), choose ? chosen : preset);
+    EXPECT_EQ(QDir(dlg.Output()).absolutePath(),
               QDir(choose ? target : root.path()).absolutePath());
   }
 }

@@ -70,13 +70,13 @@ class DLGMissWrong : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
   QString Path(const QString& name) const { return FDir.filePath(name); }
   static void Fill(TfrmDLGMissWrong& dlg) {
-    dlg.lvContents->Items().Add() =
+    dlg.Rows().Add() =
         ReportRow("a.jpg", {"/pics/", "1024", "640", "480", "M", "Trees", ""});
     TListItem missing = ReportRow("b, c.jpg - Missing", {"Missing FIle", "Missing File",
                                                          "Missing File", "Missing File",
                                                          "Missing File", "Sky", "File Missing"});
     missing.ImageIndex = 0;
-    dlg.lvContents->Items().Add() = missing;
+    dlg.Rows().Add() = missing;
   }
   QTemporaryDir FDir;
 };
@@ -92,15 +92,15 @@ TEST_F(DLGMissWrong, ShowsTheReportColumnsAndClosesByItsOneButton) {
   } columns[] = {{"Filename", 250, false}, {"Path", 250, false},  {"Size (Bytes)", 100, true},
                  {"Width", 100, true},     {"Height", 100, true}, {"MD5 Hash", 250, true},
                  {"Section", 250, false},  {"Notes", 250, false}};
-  ASSERT_EQ(dlg.lvContents->ColumnCount(), 8);
+  ASSERT_EQ(testsupport::child<TEntryListView>(&dlg, "lvContents")->ColumnCount(), 8);
   for (int i = 0; i < 8; ++i) {
-    const auto& model = dlg.lvContents->Items();
+    const auto& model = dlg.Rows();
     EXPECT_EQ(model.headerData(i, Qt::Horizontal).toString(), columns[i].caption);
-    EXPECT_EQ(dlg.lvContents->columnWidth(i), columns[i].width) << columns[i].caption;
+    EXPECT_EQ(testsupport::child<TEntryListView>(&dlg, "lvContents")->columnWidth(i), columns[i].width) << columns[i].caption;
     const auto align = model.data(model.index(0, i), Qt::TextAlignmentRole).value<Qt::Alignment>();
     EXPECT_EQ(bool(align & Qt::AlignHCenter), columns[i].centred) << columns[i].caption;
   }
-  EXPECT_EQ(dlg.lvContents->Items()[1].SubItems[5], "Sky");
+  EXPECT_EQ(dlg.Rows()[1].SubItems[5], "Sky");
 
   testsupport::ModalAnswer close([](QWidget* w) {
     auto* buttons = w->findChild<QDialogButtonBox*>("ButtonPanel1");

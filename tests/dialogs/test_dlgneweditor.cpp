@@ -208,7 +208,7 @@ TEST(DLGNewEditor, PreviewOpensFullScreenAndTheFileInTheDefaultProgram) {
     testsupport::ModalAnswer view([&](QWidget* w) {
       auto* full = qobject_cast<TfrmFullScreen*>(w);
       ASSERT_NE(full, nullptr);
-      shown = full->imgPicture->Picture().size();
+      shown = testsupport::child<TFitImage>(full, "imgPicture")->Picture().size();
       full->reject();
     });
     if (byDoubleClick) emit testsupport::child<TFitImage>(&dlg, "imgPreview")->DoubleClicked();
@@ -222,7 +222,7 @@ TEST(DLGNewEditor, PreviewOpensFullScreenAndTheFileInTheDefaultProgram) {
   testsupport::WriteBytes(file, "x");
   FileCatcher catcher;
   for (const QString& path : {QString(), dir.path() + "/missing.jpg", dir.path(), file}) {
-    dlg.FEntryFile = path;
+    dlg.SetEntryFile(path);
     testsupport::child<QToolButton>(&dlg, "ToolButton1")->click();
   }
   ASSERT_EQ(catcher.opened.size(), 1) << "only the existing file is opened";
@@ -276,10 +276,10 @@ TEST(DLGNewEditor, ThePickerOffersTheEntrysTagsCheckedAndOnlyAdds) {
   Answering({[&](QWidget* w) {
               auto* picker = qobject_cast<TfrmDLGTags*>(w);
               ASSERT_NE(picker, nullptr);
-              for (int i = 0; i < picker->lbTags->count(); ++i) offered << picker->lbTags->item(i)->text();
+              for (int i = 0; i < testsupport::child<QListWidget>(picker, "lbTags")->count(); ++i) offered << testsupport::child<QListWidget>(picker, "lbTags")->item(i)->text();
               checked = picker->CheckedTags();
               // Unchecking removes nothing; checking adds.
-              picker->lbTags->item(picker->IndexOfTag("ODD ONE"))->setCheckState(Qt::Unchecked);
+              testsupport::child<QListWidget>(picker, "lbTags")->item(picker->IndexOfTag("ODD ONE"))->setCheckState(Qt::Unchecked);
               picker->CheckTag("sky");
               testsupport::clickButton(w, "btnOK");
             }},
@@ -314,7 +314,7 @@ TEST(DLGNewEditor, GlobalTagsRunTheWindowsCommandAndThePickerOffersItsNewList) {
   QStringList offered;
   Answering({[&](QWidget* w) {
               auto* picker = qobject_cast<TfrmDLGTags*>(w);
-              for (int i = 0; i < picker->lbTags->count(); ++i) offered << picker->lbTags->item(i)->text();
+              for (int i = 0; i < testsupport::child<QListWidget>(picker, "lbTags")->count(); ++i) offered << testsupport::child<QListWidget>(picker, "lbTags")->item(i)->text();
               testsupport::clickButton(w, "btnCancel");
             }},
             [&] { testsupport::child<QToolButton>(&dlg, "ToolButton7")->click(); });

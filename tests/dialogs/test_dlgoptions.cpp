@@ -168,7 +168,7 @@ TEST_F(DLGOptions, SwitchingCategoriesWritesTheListShownAndLoadsTheChosenOne) {
   WriteBytes(Files[lcKeywords], "red\r\nblue\r\n");
   WriteBytes(Files[lcPublishers], "Acme\r\n");
   auto dlg = Dialog();
-  EXPECT_EQ(dlg->FCategoryIndex, lcFeatured);
+  EXPECT_EQ(dlg->CategoryIndex(), lcFeatured);
   EXPECT_EQ(Rows(testsupport::child<QListWidget>(dlg.get(), "lbList")), QStringList({"Sea"})) << "opens on the featured values";
 
   Pick(*dlg, lcKeywords);

@@ -104,23 +104,27 @@ TEST(DLGRename, TheKeptDialogOpensAsANewOneWould) {
   EXPECT_FALSE(dlg.testAttribute(Qt::WA_Moved));
 }
 
-// The mask is what the dialog is opened for: what a person types as it opens, and Enter, give
-// the mask, on the first opening and on each later one of the kept dialog. Typed into the help
-// instead, an empty mask would set every selected caption to nothing.
-TEST(DLGRename, TypingAsItOpensGoesIntoTheMaskBox) {
+// A person opens the dialog to type a mask: what they type goes into the mask box at once, also
+// when the kept dialog had the focus in the help the last time.
+TEST(DLGRename, TypingRightAfterOpeningGoesIntoTheMaskBox) {
   QWidget owner;
   TfrmDLGRename& dlg = TfrmDLGRename::KeptFor(&owner);
-  for (const QString typed : {"#COUNT#-#FILEBODY#", "again #DATE#"}) {
+  for (const char* typed : {"#FILEBODY#_#COUNT#", "#CAPTION#"}) {
+    SCOPED_TRACE(typed);
     dlg.Prepare({"older"}, QString());
+    QString focused;
     testsupport::ModalAnswer answer([&](QWidget* w) {
-      QWidget* focused = QApplication::focusWidget();
-      ASSERT_TRUE(focused);
-      QTest::keyClicks(focused, typed);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-      if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
+      QWidget* focus = QApplication::focusWidget();
+      focused = focus ? focus->objectName() : QString("<none>");
+      QTest::keyClicks(focus ? focus : w, typed);
+      QTest::keyClick(focus ? focus : w, Qt::Key_Return);
+      // Leave the focus in the help, as a person reading it would, for the next opening.
+      testsupport::child<QPlainTextEdit>(w, "memMojoTags")->setFocus();
+      if (w->isVisible()) testsupport::clickButton(w, "btnOK");
     });
-    EXPECT_EQ(dlg.exec(), QDialog::Accepted) << qPrintable(typed);
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
     EXPECT_TRUE(answer.answered());
-    EXPECT_EQ(dlg.Mask(), typed);
+    EXPECT_EQ(focused, "txtMask");
+    EXPECT_EQ(dlg.Mask(), QString(typed));
   }
 }

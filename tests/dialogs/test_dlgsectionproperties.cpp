@@ -196,8 +196,8 @@ TEST(DLGNewSectionProperties, PickerAddsCheckedTagsNotListedAndGlobalTagsRunTheC
       [&](QWidget* w) {
         auto* picker = qobject_cast<TfrmDLGTags*>(w);
         ASSERT_NE(picker, nullptr);
-        for (int i = 0; i < picker->lbTags->count(); ++i) {
-          QListWidgetItem* row = picker->lbTags->item(i);
+        for (int i = 0; i < testsupport::child<QListWidget>(picker, "lbTags")->count(); ++i) {
+          QListWidgetItem* row = testsupport::child<QListWidget>(picker, "lbTags")->item(i);
           offered << row->text() + (row->checkState() == Qt::Checked ? "*" : "");
           row->setCheckState(Qt::Checked);
         }

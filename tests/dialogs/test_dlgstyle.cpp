@@ -10,8 +10,8 @@
 TEST(DLGStyle, DesignedColoursAndBoldRowLabels) {
   TfrmDLGStyle dlg;
   EXPECT_EQ(dlg.windowTitle(), "Set Content Style");
-  EXPECT_EQ(dlg.cbBGColor->ButtonColor(), clSilver);
-  EXPECT_EQ(dlg.cbFGColor->ButtonColor(), clBlack);
+  EXPECT_EQ(dlg.BackgroundColor(), clSilver);
+  EXPECT_EQ(dlg.ForegroundColor(), clBlack);
   auto* lblBGColor = dlg.findChild<QLabel*>("lblBGColor");
   auto* lblFGColor = dlg.findChild<QLabel*>("lblFGColor");
   ASSERT_TRUE(lblBGColor && lblFGColor);
@@ -31,8 +31,7 @@ TEST(DLGStyle, EachButtonPicksItsColourThroughTheSharedDialog) {
   } cases[] = {{"picked", true, 0x563412}, {"pick cancelled", false, clWindow}};
   for (const auto& c : cases) {
     TfrmDLGStyle dlg;
-    dlg.cbFGColor->SetButtonColor(clWindowText);
-    dlg.cbBGColor->SetButtonColor(clWindow);
+    dlg.SetColors(clWindowText, clWindow);
     QColor offered;
     testsupport::ModalAnswer answer([&](QWidget* w) {
       testsupport::ModalAnswer pick([&](QWidget* colors) {
@@ -50,7 +49,7 @@ TEST(DLGStyle, EachButtonPicksItsColourThroughTheSharedDialog) {
     EXPECT_EQ(dlg.exec(), QDialog::Accepted) << c.what;
     EXPECT_TRUE(answer.answered());
     EXPECT_EQ(offered, ColorToQColor(clWindow)) << c.what;
-    EXPECT_EQ(dlg.cbBGColor->ButtonColor(), c.background) << c.what;
-    EXPECT_EQ(dlg.cbFGColor->ButtonColor(), clWindowText) << c.what;
+    EXPECT_EQ(dlg.BackgroundColor(), c.background) << c.what;
+    EXPECT_EQ(dlg.ForegroundColor(), clWindowText) << c.what;
   }
 }

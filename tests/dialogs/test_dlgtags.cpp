@@ -8,9 +8,10 @@
 
 namespace {
 
-QStringList Rows(const TfrmDLGTags& dlg) {
+QStringList Rows(TfrmDLGTags& dlg) {
+  auto* lbTags = testsupport::child<QListWidget>(&dlg, "lbTags");
   QStringList rows;
-  for (int i = 0; i < dlg.lbTags->count(); ++i) rows.append(dlg.lbTags->item(i)->text());
+  for (int i = 0; i < lbTags->count(); ++i) rows.append(lbTags->item(i)->text());
   return rows;
 }
 

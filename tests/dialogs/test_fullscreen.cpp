@@ -31,11 +31,11 @@ Shown ShowAndDoubleClick(const QImage& picture) {
     s.view = view;
     s.screen = view->screen()->geometry();
     s.window = view->geometry();
-    s.picture = view->imgPicture->PictureRect();
+    s.picture = testsupport::child<TFitImage>(view, "imgPicture")->PictureRect();
     s.flags = view->windowFlags();
     s.fullScreen = view->windowState().testFlag(Qt::WindowFullScreen);
     s.background = view->grab().toImage().pixelColor(0, 0);
-    QTest::mouseDClick(view->imgPicture, Qt::LeftButton, {}, view->imgPicture->rect().center());
+    QTest::mouseDClick(testsupport::child<TFitImage>(view, "imgPicture"), Qt::LeftButton, {}, testsupport::child<TFitImage>(view, "imgPicture")->rect().center());
     if (view->isVisible()) {
       ADD_FAILURE() << "the double click left the view open";
       view->close();

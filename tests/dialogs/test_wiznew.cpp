@@ -43,24 +43,24 @@ TEST(WizNew, PagesFollowNextAndBackAndNextNeedsAFileNameFirst) {
   EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnBack")->isEnabled());
 
   testsupport::child<TPathEdit>(&wiz, "feFilename")->setText("  ");
-  wiz.tmrUpdateTimer();
+  testsupport::fireTimer(&wiz, "tmrUpdate");
   EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled()) << "blanks are no file name";
   testsupport::child<TPathEdit>(&wiz, "feFilename")->setText("/tmp/new.Pictavo");
-  wiz.tmrUpdateTimer();
+  testsupport::fireTimer(&wiz, "tmrUpdate");
   EXPECT_TRUE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled());
 
   const QWidget* expected[] = {testsupport::child<QWidget>(&wiz, "pgProperties"), testsupport::child<QWidget>(&wiz, "pgSections"), testsupport::child<QWidget>(&wiz, "pgCompleted"), testsupport::child<QWidget>(&wiz, "pgCompleted")};
   for (const QWidget* page : expected) {
-    wiz.btnNextClick();
-    wiz.tmrUpdateTimer();
+    testsupport::triggerAnyway(&wiz, "btnNext");
+    testsupport::fireTimer(&wiz, "tmrUpdate");
     EXPECT_EQ(testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentWidget(), page);
     EXPECT_EQ(testsupport::child<QProgressBar>(&wiz, "pbar")->maximum(), 3);
     EXPECT_EQ(testsupport::child<QProgressBar>(&wiz, "pbar")->value(), testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentIndex());
   }
   EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnNext")->isEnabled()) << "last page";
   EXPECT_TRUE(testsupport::child<QPushButton>(&wiz, "btnBack")->isEnabled());
-  for (int i = 0; i < 4; ++i) wiz.btnBackClick();
-  wiz.tmrUpdateTimer();
+  for (int i = 0; i < 4; ++i) testsupport::triggerAnyway(&wiz, "btnBack");
+  testsupport::fireTimer(&wiz, "tmrUpdate");
   EXPECT_EQ(testsupport::child<QStackedWidget>(&wiz, "nbWiz")->currentWidget(), testsupport::child<QWidget>(&wiz, "pgIntro"));
   EXPECT_FALSE(testsupport::child<QPushButton>(&wiz, "btnBack")->isEnabled());
 }

@@ -338,8 +338,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
            // The section holding the movie file: every entry is loaded as a picture.
            const auto found = testsupport::child<QListWidget>(browser, "lbSections")->findItems("Alpha", Qt::MatchExactly);
            if (found.isEmpty()) return title + " without the section";
-           testsupport::child<QListWidget>(browser, "lbSections")->setCurrentItem(found.first());
-           browser->lbSectionsClick();
+           testsupport::clickRow(browser, "lbSections", found.first()->listWidget()->row(found.first()));
            return title;
          });
          testsupport::RunNamedCommand(*t.Form, "actViewBrowser");

@@ -295,7 +295,7 @@ TEST_F(ShellTest, TheRecentCollectionsMenuPrunesTheSharedList) {
       ini.UpdateFile();
     }
     TfrmDLGOptions dialog(settings_);
-    dialog.popCollectionMRUPopup();
+    emit testsupport::child<QMenu>(&dialog, "popCollectionMRU")->aboutToShow();
     TBigIniFile ini(settings_);
     QStringList kept;
     ini.ReadNumberedList("PictavoMRU", kept);
@@ -314,7 +314,7 @@ TEST_F(ShellTest, ChoosingCollectionsAndSections) {
       EXPECT_EQ(box->windowTitle(), "Muravo");
       testsupport::clickButton(box, "Close");
     });
-    dialog.btnSelectSectionClick();
+    testsupport::clickButton(&dialog, "btnSelectSection");
     EXPECT_TRUE(warning.answered());
   }
   testsupport::child<QLineEdit>(&dialog, "feCollectionFile")->setText(collection_);
@@ -325,7 +325,7 @@ TEST_F(ShellTest, ChoosingCollectionsAndSections) {
       list->setCurrentRow(0);
       testsupport::clickButton(selector, "OK");
     });
-    dialog.btnSelectSectionClick();
+    testsupport::clickButton(&dialog, "btnSelectSection");
   }
   EXPECT_EQ(testsupport::child<QLineEdit>(&dialog, "txtSectionName")->text(), "Alpha");
 
@@ -334,8 +334,17 @@ TEST_F(ShellTest, ChoosingCollectionsAndSections) {
     ini.WriteBool("Properties", "NSFW", true);
     ini.UpdateFile();
   }
+  {
+    QDir().mkpath(QFileInfo(settings_).absolutePath());
+    TBigIniFile ini(settings_);
+    ini.WriteNumberedList("PictavoMRU", {collection_});
+    ini.UpdateFile();
+  }
+  auto* recent = testsupport::child<QMenu>(&dialog, "popCollectionMRU");
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 1);
   ModalAnswer no([](QWidget* ask) { testsupport::clickButton(ask, "BitBtn2"); });
-  dialog.mnuCollectionItemClick(collection_);
+  recent->actions().first()->trigger();
   EXPECT_TRUE(no.answered());
   EXPECT_EQ(testsupport::child<QLineEdit>(&dialog, "feCollectionFile")->text(), "");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -239,6 +241,33 @@ void closeByIcon(QWidget* dialog) {
     QCoreApplication::sendEvent(window, &close);
   } else {
     dialog->close();
+  }
+}
+
+void clickRow(QWidget* dialog, const QString& listName, int row) {
+  auto* list = child<QListWidget>(dialog, listName);
+  if (!list) return;
+  QListWidgetItem* item = list->item(row);
+  if (!item) {
+    ADD_FAILURE() << listName.toStdString() << " has no row " << row;
+    return;
+  }
+  list->setCurrentItem(item);
+  emit list->itemClicked(item);
+}
+
+void fireTimer(QWidget* dialog, const QString& timerName) {
+  if (auto* timer = child<QTimer>(dialog, timerName))
+    EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection)) << timerName.toStdString();
+}
+
+void triggerAnyway(QWidget* dialog, const QString& name) {
+  if (auto* button = dialog->findChild<QAbstractButton*>(name)) {
+    button->setEnabled(true);
+    button->click();
+  } else if (auto* action = child<QAction>(dialog, name)) {
+    action->setEnabled(true);
+    action->trigger();
   }
 }
 

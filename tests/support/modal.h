@@ -113,6 +113,17 @@ void clickButton(QWidget* dialog, const QString& nameOrText);
 // Closes the dialog by its close icon, as the window manager would.
 void closeByIcon(QWidget* dialog);
 
+// Makes the row of the list widget with this object name current and clicks it (the list's
+// itemClicked, as a person's click gives).
+void clickRow(QWidget* dialog, const QString& listName, int row);
+
+// Runs the tick of the timer with this object name now, as its timeout would.
+void fireTimer(QWidget* dialog, const QString& timerName);
+
+// Triggers the action, or clicks the button, with this object name also where the window has
+// turned it off: its handler must then see for itself that it has nothing to do.
+void triggerAnyway(QWidget* dialog, const QString& name);
+
 // --- Answers for the boxes and dialogs every window opens ---
 
 // Picks existing files (all in one folder) by typing their names, or a folder in a folder

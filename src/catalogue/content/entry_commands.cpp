@@ -75,11 +75,10 @@ void actContentSetFieldsExecute(TCommandContext& context) {
 void actContentSetStyleExecute(TCommandContext& context) {
   TWindowServices& window = context.Window();
   TfrmDLGStyle dialog(window.DialogParent());
-  dialog.cbFGColor->SetButtonColor(clWindowText);
-  dialog.cbBGColor->SetButtonColor(clWindow);
+  dialog.SetColors(clWindowText, clWindow);
   if (dialog.exec() != QDialog::Accepted) return;
-  const QString fore = ColorToString(dialog.cbFGColor->ButtonColor());
-  const QString back = ColorToString(dialog.cbBGColor->ButtonColor());
+  const QString fore = ColorToString(dialog.ForegroundColor());
+  const QString back = ColorToString(dialog.BackgroundColor());
   TEntryListView* view = window.CurrentListView();
   TCollectionScope file(window);
   TLongRun run(context, TLongRun::kKeepStop);

@@ -57,7 +57,7 @@ void actContentEditExecute(TCommandContext& context) {
 
   TfrmDLGNewEditor editor(variant, window.DialogParent());
   editor.setWindowTitle(EditorCaption(variant, before));
-  editor.FEntryFile = path;
+  editor.SetEntryFile(path);
   if (variant.PicturePreview) {
     if (IsExistingFile(path)) {
       editor.SetPicture(LoadPictureOrEmpty(path));

@@ -266,17 +266,16 @@ void actFileExtractExecute(TCommandContext& context) {
   const QString& proposed = window.ArchiveFromCommandLine();
   if (!proposed.isEmpty() && IsExistingFile(proposed)) {
     const QFileInfo archive(proposed);
-    dialog.feInput->setText(proposed);
-    dialog.deOutput->setText(AppendBackslash(archive.absolutePath()) + archive.completeBaseName() +
-                             QLatin1Char('/'));
+    dialog.SetPaths(proposed, AppendBackslash(archive.absolutePath()) + archive.completeBaseName() +
+                                  QLatin1Char('/'));
   }
   // A box left empty or naming nothing usable is warned about, and the dialog comes back with
   // what was typed, to be put right or cancelled.
   QString archive, output;
   for (;;) {
     if (dialog.exec() != QDialog::Accepted) return;
-    archive = dialog.feInput->text();
-    output = dialog.deOutput->text().trimmed();
+    archive = dialog.Archive();
+    output = dialog.Output().trimmed();
     if (archive.isEmpty() || !IsExistingFile(archive)) {
       ShowWarning(variant.Title, QStringLiteral("Must include an archive file to extract!"));
     } else if (output.isEmpty() || !QDir().mkpath(output)) {

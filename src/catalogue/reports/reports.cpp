@@ -81,7 +81,7 @@ void SectionChart(TCommandContext& context,
     dialog.AddBar(static_cast<double>(value), label(sections[i], value), RandomBarColour());
     if (run.Stopped()) break;
   }
-  dialog.stTotal->setText(total(sum, sections.size()));
+  dialog.SetTotal(total(sum, sections.size()));
   run.Reset();
   dialog.exec();
 }
@@ -287,7 +287,7 @@ void actReportsMissingWrongExecute(TCommandContext& context) {
     ~TLockPanes() { window.EnableSectionPanes(true); }
   } lock(window);
   TfrmDLGMissWrong dialog(window.DialogParent());
-  TListItems& rows = dialog.lvContents->Items();
+  TListItems& rows = dialog.Rows();
   TLongRun run(context, TLongRun::kBothBars);
   const QStringList sections = context.Document().SectionNames();
   run.SetCount(sections.size(), TLongRun::kSectionBar);

@@ -51,8 +51,8 @@ void actViewBrowserExecute(TCommandContext& context) {
   if (!node) node = remembered;
   if (node) window.ShowSection(node);
   TEntryListView* view = window.SectionView();
-  if (browser.FCurrentIndex >= 0 && browser.FCurrentIndex < view->Items().Count())
-    view->SetItemIndex(browser.FCurrentIndex);
+  if (browser.CurrentIndex() >= 0 && browser.CurrentIndex() < view->Items().Count())
+    view->SetItemIndex(browser.CurrentIndex());
   window.ShowCollectionPage();
   window.ShowSectionView();
 }

@@ -45,8 +45,33 @@ class TfrmBrowser : public QDialog {
   // has no rows; the creator warns then.
   bool OpenListFile(const QString& listFile);
 
-  // --- Central operations ---
+  // Makes row `index` of the browse list current and shows its picture.
   void ShowEntry(int index);
+
+  // --- What the creator and the tests read back ---
+  // The current row of the browse list, -1 when there is none; kept after the browser closed.
+  int CurrentIndex() const { return FCurrentIndex; }
+  // The file of the row shown, empty when the row could not be shown.
+  QString CurrentFile() const { return FCurrentFile; }
+  // The collection browsed; empty in the list viewer.
+  QString CollectionFile() const { return FCollectionFile; }
+  // Whether the first showing (the saved position restored) has run.
+  bool FirstShowDone() const { return !FFirstShow; }
+
+  // The source row selected when the browser closed (the section to show next); empty when none.
+  QString ChosenSource() const;
+
+  // The position kept for the collection file (its write count shows how often it was written).
+  const TBrowserPosition& Position() const { return *FPosition; }
+  // The picture decoded ahead of the one shown.
+  const TPictureAhead& Ahead() const { return *FAhead; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   void lbSectionsClick();
   void ListFolder();
   void SyncFolderTree(const QString& fileName);
@@ -74,26 +99,11 @@ class TfrmBrowser : public QDialog {
   void tmrUpdateTimer();
   void cboDrivesChange();
 
-  // --- State ---
   QString FCollectionFile;
   int FCurrentIndex = -1;
   QString FCurrentFile;
   bool FFirstShow = true;
 
-  // The source row selected when the browser closed (the section to show next); empty when none.
-  QString ChosenSource() const;
-
-  // The position kept for the collection file (its write count shows how often it was written).
-  const TBrowserPosition& Position() const { return *FPosition; }
-  // The picture decoded ahead of the one shown.
-  const TPictureAhead& Ahead() const { return *FAhead; }
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   TRibbon* spkBrowser = nullptr;
   QWidget* Panel2 = nullptr;
   QSplitter* Splitter1 = nullptr;

@@ -142,7 +142,7 @@ TEST_P(SettingsCommand, TheWindowsListsAgreeWithWhatTheListEditorWrote) {
       qobject_cast<QInputDialog*>(box)->setTextValue("blue");
       qobject_cast<QInputDialog*>(box)->accept();
     }});
-    dialog->ToolButton8Click();
+    testsupport::clickButton(dialog, "ToolButton8");
     testsupport::child<QComboBox>(dialog, "cboCatSelector")->setCurrentIndex(lcFeatured);
     emit testsupport::child<QComboBox>(dialog, "cboCatSelector")->activated(lcFeatured);
     testsupport::clickButton(w, "btnCancel");

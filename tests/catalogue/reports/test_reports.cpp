@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <QBarSet>
+#include <QChart>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -47,8 +48,9 @@ Answer ReadChart(ChartSeen* seen) {
     auto* chart = qobject_cast<TfrmDLGChartReport*>(w);
     ASSERT_NE(chart, nullptr) << w->metaObject()->className();
     seen->marks = chart->Marks();
-    seen->total = chart->stTotal->text();
-    for (QBarSet* bar : chart->chtReportBarSeries1->barSets()) seen->colours << bar->color();
+    seen->total = chart->Total();
+    for (QBarSet* bar : qobject_cast<QStackedBarSeries*>(chart->Chart()->series().value(0))->barSets())
+      seen->colours << bar->color();
     chart->accept();
   };
 }
@@ -169,8 +171,8 @@ class MissingWrong : public WindowTest {
                            }
                            auto* dialog = qobject_cast<TfrmDLGMissWrong*>(w);
                            ASSERT_NE(dialog, nullptr);
-                           for (int i = 0; i < dialog->lvContents->Items().Count(); ++i)
-                             FRows.Add() = dialog->lvContents->Items()[i];
+                           for (int i = 0; i < dialog->Rows().Count(); ++i)
+                             FRows.Add() = dialog->Rows()[i];
                            dialog->accept();
                          }});
     testsupport::RunNamedCommand(*Form, "actReportsMissingWrong");

@@ -23,7 +23,7 @@ class BrowserHandOver : public WindowTest {
     ModalAnswer answer([&](QWidget* w) {
       auto* browser = qobject_cast<TfrmBrowser*>(w);
       ASSERT_TRUE(browser) << "the modal window is no browser";
-      for (int i = 0; i < 5 && browser->FFirstShow; ++i) QApplication::processEvents();
+      for (int i = 0; i < 5 && !browser->FirstShowDone(); ++i) QApplication::processEvents();
       inBrowser(browser);
       browser->close();
     });
@@ -46,8 +46,8 @@ TEST_F(BrowserHandOver, TheBrowserGetsTheSectionsAndTheWindowTheSectionItClosedO
   QStringList sources;
   RunBrowser([&](TfrmBrowser* b) {
     for (int i = 0; i < testsupport::child<QListWidget>(b, "lbSections")->count(); ++i) sources << testsupport::child<QListWidget>(b, "lbSections")->item(i)->text();
-    EXPECT_EQ(b->FCollectionFile, FileName);
-    EXPECT_EQ(b->FCurrentIndex, 0);
+    EXPECT_EQ(b->CollectionFile(), FileName);
+    EXPECT_EQ(b->CurrentIndex(), 0);
   });
   EXPECT_EQ(sources, (QStringList{"<Bookmarks>", "<Scratch Pad>", "Trips", "Home"}));
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Trips"));
@@ -74,8 +74,7 @@ TEST_F(BrowserHandOver, RowsAddedSinceTheLastWriteBackAreInTheBrowser) {
   ASSERT_EQ(Form->lvContents->Items().Count(), shown + 1);
   int browsed = -1;
   RunBrowser([&](TfrmBrowser* b) {
-    testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(3);  // Home
-    b->lbSectionsClick();
+    testsupport::clickRow(b, "lbSections", 3);  // Home
     browsed = testsupport::child<QListWidget>(b, "lbContents")->count();
   });
   EXPECT_EQ(browsed, shown + 1);

@@ -64,11 +64,11 @@ TEST_F(QuickEditorWindow, PickerOffersEveryTagWithTheEntrysCheckedAndOnlyAdds) {
   QStringList offered, checked;
   ModalAnswer picker([&](QWidget* dialog) {
     auto* tags = static_cast<TfrmDLGTags*>(dialog);
-    for (int i = 0; i < tags->lbTags->count(); ++i) offered << tags->lbTags->item(i)->text();
+    for (int i = 0; i < testsupport::child<QListWidget>(tags, "lbTags")->count(); ++i) offered << testsupport::child<QListWidget>(tags, "lbTags")->item(i)->text();
     checked = tags->CheckedTags();
     // The user unchecks one of the entry's tags and checks a new one.
-    tags->lbTags->item(tags->IndexOfTag("SAND"))->setCheckState(Qt::Unchecked);
-    tags->lbTags->item(tags->IndexOfTag("SEA"))->setCheckState(Qt::Checked);
+    testsupport::child<QListWidget>(tags, "lbTags")->item(tags->IndexOfTag("SAND"))->setCheckState(Qt::Unchecked);
+    testsupport::child<QListWidget>(tags, "lbTags")->item(tags->IndexOfTag("SEA"))->setCheckState(Qt::Checked);
     testsupport::clickButton(dialog, "btnOK");
   });
   Q->btnTagEditor->click();

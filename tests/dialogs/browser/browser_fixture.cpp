@@ -54,8 +54,8 @@ TfrmBrowser* BrowserTest::OpenCollection(const QString& file, const QStringList&
   FBrowser->OpenCollection(file, sections);
   FBrowser->show();
   // The first showing runs from the message loop once the window is up.
-  for (int i = 0; i < 5 && FBrowser->FFirstShow; ++i) QApplication::processEvents();
-  EXPECT_FALSE(FBrowser->FFirstShow);
+  for (int i = 0; i < 5 && !FBrowser->FirstShowDone(); ++i) QApplication::processEvents();
+  EXPECT_TRUE(FBrowser->FirstShowDone());
   return FBrowser.get();
 }
 

@@ -61,7 +61,7 @@ TEST_F(BrowserAhead, SteppingShowsWhatAPlainDecodeShowsWithOrWithoutAPause) {
   WaitAhead(b);
   testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + rows[3]});
-  EXPECT_EQ(b->FCurrentIndex, 4);
+  EXPECT_EQ(b->CurrentIndex(), 4);
   EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(rows[4]));
   EXPECT_TRUE(b->Ahead().Requested().isEmpty()) << "nothing after the last row";
 
@@ -76,23 +76,18 @@ TEST_F(BrowserAhead, TheCopyIsDroppedWhenTheListChanges) {
   const QString file = Collection({{"A", {"a/0.png", "a/1.png"}}, {"B", {"b/0.png"}}, {"Empty", {}}});
   TWarningWatch warnings;  // the first showing finds no bookmarks
   TfrmBrowser* b = OpenCollection(file, {"A", "B", "Empty"});
-  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(2);
-  b->lbSectionsClick();
+  testsupport::clickRow(b, "lbSections", 2);
   EXPECT_EQ(b->Ahead().Requested(), Path("a/1.png"));
-  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(3);
-  b->lbSectionsClick();
+  testsupport::clickRow(b, "lbSections", 3);
   EXPECT_TRUE(b->Ahead().Requested().isEmpty());
 
-  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(2);
-  b->lbSectionsClick();
+  testsupport::clickRow(b, "lbSections", 2);
   EXPECT_EQ(b->Ahead().Requested(), Path("a/1.png"));
-  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(4);
-  b->lbSectionsClick();
+  testsupport::clickRow(b, "lbSections", 4);
   EXPECT_EQ(warnings.Messages, (QStringList{"Bookmark section is empty!", "That Section is Empty!"}));
   EXPECT_TRUE(b->Ahead().Requested().isEmpty());
 
-  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(2);
-  b->lbSectionsClick();
+  testsupport::clickRow(b, "lbSections", 2);
   b->close();
   EXPECT_TRUE(b->Ahead().Requested().isEmpty()) << "a closed browser keeps no copy";
 }

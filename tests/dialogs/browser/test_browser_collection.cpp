@@ -26,8 +26,7 @@ QStringList Bookmarks(const QString& file) {
 }
 
 void ClickSource(TfrmBrowser* b, int row) {
-  testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(row);
-  b->lbSectionsClick();
+  testsupport::clickRow(b, "lbSections", row);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ TEST_F(BrowserCollection, ANeverBrowsedCollectionOpensOnItsBookmarks) {
   TfrmBrowser* b = OpenCollection(TwoSections("[Bookmarks]\r\nCount=1\r\n1=dogs/e.png\r\n"), {"Cats", "Dogs"});
   EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), 0);
   EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 1);
-  EXPECT_EQ(b->FCurrentFile, Path("dogs/e.png"));
+  EXPECT_EQ(b->CurrentFile(), Path("dogs/e.png"));
   EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded Bookmarks into Browser");
   EXPECT_TRUE(warnings.Messages.isEmpty());
 }
@@ -63,13 +62,13 @@ TEST_F(BrowserCollection, EmptySourcesWarnAndLeaveNoCurrentRow) {
   ClickSource(b, 3);
   EXPECT_EQ(warnings.Messages,
             (QStringList{"Bookmark section is empty!", "The Scratch Pad is Empty!", "That Section is Empty!"}));
-  EXPECT_EQ(b->FCurrentIndex, -1);
+  EXPECT_EQ(b->CurrentIndex(), -1);
   EXPECT_TRUE(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().isNull());
   // With no current row the commands on the picture do nothing.
   const QByteArray before = testsupport::ReadBytes(Path("c.ini"));
-  b->btnFavAddClick();
-  b->actWallCenteredExecute(0);
-  b->actToolsExternalViewerExecute();
+  testsupport::triggerAnyway(b, "actFavAdd");
+  testsupport::triggerAnyway(b, "actWallCentered");
+  testsupport::triggerAnyway(b, "actToolsExternalViewer");
   EXPECT_EQ(testsupport::ReadBytes(Path("c.ini")), before);
   EXPECT_EQ(warnings.Messages.size(), 3);
 }
@@ -78,8 +77,8 @@ TEST_F(BrowserCollection, SteppingKeepsThePositionInMemoryAndCloseWritesIt) {
   const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=1\r\nTimer=4000\r\n");
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
   EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), 2);
-  EXPECT_EQ(b->FCurrentIndex, 1) << "the saved picture was not restored";
-  EXPECT_EQ(b->FCurrentFile, Path("cats/b.png"));
+  EXPECT_EQ(b->CurrentIndex(), 1) << "the saved picture was not restored";
+  EXPECT_EQ(b->CurrentFile(), Path("cats/b.png"));
   EXPECT_EQ(testsupport::child<QTimer>(b, "tmrSlideShow")->interval(), 4000);
   const int afterOpening = b->Position().Writes();
   for (int i = 0; i < 40; ++i) {
@@ -131,20 +130,20 @@ TEST_F(BrowserCollection, BookmarksAreRelativeSortedAndKeptOnce) {
     ini.UpdateFile();
   }
   TfrmBrowser* b = OpenCollection(file, {"Pics"});
-  b->btnFavAddClick();
+  testsupport::triggerAnyway(b, "actFavAdd");
   EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Bookmarked [../Zebra.png]");
-  b->btnFavAddClick();
+  testsupport::triggerAnyway(b, "actFavAdd");
   testsupport::child<QAction>(b, "actNext")->trigger();
-  b->btnFavAddClick();
+  testsupport::triggerAnyway(b, "actFavAdd");
   testsupport::child<QAction>(b, "actNext")->trigger();
-  b->btnFavAddClick();
+  testsupport::triggerAnyway(b, "actFavAdd");
   EXPECT_EQ(Bookmarks(file), (QStringList{"../b.png", "../sibling/x.png", "../Zebra.png"}));
   // Removing while the bookmarks are the source reloads them at once.
   TWarningWatch warnings;
   ClickSource(b, 0);
   ASSERT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 3);
   EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->item(2)->text(), Path("Zebra.png"));
-  b->btnFavDeleteClick();
+  testsupport::triggerAnyway(b, "actFavDelete");
   EXPECT_EQ(Bookmarks(file), (QStringList{"../sibling/x.png", "../Zebra.png"}));
   EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 2);
   EXPECT_TRUE(warnings.Messages.isEmpty());
@@ -156,10 +155,10 @@ TEST_F(BrowserCollection, AMissingBookmarkCanStillBeRemoved) {
   TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
   testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(Caption(), "gone.png  - Missing! - [2/2]");
-  EXPECT_TRUE(b->FCurrentFile.isEmpty()) << "the scratch pad would get the picture shown before";
-  b->actScratchAddExecute();
+  EXPECT_TRUE(b->CurrentFile().isEmpty()) << "the scratch pad would get the picture shown before";
+  testsupport::triggerAnyway(b, "actScratchAdd");
   EXPECT_TRUE(FHost.Added.isEmpty());
-  b->btnFavDeleteClick();
+  testsupport::triggerAnyway(b, "actFavDelete");
   EXPECT_EQ(Bookmarks(file), QStringList{"cats/a.png"});
   EXPECT_EQ(warnings.Messages, QStringList{"gone.png\n\nFile Doesn't Exist!"});
 }
@@ -193,9 +192,9 @@ TEST_F(BrowserCollection, TheSlideShowGoesOnWithTheNextSourceAndWrapsToTheBookma
     int source, row;
   } steps[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
   for (const auto& s : steps) {
-    b->tmrSlideShowTimer();
+    testsupport::fireTimer(b, "tmrSlideShow");
     EXPECT_EQ(testsupport::child<QListWidget>(b, "lbSections")->currentRow(), s.source);
-    EXPECT_EQ(b->FCurrentIndex, s.row);
+    EXPECT_EQ(b->CurrentIndex(), s.row);
   }
   EXPECT_TRUE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive()) << "a show stopped the slide show for good";
   testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();

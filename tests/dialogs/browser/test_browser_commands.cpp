@@ -97,8 +97,8 @@ TEST_F(BrowserCommands, FullScreenShowsThePictureShown) {
   testsupport::ModalAnswer answer([&](QWidget* w) {
     auto* view = qobject_cast<TfrmFullScreen*>(w);
     ASSERT_TRUE(view);
-    shown = view->imgPicture->Picture().size();
-    QTest::mouseDClick(view->imgPicture, Qt::LeftButton, {}, view->imgPicture->rect().center());
+    shown = testsupport::child<TFitImage>(view, "imgPicture")->Picture().size();
+    QTest::mouseDClick(testsupport::child<TFitImage>(view, "imgPicture"), Qt::LeftButton, {}, testsupport::child<TFitImage>(view, "imgPicture")->rect().center());
   });
   QTest::mouseDClick(testsupport::child<TFitImage>(b, "imgBrowser"), Qt::LeftButton, {}, testsupport::child<TFitImage>(b, "imgBrowser")->rect().center());
   EXPECT_TRUE(answer.answered());
@@ -122,14 +122,16 @@ TEST_F(BrowserCommands, TheFolderPageListsTheChosenFolderAndFollowsThePictureSho
   EXPECT_FALSE(testsupport::child<QAction>(b, "actViewCollection")->isChecked());
   ASSERT_EQ(testsupport::child<QListWidget>(b, "lbContents")->count(), 2);
   testsupport::child<QAction>(b, "actNext")->trigger();
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
   EXPECT_TRUE(Caption().startsWith("two.JPG")) << Caption().toStdString();
-  b->tmrUpdateTimer();
+  testsupport::fireTimer(b, "tmrUpdate");
   EXPECT_FALSE(testsupport::child<QAction>(b, "actFavAdd")->isEnabled()) << "bookmarks are off on the folder page";
 
-  testsupport::child<QTreeView>(b, "tvFolders")->setCurrentIndex(testsupport::child<QFileSystemModel>(b, "FFolderModel")->index(Path("empty")));
-  b->ListFolder();
-  EXPECT_EQ(b->FCurrentIndex, -1);
+  auto* tvFolders = testsupport::child<QTreeView>(b, "tvFolders");
+  const QModelIndex empty = testsupport::child<QFileSystemModel>(b, "FFolderModel")->index(Path("empty"));
+  tvFolders->setCurrentIndex(empty);
+  emit tvFolders->clicked(empty);
+  EXPECT_EQ(b->CurrentIndex(), -1);
   EXPECT_EQ(Caption(), "empty - Empty of Images");
   testsupport::child<QAction>(b, "actViewCollection")->trigger();
   EXPECT_TRUE(testsupport::child<QAction>(b, "actViewCollection")->isChecked());
@@ -143,12 +145,12 @@ TEST_F(BrowserCommands, ADriveThatCannotBeBrowsedWarnsAndKeepsTheTree) {
   const QModelIndex before = testsupport::child<QTreeView>(b, "tvFolders")->rootIndex();
   testsupport::child<QComboBox>(b, "cboDrives")->addItem(Path("no-such-drive") + " - Fixed Drive");
   testsupport::child<QComboBox>(b, "cboDrives")->setCurrentIndex(testsupport::child<QComboBox>(b, "cboDrives")->count() - 1);
-  b->cboDrivesChange();
+  emit testsupport::child<QComboBox>(b, "cboDrives")->activated(testsupport::child<QComboBox>(b, "cboDrives")->currentIndex());
   EXPECT_EQ(warnings.Messages, QStringList{"Unable to browse to that drive!"});
   EXPECT_EQ(testsupport::child<QTreeView>(b, "tvFolders")->rootIndex(), before);
   testsupport::child<QComboBox>(b, "cboDrives")->addItem(FDir.path() + " - RAM Disk");
   testsupport::child<QComboBox>(b, "cboDrives")->setCurrentIndex(testsupport::child<QComboBox>(b, "cboDrives")->count() - 1);
-  b->cboDrivesChange();
+  emit testsupport::child<QComboBox>(b, "cboDrives")->activated(testsupport::child<QComboBox>(b, "cboDrives")->currentIndex());
   EXPECT_EQ(testsupport::child<QFileSystemModel>(b, "FFolderModel")->filePath(testsupport::child<QTreeView>(b, "tvFolders")->rootIndex()), FDir.path());
 }
 

@@ -52,14 +52,14 @@ TEST_F(BrowserNavigation, CommandsComputeTheirTargetFromTheCurrentRow) {
   };
   for (const auto& c : cases) {
     b->ShowEntry(c.from);
-    b->tmrUpdateTimer();
+    testsupport::fireTimer(b, "tmrUpdate");
     testsupport::child<QAction>(b, c.command)->trigger();
-    EXPECT_EQ(b->FCurrentIndex, c.want) << c.command << " from " << c.from;
+    EXPECT_EQ(b->CurrentIndex(), c.want) << c.command << " from " << c.from;
     EXPECT_EQ(testsupport::child<QListWidget>(b, "lbContents")->currentRow(), c.want);
   }
   testsupport::child<QAction>(b, "actNavFirst")->trigger();
   testsupport::child<QAction>(b, "actNext")->trigger();
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
   EXPECT_EQ(Caption(), "p01.png (31px by 20px) - [2/10]");
 
   const struct {
@@ -68,7 +68,7 @@ TEST_F(BrowserNavigation, CommandsComputeTheirTargetFromTheCurrentRow) {
   } states[] = {{0, true, false, false, true}, {5, true, true, true, true}, {9, false, true, true, false}};
   for (const auto& s : states) {
     b->ShowEntry(s.row);
-    b->tmrUpdateTimer();
+    testsupport::fireTimer(b, "tmrUpdate");
     EXPECT_EQ(testsupport::child<QAction>(b, "actNext")->isEnabled(), s.next) << s.row;
     EXPECT_EQ(testsupport::child<QAction>(b, "actBack")->isEnabled(), s.back) << s.row;
     EXPECT_EQ(testsupport::child<QAction>(b, "actBrowseBackFive")->isEnabled(), s.backFive) << s.row;
@@ -79,15 +79,15 @@ TEST_F(BrowserNavigation, CommandsComputeTheirTargetFromTheCurrentRow) {
 TEST_F(BrowserNavigation, TheWheelStepsOnlyWhileTheStepIsEnabled) {
   TfrmBrowser* b = OpenList(Pictures(3));
   ASSERT_TRUE(b);
-  b->tmrUpdateTimer();
+  testsupport::fireTimer(b, "tmrUpdate");
   Wheel(testsupport::child<TFitImage>(b, "imgBrowser"), -120);  // towards the user: Next
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
   Wheel(testsupport::child<QScrollArea>(b, "ScrollBox1")->viewport(), -120);
-  EXPECT_EQ(b->FCurrentIndex, 2);
+  EXPECT_EQ(b->CurrentIndex(), 2);
   Wheel(testsupport::child<QWidget>(b, "pnlBrowser"), -120);  // Next is off on the last row: no wrap to the first
-  EXPECT_EQ(b->FCurrentIndex, 2);
+  EXPECT_EQ(b->CurrentIndex(), 2);
   Wheel(testsupport::child<TFitImage>(b, "imgBrowser"), 120);
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
 }
 
 TEST_F(BrowserNavigation, ListViewerShowsTheFirstRowWithTheCollectionPartsOff) {
@@ -99,18 +99,18 @@ TEST_F(BrowserNavigation, ListViewerShowsTheFirstRowWithTheCollectionPartsOff) {
   EXPECT_EQ(Caption(), "a.jpg (1,200px by 1,024px) - [1/2]");
   EXPECT_FALSE(testsupport::child<TRibbon>(b, "spkBrowser")->isVisible());
   EXPECT_FALSE(testsupport::child<QWidget>(b, "Panel2")->isVisible());
-  b->tmrUpdateTimer();
+  testsupport::fireTimer(b, "tmrUpdate");
   for (QAction* a : {testsupport::child<QAction>(b, "actScratchAdd"), testsupport::child<QAction>(b, "actScratchRemove"), testsupport::child<QAction>(b, "actFavAdd"), testsupport::child<QAction>(b, "actFavDelete"), testsupport::child<QAction>(b, "actScratchManager")})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   // The keyboard still steps.
   QTest::keySequence(b, QKeySequence("Ctrl+N"));
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
   // Triggered anyway, the collection commands do nothing and nothing is written.
-  b->btnFavAddClick();
-  b->actScratchAddExecute();
-  b->actOptionsSetTimerExecute();
+  testsupport::triggerAnyway(b, "actFavAdd");
+  testsupport::triggerAnyway(b, "actScratchAdd");
+  testsupport::triggerAnyway(b, "actOptionsSetTimer");
   EXPECT_TRUE(FHost.Added.isEmpty());
-  EXPECT_TRUE(b->FCurrentFile.isEmpty());
+  EXPECT_TRUE(b->CurrentFile().isEmpty());
   EXPECT_EQ(b->Position().Writes(), 0);
   EXPECT_FALSE(QFile::exists(Path("c.ini")));
 }
@@ -124,13 +124,13 @@ TEST_F(BrowserNavigation, AMissingRowStaysCurrentAndWarns) {
   TfrmBrowser* b = OpenList({Picture("a.png"), Path("gone.jpg"), Path("sub")});
   ASSERT_TRUE(b);
   testsupport::child<QAction>(b, "actNext")->trigger();
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
   EXPECT_EQ(Caption(), "gone.jpg  - Missing! - [2/3]");
   EXPECT_TRUE(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().isNull());
   // A folder is no picture: it reads as missing, never opened.
   QDir().mkpath(Path("sub"));
   testsupport::child<QAction>(b, "actNext")->trigger();
-  EXPECT_EQ(b->FCurrentIndex, 2);
+  EXPECT_EQ(b->CurrentIndex(), 2);
   EXPECT_EQ(warnings.Messages, (QStringList{"gone.jpg\n\nFile Doesn't Exist!", "sub\n\nFile Doesn't Exist!"}));
   EXPECT_EQ(warnings.Titles.value(0), "Pictavo");
 }
@@ -140,10 +140,10 @@ TEST_F(BrowserNavigation, AnUndecodableRowIsSkippedToItsNeighbour) {
   TfrmBrowser* b = OpenList({Picture("a.png", {11, 12}), Broken("bad.jpg"), Picture("c.png", {13, 14}), Broken("last.png")});
   ASSERT_TRUE(b);
   testsupport::child<QAction>(b, "actNext")->trigger();
-  EXPECT_EQ(b->FCurrentIndex, 2) << "the row after the broken one is shown in its place";
+  EXPECT_EQ(b->CurrentIndex(), 2) << "the row after the broken one is shown in its place";
   EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().size(), QSize(13, 14));
   testsupport::child<QAction>(b, "actNavLast")->trigger();
-  EXPECT_EQ(b->FCurrentIndex, 2) << "the broken last row gives way to the row before it";
+  EXPECT_EQ(b->CurrentIndex(), 2) << "the broken last row gives way to the row before it";
   EXPECT_EQ(warnings.Messages,
             (QStringList{"Unable to load image: \n\n" + Path("bad.jpg"), "Unable to load image: \n\n" + Path("last.png")}));
   EXPECT_EQ(warnings.Titles.value(0), "Hoardex :: Pictavo");
@@ -154,10 +154,10 @@ TEST_F(BrowserNavigation, AListOfOnlyBrokenFilesStopsAfterOnePassWithOneMessage)
   TfrmBrowser* b = OpenList({Broken("1.jpg"), Broken("2.jpg"), Broken("3.jpg"), Broken("4.jpg")});
   ASSERT_TRUE(b);
   EXPECT_EQ(warnings.Messages.size(), 1);
-  EXPECT_TRUE(b->FCurrentFile.isEmpty());
+  EXPECT_TRUE(b->CurrentFile().isEmpty());
   // The slide show over it stops rather than going round.
   testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
-  for (int i = 0; i < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++i) b->tmrSlideShowTimer();
+  for (int i = 0; i < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++i) testsupport::fireTimer(b, "tmrSlideShow");
   EXPECT_FALSE(testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked());
   EXPECT_FALSE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
   EXPECT_EQ(warnings.Messages.size(), 1);
@@ -168,11 +168,11 @@ TEST_F(BrowserNavigation, ASlideShowReachingAnUndecodableLastRowWarnsOnceAndStop
   TfrmBrowser* b = OpenList({Picture("a.png", {11, 12}), Picture("b.png", {13, 14}), Broken("last.png")});
   ASSERT_TRUE(b);
   testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
-  for (int tick = 0; tick < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++tick) b->tmrSlideShowTimer();
+  for (int tick = 0; tick < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++tick) testsupport::fireTimer(b, "tmrSlideShow");
   EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + Path("last.png")});
   EXPECT_FALSE(testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked());
   EXPECT_FALSE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
-  EXPECT_EQ(b->FCurrentIndex, 1) << "the row before the broken one is shown in its place";
+  EXPECT_EQ(b->CurrentIndex(), 1) << "the row before the broken one is shown in its place";
   EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().size(), QSize(13, 14));
 }
 
@@ -183,11 +183,11 @@ TEST_F(BrowserNavigation, ShowEntryIsNotEnteredAgainWhileItRuns) {
   int nested = -2;
   QMetaObject::invokeMethod(b, [&] {
     b->ShowEntry(2);
-    nested = b->FCurrentIndex;
+    nested = b->CurrentIndex();
   }, Qt::QueuedConnection);
   b->ShowEntry(1);
   EXPECT_EQ(nested, 1) << "the nested show ran inside the first";
-  EXPECT_EQ(b->FCurrentIndex, 1);
+  EXPECT_EQ(b->CurrentIndex(), 1);
 }
 
 TEST_F(BrowserNavigation, ResizeToFitShrinksLargePicturesAndUncheckedShowsThemWhole) {
