@@ -18,6 +18,15 @@ void TCommandHandler::Run(TfrmMain& form) const {
   FFunction(context);
 }
 
+void TfrmMain::CreateFileDialogs() {
+  if (dlgAdd.HasMaker()) return;
+  dlgAdd.SetMaker(FileDialogMaker(this, FVariant, TFileDialogKind::Add));
+  dlgDir.SetMaker(FileDialogMaker(this, FVariant, TFileDialogKind::Folder));
+  dlgImportQVList.SetMaker(FileDialogMaker(this, FVariant, TFileDialogKind::ImportList));
+  dlgOpen.SetMaker(FileDialogMaker(this, FVariant, TFileDialogKind::Open));
+  dlgSave.SetMaker(FileDialogMaker(this, FVariant, TFileDialogKind::Save));
+}
+
 void TfrmMain::BindBuiltActions() {
   CreateFileDialogs();
   for (const TCommandDef* def : CommandTable())

@@ -147,13 +147,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void AddToRecentFiles(const QString& fileName);
   void LoadGlobalLists() override;
   void SaveGlobalLists() override;
-  // Removes the entries whose file is missing from a numbered path list of the settings file
-  // ("PictavoMRU", "PictavoFavMRU") and writes it back.
-  // Removes the entries whose file is gone and returns what is left.
-  QStringList PrunePathList(TBigIniFile& ini, const QString& listName);
-  // A recent-files list that grew past 31 entries is cut to its first 30 (31 stay as they are);
-  // true when it was cut.
-  static bool CutRecentList(QStringList& list);
   // The auto-save interval in minutes; 0 or less stops the timer.
   void SetAutoSaveInterval(int minutes);
   // Pane sizes as the settings store them (they hold while the window is not shown, too).
@@ -241,8 +234,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TQuickEditorPane& QuickEditorPane() const { return *FQuickEditorPane; }
   void lvContentsClick();
   void tvSectionsMouseDown(Qt::MouseButton button);
-  void popMRUPopup();
-  void popFavsPopup();
   // The selected row of a view: the focused row when it is selected, else the first selected
   // one; -1 when none is.
   static int SelectedRow(const TEntryListView* view);

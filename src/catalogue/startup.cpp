@@ -15,8 +15,9 @@
 #include <array>
 #include <cstdlib>
 
+#include "catalogue/file/path_lists.h"
 #include "catalogue/mainwindow.h"
-#include "catalogue/settings/settings_table.h"
+#include "catalogue/settings_table.h"
 #include "dialogs/dlgoptions.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
@@ -26,16 +27,6 @@
 #include "shared/textutils.h"
 
 namespace {
-
-bool FileExists(const QString& path) {
-  const QFileInfo info(path);
-  return !path.isEmpty() && info.exists() && !info.isDir();
-}
-
-void RemoveMissingFiles(QStringList& list) {
-  for (int i = list.size() - 1; i >= 0; --i)
-    if (!FileExists(list[i])) list.removeAt(i);
-}
 
 // Items trimmed (and upper-cased for tags), then empties and later spellings of an item
 // already kept dropped.
@@ -195,38 +186,10 @@ void TfrmMain::FollowChangedSettings() {
   SetProjectPaneWidth(ProjectPaneWidth());
 }
 
-QStringList TfrmMain::PrunePathList(TBigIniFile& ini, const QString& listName) {
-  QStringList list;
-  ini.ReadNumberedList(listName, list);
-  RemoveMissingFiles(list);
-  ini.WriteNumberedList(listName, list);
-  return list;
-}
-
-bool TfrmMain::CutRecentList(QStringList& list) {
-  constexpr int kLimit = 31;
-  constexpr int kKeep = 30;
-  if (list.size() <= kLimit) return false;
-  list.erase(list.begin() + kKeep, list.end());
-  return true;
-}
-
 void TfrmMain::AddToRecentFiles(const QString& fileName) { AddToPathList(FVariant.MRUList, fileName); }
 
 void TfrmMain::AddToPathList(const QString& listName, const QString& fileName) {
-  TBigIniFile ini(FOptions.SettingsFile);
-  QStringList list;
-  ini.ReadNumberedList(listName, list);
-  // File names compare exactly: on this system two spellings are two files.
-  const qsizetype at = list.indexOf(fileName);
-  if (at >= 0)
-    list.move(at, 0);
-  else
-    list.insert(0, fileName);
-  RemoveMissingFiles(list);
-  CutRecentList(list);
-  ini.WriteNumberedList(listName, list);
-  ini.UpdateFile();
+  ::AddToPathList(FOptions.SettingsFile, listName, fileName);
 }
 
 void TfrmMain::LoadGlobalLists() {

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "widgets/guard.h"
+#include "catalogue/file/mru_menus.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/panetoggles.h"
 #include "catalogue/views/quickeditor.h"
@@ -174,6 +175,6 @@ void TfrmMain::BindViewHandlers() {
   });
 
   // The drop-downs touch nothing but the settings file; they open even while a command runs.
-  connect(popMRU, &QMenu::aboutToShow, this, forward([this] { popMRUPopup(); }));
-  connect(popFavs, &QMenu::aboutToShow, this, forward([this] { popFavsPopup(); }));
+  connect(popMRU, &QMenu::aboutToShow, this, forward([this] { popMRUPopup(*this, popMRU); }));
+  connect(popFavs, &QMenu::aboutToShow, this, forward([this] { popFavsPopup(*this, popFavs); }));
 }

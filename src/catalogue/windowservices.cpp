@@ -1,5 +1,6 @@
 // The window's side of what the group folders' commands are given.
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "catalogue/views/quickeditorpane.h"
 #include "collection/imageinfo.h"
 #include "collection/sectionnamecheck.h"
+#include "shared/pathutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 #include "widgets/guard.h"
@@ -181,4 +183,10 @@ void TfrmMain::ExportSelectedAsList() { ExportSelectedList(*this, QString()); }
 int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
                          TAddTally* tally) {
   return ::RunAddLoop(*this, files, itemMarker, announceEach, tally);
+}
+
+QString TfrmMain::LastCollectionFolder() const {
+  if (!Document().FileName().isEmpty()) return CollectionFolder();
+  if (FOptions.LastFile.isEmpty()) return QString();
+  return AppendBackslash(QFileInfo(FOptions.LastFile).path());
 }

@@ -9,7 +9,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 
-#include "catalogue/mainwindow.h"
+#include "collection/variant.h"
 #include "shared/pathutils.h"
 
 namespace {
@@ -75,37 +75,37 @@ bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fa
   return chosen;
 }
 
-QString TfrmMain::LastCollectionFolder() const {
-  if (!Document().FileName().isEmpty()) return CollectionFolder();
-  if (FOptions.LastFile.isEmpty()) return QString();
-  return AppendBackslash(QFileInfo(FOptions.LastFile).path());
-}
-
-void TfrmMain::CreateFileDialogs() {
-  if (dlgAdd.HasMaker()) return;
-  dlgAdd.SetMaker([this] {
-    return MakeDialog(this, "dlgAdd", QStringLiteral("Add existing file(s)"), FVariant.AddFilter,
-                      QFileDialog::ExistingFiles);
-  });
-  dlgDir.SetMaker([this] {
-    QFileDialog* dialog = MakeDialog(this, "dlgDir", QString(), QString(), QFileDialog::Directory);
-    ShowFoldersOnly(dialog);
-    return dialog;
-  });
-  dlgImportQVList.SetMaker([this] {
-    return MakeDialog(this, "dlgImportQVList", QString(), FVariant.ImportListFilter,
-                      QFileDialog::ExistingFile);
-  });
-  dlgOpen.SetMaker([this] {
-    return MakeDialog(this, "dlgOpen", QString(), FVariant.CollectionFilter, QFileDialog::ExistingFile);
-  });
-  dlgSave.SetMaker([this] {
-    QFileDialog* dialog =
-        MakeDialog(this, "dlgSave", QString(), FVariant.CollectionFilter, QFileDialog::AnyFile);
+std::function<QFileDialog*()> FileDialogMaker(QWidget* owner, const Variant& variant, TFileDialogKind kind) {
+  switch (kind) {
+    case TFileDialogKind::Add:
+      return [owner, &variant] {
+        return MakeDialog(owner, "dlgAdd", QStringLiteral("Add existing file(s)"), variant.AddFilter,
+                          QFileDialog::ExistingFiles);
+      };
+    case TFileDialogKind::Folder:
+      return [owner] {
+        QFileDialog* dialog = MakeDialog(owner, "dlgDir", QString(), QString(), QFileDialog::Directory);
+        ShowFoldersOnly(dialog);
+        return dialog;
+      };
+    case TFileDialogKind::ImportList:
+      return [owner, &variant] {
+        return MakeDialog(owner, "dlgImportQVList", QString(), variant.ImportListFilter,
+                          QFileDialog::ExistingFile);
+      };
+    case TFileDialogKind::Open:
+      return [owner, &variant] {
+        return MakeDialog(owner, "dlgOpen", QString(), variant.CollectionFilter, QFileDialog::ExistingFile);
+      };
+    case TFileDialogKind::Save:
+      break;
+  }
+  return [owner, &variant] {
+    QFileDialog* dialog = MakeDialog(owner, "dlgSave", QString(), variant.CollectionFilter, QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    QString suffix = FVariant.CollectionDefaultExt;
+    QString suffix = variant.CollectionDefaultExt;
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);
     return dialog;
-  });
+  };
 }

@@ -7,6 +7,8 @@
 #include <functional>
 
 class QFileDialog;
+class QWidget;
+struct Variant;
 
 // One of the window's file dialogs, made when it is first used and kept from then on, so that
 // it remembers its folder and view. Building Qt's file dialogs takes longer than building the
@@ -41,3 +43,9 @@ class TLazyFileDialog {
 // empty, whatever was chosen the last time. True when the dialog was accepted with a choice.
 bool RunFileDialog(QFileDialog* dialog, const QString& folder, const QString& fallback = QString(),
                    const QString& proposedName = QString());
+
+// The window's five file dialogs: adding files, choosing a folder, importing a list, opening and
+// saving a collection.
+enum class TFileDialogKind { Add, Folder, ImportList, Open, Save };
+// How one of them is made, owned by `owner`, with the program's file filters.
+std::function<QFileDialog*()> FileDialogMaker(QWidget* owner, const Variant& variant, TFileDialogKind kind);

@@ -1,15 +1,18 @@
 // The drop-downs of recent and favourite collections on the ribbon, rebuilt each time they
 // open from the lists in the settings file (another program of the suite may have changed them).
+#include "catalogue/file/mru_menus.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
 
-#include "widgets/guard.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/file/handlers.h"
-#include "catalogue/mainwindow.h"
-#include "collection/entryrow.h"
+#include "catalogue/file/path_lists.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
+#include "collection/variant.h"
 #include "shared/bigini.h"
 
 namespace {
@@ -17,9 +20,9 @@ namespace {
 constexpr int kCollectionImage = 55;
 
 // One item per collection path: the file name as caption, the full path as hint.
-void AddPathItems(TfrmMain& form, QMenu* menu, const QStringList& paths,
+void AddPathItems(TWindowServices& window, QMenu* menu, const QStringList& paths,
                   void (*click)(TCommandContext&, const QString&)) {
-  const QIcon icon = form.style()->standardIcon(QStyle::SP_FileIcon);
+  const QIcon icon = menu->style()->standardIcon(QStyle::SP_FileIcon);
   for (const QString& path : paths) {
     QString caption = QFileInfo(path).fileName();
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name, not a mnemonic
@@ -27,12 +30,10 @@ void AddPathItems(TfrmMain& form, QMenu* menu, const QStringList& paths,
     item->setToolTip(path);
     item->setStatusTip(path);
     item->setProperty("ImageIndex", kCollectionImage);
-    QObject::connect(item, &QAction::triggered, &form, [&form, path, click] {
-      RunGuarded(form.variant().Title, [&form, &path, click] {
-        form.RunCommand([&form, &path, click] {
-          TCommandContext context(form);
-          click(context, path);
-        });
+    QObject::connect(item, &QAction::triggered, menu, [&window, path, click] {
+      window.RunControlCommand([&window, &path, click] {
+        TCommandContext context(window);
+        click(context, path);
       });
     });
   }
@@ -40,34 +41,36 @@ void AddPathItems(TfrmMain& form, QMenu* menu, const QStringList& paths,
 
 }  // namespace
 
-void TfrmMain::popMRUPopup() {
-  popMRU->clear();
-  popMRU->setToolTipsVisible(true);
-  if (FOptions.SettingsFile.isEmpty()) return;
+void popMRUPopup(TWindowServices& window, QMenu* menu) {
+  menu->clear();
+  menu->setToolTipsVisible(true);
+  const QString& settingsFile = window.Options().SettingsFile;
+  if (settingsFile.isEmpty()) return;
+  const QString& listName = window.ProgramVariant().MRUList;
   QStringList paths;
   {
-    TBigIniFile ini(FOptions.SettingsFile);
-    paths = PrunePathList(ini, FVariant.MRUList);
-    if (CutRecentList(paths)) ini.WriteNumberedList(FVariant.MRUList, paths);
+    TBigIniFile ini(settingsFile);
+    paths = PrunePathList(ini, listName);
+    if (CutRecentList(paths)) ini.WriteNumberedList(listName, paths);
     ini.UpdateFile();
   }
-  AddPathItems(*this, popMRU, paths, &OpenRecentCollection);
+  AddPathItems(window, menu, paths, &OpenRecentCollection);
 }
 
-
-void TfrmMain::popFavsPopup() {
+void popFavsPopup(TWindowServices& window, QMenu* menu) {
   QStringList paths;
-  if (!FOptions.SettingsFile.isEmpty()) {
-    TBigIniFile ini(FOptions.SettingsFile);
-    ini.ReadNumberedList(FVariant.FavMRUList, paths);
+  const QString& settingsFile = window.Options().SettingsFile;
+  if (!settingsFile.isEmpty()) {
+    TBigIniFile ini(settingsFile);
+    ini.ReadNumberedList(window.ProgramVariant().FavMRUList, paths);
   }
-  popFavs->clear();
-  popFavs->setToolTipsVisible(true);
-  popFavs->addAction(action(QStringLiteral("actFavAdd")));
-  popFavs->addAction(action(QStringLiteral("actFavDelete")));
-  popFavs->addSeparator();
-  popFavs->addAction(action(QStringLiteral("actFavManager")));
+  menu->clear();
+  menu->setToolTipsVisible(true);
+  menu->addAction(window.action(QStringLiteral("actFavAdd")));
+  menu->addAction(window.action(QStringLiteral("actFavDelete")));
+  menu->addSeparator();
+  menu->addAction(window.action(QStringLiteral("actFavManager")));
   if (paths.isEmpty()) return;
-  popFavs->addSeparator();
-  AddPathItems(*this, popFavs, paths, &OpenFavouriteCollection);
+  menu->addSeparator();
+  AddPathItems(window, menu, paths, &OpenFavouriteCollection);
 }

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "catalogue/settings/settings_table.h"
+#include "catalogue/settings_table.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgoptions.h"
 #include "shared/bigini.h"

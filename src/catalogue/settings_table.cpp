@@ -1,4 +1,4 @@
-#include "catalogue/settings/settings_table.h"
+#include "catalogue/settings_table.h"
 
 #include <QAction>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "catalogue/mainwindow.h"
-#include "catalogue/settings/settings_table.h"
+#include "catalogue/settings_table.h"
 #include "shared/bigini.h"
 #include "support/files.h"
 
