@@ -19,6 +19,8 @@
 #include "catalogue/document.h"
 #include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
+#include "catalogue/section/section_click.h"
+#include "catalogue/section/section_io.h"
 #include "catalogue/windowservices.h"
 #include "collection/variant.h"
 
@@ -105,7 +107,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // What the Content commands use
   TEntryListView* AllView() const override { return lvAll; }
   TEntryListView* FilteredView() const override { return lvFiltered; }
-  void SaveEntry(const QString& section, TListItem& row) override;
+  void SaveEntry(const QString& section, TListItem& row) override { ::SaveEntry(*this, section, row); }
   QTreeWidgetItem* SectionViewNode() const override { return FCurrentSection; }
   void SetSectionViewNode(QTreeWidgetItem* node) override { FCurrentSection = node; }
   void ClickSelectedSection() override { tvSectionsClick(); }
@@ -121,11 +123,14 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QFileDialog* AddFilesDialog() override { return dlgAdd; }
   QFileDialog* ImportListDialog() override { return dlgImportQVList; }
   QString& LastImportFolder() override { return FLastImportDir; }
-  QString CollectionFolder() const override;
+  QString CollectionFolder() const override { return CollectionFolderOf(Document().FileName()); }
   QString LastCollectionFolder() const override;
   void ExportSelectedAsList() override;
-  // What the Section commands use (section/section_services.cpp)
-  void ClearShownEntry() override;
+  // What the Section commands use
+  void ClearShownEntry() override {
+    ClearQuickEditor();
+    ForgetCurrentItem();
+  }
   // What the filter pane uses (windowservices.cpp)
   void RunControlCommand(const std::function<void()>& work) override;
   void ShowListView(const TEntryListView* view) override;
@@ -136,6 +141,9 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TAddingState& Adding() override { return FAdding; }
   TDuplicateKey DuplicateKey(const TListItem& row) const override;
   void ShowItemCount() override;
+  // What the section loading and writing uses
+  TSectionRows& SectionRows() override { return FSectionRows; }
+  void SetLoadedSectionNode(QTreeWidgetItem* node) override { FLoadedSection = node; }
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -177,8 +185,10 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
   // across them; nullptr: the section collects into the global lists on its own.
   // Returns how many listed entries could not be read (their entry section is missing).
-  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
-  void SaveSectionEntries(const QString& section) override;
+  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr) {
+    return ::LoadSectionEntries(*this, section, mode, shared);
+  }
+  void SaveSectionEntries(const QString& section) override { ::SaveSectionEntries(*this, section); }
   void AutoRebuildFilter() override;
   void SaveSectionList() override;
   void UpdateCollectionHeader() override;
@@ -188,7 +198,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void RefreshHeaders();
   int FindInAllView(const QString& section, const QString& guid);  // row of lvAll, -1 none
   TEntryListView* CurrentListView() const override;
-  void tvSectionsClick();
+  void tvSectionsClick() { SectionTreeClick(*this); }
   // The section tree shows the document's sections again, keeping the selected, shown and
   // loaded sections by name (windowservices.cpp).
   void ShowSectionList();
@@ -241,7 +251,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   static int FindEntryRow(const TEntryListView* view, const QString& section, const QString& guid);
   // Whether the section view holds `section`'s rows exactly as the file does: written back or read
   // in since, with neither the rows nor that section's text changed, nor the way rows are written.
-  bool RowsInFile(const QString& section);
+  bool RowsInFile(const QString& section) { return ::RowsInFile(*this, section); }
   TQuickEditor* FQuickEditor = nullptr;
   TQuickEditorPane* FQuickEditorPane = nullptr;  // a child of the window
   QToolButton* btnCloseProject = nullptr;
@@ -262,18 +272,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TCatalogueDocument* const FDocument;  // a child of the window
   QTreeWidgetItem* FCurrentSection = nullptr;
   QTreeWidgetItem* FLoadedSection = nullptr;
-  // The section view's rows as last written back (their revision), by section name and the way
-  // they were written: while neither the rows, nor that section's text in the file, nor the way
-  // of writing changed since, writing the section back would write what the file holds.
-  QString FRowsInFileSection;
-  QString FRowsInFileWay;
-  quint64 FRowsInFileRevision = 0;
-  // Sections (in capitals) whose list names entries that could not be read, as in a file cut
-  // short: written back from the view they would lose those keys for good, so they are written
-  // only once the user changed their rows (shown since the revision noted here).
-  QSet<QString> FUnreadSections;
-  quint64 FUnreadShownRevision = 0;
-  bool UnchangedUnreadSection(const QString& section) const;
+  // The section view's bookkeeping between its load and its write-back (section/section_io.h).
+  TSectionRows FSectionRows;
   bool FFirstShow = true;
   bool FStopRequested = false;
   QString FCommandLineArchive;
@@ -383,16 +383,11 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QTreeWidgetItem* SelectedSectionNode() const override;
 
  protected:
-  TGlobalListCollectors GlobalListCollectors();
   // SaveSectionEntries without the global lists and the progress bar's reset.
-  void WriteSectionEntries(const QString& section);
-  // Notes that the section view's rows are now in the file as they stand (RowsInFile).
-  void NoteRowsInFile(const QString& section);
-  // What decides how a row's keys are written besides the row itself.
-  QString WayOfWritingRows() const;
+  void WriteSectionEntries(const QString& section) { ::WriteSectionEntries(*this, section); }
   // The second half of a section click: the shown section written back, the selected one
   // loaded. The caller has written any quick-editor edit.
-  void LoadSelectedSection();
+  void LoadSelectedSection() { ::LoadSelectedSection(*this); }
   void ReadCollectionKeys();
   void WriteCollectionKeys();
   void closeEvent(QCloseEvent* event) override;

@@ -27,6 +27,7 @@ class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
 struct TAddingState;
+struct TSectionRows;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -239,4 +240,11 @@ class TWindowServices {
   virtual TDuplicateKey DuplicateKey(const TListItem& row) const = 0;
   // The entries' header counts the rows of the view the user works in.
   virtual void ShowItemCount() = 0;
+
+  // --- What the section loading and writing uses ---
+  // What is kept of the section view between its load and its next write-back
+  // (section/section_io.h).
+  virtual TSectionRows& SectionRows() = 0;
+  // The section whose rows were last loaded into the section view.
+  virtual void SetLoadedSectionNode(QTreeWidgetItem* node) = 0;
 };

@@ -269,7 +269,7 @@ TEST(Actions, EveryCommandHandlerLivesInItsGroupsFolder) {
 // Folders whose code reaches the window only through its services: none of their files may
 // include the window's header.
 TEST(Actions, PaneFoldersReachTheWindowOnlyThroughItsServices) {
-  const char* const folders[] = {"filter"};
+  const char* const folders[] = {"filter", "section"};
   for (const char* folder : folders) {
     const QString prefix = QDir::cleanPath(QStringLiteral(HOARDEX_SOURCE_DIR "/catalogue/") + folder) + '/';
     int seen = 0;

@@ -103,8 +103,8 @@ void TfrmMain::LoadCollection(const QString& name) {
       TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
       run.SetCount(names.size(), TLongRun::kSectionBar);
       lvAll->Items().Clear();
-      FUnreadSections.clear();
-      shared.emplace(GlobalListCollectors());
+      FSectionRows.UnreadSections.clear();
+      shared.emplace(::GlobalListCollectors(*this));
       {
         QList<TSectionInfo> sections;
         sections.reserve(names.size());

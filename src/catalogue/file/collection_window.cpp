@@ -61,7 +61,7 @@ void TfrmMain::ClearShownCollection() {
   }
   if (!FOptions.DefaultDocDir.isEmpty()) QDir::setCurrent(FOptions.DefaultDocDir);
 
-  FUnreadSections.clear();
+  FSectionRows.UnreadSections.clear();
   pcProject->setCurrentIndex(0);
   ClearQuickEditor();
   ForgetCurrentItem();

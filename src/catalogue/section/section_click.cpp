@@ -1,50 +1,55 @@
 // A click in the section tree: the shown section is written back, then the clicked one loaded.
+#include "catalogue/section/section_click.h"
+
 #include <QDir>
-#include <QStackedWidget>
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include "catalogue/busyscope.h"
 #include "catalogue/collectionfile.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/document.h"
+#include "catalogue/section/section_io.h"
+#include "catalogue/windowservices.h"
 #include "collection/messageloop.h"
 #include "widgets/entrylist.h"
 
-void TfrmMain::tvSectionsClick() {
-  if (Document().FileName().isEmpty() || !SelectedSectionNode()) return;
+void SectionTreeClick(TWindowServices& window) {
+  if (window.Document().FileName().isEmpty() || !window.SelectedSectionNode()) return;
   // One parse serves the write-back, the section written back and the section loaded.
-  TCollectionScope file(*this);
+  TCollectionScope file(window);
   // An edit waiting in the quick editor belongs to its entry: it is written before the section
   // is left (also by Save and auto save, which come through here).
-  WriteBackQuickEditor();
-  LoadSelectedSection();
+  window.WriteBackQuickEditor();
+  LoadSelectedSection(window);
 }
 
-void TfrmMain::LoadSelectedSection() {
-  QTreeWidgetItem* node = SelectedSectionNode();
-  if (Document().FileName().isEmpty() || !node) return;
-  TCollectionScope file(*this);
+void LoadSelectedSection(TWindowServices& window) {
+  QTreeWidgetItem* node = window.SelectedSectionNode();
+  if (window.Document().FileName().isEmpty() || !node) return;
+  TCollectionScope file(window);
   QString loaded;
   {
-    TBusyScope busy(*this);
-    QDir::setCurrent(CollectionFolder());
-    nbList->setCurrentIndex(0);
-    if (FCurrentSection) {
-      WriteSectionEntries(FCurrentSection->text(0));
-      SaveGlobalLists();
+    TBusyScope busy(window);
+    QDir::setCurrent(window.CollectionFolder());
+    window.ShowSectionView();
+    QTreeWidgetItem* const shown = window.SectionViewNode();
+    if (shown) {
+      WriteSectionEntries(window, shown->text(0));
+      window.SaveGlobalLists();
     }
     // Read again right after it was written, the section's rows are what the file holds.
-    const bool written = FCurrentSection == node && RowsInFile(node->text(0));
-    lvContents->Items().Clear();
-    ClearQuickEditor();
-    ForgetCurrentItem();
-    FLoadedSection = node;
-    FCurrentSection = node;
+    const bool written = shown == node && RowsInFile(window, node->text(0));
+    TListItems& rows = window.SectionView()->Items();
+    rows.Clear();
+    window.ClearQuickEditor();
+    window.ForgetCurrentItem();
+    window.SetLoadedSectionNode(node);
+    window.SetSectionViewNode(node);
     loaded = node->text(0);
-    LoadSectionEntries(loaded, 1);
-    FUnreadShownRevision = lvContents->Items().Revision();
-    if (written) NoteRowsInFile(loaded);
+    LoadSectionEntries(window, loaded, 1);
+    window.SectionRows().UnreadShownRevision = rows.Revision();
+    if (written) NoteRowsInFile(window, loaded);
   }
-  SetStatus(loaded + QStringLiteral(" - section loaded!"));
-  UpdateCollectionHeader();
+  window.SetStatus(loaded + QStringLiteral(" - section loaded!"));
+  window.UpdateCollectionHeader();
   RunMessageLoop();
 }

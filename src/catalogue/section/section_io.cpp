@@ -8,11 +8,15 @@
 #include <optional>
 
 #include "catalogue/collectionfile.h"
+#include "catalogue/document.h"
 #include "catalogue/longrun.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
 #include "collection/sectionnames.h"
-#include "catalogue/mainwindow.h"
+#include "collection/variant.h"
+#include "catalogue/section/section_io.h"
 #include "catalogue/section/section_util.h"
 #include "shared/bigini.h"
 #include "platform/errors.h"
@@ -74,36 +78,54 @@ QHash<QString, TEntryRef> SectionRowsByGuid(const TListItems& all, const QString
   return rows;
 }
 
+// What decides how a row's keys are written besides the row itself.
+QString WayOfWritingRows(TWindowServices& window) {
+  return window.CollectionFolder() + QLatin1Char('\n') + QChar(window.Options().SaveRelative ? u'1' : u'0') +
+         QChar(window.ProgramVariant().WriteSectionKey ? u'1' : u'0');
+}
+
+// Its list still names entries the view could not show: written from the view, they would be
+// gone from the file, until the user changed the rows.
+bool UnchangedUnreadSection(TWindowServices& window, const QString& section) {
+  const TSectionRows& state = window.SectionRows();
+  const QTreeWidgetItem* shown = window.SectionViewNode();
+  return shown && SameTextAscii(shown->text(0), section) && state.UnreadSections.contains(AsciiUpper(section)) &&
+         window.SectionView()->Items().Revision() == state.UnreadShownRevision;
+}
+
 }  // namespace
 
-QString TfrmMain::CollectionFolder() const {
-  const int slash = Document().FileName().lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QDir::currentPath() + QLatin1Char('/') : Document().FileName().left(slash + 1);
+QString CollectionFolderOf(const QString& fileName) {
+  const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QDir::currentPath() + QLatin1Char('/') : fileName.left(slash + 1);
 }
 
-TGlobalListCollectors TfrmMain::GlobalListCollectors() {
-  return {FGlobalTags, FFeaturedList, FKeywordsList, FPublishersList};
+TGlobalListCollectors GlobalListCollectors(TWindowServices& window) {
+  return {window.ManagedList(TManagedList::Tags), window.ManagedList(TManagedList::Featured),
+          window.ManagedList(TManagedList::Keywords), window.ManagedList(TManagedList::Publishers)};
 }
 
-int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared) {
+int LoadSectionEntries(TWindowServices& window, const QString& section, int mode, TCollectionLoadState* shared) {
   // A section named like the collection's own data ("Sections", "TagCloud", ...) stays in the
   // tree, but that list is the collection's, not entries.
-  if (Document().FileName().isEmpty() || IsReservedSectionName(section)) return 0;
-  ForgetCurrentItem();
-  TCollectionScope file(*this);
+  if (window.Document().FileName().isEmpty() || IsReservedSectionName(section)) return 0;
+  window.ForgetCurrentItem();
+  TCollectionScope file(window);
   TCollectionIni& ini = file.File();
   const QString props = PropertiesSection(section);
-  TEntryListView* const views[] = {lvContents, lvFiltered, lvAll};
-  for (int column = 0; column < lvContents->header()->count(); ++column) {
-    const int width = ini.ReadInteger(props, ColumnKey(column), lvContents->columnWidth(column));
+  TEntryListView* const shown = window.SectionView();
+  TEntryListView* const all = window.AllView();
+  TEntryListView* const views[] = {shown, window.FilteredView(), all};
+  for (int column = 0; column < shown->header()->count(); ++column) {
+    const int width = ini.ReadInteger(props, ColumnKey(column), shown->columnWidth(column));
     for (TEntryListView* view : views) view->setColumnWidth(column, width);
   }
 
   QStringList keys;
   ini.ReadNumberedList(section, keys);
-  const QString folder = CollectionFolder();
+  const QString folder = window.CollectionFolder();
   QDir::setCurrent(folder);
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
+  TLongRun run(window, TLongRun::kEntries | TLongRun::kKeepStop);
   run.SetCount(keys.size());
   run.Pace();
 
@@ -117,16 +139,16 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
     options.Pool = &shared->Pool;
     options.Filter = &shared->Filter;
   } else {
-    options.Collect = &ownCollectors.emplace(GlobalListCollectors());
+    options.Collect = &ownCollectors.emplace(GlobalListCollectors(window));
     options.Pool = &ownPool.emplace();
   }
 
-  TListItems& items = (mode == 2 ? lvAll : lvContents)->Items();
+  TListItems& items = (mode == 2 ? all : shown)->Items();
   // The section view shows the all-entries view's rows, each updated with what the file holds
   // now, so that both follow a file another program changed; an entry the all-entries view
   // does not hold (yet) gets a row of its own.
   QHash<QString, TEntryRef> twins;
-  if (mode != 2) twins = SectionRowsByGuid(lvAll->Items(), section);
+  if (mode != 2) twins = SectionRowsByGuid(all->Items(), section);
   bool allChanged = false;
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
@@ -163,41 +185,39 @@ int TfrmMain::LoadSectionEntries(const QString& section, int mode, TCollectionLo
   endUpdate.dismiss();
   items.EndUpdate();
   // The all-entries view's index stays right: the rows kept their section and GUID.
-  if (allChanged) lvAll->viewport()->update();
-  if (unread > 0) FUnreadSections.insert(AsciiUpper(section));
+  if (allChanged) all->viewport()->update();
+  if (unread > 0) window.SectionRows().UnreadSections.insert(AsciiUpper(section));
   run.Pace();
   return unread;
 }
 
-bool TfrmMain::UnchangedUnreadSection(const QString& section) const {
-  return FCurrentSection && SameTextAscii(FCurrentSection->text(0), section) &&
-         FUnreadSections.contains(AsciiUpper(section)) && lvContents->Items().Revision() == FUnreadShownRevision;
-}
-
-void TfrmMain::SaveSectionEntries(const QString& section) {
-  if (!FCurrentSection || section.isEmpty() || Document().FileName().isEmpty()) return;
-  TLongRun run(*this, TLongRun::kEntries | TLongRun::kKeepStop);
-  WriteSectionEntries(section);
-  SaveGlobalLists();
+void SaveSectionEntries(TWindowServices& window, const QString& section) {
+  if (!window.SectionViewNode() || section.isEmpty() || window.Document().FileName().isEmpty()) return;
+  TLongRun run(window, TLongRun::kEntries | TLongRun::kKeepStop);
+  WriteSectionEntries(window, section);
+  window.SaveGlobalLists();
   run.Reset();
   run.RunLoop();
 }
 
-void TfrmMain::WriteSectionEntries(const QString& section) {
-  if (!FCurrentSection || section.isEmpty() || Document().FileName().isEmpty() || IsReservedSectionName(section)) return;
-  TCollectionScope file(*this);
+void WriteSectionEntries(TWindowServices& window, const QString& section) {
+  if (!window.SectionViewNode() || section.isEmpty() || window.Document().FileName().isEmpty() ||
+      IsReservedSectionName(section))
+    return;
+  TCollectionScope file(window);
   TCollectionIni& ini = file.File();
   // Its list still names entries the view could not show: written from the view, they would
   // be gone from the file.
-  if (UnchangedUnreadSection(section)) return;
-  TListItems& items = lvContents->Items();
+  if (UnchangedUnreadSection(window, section)) return;
+  TEntryListView* const shown = window.SectionView();
+  TListItems& items = shown->Items();
   const QString props = PropertiesSection(section);
-  if (RowsInFile(section)) {
+  if (RowsInFile(window, section)) {
     // Only the column widths can have changed; the rows and their list stand in the file.
-    for (int column = 0; column < lvContents->header()->count(); ++column)
-      ini.WriteInteger(props, ColumnKey(column), lvContents->columnWidth(column));
+    for (int column = 0; column < shown->header()->count(); ++column)
+      ini.WriteInteger(props, ColumnKey(column), shown->columnWidth(column));
     if (items.Count() > 0) EnsureSectionId(ini, section);
-    NoteRowsInFile(section);
+    NoteRowsInFile(window, section);
     return;
   }
   QStringList guids;
@@ -209,17 +229,17 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
   const QHash<QString, QString> renamed = RenamedEntryKeys(ini, section, guids);
   ini.WriteNumberedList(section, guids);
   // The bar is put back by the caller, once the global lists are written too.
-  TLongRun run(*this, TLongRun::kKeepStop);
+  TLongRun run(window, TLongRun::kKeepStop);
   run.Say(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
 
-  for (int column = 0; column < lvContents->header()->count(); ++column)
-    ini.WriteInteger(props, ColumnKey(column), lvContents->columnWidth(column));
+  for (int column = 0; column < shown->header()->count(); ++column)
+    ini.WriteInteger(props, ColumnKey(column), shown->columnWidth(column));
 
   TEntryWriteOptions options;
-  options.CollectionFolder = CollectionFolder();
-  options.SaveRelative = FOptions.SaveRelative;
-  options.WriteSection = FVariant.WriteSectionKey;
-  TGlobalListCollectors collect = GlobalListCollectors();
+  options.CollectionFolder = window.CollectionFolder();
+  options.SaveRelative = window.Options().SaveRelative;
+  options.WriteSection = window.ProgramVariant().WriteSectionKey;
+  TGlobalListCollectors collect = GlobalListCollectors(window);
   run.SetCount(items.Count());
   for (int i = 0; i < items.Count(); ++i) {
     run.Pace(i);
@@ -239,36 +259,33 @@ void TfrmMain::WriteSectionEntries(const QString& section) {
     collect.Publishers.Add(TrimControl(row.Publisher()));
     run.Tick();
   }
-  FUnreadSections.remove(AsciiUpper(section));
-  NoteRowsInFile(section);
+  window.SectionRows().UnreadSections.remove(AsciiUpper(section));
+  NoteRowsInFile(window, section);
 }
 
-QString TfrmMain::WayOfWritingRows() const {
-  return CollectionFolder() + QLatin1Char('\n') + QChar(FOptions.SaveRelative ? u'1' : u'0') +
-         QChar(FVariant.WriteSectionKey ? u'1' : u'0');
+bool RowsInFile(TWindowServices& window, const QString& section) {
+  TCollectionScope file(window);
+  const TSectionRows& state = window.SectionRows();
+  return state.RowsInFileSection == section && window.SectionView()->Items().Revision() == state.RowsInFileRevision &&
+         state.RowsInFileWay == WayOfWritingRows(window) && file.File().Intact(section);
 }
 
-bool TfrmMain::RowsInFile(const QString& section) {
-  TCollectionScope file(*this);
-  return FRowsInFileSection == section && lvContents->Items().Revision() == FRowsInFileRevision &&
-         FRowsInFileWay == WayOfWritingRows() && file.File().Intact(section);
-}
-
-void TfrmMain::NoteRowsInFile(const QString& section) {
-  TCollectionScope file(*this);
-  FRowsInFileSection = section;
-  FRowsInFileRevision = lvContents->Items().Revision();
-  FRowsInFileWay = WayOfWritingRows();
+void NoteRowsInFile(TWindowServices& window, const QString& section) {
+  TCollectionScope file(window);
+  TSectionRows& state = window.SectionRows();
+  state.RowsInFileSection = section;
+  state.RowsInFileRevision = window.SectionView()->Items().Revision();
+  state.RowsInFileWay = WayOfWritingRows(window);
   file.File().Watch(section);
 }
 
-void TfrmMain::SaveEntry(const QString& section, TListItem& row) {
-  if (Document().FileName().isEmpty() || section.isEmpty() || !SectionExists(section)) return;
-  TCollectionScope file(*this);
+void SaveEntry(TWindowServices& window, const QString& section, TListItem& row) {
+  if (window.Document().FileName().isEmpty() || section.isEmpty() || !window.SectionExists(section)) return;
+  TCollectionScope file(window);
   EnsureRowGuid(row);
   TEntryWriteOptions options;
-  options.CollectionFolder = CollectionFolder();
-  options.SaveRelative = FOptions.SaveRelative;
+  options.CollectionFolder = window.CollectionFolder();
+  options.SaveRelative = window.Options().SaveRelative;
   options.WriteSection = false;
   WriteEntryKeys(file.File(), section + QLatin1Char('_') + row.GUID(), row, options);
 }
