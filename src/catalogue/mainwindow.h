@@ -17,6 +17,7 @@
 
 #include "catalogue/content/adding_state.h"
 #include "catalogue/document.h"
+#include "catalogue/file/collection_io.h"
 #include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
 #include "catalogue/windowservices.h"
@@ -90,9 +91,9 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void EnableSectionPanes(bool enabled) override;
   // What the File commands use
   bool OfferToSaveChanges() override { return CheckModifiedSave(); }
-  void OpenCollection(const QString& fileName) override { LoadReplacing(fileName); }
+  void OpenCollection(const QString& fileName) override { ::LoadReplacing(*this, fileName); }
   void SaveCollectionTo(const QString& fileName) override { SaveCollection(fileName); }
-  void ClearShownCollection() override;
+  void ClearShownCollection() override { ::ClearShownCollection(*this); }
   QFileDialog* CollectionOpenDialog() override { return dlgOpen; }
   QFileDialog* CollectionSaveDialog() override { return dlgSave; }
   QString& ArchiveFromCommandLine() override { return FCommandLineArchive; }
@@ -136,6 +137,14 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   TAddingState& Adding() override { return FAdding; }
   TDuplicateKey DuplicateKey(const TListItem& row) const override;
   void ShowItemCount() override;
+  // What the collection load and save use (windowservices.cpp)
+  void StopRefreshTimer() override;
+  bool RestartRefreshTimerIfIdle() override;
+  QString FindText() const override;
+  THeaderControl* CollectionHeader() const override { return hdrCollection; }
+  void ShowSectionCount() override;
+  QList<QFileDialog*> CollectionDialogsMade() const override { return {dlgOpen.Made(), dlgSave.Made()}; }
+  void ForgetLoadedSections() override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -144,7 +153,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void FormShow(const QStringList& params);
   void StartWithoutFile();
   void FormClose();
-  void AddToRecentFiles(const QString& fileName);
+  void AddToRecentFiles(const QString& fileName) override;
   void LoadGlobalLists() override;
   void SaveGlobalLists() override;
   // Removes the entries whose file is missing from a numbered path list of the settings file
@@ -170,15 +179,12 @@ class TfrmMain : public QMainWindow, public TWindowServices {
 
   // --- Collection file, load and save ---
   // False when the user cancelled: whatever was about to replace or close the collection stops.
-  bool CheckModifiedSave();
-  // Loads `fileName` in place of the open collection, whose changes CheckModifiedSave has just
-  // seen saved or given up: the load does not ask a second time.
-  void LoadReplacing(const QString& fileName);
-  void LoadCollection(const QString& fileName);
-  // A save the user chose writes the shown section back and shows it again; an automatic one
-  // (Keep) writes it back and leaves the views, the quick editor and the focus as they are.
-  enum class TSaveView { Reload, Keep };
-  void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload);
+  bool CheckModifiedSave() { return ::CheckModifiedSave(*this); }
+  void LoadCollection(const QString& fileName) override;
+  using TSaveView = ::TSaveView;
+  void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload) {
+    ::SaveCollection(*this, fileName, view);
+  }
   // The shown section and a pending quick-editor edit written back; nothing is shown again.
   void WriteShownSection() override;
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
@@ -187,8 +193,8 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
   void SaveSectionEntries(const QString& section) override;
   void AutoRebuildFilter() override;
-  void SaveSectionList() override;
-  void UpdateCollectionHeader() override;
+  void SaveSectionList() override { ::SaveSectionList(*this); }
+  void UpdateCollectionHeader() override { ::UpdateCollectionHeader(*this); }
   // The first text of the header below the section tree, the same for both timers.
   static QString SectionsHeaderText(int sections);
   // The counts in both headers and the window caption: the first half of the 750 ms tick.
@@ -256,7 +262,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QToolButton* btnCloseProject = nullptr;
 
   // --- Filter tree and search (filter/filter_pane.h; the window's answers forward to it) ---
-  TFilterPane& FilterPane() const { return *FFilterPane; }
+  TFilterPane& FilterPane() const override { return *FFilterPane; }
   void AutoRebuildFilterSections() override;
   void RebuildFilter() override;
   // Made in the constructor with the filter tree, lblFilter and txtFind.
@@ -403,7 +409,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // loaded. The caller has written any quick-editor edit.
   void LoadSelectedSection();
   void ReadCollectionKeys();
-  void WriteCollectionKeys();
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

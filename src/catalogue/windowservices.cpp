@@ -1,8 +1,10 @@
 // The window's side of what the group folders' commands are given.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -181,4 +183,19 @@ void TfrmMain::ExportSelectedAsList() { ExportSelectedList(*this, QString()); }
 int TfrmMain::RunAddLoop(const QStringList& files, const QString& itemMarker, bool announceEach,
                          TAddTally* tally) {
   return ::RunAddLoop(*this, files, itemMarker, announceEach, tally);
+}
+
+void TfrmMain::StopRefreshTimer() { tmrUpdate->stop(); }
+bool TfrmMain::RestartRefreshTimerIfIdle() {
+  if (FBusyDepth != 0) return false;
+  tmrUpdate->start();
+  return true;
+}
+QString TfrmMain::FindText() const { return txtFind->text(); }
+void TfrmMain::ShowSectionCount() {
+  hdrCollection->SetSectionText(0, SectionsHeaderText(int(Document().Sections().size())));
+}
+void TfrmMain::ForgetLoadedSections() {
+  FLoadedSection = nullptr;
+  FUnreadSections.clear();
 }

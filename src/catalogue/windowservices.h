@@ -27,6 +27,8 @@ class TCatalogueDocument;
 class TBigIniFile;
 struct TOptionsValues;
 struct TAddingState;
+class TFilterPane;
+class THeaderControl;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -239,4 +241,24 @@ class TWindowServices {
   virtual TDuplicateKey DuplicateKey(const TListItem& row) const = 0;
   // The entries' header counts the rows of the view the user works in.
   virtual void ShowItemCount() = 0;
+
+  // --- What the collection load and save use ---
+  // Loads `fileName` as the open collection; the caller has offered its changes for saving.
+  virtual void LoadCollection(const QString& fileName) = 0;
+  virtual void AddToRecentFiles(const QString& fileName) = 0;
+  // The window's refresh tick stops while the file is read or written, and starts again only
+  // where no busy stretch holds it off; true when it started.
+  virtual void StopRefreshTimer() = 0;
+  virtual bool RestartRefreshTimerIfIdle() = 0;
+  // The find box's text, which the collection keeps as its last search.
+  virtual QString FindText() const = 0;
+  // The header below the section tree: its first text says how many sections there are.
+  virtual THeaderControl* CollectionHeader() const = 0;
+  virtual void ShowSectionCount() = 0;
+  // The collection open and save dialogs that were made already (null for one not made).
+  virtual QList<QFileDialog*> CollectionDialogsMade() const = 0;
+  // No section counts as loaded into the section view, nor as listing entries that could not
+  // be read.
+  virtual void ForgetLoadedSections() = 0;
+  virtual TFilterPane& FilterPane() const = 0;
 };
