@@ -141,6 +141,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void StopRefreshTimer() override;
   bool RestartRefreshTimerIfIdle() override;
   QString FindText() const override;
+  void SetFindText(const QString& text) override;
   THeaderControl* CollectionHeader() const override { return hdrCollection; }
   void ShowSectionCount() override;
   QList<QFileDialog*> CollectionDialogsMade() const override { return {dlgOpen.Made(), dlgSave.Made()}; }
@@ -180,7 +181,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // --- Collection file, load and save ---
   // False when the user cancelled: whatever was about to replace or close the collection stops.
   bool CheckModifiedSave() { return ::CheckModifiedSave(*this); }
-  void LoadCollection(const QString& fileName) override;
+  void LoadCollection(const QString& fileName) override { ::LoadCollection(*this, fileName); }
   using TSaveView = ::TSaveView;
   void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload) {
     ::SaveCollection(*this, fileName, view);
@@ -190,7 +191,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
   // across them; nullptr: the section collects into the global lists on its own.
   // Returns how many listed entries could not be read (their entry section is missing).
-  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr);
+  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr) override;
   void SaveSectionEntries(const QString& section) override;
   void AutoRebuildFilter() override;
   void SaveSectionList() override { ::SaveSectionList(*this); }
@@ -407,8 +408,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QString WayOfWritingRows() const;
   // The second half of a section click: the shown section written back, the selected one
   // loaded. The caller has written any quick-editor edit.
-  void LoadSelectedSection();
-  void ReadCollectionKeys();
+  void LoadSelectedSection() override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -192,6 +192,7 @@ bool TfrmMain::RestartRefreshTimerIfIdle() {
   return true;
 }
 QString TfrmMain::FindText() const { return txtFind->text(); }
+void TfrmMain::SetFindText(const QString& text) { txtFind->setText(text); }
 void TfrmMain::ShowSectionCount() {
   hdrCollection->SetSectionText(0, SectionsHeaderText(int(Document().Sections().size())));
 }

@@ -29,6 +29,7 @@ struct TOptionsValues;
 struct TAddingState;
 class TFilterPane;
 class THeaderControl;
+struct TCollectionLoadState;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -261,4 +262,11 @@ class TWindowServices {
   // be read.
   virtual void ForgetLoadedSections() = 0;
   virtual TFilterPane& FilterPane() const = 0;
+  virtual void SetFindText(const QString& text) = 0;
+  // Mode 1 the section view, 2 the all-entries view; `shared`: what a load of every section
+  // gathers across them (nullptr: the section collects into the global lists on its own).
+  // Returns how many listed entries could not be read.
+  virtual int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr) = 0;
+  // The selected node's section loaded into the section view, the shown one written back first.
+  virtual void LoadSelectedSection() = 0;
 };

@@ -16,6 +16,9 @@ bool CheckModifiedSave(TWindowServices& window);
 // seen saved or given up: the load does not ask a second time.
 void LoadReplacing(TWindowServices& window, const QString& fileName);
 void ClearShownCollection(TWindowServices& window);
+// Opens `fileName` as the collection: a file that does not read as one is refused before
+// anything is closed, and the open collection's changes are offered for saving first.
+void LoadCollection(TWindowServices& window, const QString& fileName);
 
 void SaveCollection(TWindowServices& window, const QString& fileName, TSaveView view = TSaveView::Reload);
 // The collection-level keys: the section list and the sections' images, the tag cloud, the
