@@ -17,6 +17,7 @@
 
 #include "catalogue/content/adding_state.h"
 #include "catalogue/document.h"
+#include "catalogue/file/collection_io.h"
 #include "catalogue/file/file_dialogs.h"
 #include "catalogue/options.h"
 #include "catalogue/section/section_click.h"
@@ -92,9 +93,9 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void EnableSectionPanes(bool enabled) override;
   // What the File commands use
   bool OfferToSaveChanges() override { return CheckModifiedSave(); }
-  void OpenCollection(const QString& fileName) override { LoadReplacing(fileName); }
+  void OpenCollection(const QString& fileName) override { ::LoadReplacing(*this, fileName); }
   void SaveCollectionTo(const QString& fileName) override { SaveCollection(fileName); }
-  void ClearShownCollection() override;
+  void ClearShownCollection() override { ::ClearShownCollection(*this); }
   QFileDialog* CollectionOpenDialog() override { return dlgOpen; }
   QFileDialog* CollectionSaveDialog() override { return dlgSave; }
   QString& ArchiveFromCommandLine() override { return FCommandLineArchive; }
@@ -144,6 +145,15 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // What the section loading and writing uses
   TSectionRows& SectionRows() override { return FSectionRows; }
   void SetLoadedSectionNode(QTreeWidgetItem* node) override { FLoadedSection = node; }
+  // What the collection load and save use (windowservices.cpp)
+  void StopRefreshTimer() override;
+  bool RestartRefreshTimerIfIdle() override;
+  QString FindText() const override;
+  void SetFindText(const QString& text) override;
+  THeaderControl* CollectionHeader() const override { return hdrCollection; }
+  void ShowSectionCount() override;
+  QList<QFileDialog*> CollectionDialogsMade() const override { return {dlgOpen.Made(), dlgSave.Made()}; }
+  void ForgetLoadedSections() override;
 
   // --- Start-up, settings and shut-down ---
   void FormCreate();
@@ -152,7 +162,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void FormShow(const QStringList& params);
   void StartWithoutFile();
   void FormClose();
-  void AddToRecentFiles(const QString& fileName);
+  void AddToRecentFiles(const QString& fileName) override;
   void LoadGlobalLists() override;
   void SaveGlobalLists() override;
   // The auto-save interval in minutes; 0 or less stops the timer.
@@ -171,27 +181,24 @@ class TfrmMain : public QMainWindow, public TWindowServices {
 
   // --- Collection file, load and save ---
   // False when the user cancelled: whatever was about to replace or close the collection stops.
-  bool CheckModifiedSave();
-  // Loads `fileName` in place of the open collection, whose changes CheckModifiedSave has just
-  // seen saved or given up: the load does not ask a second time.
-  void LoadReplacing(const QString& fileName);
-  void LoadCollection(const QString& fileName);
-  // A save the user chose writes the shown section back and shows it again; an automatic one
-  // (Keep) writes it back and leaves the views, the quick editor and the focus as they are.
-  enum class TSaveView { Reload, Keep };
-  void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload);
+  bool CheckModifiedSave() { return ::CheckModifiedSave(*this); }
+  void LoadCollection(const QString& fileName) override { ::LoadCollection(*this, fileName); }
+  using TSaveView = ::TSaveView;
+  void SaveCollection(const QString& fileName, TSaveView view = TSaveView::Reload) {
+    ::SaveCollection(*this, fileName, view);
+  }
   // The shown section and a pending quick-editor edit written back; nothing is shown again.
   void WriteShownSection() override;
   // Mode 1 lvContents, 2 lvAll. `shared`: what a command that loads every section gathers
   // across them; nullptr: the section collects into the global lists on its own.
   // Returns how many listed entries could not be read (their entry section is missing).
-  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr) {
+  int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr) override {
     return ::LoadSectionEntries(*this, section, mode, shared);
   }
   void SaveSectionEntries(const QString& section) override { ::SaveSectionEntries(*this, section); }
   void AutoRebuildFilter() override;
-  void SaveSectionList() override;
-  void UpdateCollectionHeader() override;
+  void SaveSectionList() override { ::SaveSectionList(*this); }
+  void UpdateCollectionHeader() override { ::UpdateCollectionHeader(*this); }
   // The first text of the header below the section tree, the same for both timers.
   static QString SectionsHeaderText(int sections);
   // The counts in both headers and the window caption: the first half of the 750 ms tick.
@@ -257,7 +264,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QToolButton* btnCloseProject = nullptr;
 
   // --- Filter tree and search (filter/filter_pane.h; the window's answers forward to it) ---
-  TFilterPane& FilterPane() const { return *FFilterPane; }
+  TFilterPane& FilterPane() const override { return *FFilterPane; }
   void AutoRebuildFilterSections() override;
   void RebuildFilter() override;
   // Made in the constructor with the filter tree, lblFilter and txtFind.
@@ -387,9 +394,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   void WriteSectionEntries(const QString& section) { ::WriteSectionEntries(*this, section); }
   // The second half of a section click: the shown section written back, the selected one
   // loaded. The caller has written any quick-editor edit.
-  void LoadSelectedSection() { ::LoadSelectedSection(*this); }
-  void ReadCollectionKeys();
-  void WriteCollectionKeys();
+  void LoadSelectedSection() override { ::LoadSelectedSection(*this); }
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -1,9 +1,11 @@
 // The window's side of what the group folders' commands are given.
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -189,4 +191,20 @@ QString TfrmMain::LastCollectionFolder() const {
   if (!Document().FileName().isEmpty()) return CollectionFolder();
   if (FOptions.LastFile.isEmpty()) return QString();
   return AppendBackslash(QFileInfo(FOptions.LastFile).path());
+}
+
+void TfrmMain::StopRefreshTimer() { tmrUpdate->stop(); }
+bool TfrmMain::RestartRefreshTimerIfIdle() {
+  if (FBusyDepth != 0) return false;
+  tmrUpdate->start();
+  return true;
+}
+QString TfrmMain::FindText() const { return txtFind->text(); }
+void TfrmMain::SetFindText(const QString& text) { txtFind->setText(text); }
+void TfrmMain::ShowSectionCount() {
+  hdrCollection->SetSectionText(0, SectionsHeaderText(int(Document().Sections().size())));
+}
+void TfrmMain::ForgetLoadedSections() {
+  FLoadedSection = nullptr;
+  FSectionRows.UnreadSections.clear();
 }

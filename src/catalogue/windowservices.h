@@ -28,6 +28,9 @@ class TBigIniFile;
 struct TOptionsValues;
 struct TAddingState;
 struct TSectionRows;
+class TFilterPane;
+class THeaderControl;
+struct TCollectionLoadState;
 
 // The panes a command shows or hides.
 enum class TPane { Project, QEdit, Find };
@@ -247,4 +250,30 @@ class TWindowServices {
   virtual TSectionRows& SectionRows() = 0;
   // The section whose rows were last loaded into the section view.
   virtual void SetLoadedSectionNode(QTreeWidgetItem* node) = 0;
+  // --- What the collection load and save use ---
+  // Loads `fileName` as the open collection; the caller has offered its changes for saving.
+  virtual void LoadCollection(const QString& fileName) = 0;
+  virtual void AddToRecentFiles(const QString& fileName) = 0;
+  // The window's refresh tick stops while the file is read or written, and starts again only
+  // where no busy stretch holds it off; true when it started.
+  virtual void StopRefreshTimer() = 0;
+  virtual bool RestartRefreshTimerIfIdle() = 0;
+  // The find box's text, which the collection keeps as its last search.
+  virtual QString FindText() const = 0;
+  // The header below the section tree: its first text says how many sections there are.
+  virtual THeaderControl* CollectionHeader() const = 0;
+  virtual void ShowSectionCount() = 0;
+  // The collection open and save dialogs that were made already (null for one not made).
+  virtual QList<QFileDialog*> CollectionDialogsMade() const = 0;
+  // No section counts as loaded into the section view, nor as listing entries that could not
+  // be read.
+  virtual void ForgetLoadedSections() = 0;
+  virtual TFilterPane& FilterPane() const = 0;
+  virtual void SetFindText(const QString& text) = 0;
+  // Mode 1 the section view, 2 the all-entries view; `shared`: what a load of every section
+  // gathers across them (nullptr: the section collects into the global lists on its own).
+  // Returns how many listed entries could not be read.
+  virtual int LoadSectionEntries(const QString& section, int mode, TCollectionLoadState* shared = nullptr) = 0;
+  // The selected node's section loaded into the section view, the shown one written back first.
+  virtual void LoadSelectedSection() = 0;
 };

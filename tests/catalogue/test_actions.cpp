@@ -266,21 +266,22 @@ TEST(Actions, EveryCommandHandlerLivesInItsGroupsFolder) {
   EXPECT_GT(seen, 20);
 }
 
-// Folders whose code reaches the window only through its services: none of their files may
-// include the window's header.
-TEST(Actions, PaneFoldersReachTheWindowOnlyThroughItsServices) {
-  const char* const folders[] = {"filter", "section"};
-  for (const char* folder : folders) {
-    const QString prefix = QDir::cleanPath(QStringLiteral(HOARDEX_SOURCE_DIR "/catalogue/") + folder) + '/';
-    int seen = 0;
-    for (const QString& path : SourceFiles()) {
-      if (!path.startsWith(prefix)) continue;
-      EXPECT_FALSE(ReadSource(path).contains(QLatin1String("#include \"catalogue/mainwindow.h\"")))
-          << path.toStdString();
-      ++seen;
-    }
-    EXPECT_GT(seen, 0) << folder;
+// The group folders reach the window only through its services: none of their files includes
+// the window's header, which only the window's own files in catalogue/ itself and the programs
+// include.
+TEST(Actions, GroupFoldersReachTheWindowOnlyThroughItsServices) {
+  const QString catalogue = QDir::cleanPath(QStringLiteral(HOARDEX_SOURCE_DIR "/catalogue")) + '/';
+  QSet<QString> folders;
+  for (const QString& path : SourceFiles()) {
+    if (!path.startsWith(catalogue)) continue;
+    const QString rest = path.mid(catalogue.size());
+    if (!rest.contains('/')) continue;  // a file of the window or of the whole program
+    folders.insert(rest.section('/', 0, 0));
+    EXPECT_FALSE(ReadSource(path).contains(QLatin1String("#include \"catalogue/mainwindow.h\"")))
+        << path.toStdString();
   }
+  // Every command group has its folder, and the walk saw them all.
+  EXPECT_GE(folders.size(), CommandGroups().size() - 1) << QStringList(folders.values()).join(' ').toStdString();
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // Opening a collection file into the working copy: section tree, all-entries view, properties.
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <new>
@@ -15,14 +12,17 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
 #include "catalogue/file/backup.h"
+#include "catalogue/file/collection_io.h"
 #include "catalogue/filter/filter_pane.h"
 #include "catalogue/file/handlers.h"
 #include "catalogue/collectionprefetch.h"
 #include "catalogue/longrun.h"
+#include "catalogue/section/section_io.h"
 #include "collection/collectionfilecheck.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
 #include "collection/messageloop.h"
 #include "platform/errors.h"
 #include "shared/boxes/boxes.h"
@@ -30,6 +30,7 @@
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 #include "collection/collectionkeys.h"
+#include "collection/variant.h"
 
 namespace {
 
@@ -38,22 +39,26 @@ const QString kNsfwQuestion =
 
 QString FolderOf(const QString& fileName) { return AppendBackslash(QFileInfo(fileName).path()); }
 
+void ReadCollectionKeys(TWindowServices& window);
+
 }  // namespace
 
-void TfrmMain::LoadCollection(const QString& name) {
+void LoadCollection(TWindowServices& window, const QString& name) {
+  TCatalogueDocument& document = window.Document();
+  rOptions& settings = window.Options();
+  const QString& title = window.ProgramVariant().Title;
+  TEntryListView* allView = window.AllView();
   // Held as an absolute path: the routines below change the current folder.
   const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
-  tmrUpdate->stop();
+  window.StopRefreshTimer();
   // Inside another command's busy stretch the timer stays off until that one ends.
-  auto restartTimer = qScopeGuard([this] {
-    if (FBusyDepth == 0) tmrUpdate->start();
-  });
+  auto restartTimer = qScopeGuard([&window] { window.RestartRefreshTimerIfIdle(); });
   // One parse serves the whole load, including showing the last section and building the
   // filter; the question below finds what the load wrote already on disk.
-  TCollectionScope file(*this);
+  TCollectionScope file(window);
   std::optional<TBusyScope> busy;
   // Each reset below empties the window as New does.
-  TCommandContext context(*this);
+  TCommandContext context(window);
   int unread = 0;  // listed entries without their entry section
   std::optional<TCollectionLoadState> shared;
 
@@ -65,23 +70,23 @@ void TfrmMain::LoadCollection(const QString& name) {
     // written: the open collection stays open and the file stays exactly as it was.
     const QString problem = ahead ? QString() : CollectionFileProblem(fileName);
     if (!problem.isEmpty()) {
-      ShowWarning(FVariant.Title, problem);
+      ShowWarning(title, problem);
       return;
     }
     // The offer to save the open collection comes first, while it is still whole: a save
     // then writes what is open (its tag cloud too) and names its own file as the last file;
     // Cancel leaves it open.
-    if (!CheckModifiedSave()) return;
-    Document().MarkUnmodified();  // answered: the reset below must not ask again
-    busy.emplace(*this);
-    pcProject->setCurrentIndex(0);
-    Document().SetTagCloud({});
+    if (!CheckModifiedSave(window)) return;
+    document.MarkUnmodified();  // answered: the reset below must not ask again
+    busy.emplace(window);
+    window.ShowCollectionPage();
+    document.SetTagCloud({});
     actFileNewExecute(context);
-    FOptions.DefaultDocDir = FolderOf(fileName);
-    FOptions.LastFile = fileName;
-    Document().SetFileName(fileName);
-    lvAll->Items().Clear();
-    lvFiltered->Items().Clear();
+    settings.DefaultDocDir = FolderOf(fileName);
+    settings.LastFile = fileName;
+    document.SetFileName(fileName);
+    allView->Items().Clear();
+    window.FilteredView()->Items().Clear();
 
     try {
       int lastSection = -1;
@@ -94,17 +99,17 @@ void TfrmMain::LoadCollection(const QString& name) {
       if (ini->ReadString(ckey::kHeader, ckey::kUniqueCollectionID, QString()).isEmpty())
         ini->WriteString(ckey::kHeader, ckey::kUniqueCollectionID, CreateGUIDString());
 
-      SetStatus(QStringLiteral("Loading Sections..."));
+      window.SetStatus(QStringLiteral("Loading Sections..."));
       QStringList names;
       ini->ReadNumberedList(ckey::kSections, names);
       QStringList tagCloud;
       ini->ReadNumberedList(ckey::kTagCloud, tagCloud);
-      Document().SetTagCloud(tagCloud);
-      TLongRun run(*this, TLongRun::kSections | TLongRun::kKeepStop);
+      document.SetTagCloud(tagCloud);
+      TLongRun run(window, TLongRun::kSections | TLongRun::kKeepStop);
       run.SetCount(names.size(), TLongRun::kSectionBar);
-      lvAll->Items().Clear();
-      FSectionRows.UnreadSections.clear();
-      shared.emplace(::GlobalListCollectors(*this));
+      allView->Items().Clear();
+      window.ForgetLoadedSections();
+      shared.emplace(GlobalListCollectors(window));
       {
         QList<TSectionInfo> sections;
         sections.reserve(names.size());
@@ -113,12 +118,12 @@ void TfrmMain::LoadCollection(const QString& name) {
           sections.append(TSectionInfo{section, ini->ReadInteger(props, ckey::kImageIndex, 1),
                                        ini->ReadInteger(props, ckey::kStateIndex, -1)});
         }
-        Document().LoadSections(sections);
+        document.LoadSections(sections);
       }
       // The all-entries view learns of the rows once, when every section is in: laying out its
       // growing list each time the message loop runs would cost more than the rows themselves.
-      lvAll->Items().BeginUpdate();
-      auto allShown = qScopeGuard([this] { lvAll->Items().EndUpdate(); });
+      allView->Items().BeginUpdate();
+      auto allShown = qScopeGuard([allView] { allView->Items().EndUpdate(); });
       TRepaintPace shown;
       for (int i = 0; i < names.size(); ++i) {
         const QString& section = names[i];
@@ -127,42 +132,43 @@ void TfrmMain::LoadCollection(const QString& name) {
           run.Show(i, TLongRun::kSectionBar);
         }
         run.Pace();
-        unread += LoadSectionEntries(section, 2, &*shared);
+        unread += window.LoadSectionEntries(section, 2, &*shared);
       }
       allShown.dismiss();
-      lvAll->Items().EndUpdate();
+      allView->Items().EndUpdate();
       shared->CollectIntoGlobalLists();
       run.Reset();
       run.Say(QStringLiteral("Loading Properties..."));
 
-      ReadCollectionKeys();
-      txtFind->setText(ini->ReadString(ckey::kSettings, ckey::kLastFind, QString()));
+      ReadCollectionKeys(window);
+      window.SetFindText(ini->ReadString(ckey::kSettings, ckey::kLastFind, QString()));
       // Anything below -1 means "no section" just as -1 does; it must not pick a node.
       lastSection = qMax(-1, ini->ReadInteger(ckey::kSettings, ckey::kLastSection, -1));
-      FCurrentSection = nullptr;
+      window.SetSectionViewNode(nullptr);
 
-      const bool declined = Document().Properties().NSFW && Ask(kNsfwQuestion) != 6;
+      const bool declined = document.Properties().NSFW && Ask(kNsfwQuestion) != 6;
       if (declined) {
-        lvAll->Items().Clear();
+        allView->Items().Clear();
         actFileNewExecute(context);
       } else {
-        if (!Document().Properties().NSFW) SetStatus(QStringLiteral("Loading Last Edited Section..."));
-        const int count = tvSections->topLevelItemCount();
+        if (!document.Properties().NSFW) window.SetStatus(QStringLiteral("Loading Last Edited Section..."));
+        QTreeWidget* tree = window.SectionTree();
+        const int count = tree->topLevelItemCount();
         if (count > 0 && lastSection != -1) {
-          tvSections->setCurrentItem(tvSections->topLevelItem(lastSection < count ? lastSection : 0));
-          LoadSelectedSection();
+          tree->setCurrentItem(tree->topLevelItem(lastSection < count ? lastSection : 0));
+          window.LoadSelectedSection();
         }
-        Document().MarkUnmodified();
-        AddToRecentFiles(fileName);
-        SetStatus(fileName + QStringLiteral(" - Loaded"));
-        ZipBackup(*this, fileName);
+        document.MarkUnmodified();
+        window.AddToRecentFiles(fileName);
+        window.SetStatus(fileName + QStringLiteral(" - Loaded"));
+        ZipBackup(window, fileName);
       }
     } catch (...) {
       // What was read so far is not the collection: nothing of it is written, and no
       // collection stays open that a save could write over the file.
       file.Holder().Forget();
-      Document().SetFileName(QString());
-      FOptions.LastFile.clear();
+      document.SetFileName(QString());
+      settings.LastFile.clear();
       shared.reset();
       busy.reset();
       actFileNewExecute(context);
@@ -173,10 +179,10 @@ void TfrmMain::LoadCollection(const QString& name) {
         throw EInOutError(QStringLiteral("Could not read \"%1\": out of memory.").arg(fileName));
       }
     }
-    if (Document().FileName().isEmpty()) FOptions.LastFile.clear();  // declined: no collection is open
+    if (document.FileName().isEmpty()) settings.LastFile.clear();  // declined: no collection is open
   }
 
-  const rProjectOptions& options = Document().Properties().Options;
+  const rProjectOptions& options = document.Properties().Options;
   const struct {
     const char* name;
     bool checked;
@@ -184,41 +190,43 @@ void TfrmMain::LoadCollection(const QString& name) {
                 {"actScanAutoFeatured", options.AutoFeatured},
                 {"actScanAutoCaption", options.AutoCaption}};
   for (const auto& check : checks) {
-    if (QAction* act = action(QLatin1String(check.name))) act->setChecked(check.checked);
+    if (QAction* act = window.action(QLatin1String(check.name))) act->setChecked(check.checked);
   }
-  SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
+  window.SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
              QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Loaded!"));
   busy.reset();
-  if (FBusyDepth == 0) {
-    tmrUpdate->start();
-    tmrUpdateTimer();  // the caption and commands follow the new collection at once
-  }
-  SetStatus(QStringLiteral("Building Filter..."));
-  // lvAll holds exactly the rows gathered from, unless the load was declined and emptied it.
-  FFilterPane->BuildFilter(shared && !Document().FileName().isEmpty() ? &shared->Filter : nullptr);
+  // The caption and commands follow the new collection at once.
+  if (window.RestartRefreshTimerIfIdle()) window.RefreshWindowState();
+  window.SetStatus(QStringLiteral("Building Filter..."));
+  // The all-entries view holds exactly the rows gathered from, unless the load was declined and emptied it.
+  window.FilterPane().BuildFilter(shared && !document.FileName().isEmpty() ? &shared->Filter : nullptr);
   // Said once, for the whole file: a file cut short lists entries whose sections are gone.
-  if (unread > 0 && !Document().FileName().isEmpty())
-    ShowWarning(FVariant.Title, QStringLiteral("The collection file \"%1\" looks damaged: %2 of the entries it "
-                                               "lists could not be read. The sections that list them are left "
-                                               "as they are in the file until you change them.")
-                                    .arg(fileName, FormatThousands(unread)));
+  if (unread > 0 && !document.FileName().isEmpty())
+    ShowWarning(title, QStringLiteral("The collection file \"%1\" looks damaged: %2 of the entries it "
+                                      "lists could not be read. The sections that list them are left "
+                                      "as they are in the file until you change them.")
+                           .arg(fileName, FormatThousands(unread)));
 }
 
-void TfrmMain::ReadCollectionKeys() {
-  TCollectionScope file(*this);
+namespace {
+
+void ReadCollectionKeys(TWindowServices& window) {
+  const rOptions& settings = window.Options();
+  TCatalogueDocument& document = window.Document();
+  TCollectionScope file(window);
   TCollectionIni& ini = file.File();
-  rProperties p = Document().Properties();
+  rProperties p = document.Properties();
   const QString props = ckey::kProperties;
   auto text = [&](const char* key, const QString& def = QString()) {
     return ini.ReadString(props, QLatin1String(key), def);
   };
   p.Title = text("Title");
-  p.Author = text("Author", FOptions.Username);
+  p.Author = text("Author", settings.Username);
   p.Subject = text("Subject");
   p.Category = text("Category");
   p.SubCategory = text("SubCategory");
-  p.Website = text("Website", FOptions.DefaultWebsite);
-  p.EMail = text("EMail", FOptions.DefaultEMail);
+  p.Website = text("Website", settings.DefaultWebsite);
+  p.EMail = text("EMail", settings.DefaultEMail);
   p.Copyright = text("Copyright");
   p.Tags = text("Tags");
   p.NSFW = ini.ReadBool(props, ckey::kNSFW, false);
@@ -226,16 +234,18 @@ void TfrmMain::ReadCollectionKeys() {
   const QString optionsSection = ckey::kPropertiesOptions;
   rProjectOptions& options = p.Options;
   auto flag = [&](const char* key, bool def) { return ini.ReadBool(optionsSection, QLatin1String(key), def); };
-  options.AutoCaption = flag("AutoCaption", FOptions.AutoCaption);
-  options.AutoTag = flag("AutoTag", FOptions.AutoTag);
-  options.AutoFeatured = flag("AutoFeatured", FOptions.AutoFeatured);
-  options.ScanProperties = flag("ScanProperties", FOptions.ScanProperties);
-  options.AutoPublisher = flag("AutoPublisher", FOptions.AutoPublisher);
-  options.DirScanFrom = ini.ReadString(optionsSection, ckey::kDirScanFrom, CollectionFolder());
+  options.AutoCaption = flag("AutoCaption", settings.AutoCaption);
+  options.AutoTag = flag("AutoTag", settings.AutoTag);
+  options.AutoFeatured = flag("AutoFeatured", settings.AutoFeatured);
+  options.ScanProperties = flag("ScanProperties", settings.ScanProperties);
+  options.AutoPublisher = flag("AutoPublisher", settings.AutoPublisher);
+  options.DirScanFrom = ini.ReadString(optionsSection, ckey::kDirScanFrom, window.CollectionFolder());
 
   p.Notes.clear();
   ini.ReadNumberedList(ckey::kPropertiesNotes, p.Notes);
   p.License.clear();
   ini.ReadNumberedList(ckey::kPropertiesLicense, p.License);
-  Document().LoadProperties(p);
+  document.LoadProperties(p);
 }
+
+}  // namespace

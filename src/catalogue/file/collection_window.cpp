@@ -1,14 +1,14 @@
-// The window's side of replacing the open collection: the save question, loading in place of it,
-// and showing no collection for a new one.
+// Replacing the open collection: the save question, loading in place of it, and showing no
+// collection for a new one.
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTreeWidget>
 
+#include "catalogue/document.h"
+#include "catalogue/file/collection_io.h"
 #include "catalogue/filter/filter_pane.h"
-#include "catalogue/mainwindow.h"
+#include "catalogue/options.h"
+#include "catalogue/windowservices.h"
 #include "shared/boxes/askbox.h"
 #include "widgets/entrylist.h"
 
@@ -25,14 +25,15 @@ int AskSaveFirst(QWidget* owner) {
 
 }  // namespace
 
-bool TfrmMain::CheckModifiedSave() {
+bool CheckModifiedSave(TWindowServices& window) {
+  TCatalogueDocument& document = window.Document();
   // Whatever is about to replace or close the collection, an edit waiting in the quick editor
   // belongs to its entry first, as when the user moves to another row.
-  if (!Document().FileName().isEmpty()) WriteBackQuickEditor();
-  if (!Document().Modified() || Document().FileName().isEmpty()) return true;
-  switch (AskSaveFirst(this)) {
+  if (!document.FileName().isEmpty()) window.WriteBackQuickEditor();
+  if (!document.Modified() || document.FileName().isEmpty()) return true;
+  switch (AskSaveFirst(window.DialogParent())) {
     case TfrmAsk::AskYes:
-      SaveCollection(Document().FileName());
+      SaveCollection(window, document.FileName());
       return true;
     case TfrmAsk::AskNo:
       return true;
@@ -41,30 +42,31 @@ bool TfrmMain::CheckModifiedSave() {
   }
 }
 
-void TfrmMain::LoadReplacing(const QString& fileName) {
+void LoadReplacing(TWindowServices& window, const QString& fileName) {
   // Only a file that is there replaces the collection; otherwise it stays, changes and all.
-  if (QFileInfo(fileName).isFile()) Document().MarkUnmodified();
-  LoadCollection(fileName);
+  if (QFileInfo(fileName).isFile()) window.Document().MarkUnmodified();
+  window.LoadCollection(fileName);
 }
 
-void TfrmMain::ClearShownCollection() {
-  FCurrentSection = nullptr;
-  FLoadedSection = nullptr;
-  Document().LoadSections({});
-  for (TEntryListView* view : {lvContents, lvFiltered, lvAll}) view->Items().Clear();
+void ClearShownCollection(TWindowServices& window) {
+  window.SetSectionViewNode(nullptr);
+  window.ForgetLoadedSections();
+  window.Document().LoadSections({});
+  for (TEntryListView* view : {window.SectionView(), window.FilteredView(), window.AllView()})
+    view->Items().Clear();
 
   // The collection dialogs forget the old collection's name and start in the document folder.
-  for (QFileDialog* dialog : {dlgOpen.Made(), dlgSave.Made()}) {
+  const QString docDir = window.Options().DefaultDocDir;
+  for (QFileDialog* dialog : window.CollectionDialogsMade()) {
     if (!dialog) continue;
     dialog->selectFile(QString());
-    if (!FOptions.DefaultDocDir.isEmpty()) dialog->setDirectory(FOptions.DefaultDocDir);
+    if (!docDir.isEmpty()) dialog->setDirectory(docDir);
   }
-  if (!FOptions.DefaultDocDir.isEmpty()) QDir::setCurrent(FOptions.DefaultDocDir);
+  if (!docDir.isEmpty()) QDir::setCurrent(docDir);
 
-  FSectionRows.UnreadSections.clear();
-  pcProject->setCurrentIndex(0);
-  ClearQuickEditor();
-  ForgetCurrentItem();
-  nbList->setCurrentIndex(0);
-  FFilterPane->ClearFilter();
+  window.ShowCollectionPage();
+  window.ClearQuickEditor();
+  window.ForgetCurrentItem();
+  window.ShowSectionView();
+  window.FilterPane().ClearFilter();
 }
