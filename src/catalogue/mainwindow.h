@@ -1,7 +1,8 @@
 #pragma once
-// The catalogue programs' main window. One class, its commands spread over one .cpp per area
-// (startup, collection, adding, sections, entries, views, busy/timers, files, filter, ...).
-// Filmavo's window derives from it and overrides the routines that handle movie files.
+// The catalogue programs' main window: it shows the open collection (TCatalogueDocument) and
+// answers the services the commands and panes are given (catalogue/windowservices.h); only the
+// window's own files in catalogue/ include this header. Filmavo's window derives from it and
+// overrides the services that handle movie files.
 
 #include <QAction>
 #include <QHash>

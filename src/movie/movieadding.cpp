@@ -15,9 +15,7 @@
 #include "shared/pathutils.h"
 
 void AddMovieFile(TWindowServices& window, const QString& name) {
-  const TCatalogueDocument& document = window.Document();
-  if (document.FileName().isEmpty()) return;
-  QTreeWidgetItem* node = window.SelectedSectionNode();
+  QTreeWidgetItem* node = SectionToAddTo(window);
   if (!node) return;
   const QString fileName = AddedFilePath(name);
   QElapsedTimer tick;
@@ -28,7 +26,7 @@ void AddMovieFile(TWindowServices& window, const QString& name) {
 
   std::optional<FImageProperty> facts;
   QString md5;
-  if (document.Properties().Options.ScanProperties) {
+  if (window.Document().Properties().Options.ScanProperties) {
     facts.emplace();
     window.GetImageInfo(fileName, *facts);
     // Stopped half-way through the file: it is not added.

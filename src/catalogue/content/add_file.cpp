@@ -88,10 +88,12 @@ bool IsPictureInSection(TWindowServices& window, const QString& fileName) {
   return IsDigestInSection(window, fileName, MD5OfFile(fileName));
 }
 
+QTreeWidgetItem* SectionToAddTo(TWindowServices& window) {
+  return window.Document().FileName().isEmpty() ? nullptr : window.SelectedSectionNode();
+}
+
 void AddPictureFile(TWindowServices& window, const QString& name) {
-  const TCatalogueDocument& document = window.Document();
-  if (document.FileName().isEmpty()) return;
-  QTreeWidgetItem* node = window.SelectedSectionNode();
+  QTreeWidgetItem* node = SectionToAddTo(window);
   if (!node) return;
   // A relative line of a list file names a file in the current folder; the row holds its
   // absolute folder, which stays right when the current folder changes.
@@ -111,7 +113,7 @@ void AddPictureFile(TWindowServices& window, const QString& name) {
     return NoteAddSkip(window, TAddSkip::Unavailable);
 
   std::optional<FImageProperty> facts;
-  if (document.Properties().Options.ScanProperties) {
+  if (window.Document().Properties().Options.ScanProperties) {
     if (ahead && ahead->HasProperties) {
       facts = ahead->Properties;
     } else {

@@ -14,6 +14,9 @@ class QTreeWidgetItem;
 class TListItem;
 struct FImageProperty;
 
+// The section a file is added to: the selected one of an open collection; null when there is
+// none, and nothing is added.
+QTreeWidgetItem* SectionToAddTo(TWindowServices& window);
 // Adds one picture file to the shown section, or does nothing.
 void AddPictureFile(TWindowServices& window, const QString& name);
 // True when the shown section already holds this file: the same digest in the same folder
