@@ -38,8 +38,9 @@ void actSectionSortExecute(TCommandContext& context) {
   }
   window.ClearShownEntry();
   window.SetStatus(QStringLiteral("Sorting Sections..."));
-  // The tree follows, its selection kept by name.
+  // The tree follows, its selection kept by name; each section keeps the marks written above.
   document.SortSections();
+  window.SetStatus(QStringLiteral("Loading Section Properties..."));
   ini.WriteNumberedList(ckey::kSections, document.SectionNames());
 
   window.SetStatus(QStringLiteral("Reloading selection..."));
