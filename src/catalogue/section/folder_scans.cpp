@@ -85,6 +85,23 @@ QTreeWidgetItem* SectionNodeFor(TWindowServices& window, const QString& name, bo
   return window.FindSectionNode(name);
 }
 
+// What every scan ends with: the entries it added shown in the filtered view, when it added
+// any, and the filter built again.
+void ShowScanResult(TWindowServices& window) {
+  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
+  window.AutoRebuildFilter();
+}
+
+// The end of a tree import: the collection saved, the names it could not hold reported, the
+// outcome in the status bar.
+void FinishTreeImport(TCommandContext& context, TLongRun& run, const QString& outcome) {
+  actFileSaveExecute(context);
+  ReportUnstorableFound(context.Window());
+  run.Status(outcome);
+  run.Reset();
+  ShowScanResult(context.Window());
+}
+
 }  // namespace
 
 bool AddDirectoryAsSection(TCommandContext& context, const QString& folder) {
@@ -141,8 +158,7 @@ void actSectionAddDirAsSectionExecute(TCommandContext& context) {
     window.SaveSectionList();
     ReportUnstorableFound(window);
   }
-  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
-  window.AutoRebuildFilter();
+  ShowScanResult(window);
 }
 
 void actSectionAddRootExecute(TCommandContext& context) {
@@ -181,13 +197,9 @@ void actSectionAddRootExecute(TCommandContext& context) {
       if (run.Stopped()) break;
     }
   }
-  actFileSaveExecute(context);
-  ReportUnstorableFound(window);
-  run.Status(QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
-             QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
-  run.Reset();
-  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
-  window.AutoRebuildFilter();
+  FinishTreeImport(context, run,
+                   QStringLiteral("Finished Tree Import: Added [") + FormatThousands(added) +
+                       QStringLiteral("] Failed To Add [") + FormatThousands(failed) + QLatin1Char(']'));
 }
 
 void actSectionAddRootRecurseExecute(TCommandContext& context) {
@@ -265,12 +277,7 @@ void actSectionAddRootRecurseExecute(TCommandContext& context) {
       run.RunLoop();
     }
   }
-  actFileSaveExecute(context);
-  ReportUnstorableFound(window);
-  run.Status(QStringLiteral("Finished Recursive Tree Import"));
-  run.Reset();
-  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
-  window.AutoRebuildFilter();
+  FinishTreeImport(context, run, QStringLiteral("Finished Recursive Tree Import"));
 }
 
 void actSectionAddFromQVListExecute(TCommandContext& context) {
@@ -307,6 +314,5 @@ void actSectionAddFromQVListExecute(TCommandContext& context) {
       RunAddLoop(window, lines, QStringLiteral(")) Item ["), false);
     }
   }
-  if (window.FilteredView()->Items().Count() > 0) window.ShowRecentlyAdded();
-  window.AutoRebuildFilter();
+  ShowScanResult(window);
 }
