@@ -65,8 +65,8 @@ void TfrmMain::SetAutoSaveInterval(int minutes) {
 void TfrmMain::RefreshHeaders() {
   TEntryListView* view = CurrentListView();
   const int selected = view->SelCount();
-  hdrCollection->SetSectionText(0, SectionsHeaderText(int(Document().Sections().size())));
-  hdrContent->SetSectionText(0, QStringLiteral("Items: ") + FormatThousands(view->Items().Count()));
+  ShowSectionCount();
+  ShowItemCount();
   hdrContent->SetSectionText(1, selected == 0
                                     ? QStringLiteral("Nothing Selected")
                                     : QStringLiteral("Selected: ") + FormatThousands(selected));
