@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QKeySequence>
 
 #include "collection/variant.h"
@@ -28,6 +29,8 @@ const std::vector<const TCommandDef*>& CommandTable() {
 
 QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
   QHash<QString, QAction*> actions;
+  // The style reads every picture from its files each time it is asked; many commands share one.
+  QHash<int, QIcon> icons;
   for (const TCommandGroup* group : CommandGroups()) {
     for (const TCommandDef& def : group->commands) {
       const QString caption = def.variantCaption ? variant.*def.variantCaption
@@ -44,8 +47,11 @@ QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
       action->setCheckable(def.flags & kCheckable);
       action->setVisible(!(def.flags & kHidden));
       // Pictures come from the style's own set, so they match the desktop theme.
-      if (def.icon != QStyle::SP_CustomBase)
-        action->setIcon(QApplication::style()->standardIcon(def.icon));
+      if (def.icon != QStyle::SP_CustomBase) {
+        auto icon = icons.find(def.icon);
+        if (icon == icons.end()) icon = icons.insert(def.icon, QApplication::style()->standardIcon(def.icon));
+        action->setIcon(*icon);
+      }
       action->setEnabled(false);
       actions.insert(action->objectName(), action);
     }

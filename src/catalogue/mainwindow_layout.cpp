@@ -66,6 +66,9 @@ QProgressBar* ProgressBar(const char* name) {
   bar->setTextVisible(false);
   bar->setMaximumHeight(12);
   bar->setValue(0);
+  // Filling its own background makes the bar opaque, so that moving it repaints the bar alone
+  // and not the panels behind it; a long command moves it each time the message loop runs.
+  bar->setAutoFillBackground(true);
   return bar;
 }
 
@@ -206,6 +209,8 @@ void TfrmMain::BuildControls() {
   spltProject->setStretchFactor(1, 1);
 
   sbar = Named(new QStatusBar, "sbar");
+  // The status text changes as often as the bars move: opaque for the same reason.
+  sbar->setAutoFillBackground(true);
   setStatusBar(sbar);
 
   // Timers: their handlers belong to the busy and refresh area; auto save starts only once the
