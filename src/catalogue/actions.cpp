@@ -1,11 +1,11 @@
 #include "catalogue/actions.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
 #include <QKeySequence>
 
 #include "collection/variant.h"
+#include "widgets/styleicon.h"
 
 std::span<const TCommandGroup* const> CommandGroups() {
   static const TCommandGroup* const kGroups[] = {
@@ -29,7 +29,7 @@ const std::vector<const TCommandDef*>& CommandTable() {
 
 QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
   QHash<QString, QAction*> actions;
-  // The style reads every picture from its files each time it is asked; many commands share one.
+  // One picture of each kind, read when first drawn; several commands share one.
   QHash<int, QIcon> icons;
   for (const TCommandGroup* group : CommandGroups()) {
     for (const TCommandDef& def : group->commands) {
@@ -49,7 +49,7 @@ QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
       // Pictures come from the style's own set, so they match the desktop theme.
       if (def.icon != QStyle::SP_CustomBase) {
         auto icon = icons.find(def.icon);
-        if (icon == icons.end()) icon = icons.insert(def.icon, QApplication::style()->standardIcon(def.icon));
+        if (icon == icons.end()) icon = icons.insert(def.icon, LazyStyleIcon(def.icon));
         action->setIcon(*icon);
       }
       action->setEnabled(false);
