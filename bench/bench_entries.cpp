@@ -67,10 +67,10 @@ void SelectAllRows(TfrmMain& form) {
 bool AnswerQuestion(QDialog* dialog, const QStringList& noWhen) {
   auto* ask = qobject_cast<TfrmAsk*>(dialog);
   if (!ask) return false;
-  const QString text = ask->Memo1->toPlainText();
+  const QString text = ask->findChild<QTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
   bool no = false;
   for (const QString& word : noWhen) no = no || text.contains(word);
-  (no ? ask->BitBtn2 : ask->BitBtn1)->click();
+  ask->findChild<QPushButton*>(no ? QStringLiteral("BitBtn2") : QStringLiteral("BitBtn1"))->click();
   return true;
 }
 

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -128,11 +127,8 @@ TfrmDLGAbout::TfrmDLGAbout(const TAboutValues& values, QWidget* parent)
 
   pages = new TSelectorPages(this);
   pages->setObjectName("pages");
-  tvAbout = pages->tvSelector;
-  tvAbout->setObjectName("tvAbout");
-  tvAbout->setMouseTracking(true);  // hot-tracked rows
-  nbAbout = pages->nbSelector;
-  nbAbout->setObjectName("nbAbout");
+  pages->NameControls(QStringLiteral("tvAbout"), QStringLiteral("nbAbout"));
+  pages->SetHotTrack(true);
   BuildPages(values);
 
   ButtonPanel1 = new QDialogButtonBox(QDialogButtonBox::Ok, this);

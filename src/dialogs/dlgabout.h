@@ -12,9 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedWidget;
 class QTableWidget;
-class QTreeWidget;
 class QDialogButtonBox;
 class TSelectorPages;
 class TUpdateCheck;
@@ -59,8 +57,6 @@ class TfrmDLGAbout : public QDialog {
 
   QLabel* stTitle = nullptr;
   TSelectorPages* pages = nullptr;
-  QTreeWidget* tvAbout = nullptr;
-  QStackedWidget* nbAbout = nullptr;
   QPlainTextEdit* memAbout = nullptr;
   QLabel* lblCopyrightNotice = nullptr;
   QPlainTextEdit* memAboutCorvane = nullptr;

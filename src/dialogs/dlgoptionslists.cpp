@@ -107,7 +107,7 @@ void TfrmDLGOptions::cboCatSelectorChange() {
   if (chosen != FCategoryIndex && FCategoryIndex != -1) SaveShownList();
   FCategoryIndex = chosen;
   LoadShownList();
-  if (selector->nbSelector->currentWidget() == pgListEditor) lbList->setFocus();
+  if (selector->CurrentPage() == pgListEditor) lbList->setFocus();
 }
 
 void TfrmDLGOptions::LoadShownList() {

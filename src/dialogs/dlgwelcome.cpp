@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -47,6 +49,23 @@ bool PicksARow(int key) {
 // The icon's sub-item: the kind of new file it stands for.
 constexpr int kKindRole = Qt::UserRole;
 
+// The icon filling the view's icon size, centred: a style that has a picture only in a smaller
+// size would draw it smaller than its neighbour, and the item's caption higher.
+QIcon IconAtSize(const QIcon& icon, QSize size, qreal pixelRatio) {
+  const QPixmap best = icon.pixmap(size, pixelRatio);
+  const QSize device = size * pixelRatio;
+  QPixmap canvas(device);
+  canvas.fill(Qt::transparent);
+  if (!best.isNull()) {
+    const QPixmap fitted = best.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&canvas);
+    painter.drawPixmap((device.width() - fitted.width()) / 2,
+                       (device.height() - fitted.height()) / 2, fitted);
+  }
+  canvas.setDevicePixelRatio(pixelRatio);
+  return QIcon(canvas);
+}
+
 }  // namespace
 
 TfrmDLGWelcomeScreen::TfrmDLGWelcomeScreen(const Variant& variant, const QStringList& recentFiles,
@@ -70,6 +89,7 @@ TfrmDLGWelcomeScreen::TfrmDLGWelcomeScreen(const Variant& variant, const QString
   lvNewFile->setViewMode(QListView::IconMode);
   lvNewFile->setIconSize(QSize(32, 32));
   lvNewFile->setMovement(QListView::Static);
+  lvNewFile->setSpacing(6);  // the two captions apart
   lvNewFile->setFixedHeight(80);
   const struct {
     const char* caption;
@@ -78,8 +98,9 @@ TfrmDLGWelcomeScreen::TfrmDLGWelcomeScreen(const Variant& variant, const QString
   } icons[] = {{"New Blank", QStyle::SP_FileIcon, "blank"},
                {"New With Wizard", QStyle::SP_FileDialogStart, "wizard"}};
   for (const auto& icon : icons) {
-    auto* item = new QListWidgetItem(style()->standardIcon(icon.icon),
-                                     QString::fromLatin1(icon.caption), lvNewFile);
+    auto* item = new QListWidgetItem(
+        IconAtSize(style()->standardIcon(icon.icon), lvNewFile->iconSize(), devicePixelRatioF()),
+        QString::fromLatin1(icon.caption), lvNewFile);
     item->setData(kKindRole, QString::fromLatin1(icon.kind));
   }
 

@@ -74,11 +74,25 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget* parent)
 
   ButtonPanel1 = new QDialogButtonBox(QDialogButtonBox::Close, this);
   ButtonPanel1->setObjectName("ButtonPanel1");
+  ButtonPanel1->button(QDialogButtonBox::Close)->setObjectName("CloseButton");
   connect(ButtonPanel1, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(row, 1);
   outer->addWidget(ButtonPanel1);
+}
+
+void TfrmDLGWarning::SetTitle(const QString& title) {
+  setWindowTitle(title);
+  stTitle->setText(title);
+}
+
+void TfrmDLGWarning::SetMessage(const QString& message) {
+  lblMessage->setText(QString(message).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+}
+
+void TfrmDLGWarning::FocusCloseButton() {
+  ButtonPanel1->button(QDialogButtonBox::Close)->setFocus();
 }
 
 void TfrmDLGWarning::FitToText() {
@@ -105,11 +119,10 @@ void TfrmDLGWarning::FitToText() {
 
 void ShowWarning(const QString& title, const QString& message) {
   TfrmDLGWarning box;
-  box.setWindowTitle(title);
-  box.stTitle->setText(title);
-  box.lblMessage->setText(QString(message).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+  box.SetTitle(title);
+  box.SetMessage(message);
   box.FitToText();
-  box.ButtonPanel1->button(QDialogButtonBox::Close)->setFocus();
+  box.FocusCloseButton();
   box.exec();
 }
 

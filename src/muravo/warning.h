@@ -17,10 +17,15 @@ class TfrmDLGWarning : public QDialog {
  public:
   explicit TfrmDLGWarning(QWidget* parent = nullptr);
 
+  // Sets the window caption and the title line together, and the message below them.
+  void SetTitle(const QString& title);
+  void SetMessage(const QString& message);
   // Grows the box from its design size until its message shows whole.
   void FitToText();
+  void FocusCloseButton();
   static constexpr QSize kDesignSize{438, 169};
 
+ private:
   QWidget* pnlImage = nullptr;
   QLabel* imgWarning = nullptr;
   QLabel* stTitle = nullptr;

@@ -70,6 +70,15 @@ QTreeWidgetItem* TSelectorPages::Node(int index) const {
   return nullptr;
 }
 
+QWidget* TSelectorPages::CurrentPage() const { return nbSelector->currentWidget(); }
+
+void TSelectorPages::NameControls(const QString& tree, const QString& book) {
+  tvSelector->setObjectName(tree);
+  nbSelector->setObjectName(book);
+}
+
+void TSelectorPages::SetHotTrack(bool on) { tvSelector->setMouseTracking(on); }
+
 void TSelectorPages::ShowNodePage(QTreeWidgetItem* node) {
   if (!node) return;
   const int page = StateIndex(node);

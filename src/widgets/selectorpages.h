@@ -25,9 +25,12 @@ class TSelectorPages : public QWidget {
   void SelectNode(QTreeWidgetItem* node);
   // The node at this position in tree order (children after their parent), or nullptr.
   QTreeWidgetItem* Node(int index) const;
-
-  QTreeWidget* tvSelector = nullptr;
-  QStackedWidget* nbSelector = nullptr;
+  // The page shown now.
+  QWidget* CurrentPage() const;
+  // For a dialog that names the tree and the notebook after itself.
+  void NameControls(const QString& tree, const QString& book);
+  // Rows light up under the mouse.
+  void SetHotTrack(bool on);
 
  signals:
   // A node was clicked or selected and its page shown.
@@ -35,4 +38,7 @@ class TSelectorPages : public QWidget {
 
  private:
   void ShowNodePage(QTreeWidgetItem* node);
+
+  QTreeWidget* tvSelector = nullptr;
+  QStackedWidget* nbSelector = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "catalogue/commandline.h"
 #include "catalogue/window_fixture.h"
@@ -150,7 +151,7 @@ TEST_F(CommandLine, WithoutTheWelcomeScreenTheLastCollectionIsOfferedWhenItExist
     // No question expected: one that comes is recorded and closed.
     const Answer answer = c.answer ? c.answer : Cancel();
     AnswerChain chain({[&](QWidget* w) {
-                        if (auto* box = qobject_cast<TfrmAsk*>(w)) question = box->Memo1->toPlainText();
+                        if (auto* box = qobject_cast<TfrmAsk*>(w)) question = testsupport::child<QTextEdit>(box, "Memo1")->toPlainText();
                         answer(w);
                       }},
                       {c.answer ? 10000 : 500});

@@ -156,7 +156,7 @@ class TAgreeingPerson {
       return;
     }
     if (auto* ask = qobject_cast<TfrmAsk*>(modal)) {
-      ask->BitBtn1->click();
+      testsupport::child<QPushButton>(ask, "BitBtn1")->click();
     } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
       ChooseIn(files);
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {

@@ -34,10 +34,10 @@ inline Answer Asked(const char* button, QString* question = nullptr) {
   return [button, question](QWidget* w) {
     auto* box = qobject_cast<TfrmAsk*>(w);
     ASSERT_NE(box, nullptr) << "expected the question box, got " << w->metaObject()->className();
-    if (question) *question = box->Memo1->toPlainText();
+    if (question) *question = testsupport::child<QTextEdit>(box, "Memo1")->toPlainText();
     const QString which = QString::fromLatin1(button);
-    if (which == "Yes") box->BitBtn1->click();
-    else if (which == "No") box->BitBtn2->click();
+    if (which == "Yes") testsupport::child<QPushButton>(box, "BitBtn1")->click();
+    else if (which == "No") testsupport::child<QPushButton>(box, "BitBtn2")->click();
     else testsupport::closeByIcon(box);
   };
 }

@@ -34,7 +34,7 @@ void Answered(std::function<void(TfrmAsk*)> answer, std::function<void()> comman
   testsupport::ModalAnswer armed([&](QWidget* w) {
     auto* box = qobject_cast<TfrmAsk*>(w);
     if (!box) { ADD_FAILURE() << "no question box"; return; }
-    question = box->Memo1->toPlainText();
+    question = testsupport::child<QTextEdit>(box, "Memo1")->toPlainText();
     answer(box);
   });
   command();
@@ -106,8 +106,8 @@ TEST(DLGEditTags, DeleteAndClearAskFirstAndOnlyNoKeepsTheRows) {
     QStringList afterDelete;  // rows 0 and 2 selected
     QStringList afterClear;
   } cases[] = {
-      {"Yes", [](TfrmAsk* b) { b->BitBtn1->click(); }, {"SKY"}, {}},
-      {"No", [](TfrmAsk* b) { b->BitBtn2->click(); }, {"SEA", "SKY", "SUN"}, {"SEA", "SKY", "SUN"}},
+      {"Yes", [](TfrmAsk* b) { testsupport::child<QPushButton>(b, "BitBtn1")->click(); }, {"SKY"}, {}},
+      {"No", [](TfrmAsk* b) { testsupport::child<QPushButton>(b, "BitBtn2")->click(); }, {"SEA", "SKY", "SUN"}, {"SEA", "SKY", "SUN"}},
       {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, {"SKY"}, {}},
   };
   for (const auto& c : cases) {
@@ -124,7 +124,7 @@ TEST(DLGEditTags, DeleteAndClearAskFirstAndOnlyNoKeepsTheRows) {
 
   TfrmDLGEditTags dlg;
   dlg.SetTags({"SEA", "SKY"});
-  Answered([](TfrmAsk* b) { b->BitBtn1->click(); }, [&] { Tool(dlg, "btnDelete")->click(); });
+  Answered([](TfrmAsk* b) { testsupport::child<QPushButton>(b, "BitBtn1")->click(); }, [&] { Tool(dlg, "btnDelete")->click(); });
   EXPECT_EQ(dlg.Tags(), QStringList({"SEA", "SKY"})) << "nothing selected";
 }
 

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -106,7 +107,7 @@ TEST(DLGNewFileProperties, DesignedPagesControlsAndTexts) {
   for (int i = 0; QTreeWidgetItem* node = testsupport::child<TSelectorPages>(&dlg, "selector")->Node(i); ++i) nodes << node->text(0);
   EXPECT_EQ(nodes, QStringList({"General Properties", "User Details", "Notes",
                                 "Collection License", "Project Specific Options"}));
-  EXPECT_EQ(testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector->currentWidget()->objectName(), "pgGeneral");
+  EXPECT_EQ(testsupport::child<QStackedWidget>(&dlg, "nbSelector")->currentWidget()->objectName(), "pgGeneral");
   EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtCopyright")->text(), "Copyright © 2023, <Your name here>");
   EXPECT_EQ(testsupport::child<QLineEdit>(&dlg, "txtWebsite")->text(), "http://");
   EXPECT_EQ(testsupport::child<QComboBox>(&dlg, "cboCategory")->count(), 7);
@@ -153,9 +154,9 @@ TEST(DLGNewFileProperties, NodesShowTheirPagesAndResetTheOptionTabs) {
   for (int i : {4, 2, 4}) {
     testsupport::child<QTabWidget>(&dlg, "pcProjectOptions")->setCurrentIndex(1);
     QTreeWidgetItem* node = testsupport::child<TSelectorPages>(&dlg, "selector")->Node(i);
-    QTest::mouseClick(testsupport::child<TSelectorPages>(&dlg, "selector")->tvSelector->viewport(), Qt::LeftButton, {},
-                      testsupport::child<TSelectorPages>(&dlg, "selector")->tvSelector->visualItemRect(node).center());
-    EXPECT_EQ(testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector->currentWidget()->objectName(), pages[i]);
+    QTest::mouseClick(testsupport::child<QTreeWidget>(&dlg, "tvSelector")->viewport(), Qt::LeftButton, {},
+                      testsupport::child<QTreeWidget>(&dlg, "tvSelector")->visualItemRect(node).center());
+    EXPECT_EQ(testsupport::child<QStackedWidget>(&dlg, "nbSelector")->currentWidget()->objectName(), pages[i]);
     EXPECT_EQ(testsupport::child<QTabWidget>(&dlg, "pcProjectOptions")->currentIndex(), 0) << i;
   }
 }
@@ -236,7 +237,7 @@ TEST(DLGNewFileProperties, NotesAreClearedOnlyOnYesAndOpenedAndSavedAsTextFiles)
         [&](QWidget* w) {
           auto* box = qobject_cast<TfrmAsk*>(w);
           ASSERT_NE(box, nullptr);
-          question = box->Memo1->toPlainText();
+          question = testsupport::child<QTextEdit>(box, "Memo1")->toPlainText();
           c.answer(w);
         },
         [&] { testsupport::child<QToolButton>(&dlg, "ToolButton1")->click(); });

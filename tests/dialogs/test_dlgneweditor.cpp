@@ -148,8 +148,8 @@ TEST(DLGNewEditor, TheTreeLeadsToTheProgramsPagesAndOpensOnTheGeneralPage) {
     TfrmDLGNewEditor dlg(*c.variant);
     SCOPED_TRACE(c.variant->Title.toStdString());
     EXPECT_EQ(dlg.windowTitle(), c.variant->EntryEditorCaption);
-    QTreeWidget* tree = testsupport::child<TSelectorPages>(&dlg, "selector")->tvSelector;
-    QStackedWidget* book = testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector;
+    QTreeWidget* tree = testsupport::child<QTreeWidget>(&dlg, "tvSelector");
+    QStackedWidget* book = testsupport::child<QStackedWidget>(&dlg, "nbSelector");
     ASSERT_EQ(tree->topLevelItemCount(), c.nodes.size());
     // Every page stays in the notebook, the empty sixth one too, whatever the tree offers.
     ASSERT_EQ(book->count(), 6);

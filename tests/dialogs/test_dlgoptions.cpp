@@ -140,15 +140,15 @@ TEST_F(DLGOptions, TheTreeOpensOnGeneralAndEachNodeShowsItsPage) {
       {"Files/Folders", testsupport::child<QWidget>(dlg.get(), "pgFilesFolders"), 1}, {"Show/Hide UI Elements", testsupport::child<QWidget>(dlg.get(), "pgView"), 1},
       {"Scanning", testsupport::child<QWidget>(dlg.get(), "Page3"), 0},          {"Category/List Editor", testsupport::child<QWidget>(dlg.get(), "pgListEditor"), 0},
   };
-  EXPECT_EQ(testsupport::child<TSelectorPages>(dlg.get(), "selector")->nbSelector->currentWidget(), testsupport::child<QWidget>(dlg.get(), "pgGeneral"));
-  EXPECT_EQ(testsupport::child<TSelectorPages>(dlg.get(), "selector")->tvSelector->currentItem()->text(0), "General");
+  EXPECT_EQ(testsupport::child<QStackedWidget>(dlg.get(), "nbSelector")->currentWidget(), testsupport::child<QWidget>(dlg.get(), "pgGeneral"));
+  EXPECT_EQ(testsupport::child<QTreeWidget>(dlg.get(), "tvSelector")->currentItem()->text(0), "General");
   for (int i = 0; i < int(std::size(nodes)); ++i) {
     QTreeWidgetItem* node = testsupport::child<TSelectorPages>(dlg.get(), "selector")->Node(i);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->text(0), nodes[i].node);
     EXPECT_EQ(node->parent() != nullptr, nodes[i].depth == 1) << nodes[i].node;
     testsupport::child<TSelectorPages>(dlg.get(), "selector")->SelectNode(node);
-    EXPECT_EQ(testsupport::child<TSelectorPages>(dlg.get(), "selector")->nbSelector->currentWidget(), nodes[i].page) << nodes[i].node;
+    EXPECT_EQ(testsupport::child<QStackedWidget>(dlg.get(), "nbSelector")->currentWidget(), nodes[i].page) << nodes[i].node;
   }
 
   // The interval row follows the auto-save box and nothing else.

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -81,7 +82,7 @@ TEST(DLGNewSectionProperties, OkHandsBackTheRecordWithTheEditsAndTheRatingLabelF
   TfrmDLGNewSectionProperties dlg(kMovieVariant);
   EXPECT_EQ(dlg.windowTitle(), "Hoardex :: Pictavo :: Section Properties :: ");
   EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (0) : ");
-  EXPECT_EQ(testsupport::child<TSelectorPages>(&dlg, "selector")->nbSelector->currentWidget()->objectName(), "pgGeneral");
+  EXPECT_EQ(testsupport::child<QStackedWidget>(&dlg, "nbSelector")->currentWidget()->objectName(), "pgGeneral");
   dlg.SetValues(Sample());
   EXPECT_EQ(testsupport::child<QLabel>(&dlg, "stRating")->text(), "Rating (7) : ");
   EXPECT_TRUE(testsupport::child<QLineEdit>(&dlg, "txtProp_Title")->isReadOnly());
@@ -179,7 +180,7 @@ TEST(DLGNewSectionProperties, DeleteRemovesTheSelectedTagUnlessTheAnswerIsNo) {
         [&](QWidget* w) {
           auto* box = qobject_cast<TfrmAsk*>(w);
           ASSERT_NE(box, nullptr);
-          question = box->Memo1->toPlainText();
+          question = testsupport::child<QTextEdit>(box, "Memo1")->toPlainText();
           c.answer(w);
         },
         [&] { testsupport::child<QToolButton>(&dlg, "ToolButton4")->click(); });
@@ -262,7 +263,7 @@ TEST(DLGNewSectionProperties, NotesAreClearedOnlyOnYes) {
     QString question;
     WithModal(
         [&](QWidget* w) {
-          question = qobject_cast<TfrmAsk*>(w)->Memo1->toPlainText();
+          question = testsupport::child<QTextEdit>(qobject_cast<TfrmAsk*>(w), "Memo1")->toPlainText();
           c.answer(w);
         },
         [&] { testsupport::child<QToolButton>(&dlg, "ToolButton7")->click(); });

@@ -41,7 +41,7 @@ TEST(DLGTidy, OkWaitsForATextToReplaceAndRefusesABar) {
     testsupport::setField(w, "txtToReplace", "a|b");
     QTRY_VERIFY(btnOK->isEnabled());
     testsupport::ModalAnswer box([&](QWidget* b) {
-      warning = qobject_cast<TfrmDLGWarning*>(b)->memWarning->toPlainText();
+      warning = testsupport::child<QPlainTextEdit>(qobject_cast<TfrmDLGWarning*>(b), "memWarning")->toPlainText();
       testsupport::clickButton(b, "CloseButton");
     });
     btnOK->click();

@@ -21,6 +21,16 @@ QPoint EmptyArea(QListWidget* list) {
   return QPoint(5, list->viewport()->height() - 3);
 }
 
+// The smallest rectangle of `area` holding every pixel unlike `background`.
+QRect InkBox(const QImage& image, const QRect& area, const QColor& background) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (testsupport::CountPixelsUnlike(image, background, QRect(x, y, 1, 1)))
+        box |= QRect(x, y, 1, 1);
+  return box;
+}
+
 }  // namespace
 
 TEST(DLGWelcomeScreen, ListsTheRecentFilesAsStoredAndTheVariantsTexts) {
@@ -37,6 +47,34 @@ TEST(DLGWelcomeScreen, ListsTheRecentFilesAsStoredAndTheVariantsTexts) {
     EXPECT_EQ(dlg.Choice(), TfrmDLGWelcomeScreen::NoChoice);
     EXPECT_FALSE(testsupport::child<QPushButton>(&dlg, "btnOK")->isEnabled());
   }
+}
+
+// Each icon is drawn the size of its neighbour, centred over its caption, and the captions
+// stand on one line, whatever sizes the style has the pictures in.
+TEST(DLGWelcomeScreen, TheNewFileIconsAreDrawnAlikeAndCentredOverTheirCaptions) {
+  TfrmDLGWelcomeScreen dlg(kImageVariant, {});
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  auto* icons = testsupport::child<QListWidget>(&dlg, "lvNewFile");
+  const QImage drawn = testsupport::Rendered(icons->viewport());
+  const QColor background = testsupport::MostCommonColour(drawn);
+  const QSize iconSize = icons->iconSize();
+  QList<QRect> pictures, captions;
+  for (int row = 0; row < icons->count(); ++row) {
+    const QRect cell = icons->visualItemRect(icons->item(row));
+    QRect pictureBand = cell, captionBand = cell;
+    pictureBand.setHeight(iconSize.height());
+    captionBand.setTop(pictureBand.bottom() + 1);
+    pictures << InkBox(drawn, pictureBand, background);
+    captions << InkBox(drawn, captionBand, background);
+    SCOPED_TRACE(row);
+    EXPECT_EQ(icons->item(row)->icon().actualSize(iconSize), iconSize);
+    EXPECT_NEAR(pictures[row].center().x(), cell.center().x(), 2);
+    ASSERT_FALSE(captions[row].isEmpty());
+  }
+  EXPECT_NEAR(pictures[0].center().y(), pictures[1].center().y(), 2);
+  EXPECT_NEAR(pictures[0].height(), pictures[1].height(), iconSize.height() / 4);
+  EXPECT_EQ(captions[0].top(), captions[1].top());
 }
 
 // Drawn, not only set: the screen's background role decides which colour a label uses.

@@ -32,7 +32,6 @@
 #include "dialogs/dlgwelcome.h"
 #include "dialogs/pathedit.h"
 #include "dialogs/wiznew.h"
-#include "widgets/selectorpages.h"
 #include "shared/bigini.h"
 #include "shared/versioninfo.h"
 #include "widgets/entrylist.h"
@@ -281,9 +280,9 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
            auto* editor = qobject_cast<TfrmDLGNewEditor*>(w);
            if (!editor) return QString("unexpected ") + w->metaObject()->className();
            const QString title = editor->windowTitle();
-           QLabel* heading = testsupport::child<TSelectorPages>(editor, "selector")->nbSelector->widget(0)->findChild<QLabel*>();
-           return QStringList{title.left(title.indexOf(" - ")), NodeTexts(testsupport::child<TSelectorPages>(editor, "selector")->tvSelector),
-                              testsupport::child<TSelectorPages>(editor, "selector")->tvSelector->currentItem()->text(0),
+           QLabel* heading = testsupport::child<QStackedWidget>(editor, "nbSelector")->widget(0)->findChild<QLabel*>();
+           return QStringList{title.left(title.indexOf(" - ")), NodeTexts(testsupport::child<QTreeWidget>(editor, "tvSelector")),
+                              testsupport::child<QTreeWidget>(editor, "tvSelector")->currentItem()->text(0),
                               heading ? heading->text() : "no heading"}
                .join("|");
          });

@@ -17,6 +17,7 @@ namespace muravo::test {
 namespace {
 
 using testsupport::ModalAnswer;
+using testsupport::child;
 
 int RedPixels(const QImage& image) {
   int count = 0;
@@ -44,13 +45,13 @@ TEST(WarningBox, ShowsItsWholeMessageUnderARedTitle) {
     ModalAnswer answer([&](QWidget* w) {
       auto* box = qobject_cast<TfrmDLGWarning*>(w);
       ASSERT_NE(box, nullptr);
-      QLabel* label = box->lblMessage;
+      QLabel* label = child<QLabel>(box, "lblMessage");
       EXPECT_GE(label->height(), label->heightForWidth(label->width()));
       EXPECT_EQ(box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size())), !c.scrolls);
-      EXPECT_EQ(box->scrMessage->verticalScrollBar()->maximum() > 0, c.scrolls);
+      EXPECT_EQ(child<QScrollArea>(box, "scrMessage")->verticalScrollBar()->maximum() > 0, c.scrolls);
       EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
       EXPECT_EQ(box->size() != TfrmDLGWarning::kDesignSize, c.grows) << box->width() << "x" << box->height();
-      EXPECT_GT(RedPixels(box->stTitle->grab().toImage()), 20);
+      EXPECT_GT(RedPixels(child<QLabel>(box, "stTitle")->grab().toImage()), 20);
       testsupport::clickButton(w, "Close");
     });
     ShowWarning("Muravo", c.message);

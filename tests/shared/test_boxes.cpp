@@ -22,6 +22,7 @@
 #include <functional>
 
 using testsupport::ModalAnswer;
+using testsupport::child;
 
 namespace {
 
@@ -49,14 +50,14 @@ TEST(Ask, ResultFollowsHowTheBoxIsAnsweredWithAndWithoutCancel) {
     std::function<void(TfrmAsk*)> answer;
     int plain, withCancel;
   } cases[] = {
-      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn1, Qt::LeftButton); }, 6, 6},
-      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(b->BitBtn2, Qt::LeftButton); }, 7, 7},
-      {"Cancel clicked", [](TfrmAsk* b) { QTest::mouseClick(b->btnCancel, Qt::LeftButton); }, -1, 2},
+      {"Yes clicked", [](TfrmAsk* b) { QTest::mouseClick(child<QPushButton>(b, "BitBtn1"), Qt::LeftButton); }, 6, 6},
+      {"No clicked", [](TfrmAsk* b) { QTest::mouseClick(child<QPushButton>(b, "BitBtn2"), Qt::LeftButton); }, 7, 7},
+      {"Cancel clicked", [](TfrmAsk* b) { QTest::mouseClick(child<QPushButton>(b, "btnCancel"), Qt::LeftButton); }, -1, 2},
       {"Enter on the focused button", [](TfrmAsk*) {
          PressKey(QApplication::focusWidget(), Qt::Key_Return); }, 6, 6},
-      {"Enter in the question text", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Return); }, 6, 6},
-      {"Escape", [](TfrmAsk* b) { PressKey(b->Memo1, Qt::Key_Escape); }, 7, 2},
-      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(b->BitBtn1, Qt::Key_Escape); }, 7, 2},
+      {"Enter in the question text", [](TfrmAsk* b) { PressKey(child<QTextEdit>(b, "Memo1"), Qt::Key_Return); }, 6, 6},
+      {"Escape", [](TfrmAsk* b) { PressKey(child<QTextEdit>(b, "Memo1"), Qt::Key_Escape); }, 7, 2},
+      {"Escape on the Yes button", [](TfrmAsk* b) { PressKey(child<QPushButton>(b, "BitBtn1"), Qt::Key_Escape); }, 7, 2},
       {"close icon", [](TfrmAsk* b) { testsupport::closeByIcon(b); }, 2, 2},
   };
   for (const auto& c : cases) {
@@ -76,17 +77,17 @@ TEST(Ask, ShowsTheQuestionCentredWithYesFocused) {
   bool allCentred = true;
   int lines = 0;
   AskAnswered("First line\r\nSecond line\nThird", [&](TfrmAsk* b) {
-    shown = b->Memo1->toPlainText();
-    yesFocused = QApplication::focusWidget() == b->BitBtn1;
-    const QTextDocument* doc = b->Memo1->document();
+    shown = child<QTextEdit>(b, "Memo1")->toPlainText();
+    yesFocused = QApplication::focusWidget() == child<QPushButton>(b, "BitBtn1");
+    const QTextDocument* doc = child<QTextEdit>(b, "Memo1")->document();
     lines = doc->blockCount();
     for (QTextBlock blk = doc->begin(); blk.isValid(); blk = blk.next())
       allCentred = allCentred && blk.blockFormat().alignment() == Qt::AlignHCenter;
     EXPECT_EQ(b->windowTitle(), "Question");
     EXPECT_EQ(b->size(), QSize(457, 122));
-    EXPECT_TRUE(b->Memo1->isReadOnly());
-    EXPECT_TRUE(b->BitBtn1->isDefault());
-    b->BitBtn2->click();
+    EXPECT_TRUE(child<QTextEdit>(b, "Memo1")->isReadOnly());
+    EXPECT_TRUE(child<QPushButton>(b, "BitBtn1")->isDefault());
+    child<QPushButton>(b, "BitBtn2")->click();
   });
   EXPECT_EQ(shown, "First line\nSecond line\nThird");
   EXPECT_EQ(lines, 3);
@@ -96,10 +97,10 @@ TEST(Ask, ShowsTheQuestionCentredWithYesFocused) {
 
 TEST(Ask, EachCallHasItsOwnBoxFreedBeforeReturning) {
   QPointer<QWidget> first;
-  AskAnswered("one?", [&](TfrmAsk* b) { first = b; b->BitBtn1->click(); });
+  AskAnswered("one?", [&](TfrmAsk* b) { first = b; child<QPushButton>(b, "BitBtn1")->click(); });
   EXPECT_TRUE(first.isNull());
   QString second;
-  AskAnswered("two?", [&](TfrmAsk* b) { second = b->Memo1->toPlainText(); b->BitBtn1->click(); });
+  AskAnswered("two?", [&](TfrmAsk* b) { second = child<QTextEdit>(b, "Memo1")->toPlainText(); child<QPushButton>(b, "BitBtn1")->click(); });
   EXPECT_EQ(second, "two?");
 }
 
@@ -122,10 +123,10 @@ WarningSeen ShowAndRead(const QString& title, const QString& msg,
     ASSERT_NE(b, nullptr) << "the modal on top is not the warning box";
     box = b;
     seen.caption = b->windowTitle();
-    seen.title = b->stTitle->text();
-    seen.memo = b->memWarning->toPlainText();
-    seen.memoLines = b->memWarning->document()->blockCount();
-    seen.closeFocused = QApplication::focusWidget() == b->CloseButton();
+    seen.title = child<QLabel>(b, "stTitle")->text();
+    seen.memo = child<QPlainTextEdit>(b, "memWarning")->toPlainText();
+    seen.memoLines = child<QPlainTextEdit>(b, "memWarning")->document()->blockCount();
+    seen.closeFocused = QApplication::focusWidget() == child<QPushButton>(b, "CloseButton");
     seen.onTop = b->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     close(b);
   });
@@ -139,7 +140,7 @@ WarningSeen ShowAndRead(const QString& title, const QString& msg,
 
 TEST(ShowWarning, ShowsTitleAndMessageLinesUntilClosed) {
   const auto seen = ShowAndRead("Hoardex :: Pictavo", "Cannot open\r\nthe file\nnamed x",
-                                [](TfrmDLGWarning* b) { b->CloseButton()->click(); });
+                                [](TfrmDLGWarning* b) { child<QPushButton>(b, "CloseButton")->click(); });
   EXPECT_EQ(seen.caption, "Hoardex :: Pictavo");
   EXPECT_EQ(seen.title, "Hoardex :: Pictavo");
   EXPECT_EQ(seen.memo, "Cannot open\nthe file\nnamed x");
@@ -176,9 +177,9 @@ TEST(ShowWarning, LongMessageScrollsInTheMemo) {
   ModalAnswer armed([&](QWidget* w) {
     auto* b = qobject_cast<TfrmDLGWarning*>(w);
     ASSERT_NE(b, nullptr) << "the modal on top is not the warning box";
-    scrollable = b->memWarning->verticalScrollBar()->maximum() > 0;
+    scrollable = child<QPlainTextEdit>(b, "memWarning")->verticalScrollBar()->maximum() > 0;
     EXPECT_LE(b->frameGeometry().height(), b->screen()->availableGeometry().height());
-    b->CloseButton()->click();
+    child<QPushButton>(b, "CloseButton")->click();
   });
   ShowWarning("T", msg);
   EXPECT_TRUE(armed.answered());
@@ -189,13 +190,13 @@ TEST(WarningBox, LooksAsDesigned) {
   TfrmDLGWarning box;
   EXPECT_EQ(box.size(), QSize(438, 169));
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
-  EXPECT_TRUE(box.stTitle->font().bold());
-  EXPECT_EQ(box.stTitle->font().pixelSize(), 21);
-  EXPECT_EQ(box.stTitle->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_TRUE(box.memWarning->isReadOnly());
-  EXPECT_FALSE(box.imgWarning->pixmap().isNull());
-  EXPECT_EQ(box.pnlImage->maximumWidth(), 128);
-  EXPECT_EQ(box.ButtonPanel1->buttons().size(), 1);
+  EXPECT_TRUE(child<QLabel>(&box, "stTitle")->font().bold());
+  EXPECT_EQ(child<QLabel>(&box, "stTitle")->font().pixelSize(), 21);
+  EXPECT_EQ(child<QLabel>(&box, "stTitle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(child<QPlainTextEdit>(&box, "memWarning")->isReadOnly());
+  EXPECT_FALSE(child<QLabel>(&box, "imgWarning")->pixmap().isNull());
+  EXPECT_EQ(child<QWidget>(&box, "pnlImage")->maximumWidth(), 128);
+  EXPECT_EQ(child<QDialogButtonBox>(&box, "ButtonPanel1")->buttons().size(), 1);
 }
 
 namespace {
@@ -286,15 +287,15 @@ TEST(Boxes, GrowToShowTheWholeText) {
     int askHidden = -1, warningHidden = -1;
     AskAnswered(c.text, [&](TfrmAsk* b) {
       askSize = b->size();
-      askHidden = b->Memo1->verticalScrollBar()->maximum();
-      b->BitBtn1->click();
+      askHidden = child<QTextEdit>(b, "Memo1")->verticalScrollBar()->maximum();
+      child<QPushButton>(b, "BitBtn1")->click();
     });
     ModalAnswer armed([&](QWidget* w) {
       auto* b = qobject_cast<TfrmDLGWarning*>(w);
       ASSERT_NE(b, nullptr);
       warningSize = b->size();
-      warningHidden = b->memWarning->verticalScrollBar()->maximum();
-      b->CloseButton()->click();
+      warningHidden = child<QPlainTextEdit>(b, "memWarning")->verticalScrollBar()->maximum();
+      child<QPushButton>(b, "CloseButton")->click();
     });
     ShowWarning("Hoardex :: Filmavo", c.text);
     ASSERT_TRUE(armed.answered());

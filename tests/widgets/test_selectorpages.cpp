@@ -1,4 +1,5 @@
 #include "widgets/selectorpages.h"
+#include "support/modal.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +25,26 @@ TEST(SelectorPages, ClickingANodeShowsThePageItCarries) {
   EXPECT_EQ(TSelectorPages::StateIndex(c), 3);
   EXPECT_EQ(selector.Node(1), b);
   EXPECT_EQ(selector.Node(3), nullptr);
-  EXPECT_EQ(selector.tvSelector->topLevelItemCount(), 2);
-  EXPECT_FALSE(selector.tvSelector->rootIsDecorated());
-  EXPECT_EQ(selector.tvSelector->font().pixelSize(), 16);
+  auto* tree = testsupport::child<QTreeWidget>(&selector, "tvSelector");
+  auto* book = testsupport::child<QStackedWidget>(&selector, "nbSelector");
+  EXPECT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_FALSE(tree->rootIsDecorated());
+  EXPECT_EQ(tree->font().pixelSize(), 16);
 
   selector.resize(500, 300);
   selector.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
   QSignalSpy clicks(&selector, &TSelectorPages::NodeClicked);
   for (QTreeWidgetItem* node : {c, b, b}) {
-    const QRect box = selector.tvSelector->visualItemRect(node);
-    QTest::mouseClick(selector.tvSelector->viewport(), Qt::LeftButton, {}, box.center());
-    EXPECT_EQ(selector.nbSelector->currentIndex(), TSelectorPages::StateIndex(node));
+    const QRect box = tree->visualItemRect(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(book->currentIndex(), TSelectorPages::StateIndex(node));
   }
   // Clicking the selected node again is reported too.
   EXPECT_GE(clicks.size(), 3);
   EXPECT_EQ(clicks.last().at(1).toInt(), 2);
 
   selector.SelectNode(a);
-  EXPECT_EQ(selector.nbSelector->currentWidget(), pageA);
-  EXPECT_EQ(selector.tvSelector->currentItem(), a);
+  EXPECT_EQ(book->currentWidget(), pageA);
+  EXPECT_EQ(tree->currentItem(), a);
 }

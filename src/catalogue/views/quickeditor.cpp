@@ -52,8 +52,10 @@ QVBoxLayout* PageColumn(QWidget* page) {
 }
 
 // A caption on the left and its control taking the rest of the row; beside a control of several
-// lines the caption stays at the top.
-QWidget* Row(const QString& caption, QWidget* field, QWidget* extra = nullptr) {
+// lines the caption stays at the top. An extra control keeps its own width, or with a stretch
+// shares the rest of the row with the field in that proportion.
+QWidget* Row(const QString& caption, QWidget* field, QWidget* extra = nullptr,
+             int extraStretch = 0) {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(4, 1, 4, 1);
@@ -63,7 +65,7 @@ QWidget* Row(const QString& caption, QWidget* field, QWidget* extra = nullptr) {
   if (tall) label->setContentsMargins(0, 3, 0, 0);
   layout->addWidget(label, 0, tall ? Qt::AlignTop : Qt::Alignment());
   layout->addWidget(field, 1);
-  if (extra) layout->addWidget(extra);
+  if (extra) layout->addWidget(extra, extraStretch);
   return row;
 }
 
@@ -103,6 +105,10 @@ TQuickEditor::TQuickEditor(QComboBox* publisher, QComboBox* subject, QComboBox* 
     KeepOnOneLine(box);
   for (QComboBox* list : {txtPublisher, txtSubject, txtKeywords, cboColorKey})
     if (list->lineEdit()) KeepOnOneLine(list->lineEdit());
+  // The publisher shares its row with the rating: a long name in the global list must not
+  // widen the box and squeeze the rating back to its least width.
+  txtPublisher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  txtPublisher->setMinimumContentsLength(12);
 
   connect(sbRating, &QScrollBar::valueChanged, this, &TQuickEditor::sbRatingChange);
   connect(chkStyleOveride, &QCheckBox::toggled, this, &TQuickEditor::chkStyleOverideChange);
@@ -150,12 +156,13 @@ QWidget* TQuickEditor::BuildSimplePage() {
   stRating = Named(new QLabel(RatingCaption(0)), "stRating");
   stRating->setMinimumWidth(90);
   // The rating shares the publisher's row, which leaves the description the height of the pane.
+  // It takes half the row as the pane widens: each of its eleven steps wants room for a click.
   auto* rating = new QWidget;
   auto* ratingLayout = new QHBoxLayout(rating);
   ratingLayout->setContentsMargins(8, 0, 0, 0);
   ratingLayout->addWidget(stRating);
   ratingLayout->addWidget(sbRating, 1);
-  column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher, rating));
+  column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher, rating, 1));
   memDesc = Named(new TMemo, "memDesc");
   KeepOnOneLine(memDesc);
   // A description runs over several lines: the box shows a few of them, however low the pane.

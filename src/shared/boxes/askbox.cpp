@@ -46,19 +46,10 @@ TfrmAsk::TfrmAsk(QWidget* parent)
   auto* buttons = new QHBoxLayout(Panel1);
   buttons->setContentsMargins(4, 2, 4, 2);
 
-  const auto makeButton = [this](const char* name, const QString& text, QStyle::StandardPixmap icon,
-                                 int result) {
-    auto* b = new QPushButton(style()->standardIcon(icon, nullptr, this), text, Panel1);
-    b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
-    return b;
-  };
-  BitBtn1 = makeButton("BitBtn1", tr("&Yes"), QStyle::SP_DialogYesButton, AskYes);
-  BitBtn2 = makeButton("BitBtn2", tr("&No"), QStyle::SP_DialogNoButton, AskNo);
-  BitBtn1->setDefault(true);
-  buttons->addWidget(BitBtn1);
+  BitBtn1 = AddButton(-1, "BitBtn1", tr("&Yes"), QStyle::SP_DialogYesButton, AskYes);
   buttons->addStretch(1);
-  buttons->addWidget(BitBtn2);
+  BitBtn2 = AddButton(-1, "BitBtn2", tr("&No"), QStyle::SP_DialogNoButton, AskNo);
+  BitBtn1->setDefault(true);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -79,14 +70,18 @@ void TfrmAsk::SetQuestion(const QString& question) {
   all.mergeBlockFormat(centred);
 }
 
-QPushButton* TfrmAsk::AddCancelButton() {
-  if (btnCancel) return btnCancel;
-  btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton, nullptr, this),
-                              tr("Cancel"), Panel1);
-  btnCancel->setObjectName("btnCancel");
-  connect(btnCancel, &QPushButton::clicked, this, [this] { done(AskCancel); });
-  Panel1->layout()->addWidget(btnCancel);
-  return btnCancel;
+void TfrmAsk::AddCancelButton() {
+  if (!btnCancel)
+    btnCancel = AddButton(-1, "btnCancel", tr("Cancel"), QStyle::SP_DialogCancelButton, AskCancel);
+}
+
+QPushButton* TfrmAsk::AddButton(int place, const char* name, const QString& text,
+                                QStyle::StandardPixmap icon, int result) {
+  auto* button = new QPushButton(style()->standardIcon(icon, nullptr, this), text, Panel1);
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+  static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(place, button);
+  return button;
 }
 
 void TfrmAsk::showEvent(QShowEvent* event) {

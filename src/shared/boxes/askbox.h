@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QStyle>
 
 class QFrame;
 class QPushButton;
@@ -22,18 +23,24 @@ class TfrmAsk : public QDialog {
   void SetQuestion(const QString& question);
   // A third button, Cancel, at the right, for questions that must offer a way back: Escape then
   // answers Cancel as the close icon does, never No.
-  QPushButton* AddCancelButton();
+  void AddCancelButton();
 
+ protected:
+  // A button of the bottom strip, put at `place` in its row (-1: at the end), that ends the box
+  // with `result`.
+  QPushButton* AddButton(int place, const char* name, const QString& text,
+                         QStyle::StandardPixmap icon, int result);
+
+  void keyPressEvent(QKeyEvent* event) override;
+  // Taller than designed when the question needs it.
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
   QWidget* Panel2 = nullptr;
   QTextEdit* Memo1 = nullptr;
   QFrame* Panel1 = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* btnCancel = nullptr;  // only after AddCancelButton
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  // Taller than designed when the question needs it.
-  void showEvent(QShowEvent* event) override;
-  void reject() override;
 };

@@ -5,20 +5,12 @@
 
 #include "shared/boxes/askbox.h"
 
-class QPushButton;
-
 class TfrmAskReplace : public TfrmAsk {
   Q_OBJECT
  public:
   static constexpr int AskYesToAll = 10;  // besides AskYes, AskNo and AskCancel
 
   explicit TfrmAskReplace(QWidget* parent = nullptr);
-
-  QPushButton* btnYesToAll = nullptr;
-  QPushButton* btnCancel = nullptr;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // One copying or moving command's answers: after Yes to All it asks no more.

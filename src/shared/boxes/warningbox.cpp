@@ -122,11 +122,15 @@ QPushButton* TfrmDLGWarning::CloseButton() const {
   return ButtonPanel1->button(QDialogButtonBox::Close);
 }
 
+void TfrmDLGWarning::FocusCloseButton() {
+  CloseButton()->setDefault(true);
+  CloseButton()->setFocus();
+}
+
 void ShowWarning(const QString& title, const QString& msg) {
   TfrmDLGWarning box;
   box.SetTitle(title);
   box.SetMessage(msg);
-  box.CloseButton()->setDefault(true);
-  box.CloseButton()->setFocus();
+  box.FocusCloseButton();
   box.exec();
 }

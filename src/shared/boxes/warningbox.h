@@ -18,6 +18,17 @@ class TfrmDLGWarning : public QDialog {
   // Sets the window caption and the title line together, and the message below them.
   void SetTitle(const QString& title);
   void SetMessage(const QString& msg);
+  // Close becomes the default button and takes the focus.
+  void FocusCloseButton();
+
+  static constexpr QSize kDesigned{438, 169};
+
+ protected:
+  bool event(QEvent* event) override;
+  // Taller than designed when the message needs it.
+  void showEvent(QShowEvent* event) override;
+
+ private:
   QPushButton* CloseButton() const;
 
   QDialogButtonBox* ButtonPanel1 = nullptr;
@@ -27,11 +38,4 @@ class TfrmDLGWarning : public QDialog {
   QWidget* Panel2 = nullptr;
   QLabel* stTitle = nullptr;
   QPlainTextEdit* memWarning = nullptr;
-
-  static constexpr QSize kDesigned{438, 169};
-
- protected:
-  bool event(QEvent* event) override;
-  // Taller than designed when the message needs it.
-  void showEvent(QShowEvent* event) override;
 };

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "catalogue/views/quickeditor.h"
@@ -33,6 +35,28 @@ TEST(QuickEditorLayout, EveryPageFitsTheLowestPaneAndTheDescriptionShowsLines) {
   pane.pcQEdit->setCurrentIndex(1);  // "Simple"
   QApplication::processEvents();
   EXPECT_GE(pane.memDesc->viewport()->height(), 3 * pane.memDesc->fontMetrics().lineSpacing());
+}
+
+// The rating shares the publisher's row half and half, at the pane's width in the smallest
+// window and in a wide one, also when the publishers list holds a long name.
+TEST(QuickEditorLayout, TheRatingBarTakesHalfThePublishersRowAsThePaneWidens) {
+  auto* publisher = new QComboBox;
+  publisher->setEditable(true);
+  publisher->addItem(QString(120, QLatin1Char('P')));
+  TQuickEditor pane(publisher, new QComboBox, new QComboBox);
+  pane.pcQEdit->setCurrentIndex(1);  // "Simple"
+  pane.show();
+  QWidget* rating = pane.sbRating->parentWidget();
+  int narrowBar = 0;
+  for (const int width : {670, 1290}) {  // the pane in a window of 1024 and of 1600 pixels
+    pane.resize(width, 240);
+    QApplication::processEvents();
+    SCOPED_TRACE(width);
+    EXPECT_NEAR(rating->width(), publisher->width(), 2);
+    EXPECT_GE(pane.sbRating->width(), rating->width() - pane.stRating->width() - 24);
+    if (!narrowBar) narrowBar = pane.sbRating->width();
+  }
+  EXPECT_GE(pane.sbRating->width() - narrowBar, (1290 - 670) / 2 - 4);
 }
 
 }  // namespace
