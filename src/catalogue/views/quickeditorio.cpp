@@ -145,6 +145,7 @@ void TQuickEditorPane::ShowInQuickEditor() {
   if (stored == -1) btnCalcOrientationClick();
 
   FEditor.pcQEdit->setEnabled(true);
+  FFilled = FEditor.Read();
   FQEditView = view;
   FQEditSection = row.Section();
   FQEditGuid = row.GUID();
@@ -229,10 +230,21 @@ bool TQuickEditorPane::SaveIntoShownEntry() {
     view = all;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
-  return index >= 0 && SaveQuickEditor(view, index);
+  if (index < 0) return false;
+  const bool listed = SaveQuickEditor(view, index);
+  FFilled = FEditor.Read();  // the entry holds it now
+  return listed;
 }
 
-bool TQuickEditorPane::WriteBackQuickEditor() { return FCurrentItemIndex != -1 && SaveIntoShownEntry(); }
+// Once a command reset the row position, the entry already holds what the editor was filled
+// with: only an edit typed since is written, so that nothing the user did not change is
+// written again in the editor's form.
+bool TQuickEditorPane::WriteBackQuickEditor() {
+  if (FCurrentItemIndex == -1 && !(FQEditView && EditPending())) return false;
+  return SaveIntoShownEntry();
+}
+
+bool TQuickEditorPane::EditPending() const { return !(FEditor.Read() == FFilled); }
 
 void TQuickEditorPane::FollowQuickEditorEntry() {
   FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;
