@@ -32,8 +32,8 @@ namespace {
 class EditorWriteBack : public WindowTest {
  protected:
   // The trip collection with its "Trips" section shown: dune, beach, gone in that order.
-  void Open() {
-    WriteCollection({"[Settings]", "LastSection=0", ""});
+  void Open(bool showTrips = true) {
+    WriteCollection(showTrips ? QStringList{"[Settings]", "LastSection=0", ""} : QStringList{});
     Form->LoadCollection(FileName);
     ASSERT_EQ(Form->Document().FileName(), FileName);
     Q = Form->FQuickEditor;
@@ -222,6 +222,39 @@ TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeAGroupEdit) {
     ClickRow(kGoneGuid);
     EXPECT_EQ(Stored(kDuneGuid, edit.key), edit.value);
     EXPECT_EQ(Stored(kDuneGuid, "Comment"), "typed first");
+  }
+}
+
+// Rescanning the section shown and sorting the sections reload the rows: the edit waiting in the
+// quick editor reaches its entry first, also when no section is shown and the entry came from
+// the all-entries view.
+TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeASectionIsRescannedOrSorted) {
+  const struct {
+    const char* command;
+    bool fromAllView;
+  } roads[] = {{"actSectionRescan", false}, {"actSectionSort", true}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.command);
+    NewWindow();
+    Open(!road.fromAllView);
+    if (road.fromAllView) {
+      ASSERT_EQ(Form->SectionViewNode(), nullptr);
+      Form->nbList->setCurrentIndex(2);
+      Form->lvAll->SetItemIndex(Form->FindEntryRow(Form->lvAll, "Trips", kDuneGuid));
+      Form->lvContentsClick();
+      Form->tvSections->setCurrentItem(Node("Trips"));
+    } else {
+      ClickRow(kDuneGuid);
+    }
+    ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
+    Q->txtComment->setText(road.command);
+    {
+      QuestionAnswers answers({6});
+      testsupport::RunNamedCommand(*Form, road.command);
+      EXPECT_FALSE(answers.Questions().isEmpty());
+    }
+    EXPECT_EQ(Stored(kDuneGuid, "Comment"), road.command);
+    EXPECT_TRUE(Q->txtComment->text().isEmpty());
   }
 }
 
