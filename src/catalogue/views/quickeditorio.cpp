@@ -73,6 +73,14 @@ TQuickEditorPane::TQuickEditorPane(TWindowServices& window, TCatalogueDocument& 
   connect(&FDocument, &TCatalogueDocument::EntriesRemoved, this, [this] { FollowQuickEditorEntry(); });
   // The shown entry changed by a command (Toggle Favorite from the menu, ...): its mark follows.
   connect(&FDocument, &TCatalogueDocument::EntryChanged, this, &TQuickEditorPane::FollowEntryChange);
+  // A section that went took its entries along: the editor lets go of one it showed.
+  connect(&FDocument, &TCatalogueDocument::SectionsChanged, this, [this] {
+    TEntryListView* view = nullptr;
+    if (FQEditView && ShownEntryRow(view) < 0) {
+      ClearQuickEditor();
+      ForgetCurrentItem();
+    }
+  });
 }
 
 void TQuickEditorPane::ShowFavouriteMark(const TListItem& row) {
@@ -218,10 +226,9 @@ bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
   return !SameFilterValues(before, after);
 }
 
-// Writes the quick editor into the entry it was filled from, if it shows one.
-bool TQuickEditorPane::SaveIntoShownEntry() {
-  if (!FQEditView) return false;
-  TEntryListView* view = FQEditView;
+int TQuickEditorPane::ShownEntryRow(TEntryListView*& view) const {
+  view = FQEditView;
+  if (!view) return -1;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
   // The view it came from may have been rebuilt without it (a new filter or search result);
   // the entry itself still lives in the all-entries view.
@@ -230,6 +237,13 @@ bool TQuickEditorPane::SaveIntoShownEntry() {
     view = all;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
+  return index;
+}
+
+// Writes the quick editor into the entry it was filled from, if it shows one.
+bool TQuickEditorPane::SaveIntoShownEntry() {
+  TEntryListView* view = nullptr;
+  const int index = ShownEntryRow(view);
   if (index < 0) return false;
   const bool listed = SaveQuickEditor(view, index);
   FFilled = FEditor.Read();  // the entry holds it now

@@ -67,6 +67,9 @@ class TQuickEditorPane : public QObject {
  private:
   // Writes the editor into the entry it was filled from, if it shows one.
   bool SaveIntoShownEntry();
+  // The row of the entry shown and the view it is found in (that of the click, else the
+  // all-entries view); -1 when none is shown or the collection no longer holds it.
+  int ShownEntryRow(TEntryListView*& view) const;
   // What the editor holds differs from what it was filled with or last wrote.
   bool EditPending() const;
   bool PreviewShown() const;

@@ -258,6 +258,37 @@ TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeASectionIsRescannedOrSo
   }
 }
 
+// Deleting a section lets the quick editor go of an entry the section took along; an entry of
+// another section, shown from the all-entries view, keeps what was typed for it.
+TEST_F(EditorWriteBack, DeletingASectionEmptiesTheEditorOfItsEntryAndKeepsAnotherSectionsEdit) {
+  Open();
+  ClickRow(kDuneGuid);
+  Q->txtComment->setText("gone with Trips");
+  {
+    QuestionAnswers answers({6});
+    testsupport::RunNamedCommand(*Form, "actSectionDelete");
+  }
+  ASSERT_EQ(Node("Trips"), nullptr);
+  EXPECT_TRUE(Form->QuickEditorPane().ShownGuid().isEmpty());
+  EXPECT_TRUE(Q->txtComment->text().isEmpty());
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "<none>");
+
+  NewWindow();
+  Open();
+  Form->nbList->setCurrentIndex(2);
+  Form->lvAll->SetItemIndex(Form->FindEntryRow(Form->lvAll, "Home", kCatGuid));
+  Form->lvContentsClick();
+  ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kCatGuid);
+  Q->txtComment->setText("cat kept");
+  Form->tvSections->setCurrentItem(Node("Trips"));  // the section shown
+  {
+    QuestionAnswers answers({6});
+    testsupport::RunNamedCommand(*Form, "actSectionDelete");
+  }
+  ASSERT_EQ(Node("Trips"), nullptr);
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Home_" + kCatGuid, "Comment", "<none>"), "cat kept");
+}
+
 // The entry editor opens on what the quick editor holds for the entry, not on the values it had
 // before the edit began; the edit reaches the entry even when the editor is cancelled.
 TEST_F(EditorWriteBack, TheEntryEditorOpensOnThePendingEdit) {
