@@ -45,6 +45,8 @@ class TQuickEditorPane : public QObject {
   void ForgetCurrentItem() { FCurrentItemIndex = -1; }
   // The shown entry's GUID as its row held it when shown; "" while none is shown.
   const QString& ShownGuid() const { return FQEditGuid; }
+  // The pane widget it works.
+  TQuickEditor& Editor() const { return FEditor; }
 
   // --- The pane's buttons (quickeditorio.cpp, quickeditorfav.cpp, tagbox.cpp) ---
   void btnQSaveClick();

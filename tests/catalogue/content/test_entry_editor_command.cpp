@@ -142,7 +142,7 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
     EXPECT_EQ(Row(view, kDuneGuid).SubItems[7], "sand,Sun,DUSK,");
   }
   // The quick editor shows the row again, with nothing remembered to write back.
-  EXPECT_EQ(Form->FQuickEditor->txtCaption->text(), "Dune at dusk");
+  EXPECT_EQ(Form->QuickEditorPane().Editor().txtCaption->text(), "Dune at dusk");
   EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1);
 }
 

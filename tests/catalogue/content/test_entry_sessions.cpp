@@ -109,7 +109,7 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
   for (const SaveAnswer answer : kEverySaveAnswer) {
     SCOPED_TRACE(SaveAnswerText(answer));
     Open();
-    TQuickEditor* q = Form->FQuickEditor;
+    TQuickEditor* q = &Form->QuickEditorPane().Editor();
     // The quick editor: a pasted two-line description and two tags typed at once.
     SelectRow(kGoneGuid);
     Form->lvContentsClick();
@@ -173,7 +173,7 @@ TEST_F(EntrySession, AnEditTypedAfterTheEntryEditorOrADeleteReachesTheEntryShown
     for (const SaveAnswer answer : kEverySaveAnswer) {
       SCOPED_TRACE(std::string(before.name) + ", " + SaveAnswerText(answer));
       Open();
-      TQuickEditor* q = Form->FQuickEditor;
+      TQuickEditor* q = &Form->QuickEditorPane().Editor();
       SelectRow(kDuneGuid);
       Form->lvContentsClick();
       before.run();
@@ -197,7 +197,7 @@ TEST_F(EntrySession, AnEditTypedAfterTheEntryEditorOrADeleteReachesTheEntryShown
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {
   Open();
-  TQuickEditor* q = Form->FQuickEditor;
+  TQuickEditor* q = &Form->QuickEditorPane().Editor();
   SelectRow(kDuneGuid);
   Form->lvContentsClick();
   q->txtCaption->setText("Pending");

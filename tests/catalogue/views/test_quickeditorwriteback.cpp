@@ -36,7 +36,7 @@ class EditorWriteBack : public WindowTest {
     WriteCollection(showTrips ? QStringList{"[Settings]", "LastSection=0", ""} : QStringList{});
     Form->LoadCollection(FileName);
     ASSERT_EQ(Form->Document().FileName(), FileName);
-    Q = Form->FQuickEditor;
+    Q = &Form->QuickEditorPane().Editor();
   }
   void ClickRow(const QString& guid) {
     Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", guid));
@@ -329,7 +329,7 @@ TEST_F(EditorWriteBack, TheSaveButtonWritesTheEntryShownAfterTheEntryEditor) {
 }
 
 TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {
-  TQuickEditor* q = Form->FQuickEditor;
+  TQuickEditor* q = &Form->QuickEditorPane().Editor();
   const struct {
     QToolButton* button;
     const char* command;
