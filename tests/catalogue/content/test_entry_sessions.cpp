@@ -148,7 +148,8 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
 }
 
 // After the entry editor, or a Delete of another entry, the quick editor still shows its entry:
-// what is typed there then reaches that entry on the next click, and no other entry.
+// what was typed there before the command and after it reaches that entry on the next click,
+// and no other entry.
 TEST_F(EntrySession, AnEditTypedAfterTheEntryEditorOrADeleteReachesTheEntryShown) {
   const struct {
     const char* name;
@@ -176,10 +177,11 @@ TEST_F(EntrySession, AnEditTypedAfterTheEntryEditorOrADeleteReachesTheEntryShown
       TQuickEditor* q = &Form->QuickEditorPane().Editor();
       SelectRow(kDuneGuid);
       Form->lvContentsClick();
+      q->txtComment->setText("typed comment");  // before the command
       before.run();
       ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
+      EXPECT_EQ(q->txtComment->text(), "typed comment");
       q->txtCaption->setText("Typed after");
-      q->txtComment->setText("typed comment");
       SelectNamed("beach.jpg");
       Form->lvContentsClick();
       EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Typed after");
