@@ -19,6 +19,7 @@
 
 #include "catalogue/mainwindow.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "collection/variant.h"
 #include "support/bench_env.h"
 #include "support/gen_collection.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   form->lvContentsClick();
   int row = 0;
   const double click = BestOf(runs, [&] {
-    form->FQuickEditor->txtCaption->setText(QStringLiteral("Edited %1").arg(row));
+    form->QuickEditorPane().Editor().txtCaption->setText(QStringLiteral("Edited %1").arg(row));
     view->SetItemIndex(++row);
     form->lvContentsClick();
   });

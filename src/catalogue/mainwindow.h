@@ -260,7 +260,6 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   // Whether the section view holds `section`'s rows exactly as the file does: written back or read
   // in since, with neither the rows nor that section's text changed, nor the way rows are written.
   bool RowsInFile(const QString& section) { return ::RowsInFile(*this, section); }
-  TQuickEditor* FQuickEditor = nullptr;
   TQuickEditorPane* FQuickEditorPane = nullptr;  // a child of the window
   QToolButton* btnCloseProject = nullptr;
 
@@ -418,6 +417,7 @@ class TfrmMain : public QMainWindow, public TWindowServices {
   QStringList FHeaderTexts;        // and the header texts that count gave
 
   QHash<QString, QAction*> FActions;
+  TQuickEditor* FQuickEditor = nullptr;  // reached from outside through QuickEditorPane()
   TAddingState FAdding;
   int FQEditHeight = 220;
   int FProjectPaneWidth = 340;

@@ -190,7 +190,8 @@ class TWindowServices {
   // The quick editor written back into the entry it shows, wherever that entry's row is now;
   // true when it changed a value the filter tree lists.
   virtual bool WriteBackQuickEditor() = 0;
-  // No row counts as the one the quick editor shows any more.
+  // The quick editor's row position is reset; an entry it still shows keeps its edit, which
+  // the next write-back takes there.
   virtual void ForgetCurrentItem() = 0;
   // The window's dialogs for adding files and for choosing a list file to import.
   virtual QFileDialog* AddFilesDialog() = 0;

@@ -11,6 +11,7 @@
 #include "catalogue/window_fixture.h"
 #include "catalogue/collectionfile.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/file/file_dialogs.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
@@ -229,7 +230,7 @@ TEST_F(CollectionFileTest, ASaveReplacesTheFileOnceAfterTheBlackBoxCopy) {
   // Everything a save writes is pending: a quick-editor edit, a changed row, new properties.
   Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
   Form->lvContentsClick();
-  Form->FQuickEditor->txtCaption->setText("Saved caption");
+  Form->QuickEditorPane().Editor().txtCaption->setText("Saved caption");
   Form->lvContents->Items()[Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid)].SubItems[6] = "Saved text";
   SetUpProperties(*Form, [&](rProperties& p) { p.Title = "Saved title"; });
   const QByteArray before = ReadBytes(FileName);

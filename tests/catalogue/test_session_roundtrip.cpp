@@ -16,6 +16,7 @@
 #include "catalogue/section/section_answers.h"
 #include "support/commands.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgneweditor.h"
 #include "dialogs/linememo.h"
@@ -64,7 +65,7 @@ class SessionRoundTrip : public WindowTest {
     }
 
     // The quick editor: typed, then another row clicked.
-    TQuickEditor* q = Form->FQuickEditor;
+    TQuickEditor* q = &Form->QuickEditorPane().Editor();
     ClickRow("a.png");
     q->txtCaption->setText("Alpha shot");
     ClickRow("c.png");

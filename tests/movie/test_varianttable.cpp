@@ -25,6 +25,7 @@
 #include "movie/moviefixture.h"
 #include "catalogue/commandline.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "collection/entryrow.h"
 #include "dialogs/browser/browser.h"
 #include "dialogs/dlgneweditor.h"
@@ -259,7 +260,7 @@ TEST_P(VariantTable, EachProgramShowsAndWritesItsOwnColumn) {
          t.Form->lvContents->SetSelected(0, true);
          t.Form->lvContents->SetItemIndex(0);
          t.Form->ShowInQuickEditor();
-         const TQuickEditor& q = *t.Form->FQuickEditor;
+         const TQuickEditor& q = t.Form->QuickEditorPane().Editor();
          return QStringList{q.pcQEdit->tabText(q.pcQEdit->currentIndex()),
                             q.cboOrientation->currentText(),
                             q.imgPreview->Picture().isNull() ? "no picture" : "picture"}

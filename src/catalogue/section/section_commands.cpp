@@ -106,7 +106,7 @@ void actSectionDeleteExecute(TCommandContext& context) {
     ini.EraseSection(section + ckey::kPropertiesEnding);
     ini.EraseSection(section + ckey::kPropertiesNotesEnding);
 
-    window.ClearShownEntry();
+    // The quick editor lets go of an entry of this section when the document says it went.
     rows.Clear();
     RemoveSectionRows(window.AllView(), section);
     RemoveSectionRows(window.FilteredView(), section);

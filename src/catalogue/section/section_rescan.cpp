@@ -47,6 +47,9 @@ void actSectionRescanExecute(TCommandContext& context) {
   TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
 
   run.Say(QStringLiteral("Making file list from existing content"));
+  // The rows are read again: an edit waiting in the quick editor reaches its entry first (the
+  // section click above has written it when it loaded the section).
+  window.WriteBackQuickEditor();
   window.ClearShownEntry();
   TEntryListView* view = window.SectionView();
   TListItems& rows = view->Items();

@@ -17,10 +17,10 @@ void actSectionSortExecute(TCommandContext& context) {
   if (Ask(QStringLiteral("Are you sure, this action writes to file?") + QStringLiteral("\n\r") +
           QStringLiteral("There is no undo for this action!")) != 6)
     return;
-  if (QTreeWidgetItem* shown = window.SectionViewNode()) {
-    window.WriteBackQuickEditor();
-    window.SaveSectionEntries(shown->text(0));
-  }
+  // An edit waiting in the quick editor reaches its entry first, also one shown from another
+  // view while no section is.
+  window.WriteBackQuickEditor();
+  if (QTreeWidgetItem* shown = window.SectionViewNode()) window.SaveSectionEntries(shown->text(0));
   TBusyScope busy(window);
   TCollectionScope file(window);
   TCollectionIni& ini = file.File();

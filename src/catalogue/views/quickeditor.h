@@ -31,6 +31,7 @@ struct TQuickEditData : TEntryExtras {
   int Rating = 0;
   QString Description;
   QStringList Tags;
+  bool operator==(const TQuickEditData&) const = default;
 };
 
 // The picture of the preview page (centred, shrunk to fit, never enlarged), which also reports

@@ -73,6 +73,14 @@ TQuickEditorPane::TQuickEditorPane(TWindowServices& window, TCatalogueDocument& 
   connect(&FDocument, &TCatalogueDocument::EntriesRemoved, this, [this] { FollowQuickEditorEntry(); });
   // The shown entry changed by a command (Toggle Favorite from the menu, ...): its mark follows.
   connect(&FDocument, &TCatalogueDocument::EntryChanged, this, &TQuickEditorPane::FollowEntryChange);
+  // A section that went took its entries along: the editor lets go of one it showed.
+  connect(&FDocument, &TCatalogueDocument::SectionsChanged, this, [this] {
+    TEntryListView* view = nullptr;
+    if (FQEditView && ShownEntryRow(view) < 0) {
+      ClearQuickEditor();
+      ForgetCurrentItem();
+    }
+  });
 }
 
 void TQuickEditorPane::ShowFavouriteMark(const TListItem& row) {
@@ -145,6 +153,7 @@ void TQuickEditorPane::ShowInQuickEditor() {
   if (stored == -1) btnCalcOrientationClick();
 
   FEditor.pcQEdit->setEnabled(true);
+  FFilled = FEditor.Read();
   FQEditView = view;
   FQEditSection = row.Section();
   FQEditGuid = row.GUID();
@@ -217,10 +226,9 @@ bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
   return !SameFilterValues(before, after);
 }
 
-// Writes the quick editor into the entry it was filled from, if it shows one.
-bool TQuickEditorPane::SaveIntoShownEntry() {
-  if (!FQEditView) return false;
-  TEntryListView* view = FQEditView;
+int TQuickEditorPane::ShownEntryRow(TEntryListView*& view) const {
+  view = FQEditView;
+  if (!view) return -1;
   int index = FindEntryRow(view, FQEditSection, FQEditGuid);
   // The view it came from may have been rebuilt without it (a new filter or search result);
   // the entry itself still lives in the all-entries view.
@@ -229,10 +237,28 @@ bool TQuickEditorPane::SaveIntoShownEntry() {
     view = all;
     index = FindEntryRow(view, FQEditSection, FQEditGuid);
   }
-  return index >= 0 && SaveQuickEditor(view, index);
+  return index;
 }
 
-bool TQuickEditorPane::WriteBackQuickEditor() { return FCurrentItemIndex != -1 && SaveIntoShownEntry(); }
+// Writes the quick editor into the entry it was filled from, if it shows one.
+bool TQuickEditorPane::SaveIntoShownEntry() {
+  TEntryListView* view = nullptr;
+  const int index = ShownEntryRow(view);
+  if (index < 0) return false;
+  const bool listed = SaveQuickEditor(view, index);
+  FFilled = FEditor.Read();  // the entry holds it now
+  return listed;
+}
+
+// Once a command reset the row position, the entry already holds what the editor was filled
+// with: only an edit typed since is written, so that nothing the user did not change is
+// written again in the editor's form.
+bool TQuickEditorPane::WriteBackQuickEditor() {
+  if (FCurrentItemIndex == -1 && !(FQEditView && EditPending())) return false;
+  return SaveIntoShownEntry();
+}
+
+bool TQuickEditorPane::EditPending() const { return !(FEditor.Read() == FFilled); }
 
 void TQuickEditorPane::FollowQuickEditorEntry() {
   FCurrentItemIndex = FQEditView ? FindEntryRow(FQEditView, FQEditSection, FQEditGuid) : -1;

@@ -7,10 +7,11 @@
 #include <QObject>
 #include <QString>
 
+#include "catalogue/views/quickeditor.h"
+
 class TCatalogueDocument;
 class TEntryListView;
 class TListItem;
-class TQuickEditor;
 class TWindowServices;
 
 class TQuickEditorPane : public QObject {
@@ -28,7 +29,8 @@ class TQuickEditorPane : public QObject {
   // a value the filter tree lists (featured values, keywords, publisher, tags).
   bool SaveQuickEditor(TEntryListView* view, int index);
   // The quick editor written back into the entry it shows, wherever that entry's row is now;
-  // true when it changed a value the filter tree lists.
+  // after a command reset the row position, only when an edit was typed since it was filled.
+  // True when it changed a value the filter tree lists.
   bool WriteBackQuickEditor();
   // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
   // when the entry is gone.
@@ -36,12 +38,15 @@ class TQuickEditorPane : public QObject {
   // True when the quick editor shows the selected row of `view`, or no row is selected there.
   bool ShowsSelectedRow(const TEntryListView* view) const;
 
-  // The row the last click showed; -1 once a command forgot it, so that nothing is written
-  // back into an entry the command changed behind the editor's back.
+  // The row the last click showed; -1 once a command reset it. The write-back goes by the entry
+  // shown, never by this position: a command that changes that entry's values behind the
+  // editor's back empties the editor (ClearQuickEditor) or fills it again.
   int CurrentItemIndex() const { return FCurrentItemIndex; }
   void ForgetCurrentItem() { FCurrentItemIndex = -1; }
   // The shown entry's GUID as its row held it when shown; "" while none is shown.
   const QString& ShownGuid() const { return FQEditGuid; }
+  // The pane widget it works.
+  TQuickEditor& Editor() const { return FEditor; }
 
   // --- The pane's buttons (quickeditorio.cpp, quickeditorfav.cpp, tagbox.cpp) ---
   void btnQSaveClick();
@@ -64,6 +69,11 @@ class TQuickEditorPane : public QObject {
  private:
   // Writes the editor into the entry it was filled from, if it shows one.
   bool SaveIntoShownEntry();
+  // The row of the entry shown and the view it is found in (that of the click, else the
+  // all-entries view); -1 when none is shown or the collection no longer holds it.
+  int ShownEntryRow(TEntryListView*& view) const;
+  // What the editor holds differs from what it was filled with or last wrote.
+  bool EditPending() const;
   bool PreviewShown() const;
   // The favourite button shows whether `row` is a favourite.
   void ShowFavouriteMark(const TListItem& row);
@@ -79,4 +89,6 @@ class TQuickEditorPane : public QObject {
   QString FQEditSection;
   QString FQEditGuid;
   int FCurrentItemIndex = -1;
+  // The editor's values as filled or last written: an edit is what differs from them.
+  TQuickEditData FFilled;
 };

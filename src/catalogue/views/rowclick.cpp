@@ -31,9 +31,10 @@ void TQuickEditorPane::lvContentsClick() {
   FWindow.RefreshWindowState();
   // One parse of the collection serves the write-back, the filter and the entry shown next.
   TCollectionScope file(FWindow);
-  // Written back on every click, changed or not, into the entry it was filled from; the filter
-  // tree is built again only when that changed a value it lists.
-  if (FCurrentItemIndex != -1 && WriteBackQuickEditor()) FWindow.AutoRebuildFilter();
+  // Written back on every click, changed or not, into the entry it was filled from (after a
+  // command reset the row position, only what was typed since); the filter tree is built again
+  // only when that changed a value it lists.
+  if (WriteBackQuickEditor()) FWindow.AutoRebuildFilter();
   ShowInQuickEditor();  // empties the quick editor first
   FEditor.setEnabled(view->SelCount() < 2);
   FCurrentItemIndex = SelectedRow(view);

@@ -141,8 +141,9 @@ TEST_P(EntryEditorCommand, OkWritesTheEditedEntryIntoTheRowsTheFileAndTheTagList
     EXPECT_EQ(Row(view, kDuneGuid).SubItems[5], "Dune at dusk");
     EXPECT_EQ(Row(view, kDuneGuid).SubItems[7], "sand,Sun,DUSK,");
   }
-  // The quick editor shows the row again, with nothing remembered to write back.
-  EXPECT_EQ(Form->FQuickEditor->txtCaption->text(), "Dune at dusk");
+  // The quick editor shows the row again, its row position reset (only what is typed from now
+  // on is written back).
+  EXPECT_EQ(Form->QuickEditorPane().Editor().txtCaption->text(), "Dune at dusk");
   EXPECT_EQ(Form->QuickEditorPane().CurrentItemIndex(), -1);
 }
 

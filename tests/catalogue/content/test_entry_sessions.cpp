@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 #include "catalogue/entry_session.h"
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/views/quickeditorpane.h"
@@ -52,6 +54,12 @@ class EntrySession : public WindowTest {
   }
   void SelectRow(const QString& guid) {
     Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", guid));
+  }
+  void SelectNamed(const QString& fileName) {
+    const TListItems& rows = Form->lvContents->Items();
+    for (int i = 0; i < rows.Count(); ++i)
+      if (rows[i].FileName() == fileName) return Form->lvContents->SetItemIndex(i);
+    ADD_FAILURE() << "no row " << fileName.toStdString();
   }
   QString Stored(const QString& guid, const char* key) const {
     TBigIniFile ini(FileName);
@@ -101,7 +109,7 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
   for (const SaveAnswer answer : kEverySaveAnswer) {
     SCOPED_TRACE(SaveAnswerText(answer));
     Open();
-    TQuickEditor* q = Form->FQuickEditor;
+    TQuickEditor* q = &Form->QuickEditorPane().Editor();
     // The quick editor: a pasted two-line description and two tags typed at once.
     SelectRow(kGoneGuid);
     Form->lvContentsClick();
@@ -137,6 +145,78 @@ TEST_F(EntrySession, DescriptionsAndTagsComeBackAsTheEditorsShowedThem) {
       for (const char* tag : {"RED", "BLUE", "GREEN"}) EXPECT_TRUE(tags->contains(tag)) << tag;
     }
   }
+}
+
+// After the entry editor, or a Delete of another entry, the quick editor still shows its entry:
+// what was typed there before the command and after it reaches that entry on the next click,
+// and no other entry.
+TEST_F(EntrySession, AnEditTypedAfterTheEntryEditorOrADeleteReachesTheEntryShown) {
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } befores[] = {
+      {"entry editor",
+       [this] {
+         testsupport::ModalAnswer ok([](QWidget* dialog) { testsupport::clickButton(dialog, "btnOK"); });
+         testsupport::RunNamedCommand(*Form, "actContentEdit");
+         EXPECT_TRUE(ok.answered());
+       }},
+      {"delete of another entry",
+       [this] {
+         SelectRow(kGoneGuid);
+         QuestionAnswers answers({6, 7});
+         testsupport::RunNamedCommand(*Form, "actContentDelete");
+         EXPECT_EQ(answers.Questions().size(), 2);
+         EXPECT_EQ(Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid), -1);
+       }},
+  };
+  for (const auto& before : befores) {
+    for (const SaveAnswer answer : kEverySaveAnswer) {
+      SCOPED_TRACE(std::string(before.name) + ", " + SaveAnswerText(answer));
+      Open();
+      TQuickEditor* q = &Form->QuickEditorPane().Editor();
+      SelectRow(kDuneGuid);
+      Form->lvContentsClick();
+      q->txtComment->setText("typed comment");  // before the command
+      before.run();
+      ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
+      EXPECT_EQ(q->txtComment->text(), "typed comment");
+      q->txtCaption->setText("Typed after");
+      SelectNamed("beach.jpg");
+      Form->lvContentsClick();
+      EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Typed after");
+      EXPECT_EQ(Stored(kDuneGuid, "Comment"), "typed comment");
+      EXPECT_EQ(q->txtCaption->text(), RowNamed(Form->lvContents, "beach.jpg").EntryCaption());
+      CloseAndReopen(answer);
+      EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), "Typed after");
+      EXPECT_EQ(Stored(kDuneGuid, "Comment"), "typed comment");
+      EXPECT_NE(RowNamed(Form->lvAll, "beach.jpg").EntryCaption(), "Typed after");
+    }
+  }
+}
+
+// The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
+// another entry.
+TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {
+  Open();
+  TQuickEditor* q = &Form->QuickEditorPane().Editor();
+  SelectRow(kDuneGuid);
+  Form->lvContentsClick();
+  q->txtCaption->setText("Pending");
+  {
+    QuestionAnswers answers({6, 7});
+    testsupport::RunNamedCommand(*Form, "actContentDelete");
+  }
+  ASSERT_EQ(Form->FindEntryRow(Form->lvAll, "Trips", kDuneGuid), -1);
+  EXPECT_TRUE(Form->QuickEditorPane().ShownGuid().isEmpty());
+  EXPECT_TRUE(q->txtCaption->text().isEmpty());
+  EXPECT_FALSE(q->pcQEdit->isEnabled());
+  q->txtCaption->setText("Stray");
+  SelectRow(kGoneGuid);
+  Form->lvContentsClick();
+  EXPECT_EQ(Stored(kDuneGuid, "Caption"), "<none>");
+  for (const TEntryListView* view : {Form->lvContents, Form->lvAll})
+    for (int i = 0; i < view->Items().Count(); ++i) EXPECT_NE(view->Items()[i].EntryCaption(), "Stray");
 }
 
 TEST_F(EntrySession, MoveToWithAReplaceRefusedKeepsEachEntryWhereItsFileIs) {

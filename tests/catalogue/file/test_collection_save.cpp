@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "widgets/headercontrol.h"
 #include "shared/bigini.h"
@@ -165,7 +166,7 @@ TEST_F(WindowTest, SaveWritesAPendingQuickEditorEditFirst) {
   Form->LoadCollection(FileName);
   Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
   Form->lvContentsClick();
-  Form->FQuickEditor->txtCaption->setText("Edited, not yet written");
+  Form->QuickEditorPane().Editor().txtCaption->setText("Edited, not yet written");
 
   Form->SaveCollection(FileName);
 

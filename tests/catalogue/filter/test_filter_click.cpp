@@ -77,7 +77,7 @@ TEST_F(FilterClickTest, AnEditInTheQuickEditorIsKeptByAClick) {
   Form->lvAll->SetItemIndex(3);  // d.png
   Form->lvContentsClick();
   ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), "{A0000000-0000-0000-0000-000000000004}");
-  Form->FQuickEditor->txtCaption->setText("Edited");
+  Form->QuickEditorPane().Editor().txtCaption->setText("Edited");
   Click(Child("Tags", "CITY"));
   EXPECT_EQ(Form->lvAll->Items()[3].SubItems[5], "Edited");
   ASSERT_EQ(Captions(Form->lvFiltered), QStringList{"d.png"});

@@ -5,6 +5,7 @@
 
 #include "catalogue/window_fixture.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "shared/bigini.h"
 
 using namespace windowtest;
@@ -25,7 +26,7 @@ TEST_F(EntrySortTest, TheShownEntryKeepsItsEditWhenRowsAreSortedUnderIt) {
   TEntryListView* view = Form->lvContents;
   ASSERT_EQ(Captions(view), QStringList({"dune.jpg", "beach.jpg", "gone.jpg"}));
   ClickRow(0);
-  Form->FQuickEditor->txtCaption->setText("Dune sorted");
+  Form->QuickEditorPane().Editor().txtCaption->setText("Dune sorted");
 
   emit view->header()->sectionClicked(0);  // by file name: dune moves to row 1
   ASSERT_EQ(Captions(view), QStringList({"beach.jpg", "dune.jpg", "gone.jpg"}));
@@ -35,7 +36,7 @@ TEST_F(EntrySortTest, TheShownEntryKeepsItsEditWhenRowsAreSortedUnderIt) {
   EXPECT_EQ(Row(view, kDuneGuid).SubItems.value(5), "Dune sorted");
   EXPECT_EQ(TBigIniFile(FileName).ReadString("Trips_" + kDuneGuid, "Caption", ""), "Dune sorted");
   EXPECT_NE(RowNamed(view, "beach.jpg").SubItems.value(5), "Dune sorted");
-  EXPECT_EQ(Form->FQuickEditor->txtGUID->text(), RowNamed(view, "beach.jpg").SubItems.value(12));
+  EXPECT_EQ(Form->QuickEditorPane().Editor().txtGUID->text(), RowNamed(view, "beach.jpg").SubItems.value(12));
 
   // The section keeps the order it is shown in when it is written back.
   const QString beach = RowNamed(view, "beach.jpg").SubItems.value(12);

@@ -17,6 +17,7 @@
 
 #include "widgets/guard.h"
 #include "catalogue/views/quickeditor.h"
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/section/section_util.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgtags.h"
@@ -31,7 +32,7 @@ class QuickEditorWindow : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    Q = Form->FQuickEditor;
+    Q = &Form->QuickEditorPane().Editor();
     // The refresh would turn the pane off while no row is selected.
     Form->tmrUpdate->stop();
   }

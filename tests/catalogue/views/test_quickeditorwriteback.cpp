@@ -32,11 +32,11 @@ namespace {
 class EditorWriteBack : public WindowTest {
  protected:
   // The trip collection with its "Trips" section shown: dune, beach, gone in that order.
-  void Open() {
-    WriteCollection({"[Settings]", "LastSection=0", ""});
+  void Open(bool showTrips = true) {
+    WriteCollection(showTrips ? QStringList{"[Settings]", "LastSection=0", ""} : QStringList{});
     Form->LoadCollection(FileName);
     ASSERT_EQ(Form->Document().FileName(), FileName);
-    Q = Form->FQuickEditor;
+    Q = &Form->QuickEditorPane().Editor();
   }
   void ClickRow(const QString& guid) {
     Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", guid));
@@ -225,6 +225,70 @@ TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeAGroupEdit) {
   }
 }
 
+// Rescanning the section shown and sorting the sections reload the rows: the edit waiting in the
+// quick editor reaches its entry first, also when no section is shown and the entry came from
+// the all-entries view.
+TEST_F(EditorWriteBack, APendingEditReachesItsEntryBeforeASectionIsRescannedOrSorted) {
+  const struct {
+    const char* command;
+    bool fromAllView;
+  } roads[] = {{"actSectionRescan", false}, {"actSectionSort", true}};
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.command);
+    NewWindow();
+    Open(!road.fromAllView);
+    if (road.fromAllView) {
+      ASSERT_EQ(Form->SectionViewNode(), nullptr);
+      Form->nbList->setCurrentIndex(2);
+      Form->lvAll->SetItemIndex(Form->FindEntryRow(Form->lvAll, "Trips", kDuneGuid));
+      Form->lvContentsClick();
+      Form->tvSections->setCurrentItem(Node("Trips"));
+    } else {
+      ClickRow(kDuneGuid);
+    }
+    ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
+    Q->txtComment->setText(road.command);
+    {
+      QuestionAnswers answers({6});
+      testsupport::RunNamedCommand(*Form, road.command);
+      EXPECT_FALSE(answers.Questions().isEmpty());
+    }
+    EXPECT_EQ(Stored(kDuneGuid, "Comment"), road.command);
+    EXPECT_TRUE(Q->txtComment->text().isEmpty());
+  }
+}
+
+// Deleting a section lets the quick editor go of an entry the section took along; an entry of
+// another section, shown from the all-entries view, keeps what was typed for it.
+TEST_F(EditorWriteBack, DeletingASectionEmptiesTheEditorOfItsEntryAndKeepsAnotherSectionsEdit) {
+  Open();
+  ClickRow(kDuneGuid);
+  Q->txtComment->setText("gone with Trips");
+  {
+    QuestionAnswers answers({6});
+    testsupport::RunNamedCommand(*Form, "actSectionDelete");
+  }
+  ASSERT_EQ(Node("Trips"), nullptr);
+  EXPECT_TRUE(Form->QuickEditorPane().ShownGuid().isEmpty());
+  EXPECT_TRUE(Q->txtComment->text().isEmpty());
+  EXPECT_EQ(Stored(kDuneGuid, "Comment"), "<none>");
+
+  NewWindow();
+  Open();
+  Form->nbList->setCurrentIndex(2);
+  Form->lvAll->SetItemIndex(Form->FindEntryRow(Form->lvAll, "Home", kCatGuid));
+  Form->lvContentsClick();
+  ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kCatGuid);
+  Q->txtComment->setText("cat kept");
+  Form->tvSections->setCurrentItem(Node("Trips"));  // the section shown
+  {
+    QuestionAnswers answers({6});
+    testsupport::RunNamedCommand(*Form, "actSectionDelete");
+  }
+  ASSERT_EQ(Node("Trips"), nullptr);
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Home_" + kCatGuid, "Comment", "<none>"), "cat kept");
+}
+
 // The entry editor opens on what the quick editor holds for the entry, not on the values it had
 // before the edit began; the edit reaches the entry even when the editor is cancelled.
 TEST_F(EditorWriteBack, TheEntryEditorOpensOnThePendingEdit) {
@@ -265,7 +329,7 @@ TEST_F(EditorWriteBack, TheSaveButtonWritesTheEntryShownAfterTheEntryEditor) {
 }
 
 TEST_F(WindowTest, HandOverButtonsAreUsableExactlyWhenTheirCommandIsBuilt) {
-  TQuickEditor* q = Form->FQuickEditor;
+  TQuickEditor* q = &Form->QuickEditorPane().Editor();
   const struct {
     QToolButton* button;
     const char* command;

@@ -35,7 +35,7 @@ class RowClickTest : public WindowTest {
   void Open(int last) {
     WriteCollection({"[Settings]", "LastSection=" + QString::number(last), ""});
     Form->LoadCollection(FileName);
-    Q = Form->FQuickEditor;
+    Q = &Form->QuickEditorPane().Editor();
   }
 
   int IndexOf(TEntryListView* view, const QString& guid) const {
