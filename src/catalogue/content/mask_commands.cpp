@@ -130,11 +130,12 @@ void actContentRenameToExecute(TCommandContext& context) {
     run.SetCount(items.Count());
     std::optional<TViewsUpdate> update(std::in_place, window);
     TMaskFacts facts(window);
+    const TTokenMask expand(*mask);
     TRenameOutcome outcome;
     for (int i = 0; i < items.Count(); ++i) {
       if (view->Selected(i)) {
         TListItem& row = items[i];
-        QString name = ExpandTokenMask(*mask, row, facts.For(i));
+        QString name = expand.Expand(row, facts.For(i));
         const QString oldPath = EntryFilePath(row);
         if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
         const QString newPath = AppendBackslash(row.Folder()) + name;
@@ -187,9 +188,10 @@ void actContentSetCaptionExecute(TCommandContext& context) {
     window.WriteBackQuickEditor();
     run.SetCount(items.Count());
     TMaskFacts facts(window);
+    const TTokenMask expand(*mask);
     for (int i : view->SelectedRows()) {
       TListItem& row = items[i];
-      const QString caption = ExpandTokenMask(*mask, row, facts.For(i));
+      const QString caption = expand.Expand(row, facts.For(i));
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
       row.SetEntryCaption(caption);
       // The row's own section and GUID name its entry, whichever view it is in.
