@@ -87,6 +87,40 @@ class TRenameOutcome {
   int FRenamed = 0, FTaken = 0, FBadName = 0, FFailed = 0;
 };
 
+// The status of the row last renamed, or not: the status bar is only seen when the window
+// repaints, so its text is put together then (and when the rows end), not once per row.
+class TRowStatus {
+ public:
+  explicit TRowStatus(TLongRun& run) : FRun(run) {}
+  void Renamed(const QString& oldName, const QString& newName) {
+    FAny = FRenamed = true;
+    FOld = oldName;
+    FNew = newName;
+  }
+  void Failed(const QString& oldPath) {
+    FAny = true;
+    FRenamed = false;
+    FOld = oldPath;
+  }
+  // The bar at `position` and the message loop, when it is due.
+  void Pace(int position) {
+    if (!FRun.Due()) return;
+    Say();
+    FRun.Show(position);
+    FRun.RunLoop();
+  }
+  void Say() {
+    if (!FAny) return;
+    FRun.Status(FRenamed ? QStringLiteral("Renaming [") + FOld + QStringLiteral("] to [") + FNew + QLatin1Char(']')
+                         : QStringLiteral("Error renaming file [") + FOld + QLatin1Char(']'));
+  }
+
+ private:
+  TLongRun& FRun;
+  bool FAny = false, FRenamed = false;
+  QString FOld, FNew;
+};
+
 }  // namespace
 
 // The facts a mask needs besides the row. The clock texts follow the clock while a command runs;
@@ -132,32 +166,37 @@ void actContentRenameToExecute(TCommandContext& context) {
     TMaskFacts facts(window);
     const TTokenMask expand(*mask);
     TRenameOutcome outcome;
-    for (int i = 0; i < items.Count(); ++i) {
-      if (view->Selected(i)) {
-        TListItem& row = items[i];
-        QString name = expand.Expand(row, facts.For(i));
-        const QString oldPath = EntryFilePath(row);
-        if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
-        const QString newPath = AppendBackslash(row.Folder()) + name;
-        // A missing file fails the rename itself; only a name that stays needs the check.
-        const bool usable = UsableFileName(name);
-        const bool renamed = usable && (newPath == oldPath ? IsExistingFile(oldPath)
-                                                           : RenameNoReplace(oldPath, newPath));
-        outcome.Note(renamed, usable, newPath);
-        if (renamed) {
-          const QString oldName = row.FileName();
-          row.SetFileName(name);
-          run.Status(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
-                     QLatin1Char(']'));
-          PropagateRow(window, view, i);
-        } else {
-          run.Status(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
+    TRowStatus status(run);
+    try {
+      for (int i = 0; i < items.Count(); ++i) {
+        if (view->Selected(i)) {
+          TListItem& row = items[i];
+          QString name = expand.Expand(row, facts.For(i));
+          const QString oldPath = EntryFilePath(row);
+          if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
+          const QString newPath = AppendBackslash(row.Folder()) + name;
+          // A missing file fails the rename itself; only a name that stays needs the check.
+          const bool usable = UsableFileName(name);
+          const bool renamed = usable && (newPath == oldPath ? IsExistingFile(oldPath)
+                                                             : RenameNoReplace(oldPath, newPath));
+          outcome.Note(renamed, usable, newPath);
+          if (renamed) {
+            status.Renamed(row.FileName(), name);
+            row.SetFileName(name);
+            PropagateRow(window, view, i);
+          } else {
+            status.Failed(oldPath);
+          }
+          status.Pace(i);
+          run.Tick();
         }
-        run.Pace(i);
-        run.Tick();
+        if (run.Stopped()) break;
       }
-      if (run.Stopped()) break;
+    } catch (...) {
+      status.Say();
+      throw;
     }
+    status.Say();
     update.reset();
     WriteMaskHistory(settingsFile, history, *mask);
     context.Document().NoteEntryChanged();
