@@ -21,11 +21,21 @@ QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(QLa
 
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
-// A path that cleaning leaves as it is: no empty, "." or ".." part.
+// A path that cleaning leaves as it is: no empty, "." or ".." part ("//", "/./", "/../", or
+// "/." or "/.." at its end), found in one pass over its "/" (every save of an entry asks).
 bool IsPlainPath(const QString& path) {
-  return !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./")) &&
-         !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/.")) &&
-         !path.endsWith(QLatin1String("/.."));
+  const QStringView text(path);
+  const qsizetype size = text.size();
+  for (qsizetype at = text.indexOf(u'/'); at >= 0; at = text.indexOf(u'/', at + 1)) {
+    const qsizetype left = size - at - 1;  // what follows this "/"
+    const QStringView rest = text.sliced(at + 1);
+    if (left == 0) continue;
+    if (rest[0] == u'/') return false;
+    if (rest[0] != u'.') continue;
+    if (left == 1 || rest[1] == u'/') return false;
+    if (rest[1] == u'.' && (left == 2 || rest[2] == u'/')) return false;
+  }
+  return true;
 }
 
 // The key without its extension: a dot counts only after the last "/".
