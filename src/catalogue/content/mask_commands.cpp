@@ -87,6 +87,12 @@ class TRenameOutcome {
   int FRenamed = 0, FTaken = 0, FBadName = 0, FFailed = 0;
 };
 
+// Asks memory for the row's texts, one row of thousands and rarely in the cache: they arrive
+// while its file is renamed, and its entry is written from them right after.
+void FetchTexts(const TListItem& row) {
+  for (int k = 0; k < entryrow::kHeldCount; ++k) __builtin_prefetch(row.SubItems[k].constData());
+}
+
 // The status of the row last renamed, or not: the status bar is only seen when the window
 // repaints, so its text is put together then (and when the rows end), not once per row.
 class TRowStatus {
@@ -171,6 +177,7 @@ void actContentRenameToExecute(TCommandContext& context) {
       for (int i = 0; i < items.Count(); ++i) {
         if (view->Selected(i)) {
           TListItem& row = items[i];
+          FetchTexts(row);
           QString name = expand.Expand(row, facts.For(i));
           const QString oldPath = EntryFilePath(row);
           if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
