@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
@@ -87,6 +89,20 @@ class TRenameOutcome {
   int FRenamed = 0, FTaken = 0, FBadName = 0, FFailed = 0;
 };
 
+// Which rows of a view are selected. Asking the view for each row copies its whole selection
+// every time; the rows are read again only after the message loop ran, as nothing else in a
+// command's loop selects or deselects a row.
+class TSelection {
+ public:
+  explicit TSelection(const TEntryListView& view) : FView(view) { Refresh(); }
+  void Refresh() { FRows = FView.SelectedRows(); }
+  bool Contains(int row) const { return std::binary_search(FRows.cbegin(), FRows.cend(), row); }
+
+ private:
+  const TEntryListView& FView;
+  std::vector<int> FRows;  // ascending
+};
+
 // Asks memory for the row's texts, one row of thousands and rarely in the cache: they arrive
 // while its file is renamed, and its entry is written from them right after.
 void FetchTexts(const TListItem& row) {
@@ -108,12 +124,13 @@ class TRowStatus {
     FRenamed = false;
     FOld = oldPath;
   }
-  // The bar at `position` and the message loop, when it is due.
-  void Pace(int position) {
-    if (!FRun.Due()) return;
+  // The bar at `position` and the message loop, when it is due; true when it ran.
+  bool Pace(int position) {
+    if (!FRun.Due()) return false;
     Say();
     FRun.Show(position);
     FRun.RunLoop();
+    return true;
   }
   void Say() {
     if (!FAny) return;
@@ -173,9 +190,10 @@ void actContentRenameToExecute(TCommandContext& context) {
     const TTokenMask expand(*mask);
     TRenameOutcome outcome;
     TRowStatus status(run);
+    TSelection selection(*view);
     try {
       for (int i = 0; i < items.Count(); ++i) {
-        if (view->Selected(i)) {
+        if (selection.Contains(i)) {
           TListItem& row = items[i];
           FetchTexts(row);
           QString name = expand.Expand(row, facts.For(i));
@@ -194,7 +212,7 @@ void actContentRenameToExecute(TCommandContext& context) {
           } else {
             status.Failed(oldPath);
           }
-          status.Pace(i);
+          if (status.Pace(i)) selection.Refresh();
           run.Tick();
         }
         if (run.Stopped()) break;
