@@ -21,11 +21,21 @@ QString FileNamePart(const QString& path) { return path.mid(path.lastIndexOf(QLa
 
 QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
-// A path that cleaning leaves as it is: no empty, "." or ".." part.
+// A path that cleaning leaves as it is: no empty, "." or ".." part ("//", "/./", "/../", or
+// "/." or "/.." at its end), found in one pass over its "/" (every save of an entry asks).
 bool IsPlainPath(const QString& path) {
-  return !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./")) &&
-         !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/.")) &&
-         !path.endsWith(QLatin1String("/.."));
+  const QStringView text(path);
+  const qsizetype size = text.size();
+  for (qsizetype at = text.indexOf(u'/'); at >= 0; at = text.indexOf(u'/', at + 1)) {
+    const qsizetype left = size - at - 1;  // what follows this "/"
+    const QStringView rest = text.sliced(at + 1);
+    if (left == 0) continue;
+    if (rest[0] == u'/') return false;
+    if (rest[0] != u'.') continue;
+    if (left == 1 || rest[1] == u'/') return false;
+    if (rest[1] == u'.' && (left == 2 || rest[2] == u'/')) return false;
+  }
+  return true;
 }
 
 // The key without its extension: a dot counts only after the last "/".
@@ -183,33 +193,49 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
   return true;
 }
 
+namespace {
+
+// The keys a row is written as, in their fixed order.
+enum TWrittenValue {
+  wFilename, wPath, wSize, wWidth, wHeight, wMD5, wCaption, wDescription, wTags, wPublisher, wRating,
+  wSection, wForeColor, wBackColor, wGUID, wIndex, wStateIndex, kWrittenValues
+};
+
+const TIniKeySet& WrittenKeys() {
+  static const TIniKeySet keys{"Filename", "Path",    "Size",      "Width",     "Height", "MD5",
+                               "Caption",  "Description", "Tags",  "Publisher", "Rating", "Section",
+                               "ForeColor", "BackColor", "GUID",   "Index",     "StateIndex"};
+  return keys;
+}
+
+}  // namespace
+
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options) {
-  auto write = [&](const QString& ident, const QString& value) { ini.WriteString(entrySection, ident, value); };
-  write(ckey::kFilename, row.FileName());
-  write(ckey::kPath,
-        StoredEntryPath(row.Folder(), row.FileName(), options.CollectionFolder, options.SaveRelative));
-  write(ckey::kSize, StripUnits(row.Size()));
-  write(ckey::kWidth, StripUnits(row.Width()));
-  write(ckey::kHeight, StripUnits(row.Height()));
-  write(ckey::kMD5, row.MD5());
-  write(ckey::kCaption, row.EntryCaption());
-  write(ckey::kDescription, row.Description());
-  write(ckey::kTags, row.Tags());
-  write(ckey::kPublisher, row.Publisher());
-  write(ckey::kRating, row.Rating());
-  if (options.WriteSection) write(ckey::kSection, row.Section());
-  write(ckey::kForeColor, row.ForeColor());
-  write(ckey::kBackColor, row.BackColor());
-  write(ckey::kGUID, row.GUID());
-  ini.WriteInteger(entrySection, ckey::kIndex, row.ImageIndex);
+  const QString path =
+      StoredEntryPath(row.Folder(), row.FileName(), options.CollectionFolder, options.SaveRelative);
+  const QString size = StripUnits(row.Size());
+  const QString width = StripUnits(row.Width());
+  const QString height = StripUnits(row.Height());
+  const QString index = QString::number(row.ImageIndex);
   // The missing mark is worked out from the disk each time a section is shown; it is never
   // stored over the entry's own state (an unplugged drive would mark its entries for good).
-  if (row.StateIndex != kEntryStateMissing) {
-    ini.WriteInteger(entrySection, ckey::kStateIndex, row.StateIndex);
-  } else if (ini.ReadString(entrySection, ckey::kStateIndex, QString()).isEmpty()) {
-    ini.WriteInteger(entrySection, ckey::kStateIndex, -1);
-  }
+  // The other keys' writes leave this key's line as it is, so it may be read before them.
+  QString state;
+  if (row.StateIndex != kEntryStateMissing)
+    state = QString::number(row.StateIndex);
+  else if (ini.ReadString(entrySection, ckey::kStateIndex, QString()).isEmpty())
+    state = QString::number(-1);
+  const QString* const values[kWrittenValues] = {
+      &row.FileName(),    &path,        &size,
+      &width,             &height,      &row.MD5(),
+      &row.EntryCaption(), &row.Description(), &row.Tags(),
+      &row.Publisher(),   &row.Rating(), options.WriteSection ? &row.Section() : nullptr,
+      &row.ForeColor(),   &row.BackColor(), &row.GUID(),
+      &index,             state.isNull() ? nullptr : &state,
+  };
+  // Most keys of a row written back already stand so in the file: one pass finds them.
+  ini.WriteStrings(entrySection, WrittenKeys(), values);
 }
 
 void CarryOverEntryKeys(TBigIniFile& ini, const QString& from, const QString& to) {

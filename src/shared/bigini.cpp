@@ -114,6 +114,20 @@ class TLookupText {
   qsizetype FSize = 0;
 };
 
+// Whether `bytes` are what TLookupText makes of `text`; plain ASCII is compared as it stands,
+// without a copy.
+bool IsLineBytesOf(QByteArrayView bytes, const QString& text) {
+  const qsizetype n = text.size();
+  const QChar* chars = text.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = chars[i].unicode();
+    if (u >= 0x80) return bytes == TLookupText(text).Bytes();
+    // An ASCII beginning becomes the same number of bytes.
+    if (i >= bytes.size() || bytes[i] != ((u == '\r' || u == '\n') ? ' ' : static_cast<char>(u))) return false;
+  }
+  return bytes.size() == n;
+}
+
 const QString kCountKey = QStringLiteral("Count");
 
 // How far past its lines a damaged list may reach: the gaps up to its last item are filled with
@@ -848,6 +862,7 @@ TIniKeySet::TIniKeySet(std::initializer_list<const char*> keys) {
   // The slot table below stays at most half full.
   if (keys.size() > 32) qFatal("TIniKeySet holds at most 32 keys");
   for (const char* key : keys) {
+    if (key[0] == '\0' || key[0] == '[') FPlainKeys = false;
     const std::uint32_t signature = TIniSection::SignatureOf(key, std::strlen(key));
     unsigned slot = SlotOfSignature(signature);
     while (FSlots[slot] != 0) slot = (slot + 1) & 63u;
@@ -888,6 +903,43 @@ bool TBigIniFile::ReadRawValues(const QString& section, const TIniKeySet& keys, 
     if (--missing == 0) break;
   }
   return true;
+}
+
+void TBigIniFile::WriteStrings(const QString& section, const TIniKeySet& keys, const QString* const* values) {
+  const int count = keys.Count();
+  // The keys whose first line is already "key=value", byte for byte (key case included), as
+  // WriteLineIn compares them. Nothing changes between this pass and the writes below but the
+  // lines of the keys written there, so what it found still holds for the others.
+  std::uint32_t same = 0;
+  const TIniSection* lines = keys.FPlainKeys ? FindSectionCached(section) : nullptr;
+  if (lines != nullptr) {
+    // One entry of thousands: its lines and the row's texts are rarely in the cache. Asked for
+    // all at once, they arrive together instead of one after another as the pass meets them.
+    for (const QByteArray& line : lines->Lines) __builtin_prefetch(line.constData());
+    for (int k = 0; k < count; ++k)
+      if (values[k] != nullptr) __builtin_prefetch(values[k]->constData());
+    const std::uint32_t all = count == 32 ? ~0u : (1u << count) - 1u;
+    std::uint32_t seen = 0;
+    for (const QByteArray& line : lines->Lines) {
+      const char* text = line.constData();
+      const qsizetype size = line.size();
+      qsizetype eq = 0;
+      while (eq < size && text[eq] != '=') ++eq;  // keys are short: no library call
+      if (eq == size) continue;
+      const int k = keys.IndexOf(text, static_cast<std::size_t>(eq));
+      // Only the first line of a key is the one a write finds.
+      if (k < 0 || (seen >> k & 1u)) continue;
+      seen |= 1u << k;
+      const QString* value = values[k];
+      if (value != nullptr && QByteArrayView(text, eq) == QByteArrayView(keys.FKeys[static_cast<std::size_t>(k)]) &&
+          IsLineBytesOf(QByteArrayView(text + eq + 1, size - eq - 1), *value))
+        same |= 1u << k;
+      if (seen == all) break;
+    }
+  }
+  for (int k = 0; k < count; ++k)
+    if (values[k] != nullptr && !(same >> k & 1u))
+      WriteString(section, QString::fromLatin1(keys.FKeys[static_cast<std::size_t>(k)]), *values[k]);
 }
 
 QString IniText(QByteArrayView bytes) { return TextOf(bytes.data(), bytes.size()); }

@@ -69,6 +69,8 @@ class TIniKeySet {
   // The position in FKeys of the key equal to `key` (a line's bytes before its "="), or -1.
   int IndexOf(const char* key, std::size_t length) const;
   std::vector<QByteArray> FKeys;
+  // No key is empty or begins with "[" (WriteString gives those a meaning of their own).
+  bool FPlainKeys = true;
   std::vector<std::uint32_t> FSignatures;
   // Each line's key is looked up by its signature in a small open-addressing table of key
   // indexes plus one, instead of being compared with every key.
@@ -111,6 +113,13 @@ class TBigIniFile {
   // the file's UTF-8 bytes (IniText makes them what ReadString reads) and stay valid until the
   // file is next changed. False when the section is missing.
   bool ReadRawValues(const QString& section, const TIniKeySet& keys, QByteArrayView* values);
+
+  // WriteString(section, key, *values[k]) for each key of `keys` in its order, `values` having
+  // keys.Count() places (nullptr: that key is not written). A key whose first line in `section`
+  // already reads exactly "key=value" is found so in one pass over the section's lines and
+  // left as it stands, as WriteString would leave it: writing back an entry that changed in one
+  // key costs one lookup, not one per key.
+  void WriteStrings(const QString& section, const TIniKeySet& keys, const QString* const* values);
 
   QString FileName() const;
   bool Modified() const;

@@ -131,6 +131,46 @@ TEST(BigIniWrite, AKeyWhoseLineWouldReadAsASectionHeaderIsRefused) {
   EXPECT_EQ(keys, (QStringList{"A", "[Open", "Close", " [Blank"}));
 }
 
+// WriteStrings must leave the bytes, and the modified state, that WriteString of each key in turn
+// leaves, whatever the section already holds.
+TEST(BigIniWrite, WritingSeveralKeysAtOnceLeavesWhatWritingThemOneByOneLeaves) {
+  static const TIniKeySet keys{"Name", "Size", "Text", "Note", "Gone"};
+  const char* const idents[] = {"Name", "Size", "Text", "Note", "Gone"};
+  const QString name = "a.jpg", size = "12", text = "two\r\nlines", note = QString::fromUtf8("Zoë");
+  const QString* const values[] = {&name, &size, &text, &note, nullptr};  // "Gone" is left alone
+  QByteArray longSection = "[E]\n";
+  for (int i = 0; i < 30; ++i) longSection += "K" + QByteArray::number(i) + "=v\n";
+  const QByteArray cases[] = {
+      "[Other]\nx=1\n",                                           // the section is made
+      "[E]\nName=a.jpg\nSize=12\nText=two  lines\nNote=Zo\xC3\xAB\nGone=old\n",  // all as written
+      "[e]\nNote=Zo\xC3\xAB\nSize=13\nName=a.jpg\n",          // another order, one changed, two missing
+      "[E]\nname=a.jpg\nSIZE=12\nText=two  lines\nNote=Zo\xC3\xAB\n",  // same values, keys spelt otherwise
+      "[E]\nName=b.jpg\nName=a.jpg\nSize=12\nSize=1\n",          // only a key's first line counts
+      "[E]\nNote=Zo\xEB\nText=two\n",                           // an 8-bit line that reads as the text
+      "[E]\nno key here\n=empty key\nName\nText=two  lines\n",  // lines without a key
+      longSection + "Size=12\nName=b\n",                         // long enough to be hashed
+  };
+  for (const QByteArray& start : cases) {
+    TempIni oneByOne, atOnce;
+    oneByOne.write(start);
+    atOnce.write(start);
+    bool modifiedOneByOne = false, modifiedAtOnce = false;
+    {
+      TBigIniFile file(oneByOne.path());
+      for (int k = 0; k < keys.Count(); ++k)
+        if (values[k]) file.WriteString("E", idents[k], *values[k]);
+      modifiedOneByOne = file.Modified();
+    }
+    {
+      TBigIniFile file(atOnce.path());
+      file.WriteStrings("E", keys, values);
+      modifiedAtOnce = file.Modified();
+    }
+    EXPECT_EQ(atOnce.read(), oneByOne.read()) << start.constData();
+    EXPECT_EQ(modifiedAtOnce, modifiedOneByOne) << start.constData();
+  }
+}
+
 TEST(BigIniWrite, Utf8TextRoundTrips) {
   TempIni ini;
   const QString text = QString::fromUtf8("Café – 東京 €");

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/commandcontext.h"
@@ -87,6 +89,61 @@ class TRenameOutcome {
   int FRenamed = 0, FTaken = 0, FBadName = 0, FFailed = 0;
 };
 
+// Which rows of a view are selected. Asking the view for each row copies its whole selection
+// every time; the rows are read again only after the message loop ran, as nothing else in a
+// command's loop selects or deselects a row.
+class TSelection {
+ public:
+  explicit TSelection(const TEntryListView& view) : FView(view) { Refresh(); }
+  void Refresh() { FRows = FView.SelectedRows(); }
+  bool Contains(int row) const { return std::binary_search(FRows.cbegin(), FRows.cend(), row); }
+
+ private:
+  const TEntryListView& FView;
+  std::vector<int> FRows;  // ascending
+};
+
+// Asks memory for the row's texts, one row of thousands and rarely in the cache: they arrive
+// while its file is renamed, and its entry is written from them right after.
+void FetchTexts(const TListItem& row) {
+  for (int k = 0; k < entryrow::kHeldCount; ++k) __builtin_prefetch(row.SubItems[k].constData());
+}
+
+// The status of the row last renamed, or not: the status bar is only seen when the window
+// repaints, so its text is put together then (and when the rows end), not once per row.
+class TRowStatus {
+ public:
+  explicit TRowStatus(TLongRun& run) : FRun(run) {}
+  void Renamed(const QString& oldName, const QString& newName) {
+    FAny = FRenamed = true;
+    FOld = oldName;
+    FNew = newName;
+  }
+  void Failed(const QString& oldPath) {
+    FAny = true;
+    FRenamed = false;
+    FOld = oldPath;
+  }
+  // The bar at `position` and the message loop, when it is due; true when it ran.
+  bool Pace(int position) {
+    if (!FRun.Due()) return false;
+    Say();
+    FRun.Show(position);
+    FRun.RunLoop();
+    return true;
+  }
+  void Say() {
+    if (!FAny) return;
+    FRun.Status(FRenamed ? QStringLiteral("Renaming [") + FOld + QStringLiteral("] to [") + FNew + QLatin1Char(']')
+                         : QStringLiteral("Error renaming file [") + FOld + QLatin1Char(']'));
+  }
+
+ private:
+  TLongRun& FRun;
+  bool FAny = false, FRenamed = false;
+  QString FOld, FNew;
+};
+
 }  // namespace
 
 // The facts a mask needs besides the row. The clock texts follow the clock while a command runs;
@@ -130,33 +187,41 @@ void actContentRenameToExecute(TCommandContext& context) {
     run.SetCount(items.Count());
     std::optional<TViewsUpdate> update(std::in_place, window);
     TMaskFacts facts(window);
+    const TTokenMask expand(*mask);
     TRenameOutcome outcome;
-    for (int i = 0; i < items.Count(); ++i) {
-      if (view->Selected(i)) {
-        TListItem& row = items[i];
-        QString name = ExpandTokenMask(*mask, row, facts.For(i));
-        const QString oldPath = EntryFilePath(row);
-        if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
-        const QString newPath = AppendBackslash(row.Folder()) + name;
-        // A missing file fails the rename itself; only a name that stays needs the check.
-        const bool usable = UsableFileName(name);
-        const bool renamed = usable && (newPath == oldPath ? IsExistingFile(oldPath)
-                                                           : RenameNoReplace(oldPath, newPath));
-        outcome.Note(renamed, usable, newPath);
-        if (renamed) {
-          const QString oldName = row.FileName();
-          row.SetFileName(name);
-          run.Status(QStringLiteral("Renaming [") + oldName + QStringLiteral("] to [") + name +
-                     QLatin1Char(']'));
-          PropagateRow(window, view, i);
-        } else {
-          run.Status(QStringLiteral("Error renaming file [") + oldPath + QLatin1Char(']'));
+    TRowStatus status(run);
+    TSelection selection(*view);
+    try {
+      for (int i = 0; i < items.Count(); ++i) {
+        if (selection.Contains(i)) {
+          TListItem& row = items[i];
+          FetchTexts(row);
+          QString name = expand.Expand(row, facts.For(i));
+          const QString oldPath = EntryFilePath(row);
+          if (MaskFileExt(name).isEmpty()) name += MaskFileExt(row.FileName());
+          const QString newPath = AppendBackslash(row.Folder()) + name;
+          // A missing file fails the rename itself; only a name that stays needs the check.
+          const bool usable = UsableFileName(name);
+          const bool renamed = usable && (newPath == oldPath ? IsExistingFile(oldPath)
+                                                             : RenameNoReplace(oldPath, newPath));
+          outcome.Note(renamed, usable, newPath);
+          if (renamed) {
+            status.Renamed(row.FileName(), name);
+            row.SetFileName(name);
+            PropagateRow(window, view, i);
+          } else {
+            status.Failed(oldPath);
+          }
+          if (status.Pace(i)) selection.Refresh();
+          run.Tick();
         }
-        run.Pace(i);
-        run.Tick();
+        if (run.Stopped()) break;
       }
-      if (run.Stopped()) break;
+    } catch (...) {
+      status.Say();
+      throw;
     }
+    status.Say();
     update.reset();
     WriteMaskHistory(settingsFile, history, *mask);
     context.Document().NoteEntryChanged();
@@ -187,9 +252,10 @@ void actContentSetCaptionExecute(TCommandContext& context) {
     window.WriteBackQuickEditor();
     run.SetCount(items.Count());
     TMaskFacts facts(window);
+    const TTokenMask expand(*mask);
     for (int i : view->SelectedRows()) {
       TListItem& row = items[i];
-      const QString caption = ExpandTokenMask(*mask, row, facts.For(i));
+      const QString caption = expand.Expand(row, facts.For(i));
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();
       row.SetEntryCaption(caption);
       // The row's own section and GUID name its entry, whichever view it is in.

@@ -96,45 +96,85 @@ QString TokenValue(int index, const TListItem& row, const TMaskContext& context)
 }
 
 // Case folding as QString::toCaseFolded; plain ASCII, the usual text, by a cheaper loop.
+// A text with nothing to fold is shared, not copied.
 QString Folded(const QString& text) {
-  QString folded = text;
-  for (QChar& c : folded) {
-    const char16_t u = c.unicode();
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  for (; i < size; ++i) {
+    const char16_t u = text[i].unicode();
     if (u >= 0x80) return text.toCaseFolded();
-    if (u >= 'A' && u <= 'Z') c = QChar(u + ('a' - 'A'));
+    if (u >= 'A' && u <= 'Z') break;
+  }
+  if (i == size) return text;
+  QString folded = text;
+  QChar* data = folded.data();
+  for (; i < size; ++i) {
+    const char16_t u = data[i].unicode();
+    if (u >= 0x80) return text.toCaseFolded();
+    if (u >= 'A' && u <= 'Z') data[i] = QChar(u + ('a' - 'A'));
   }
   return folded;
 }
 
-}  // namespace
-
-QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context) {
-  // Tokens match ignoring case: the text is searched folded, and its folded copy is kept beside it
-  // as values are put in, so that nothing is folded twice.
+// The tokens, folded once.
+const QStringList& FoldedTokens() {
   static const QStringList folded = [] {
     QStringList list;
     for (const QString& token : MaskTokens()) list << Folded(token);
     return list;
   }();
-  QString result = mask;
-  QString search = Folded(result);  // folding maps each UTF-16 unit to one: positions agree
-  for (int i = 0; i < folded.size(); ++i) {
-    const QString& token = folded[i];
-    qsizetype at = search.indexOf(token);
+  return folded;
+}
+
+// Where `token` first occurs in `text` from `from` on, or -1: what QString::indexOf gives. Every
+// token begins with "#", so only the places of that one character need a closer look.
+qsizetype FindToken(QStringView text, QStringView token, qsizetype from) {
+  const qsizetype last = text.size() - token.size();
+  const QChar second = token[1];
+  for (qsizetype at = text.indexOf(u'#', from); at >= 0 && at <= last; at = text.indexOf(u'#', at + 1))
+    if (text[at + 1] == second && text.sliced(at, token.size()) == token) return at;
+  return -1;
+}
+
+}  // namespace
+
+QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context) {
+  return TTokenMask(mask).Expand(row, context);
+}
+
+TTokenMask::TTokenMask(const QString& mask)
+    : FMask(mask),
+      FFolded(Folded(mask)),  // folding maps each UTF-16 unit to one: positions agree
+      FFirstToken(static_cast<int>(FoldedTokens().size())) {
+  // Until a token is replaced the text is the mask's, the same for every row.
+  const QStringList& tokens = FoldedTokens();
+  for (int i = 0; i < tokens.size(); ++i) {
+    FFirstAt = FindToken(FFolded, tokens[i], 0);
+    if (FFirstAt >= 0) {
+      FFirstToken = i;
+      break;
+    }
+  }
+}
+
+QString TTokenMask::Expand(const TListItem& row, const TMaskContext& context) const {
+  // Tokens match ignoring case: the text is searched folded, and its folded copy is kept beside it
+  // as values are put in, so that nothing is folded twice.
+  const QStringList& tokens = FoldedTokens();
+  QString result = FMask;
+  QString search = FFolded;
+  for (int i = FFirstToken; i < tokens.size(); ++i) {
+    const QString& token = tokens[i];
+    qsizetype at = i == FFirstToken ? FFirstAt : FindToken(search, token, 0);
     if (at < 0) continue;
     const QString value = TokenValue(i, row, context);
     const QString foldedValue = Folded(value);
-    QString nextResult, nextSearch;
-    nextResult.reserve(result.size() + 4 * value.size());
-    nextSearch.reserve(search.size() + 4 * value.size());
-    qsizetype from = 0;
-    for (; at >= 0; at = search.indexOf(token, from)) {
-      nextResult.append(QStringView(result).mid(from, at - from)).append(value);
-      nextSearch.append(QStringView(search).mid(from, at - from)).append(foldedValue);
-      from = at + token.size();
+    // Replaced in place; the search goes on after the value put in, through the text that
+    // followed the token, so a value is never searched for the token it replaced.
+    for (; at >= 0; at = FindToken(search, token, at + value.size())) {
+      result.replace(at, token.size(), value);
+      search.replace(at, token.size(), foldedValue);
     }
-    result = nextResult.append(QStringView(result).mid(from));
-    search = nextSearch.append(QStringView(search).mid(from));
   }
   return result;
 }

@@ -24,6 +24,20 @@ const QStringList& MaskTokens();
 // The mask with every token replaced (tokens match ignoring case).
 QString ExpandTokenMask(const QString& mask, const TListItem& row, const TMaskContext& context);
 
+// One mask expanded for many rows, as ExpandTokenMask does: what depends on the mask alone (its
+// folded text, the first token it holds) is worked out once, not once per row.
+class TTokenMask {
+ public:
+  explicit TTokenMask(const QString& mask);
+  QString Expand(const TListItem& row, const TMaskContext& context) const;
+
+ private:
+  QString FMask;
+  QString FFolded;
+  int FFirstToken = 0;     // the first token the mask holds; the token count when none
+  qsizetype FFirstAt = -1;  // where it is first found
+};
+
 // The clock texts of "#TIME#" and "#DATE#": the system's long time format with ":" turned into
 // "-", and its short date format without "/" and "\".
 QString MaskTimeText(const QTime& time);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
 #include <QStackedWidget>
 
 #include "catalogue/window_fixture.h"
@@ -63,6 +64,34 @@ TEST_F(MaskCommands, RenameGivesTheSelectedFilesTheirNewNames) {
   EXPECT_EQ(History(), QStringList{"#COUNT#-#FILEBODY#"});
   EXPECT_TRUE(Form->Document().Modified());
   EXPECT_EQ(Form->StatusText(), QString("Renamed [2] files."));
+}
+
+// Another program left b.jpg's entry with a few of its keys, one spelt otherwise, and one of
+// its own: the renamed row's keys are written in their places and the missing ones added after,
+// in their fixed order, as every write of a row does; the other program's key stays.
+TEST_F(MaskCommands, ARenameWritesTheRowsKeysIntoAnEntryThatLacksSome) {
+  const QString entry = "Alpha_" + Form->lvContents->Items()[1].SubItems[12];
+  Form->SaveSectionEntries("Alpha");
+  QHash<QString, QString> written;  // the entry's lines as the adding wrote them, by key
+  {
+    TBigIniFile ini(FileName);
+    QStringList lines;
+    ini.ReadSectionValues(entry, lines);
+    for (const QString& line : lines) written.insert(line.section('=', 0, 0), line);
+    ini.EraseSection(entry);
+    ini.WriteString(entry, "filename", "b.jpg");
+    ini.WriteString(entry, "Extra", "kept");
+    for (const char* key : {"Size", "GUID", "Path"}) ini.WriteString(entry, key, written[key].section('=', 1));
+  }
+  SelectRows({1});
+  Run("actContentRenameTo", "#FILEBODY#-x");
+  QStringList expected{"Filename=b-x.jpg", "Extra=kept", written["Size"], written["GUID"], written["Path"]};
+  for (const char* key : {"Width", "Height", "MD5", "Caption", "Description", "Tags", "Publisher", "Rating",
+                          "ForeColor", "BackColor", "Index", "StateIndex"})
+    expected << written.value(key, QString("<%1 never written>").arg(key));
+  QStringList lines;
+  TBigIniFile(FileName).ReadSectionValues(entry, lines);
+  EXPECT_EQ(lines, expected) << lines.join(" | ").toStdString();
 }
 
 TEST_F(MaskCommands, ARenameThatWouldReplaceOrLeaveTheFolderFailsAndKeepsBothFiles) {

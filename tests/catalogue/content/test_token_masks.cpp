@@ -42,6 +42,11 @@ TEST(TokenMasks, EachTokenExpandsInItsFixedOrder) {
       {"#TIME#|#DATE#|#DATETIME#", 1, "a.jpg", "10-20-30|01022024|01022024 - 10-20-30"},
       // A value brought in by an earlier token is expanded by the later ones, not the earlier.
       {"#FILENAME#", 3, "#SECTION##LeadZero#.jpg", "Trips#LeadZero#.jpg"},
+      // A token can also be made by a value and the mask around it.
+      {"#SE#FILEBODY#ON#", 1, "CTI.jpg", "Trips"},
+      {"#FILEBODY#COUNT#", 4, "x#.jpg", "x4"},
+      {"##COUNT###COUNT#", 4, "a.jpg", "#4#4"},
+      {"#COUNT", 4, "a.jpg", "#COUNT"},
       {"", 1, "a.jpg", ""},
       {"plain", 1, "a.jpg", "plain"},
   };

@@ -131,6 +131,7 @@ TEST(EntryFolders, StoredAndResolvedAgainstTheCollectionFolder) {
   // A folder that is not written plainly is stored as its plain path.
   EXPECT_EQ(StoredEntryPath("/data/coll/pics/../x/", "a.jpg", base, true), "x/");
   EXPECT_EQ(StoredEntryPath("/data/coll//pics/", "a.jpg", base, true), "pics/");
+  EXPECT_EQ(StoredEntryPath("/data/coll/./pics/", "a.jpg", base, true), "pics/");
   EXPECT_EQ(ResolveEntryFolder("/abs", "k.jpg", base), "/abs/");
   EXPECT_EQ(ResolveEntryFolder("/abs/", "", base), "/abs/");
 }
