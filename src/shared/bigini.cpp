@@ -884,24 +884,31 @@ int TIniKeySet::IndexOf(const char* key, std::size_t length) const {
   return -1;
 }
 
-bool TBigIniFile::ReadRawValues(const QString& section, const TIniKeySet& keys, QByteArrayView* values) {
-  const int count = keys.Count();
-  std::fill(values, values + count, QByteArrayView());
-  const TIniSection* lines = FindSectionCached(section);
-  if (lines == nullptr) return false;
-  int missing = count;
-  for (const QByteArray& line : lines->Lines) {
+template <typename Found>
+void TIniKeySet::ForEachFirstLine(const TIniSection& lines, Found found) const {
+  const std::uint32_t all = Count() == 32 ? ~0u : (1u << Count()) - 1u;
+  std::uint32_t seen = 0;
+  for (const QByteArray& line : lines.Lines) {
     const char* text = line.constData();
     const qsizetype size = line.size();
     qsizetype eq = 0;
     while (eq < size && text[eq] != '=') ++eq;  // keys are short: no library call
     if (eq == size) continue;
-    const int k = keys.IndexOf(text, static_cast<std::size_t>(eq));
-    // Only the first line of a key counts, as for ReadString.
-    if (k < 0 || !values[k].isNull()) continue;
-    values[k] = QByteArrayView(text + eq + 1, size - eq - 1);
-    if (--missing == 0) break;
+    const int k = IndexOf(text, static_cast<std::size_t>(eq));
+    // Only the first line of a key counts, as for ReadString and WriteString.
+    if (k < 0 || (seen >> k & 1u)) continue;
+    seen |= 1u << k;
+    found(k, QByteArrayView(text, eq), QByteArrayView(text + eq + 1, size - eq - 1));
+    if (seen == all) break;
   }
+}
+
+bool TBigIniFile::ReadRawValues(const QString& section, const TIniKeySet& keys, QByteArrayView* values) {
+  const int count = keys.Count();
+  std::fill(values, values + count, QByteArrayView());
+  const TIniSection* lines = FindSectionCached(section);
+  if (lines == nullptr) return false;
+  keys.ForEachFirstLine(*lines, [values](int k, QByteArrayView, QByteArrayView value) { values[k] = value; });
   return true;
 }
 
@@ -918,24 +925,12 @@ void TBigIniFile::WriteStrings(const QString& section, const TIniKeySet& keys, c
     for (const QByteArray& line : lines->Lines) __builtin_prefetch(line.constData());
     for (int k = 0; k < count; ++k)
       if (values[k] != nullptr) __builtin_prefetch(values[k]->constData());
-    const std::uint32_t all = count == 32 ? ~0u : (1u << count) - 1u;
-    std::uint32_t seen = 0;
-    for (const QByteArray& line : lines->Lines) {
-      const char* text = line.constData();
-      const qsizetype size = line.size();
-      qsizetype eq = 0;
-      while (eq < size && text[eq] != '=') ++eq;  // keys are short: no library call
-      if (eq == size) continue;
-      const int k = keys.IndexOf(text, static_cast<std::size_t>(eq));
-      // Only the first line of a key is the one a write finds.
-      if (k < 0 || (seen >> k & 1u)) continue;
-      seen |= 1u << k;
+    keys.ForEachFirstLine(*lines, [&](int k, QByteArrayView key, QByteArrayView bytes) {
       const QString* value = values[k];
-      if (value != nullptr && QByteArrayView(text, eq) == QByteArrayView(keys.FKeys[static_cast<std::size_t>(k)]) &&
-          IsLineBytesOf(QByteArrayView(text + eq + 1, size - eq - 1), *value))
+      if (value != nullptr && key == QByteArrayView(keys.FKeys[static_cast<std::size_t>(k)]) &&
+          IsLineBytesOf(bytes, *value))
         same |= 1u << k;
-      if (seen == all) break;
-    }
+    });
   }
   for (int k = 0; k < count; ++k)
     if (values[k] != nullptr && !(same >> k & 1u))

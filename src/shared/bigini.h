@@ -68,6 +68,10 @@ class TIniKeySet {
   friend class TBigIniFile;
   // The position in FKeys of the key equal to `key` (a line's bytes before its "="), or -1.
   int IndexOf(const char* key, std::size_t length) const;
+  // Calls found(index, key bytes, value bytes) for the first line of each key of the set in
+  // `lines`, in their order; stops once every key was met.
+  template <typename Found>
+  void ForEachFirstLine(const TIniSection& lines, Found found) const;
   std::vector<QByteArray> FKeys;
   // No key is empty or begins with "[" (WriteString gives those a meaning of their own).
   bool FPlainKeys = true;

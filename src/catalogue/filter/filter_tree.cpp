@@ -235,7 +235,6 @@ void TFilterPane::BuildFilter(const TFilterValues* gathered) {
 }
 
 void TFilterPane::FillFilterSections(QTreeWidgetItem* sections) {
-  const QTreeWidget* tvSections = FWindow.SectionTree();
   if (!sections) return;
   QList<QTreeWidgetItem*> children;
   for (const TSectionInfo& section : Document().Sections()) {
