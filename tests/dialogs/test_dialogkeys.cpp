@@ -64,7 +64,7 @@ std::vector<DialogCase> Dialogs() {
   const TListFiles lists = {"/nonexistent/F.txt", "/nonexistent/K.txt", "/nonexistent/P.txt",
                             "/nonexistent/T.txt"};
   const TAboutValues about{"About Hoardex - Pictavo Module", "About Pictavo",
-                           QCoreApplication::applicationFilePath(), "https://127.0.0.1:1"};
+                           QCoreApplication::applicationFilePath(), "https://127.0.0.1:1", QString()};
   return {
       {"about", Make<TfrmDLGAbout>(about)},
       {"chart report", Make<TfrmDLGChartReport>()},
@@ -120,7 +120,7 @@ std::set<QWidget*> Controls(QWidget* dialog) {
 }
 
 // The focus as Tab moves it from the first control until it comes round again.
-std::vector<QWidget*> TabRound(QDialog& dialog) {
+std::vector<QWidget*> TabRound(QDialog&) {
   std::vector<QWidget*> round;
   for (QWidget* w = QApplication::focusWidget(); w && round.size() < 200;) {
     round.push_back(w);

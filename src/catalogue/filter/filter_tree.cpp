@@ -3,7 +3,6 @@
 #include "catalogue/filter/filter_tree.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
 #include <QStyle>
 #include <QTreeWidget>
@@ -25,6 +24,7 @@
 #include "shared/textutils.h"
 #include "widgets/entryicons.h"
 #include "widgets/entrylist.h"
+#include "widgets/styleicon.h"
 
 namespace {
 
@@ -70,12 +70,14 @@ QIcon FilterImage(int image) {
       {23, QStyle::SP_DialogNoButton},                  // Unrated
   };
   if (image == kEntryImageFavourite) return EntryIcon(kEntryImageFavourite, -1);
-  // Asked for at every paint of a node, so each picture is fetched from the style once.
-  static QIcon icons[std::size(kImages)];
+  // Asked for at every paint of a node, so each picture is fetched from the style once, and only
+  // when first drawn: the tree is built with the window but shows behind its tab.
+  // (Asking a picture whether it is empty would read it.)
+  static std::optional<QIcon> icons[std::size(kImages)];
   for (std::size_t i = 0; i < std::size(kImages); ++i) {
     if (kImages[i].first != image) continue;
-    if (icons[i].isNull()) icons[i] = QApplication::style()->standardIcon(kImages[i].second);
-    return icons[i];
+    if (!icons[i]) icons[i] = LazyStyleIcon(kImages[i].second);
+    return *icons[i];
   }
   return QIcon();
 }
