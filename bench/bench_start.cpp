@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < runs; ++i) {
       {
-      TCommandContext context(*form);
-      actFileNewExecute(context);
-    }
+        TCommandContext context(*form);
+        actFileNewExecute(context);
+      }
       load = std::min(load, BestOf(1, [&] { form->LoadCollection(work); }));
     }
     std::printf("first load in this process %.0f ms, later loads (best) %.0f ms\n", first * 1000, load * 1000);
