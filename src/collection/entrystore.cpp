@@ -16,6 +16,12 @@ TEntryRef TEntryStore::Make(TListItem row) {
   return TEntryRef(cell);
 }
 
+TEntryRef TEntryStore::Make() {
+  auto* cell = new TEntryCell;
+  cell->Stamp = ++gStampClock;
+  return TEntryRef(cell);
+}
+
 void TEntryStore::Touch(TEntryCell& cell) { cell.Stamp = ++gStampClock; }
 
 std::uint32_t TEntryStore::Clock() { return gStampClock; }

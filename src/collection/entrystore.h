@@ -52,8 +52,9 @@ class TEntryStore : public QObject {
  public:
   explicit TEntryStore(QObject* parent = nullptr);
 
-  // A new row of this store, holding `row`.
+  // A new row of this store, holding `row`; without one, an empty row made in place.
   static TEntryRef Make(TListItem row);
+  static TEntryRef Make();
   // Marks the row changed: the views holding it count a change of their rows.
   static void Touch(TEntryCell& cell);
   // Moves on with every Touch of a row of any store: while it stays, no row changed.

@@ -76,9 +76,9 @@ TEntryRef TListItems::Ref(int index) const {
 }
 
 TListItem& TListItems::Add() {
-  TListItem& row = Append(TListItem());
+  AppendShared(TEntryStore::Make());
   FShownRowsReachable = true;  // handed out to be filled, perhaps after it is shown
-  return row;
+  return FRows.back().Row();
 }
 
 TListItem& TListItems::Append(TListItem row) {
@@ -280,14 +280,25 @@ int TListItems::columnCount(const QModelIndex& parent) const {
 }
 
 const QString& TListItems::CellString(const TListItem& item, int column) const {
-  return column == 0 ? item.FileName() : SubItem(item, column - 1);
+  return column == 0 ? item.FileName() : item.SubItems[column - 1];
 }
 
 QVariant TListItems::CellText(const TListItem& item, int column) const { return CellString(item, column); }
 
-qsizetype TListItems::CellLength(int row, int column) const {
-  CheckIndex(row, Count());
-  return CellString(FRows[row].Row(), column).size();
+void TListItems::FindLongest(int first, int last, std::vector<TLongestCell>& cells) const {
+  if (cells.empty() || first > last) return;
+  CheckIndex(first, Count());
+  CheckIndex(last, Count());
+  for (int row = first; row <= last; ++row) {
+    const TListItem& item = FRows[row].Row();
+    for (TLongestCell& cell : cells) {
+      const qsizetype length = CellString(item, cell.Column).size();
+      if (length > cell.Length) {
+        cell.Length = length;
+        cell.Row = row;
+      }
+    }
+  }
 }
 
 QVariant TListItems::data(const QModelIndex& index, int role) const {
@@ -421,28 +432,23 @@ void TEntryListView::HeaderClicked(int column) {
 void TEntryListView::FitNumbers(int first, int last) {
   FNumberWidths.resize(ColumnCount(), 0);
   FNumberLengths.resize(ColumnCount(), 0);
+  // Digits share one width, so the longest text of a column is the widest; only that one is
+  // measured.
+  std::vector<TListItems::TLongestCell> longest;
+  for (int column = 0; column < ColumnCount(); ++column)
+    if (FItems->ColumnNumeric(column)) longest.push_back({column});
+  FItems->FindLongest(first, last, longest);
   std::optional<QStyleOptionViewItem> option;
-  for (int column = 0; column < ColumnCount(); ++column) {
-    if (!FItems->ColumnNumeric(column)) continue;
-    // Digits share one width, so the longest text is the widest; only that one is measured.
-    int longest = -1;
-    qsizetype length = 0;
-    for (int row = first; row <= last; ++row) {
-      const qsizetype size = FItems->CellLength(row, column);
-      if (size > length) {
-        length = size;
-        longest = row;
-      }
-    }
+  for (const TListItems::TLongestCell& cell : longest) {
     // A number no longer than one measured before needs no more room: rows added one by one
     // are measured only while they grow.
-    if (longest < 0 || length <= FNumberLengths[column]) continue;
-    FNumberLengths[column] = length;
+    if (cell.Row < 0 || cell.Length <= FNumberLengths[cell.Column]) continue;
+    FNumberLengths[cell.Column] = cell.Length;
     if (!option) initViewItemOption(&option.emplace());
-    const QModelIndex cell = FItems->index(longest, column);
-    const int needed = itemDelegate()->sizeHint(*option, cell).width();
-    FNumberWidths[column] = std::max(FNumberWidths[column], needed);
-    KeepNumbersWhole(column);
+    const QModelIndex index = FItems->index(cell.Row, cell.Column);
+    const int needed = itemDelegate()->sizeHint(*option, index).width();
+    FNumberWidths[cell.Column] = std::max(FNumberWidths[cell.Column], needed);
+    KeepNumbersWhole(cell.Column);
   }
 }
 

@@ -65,8 +65,15 @@ class TListItems : public QAbstractTableModel {
   int ColumnCount() const;           // columns added so far
   QString ColumnCaption(int column) const;
   bool ColumnNumeric(int column) const;
-  // How many characters the cell shows, read from the row without copying its text.
-  qsizetype CellLength(int row, int column) const;
+  // For each of `cells`, the row from `first` to `last` whose text in that column is the longest,
+  // and its length in characters (the first such row; none when all are empty). One pass over
+  // the rows, reading the lengths without copying the texts.
+  struct TLongestCell {
+    int Column;
+    qsizetype Length = 0;
+    int Row = -1;
+  };
+  void FindLongest(int first, int last, std::vector<TLongestCell>& cells) const;
 
   // Rows whose fore and back colour names are equal (a row that could not be read) are drawn
   // in the default colours, and the row takes the names "clWindowText" and "clWindow" when it
