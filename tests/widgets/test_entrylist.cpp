@@ -436,8 +436,13 @@ TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {
   items.BeginUpdate();
   FillRow(items.Add(), "b.jpg");
   items[1].SetSize(big);
+  // Rows added together are measured together: each number column finds its own widest row.
+  const QString wide = "1,234,567,890,123px";
+  FillRow(items.Add(), "c.jpg");
+  items[2].SetWidth(wide);
   items.EndUpdate();
   EXPECT_GT(view.columnWidth(2), textWidth);
+  EXPECT_GT(view.columnWidth(3), view.fontMetrics().horizontalAdvance(wide));
   EXPECT_EQ(view.columnWidth(0), 250);
 
   view.setColumnWidth(2, 100);  // as a section's stored widths do
