@@ -62,7 +62,9 @@ inline bool CloseAnswering(TfrmMain& form, SaveAnswer answer) {
         [button](QWidget* box) { testsupport::clickButton(box, button); });
   }
   const bool closed = form.close();
-  if (reply) EXPECT_TRUE(reply->answered()) << "no save question";
+  if (reply) {
+    EXPECT_TRUE(reply->answered()) << "no save question";
+  }
   return closed;
 }
 

@@ -87,7 +87,9 @@ TEST_F(MovieAdding, NamesDifferingOnlyInCaseStayTwoEntriesThroughTheSession) {
     testsupport::RunNamedCommand(*Form, "actContentAdd");
     EXPECT_EQ(added.answered(), 2);
     ASSERT_EQ(Captions(Form->lvContents), (QStringList{"UPPER.FLV", "upper.flv"}));
-    if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::Yes));
+    if (!CloseAnswering(*Form, answer)) {
+      ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::Yes));
+    }
     NewWindow();
     Form->LoadCollection(FileName);
     ClickSection("Alpha");

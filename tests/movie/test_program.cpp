@@ -80,7 +80,9 @@ TEST(FilmavoProgram, StartsOnWhatItsCommandLineNames) {
     EXPECT_EQ(run.exitCode, 0);
     const std::string shown = run.lines.join('\n').toStdString();
     ASSERT_EQ(run.lines.size(), *c.box ? 2 : 1) << shown;
-    if (*c.box) EXPECT_TRUE(run.lines.first().startsWith(c.box)) << shown;
+    if (*c.box) {
+      EXPECT_TRUE(run.lines.first().startsWith(c.box)) << shown;
+    }
     EXPECT_EQ(run.lines.last(), QString(c.caption).replace("%1", c.file)) << shown;
 
     // The creation handler made the movie program's scratch pad, never the image program's.

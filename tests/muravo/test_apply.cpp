@@ -156,8 +156,9 @@ TEST_F(EngineTest, TheReinforceCheckDealsWithEachForeignWallpaperOnce) {
     EXPECT_EQ(host_.questions.size(), c.mode == 1 ? 1 : 0);
     EXPECT_EQ(Shown(), c.putBack ? ours : root_ + "theirs.png");
     EXPECT_EQ(engine_.FLastImage, c.putBack ? "" : "last");
-    if (c.mode == 0 || (c.mode == 1 && !c.putBack))
+    if (c.mode == 0 || (c.mode == 1 && !c.putBack)) {
       EXPECT_EQ(engine_.FCurrentWallpaper, root_ + "theirs.png");
+    }
 
     // The same foreign wallpaper again is left alone.
     platform::WriteDesktopStore(root_ + "theirs.png", 6);

@@ -65,7 +65,9 @@ TEST_F(EngineTest, RandomSectionsInOrderShowTheFirstPictureOfANewSectionEachTime
   const QStringList shown = Changes(6);
   for (int i = 0; i < shown.size(); ++i) {
     EXPECT_TRUE(shown[i].endsWith("/1.png")) << shown[i].toStdString();
-    if (i > 0) EXPECT_NE(shown[i], shown[i - 1]);
+    if (i > 0) {
+      EXPECT_NE(shown[i], shown[i - 1]);
+    }
   }
 }
 

@@ -167,8 +167,9 @@ TEST_F(EntryFileCommands, CopyAndMoveAskBeforeReplacingADifferentFileOfTheSameNa
          {std::tuple{"dune.jpg", Dune(), kDuneGuid}, std::tuple{"beach.jpg", Folder + "beach.jpg", QString()}}) {
       const bool moved = c.move && ReadBytes(Elsewhere + name) == QByteArray(name).chopped(4);
       EXPECT_EQ(QFile::exists(path), !moved) << c.what << " " << name;
-      if (!guid.isEmpty())
+      if (!guid.isEmpty()) {
         EXPECT_EQ(Row(Form->lvContents, guid).SubItems[0], moved ? Elsewhere : Folder + "pics/") << c.what;
+      }
     }
   }
 }
@@ -227,7 +228,9 @@ TEST_F(EntryFileCommands, CopyAndMoveSayHowManyFilesDidNotReachTheFolder) {
     if (c.status.isEmpty()) EXPECT_FALSE(Form->StatusText().contains("could not"));
     else EXPECT_EQ(Form->StatusText(), c.status + Elsewhere);
     // The file that did not move is still where its entry says.
-    if (c.move) EXPECT_TRUE(QFile::exists(Dune()));
+    if (c.move) {
+      EXPECT_TRUE(QFile::exists(Dune()));
+    }
   }
 }
 

@@ -156,8 +156,11 @@ TEST_F(FactsAhead, ExtendedFilesGetTheirFactsAndFactsLongHandedOutAreLetGo) {
 // a folder listed since with other files is not taken as covered.
 TEST_F(FactsAhead, FoldersAheadReachOneFolderBeyondTheOneScanned) {
   const QStringList folders = {Path("one"), QString(), Path("two"), Path("three")};
-  for (const QString& folder : folders)
-    if (!folder.isEmpty()) ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& folder : folders) {
+    if (!folder.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(folder));
+    }
+  }
   QStringList inFolder[4];
   for (const int f : {0, 2, 3})
     for (int i = 0; i < 2; ++i) inFolder[f] << Picture(QString("p%1.png").arg(i), 40 + 10 * f + i, folders[f]);

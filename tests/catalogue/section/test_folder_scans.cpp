@@ -329,7 +329,9 @@ TEST_F(Rescan, AStopLeavesTheEntriesNotReachedAsTheyWere) {
   EXPECT_EQ(rows[0].MD5(), Md5(Folder + rows[0].FileName()));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rows[i].EntryCaption(), "caption of " + rows[i].FileName());
-    if (i > 0) EXPECT_EQ(rows[i].MD5(), "stale") << "read after the stop";
+    if (i > 0) {
+      EXPECT_EQ(rows[i].MD5(), "stale") << "read after the stop";
+    }
   }
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadInteger("Alpha", "Count", 0), 3);
