@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "collection/bookmarks.h"
+#include "platform/errors.h"
 #include "shared/bigini.h"
 #include "support/files.h"
 
@@ -42,6 +43,24 @@ TEST(Bookmarks, AddKeepsOneOfEachIgnoringCaseSortedOrAppendedAndRemoveFindsAnyCa
   TBigIniFile reread(file);
   EXPECT_EQ(ReadBookmarkPaths(reread, dir.path() + "/"),
             (QStringList{dir.filePath("a.jpg"), dir.filePath("b.jpg"), dir.filePath("c.jpg")}));
+}
+
+TEST(Bookmarks, AFileThatIsNoCollectionIsNeverWrittenByTheBookmarkCommands) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("c.Pictavo");
+  // A picture saved under a collection's name: its bytes must survive both commands.
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Bookmarks]\r\nCount=1\r\n1=a.jpg\r\n", 43);
+  testsupport::WriteBytes(file, picture);
+  EXPECT_THROW(AddBookmarkToFile(file, "b.jpg", TBookmarkOrder::Appended), EInOutError);
+  EXPECT_THROW(RemoveBookmarkFromFile(file, "a.jpg"), EInOutError);
+  EXPECT_EQ(testsupport::ReadBytes(file), picture);
+
+  // A collection, an empty file among them, still takes and gives up its bookmarks.
+  const QString empty = dir.filePath("e.Pictavo");
+  testsupport::WriteBytes(empty, "");
+  EXPECT_TRUE(AddBookmarkToFile(empty, "b.jpg", TBookmarkOrder::Appended));
+  EXPECT_TRUE(RemoveBookmarkFromFile(empty, "B.JPG"));
+  EXPECT_EQ(testsupport::ReadBytes(empty), "[Bookmarks]\r\nCount=0\r\n\r\n");
 }
 
 }  // namespace
