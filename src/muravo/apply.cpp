@@ -103,6 +103,13 @@ TChangeEngine::TApplied TChangeEngine::Apply(const QString& fileName, const QStr
     FHost.Warn(unable + QStringLiteral("\n\rMissing file!"));
     return TApplied::PictureFailed;
   }
+  // A file no picture reader knows is no desktop's picture either: it is reported here, as a
+  // picture that failed, so that a walk in order moves on past it instead of trying it for good.
+  if (QImageReader reader(target); !reader.canRead()) {
+    FHost.Warn(unable + QStringLiteral("\n\r") +
+               QStringLiteral("Cannot read picture \"%1\": %2").arg(target, reader.errorString()));
+    return TApplied::PictureFailed;
+  }
   const int style = ChooseStyle(target, entrySection, collection);
   QString failure;
   bool taken = false;

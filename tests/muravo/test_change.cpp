@@ -141,6 +141,25 @@ TEST_F(EngineTest, AMissingPictureWarnsInSectionModeAndStillMovesOn) {
   EXPECT_EQ(Shown(), root_ + "a/2.png");
 }
 
+TEST_F(EngineTest, APictureThatCannotBeReadIsReportedAndTheWalkMovesOnPastIt) {
+  WriteCollection({{"Alpha", {"a/1.png", "a/2.png", "a/3.png"}}});
+  // Text saved under a picture's name: no desktop can show it, and a walk in order must not
+  // stop at it for good.
+  testsupport::WriteBytes(root_ + "a/2.png", "not a picture\n");
+  EXPECT_EQ(Changes(3), QStringList({"a/1.png", "a/2.png", "a/3.png"}));
+  ASSERT_EQ(host_.warnings.size(), 1);
+  EXPECT_TRUE(host_.warnings[0].startsWith("Unable to set (" + root_ + "a/2.png) as wallpaper!\n\r"))
+      << host_.warnings[0].toStdString();
+  EXPECT_EQ(host_.balloons.size(), 2);
+  EXPECT_EQ(Shown(), root_ + "a/3.png");
+  EXPECT_EQ(engine_.FCurrentWallpaper, root_ + "a/3.png");
+
+  // Applied on its own, it leaves the desktop and what is ours alone.
+  EXPECT_FALSE(engine_.ApplyWallpaper(root_ + "a/2.png", QString()));
+  EXPECT_EQ(Shown(), root_ + "a/3.png");
+  EXPECT_EQ(engine_.FCurrentWallpaper, root_ + "a/3.png");
+}
+
 TEST_F(EngineTest, RepeatingTheLastPictureAppliesNothingAndGivesUpQuietly) {
   WriteCollection({{"Alpha", {"a/1.png"}}, {"Beta", {"a/1.png"}}});
   engine_.FOptions.RandomImage = true;
