@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/errors.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "muravo/dlgsection.h"
@@ -201,7 +202,7 @@ void TfrmDLGOptions::btnCollectionMRUClick() { popCollectionMRU->popup(QCursor::
 void TfrmDLGOptions::popCollectionMRUPopup() {
   popCollectionMRU->clear();
   QStringList recent;
-  {
+  try {
     TBigIniFile ini(FSettingsFile);
     ini.ReadNumberedList(kRecentList, recent);
     for (int i = static_cast<int>(recent.size()) - 1; i >= 0; --i)
@@ -209,6 +210,10 @@ void TfrmDLGOptions::popCollectionMRUPopup() {
     if (recent.size() > kRecentKept + 1) recent = recent.mid(0, kRecentKept);
     ini.WriteNumberedList(kRecentList, recent);
     ini.UpdateFile();
+  } catch (const EHoardexError& e) {
+    // A settings file that cannot be read or written leaves the menu empty and says why.
+    muravo::ShowWarning(QStringLiteral("Muravo"), e.message());
+    return;
   }
   for (const QString& path : recent) {
     QAction* item = popCollectionMRU->addAction(QFileInfo(path).fileName());

@@ -138,10 +138,12 @@ void TfrmMain::FormCreate(const QStringList& arguments) {
   QDir().mkpath(FOptions.WallpaperFolder);
   FOptions.ScratchPadFile = folder + QStringLiteral("Scratchpad.txt");
   FOptions.SettingsFile = folder + QStringLiteral("Hoardex.cfg");
-  {
+  // A settings file that cannot be read is reported; the defaults stand in for it.
+  Guarded([this] {
     TBigIniFile ini(FOptions.SettingsFile);
     ReadMuravoSettings(ini, FEngine, StartupKeys());
-  }
+    FSettingsRead = true;
+  });
   FOptions.CollectionFile = AbsoluteFile(FOptions.CollectionFile);
   FOptions.Interval = std::clamp(FOptions.Interval, 0, kMaxIntervalMinutes);
   tmrChange->setInterval(IntervalMilliseconds(FOptions.Interval));
@@ -180,7 +182,7 @@ void TfrmMain::TakeFile(const QString& argument, bool changeAlways) {
 void TfrmMain::FormShow() {
   if (!FFirstShow) return;
   FFirstShow = false;
-  {
+  if (FSettingsRead) {
     TBigIniFile ini(FOptions.SettingsFile);
     ReadMuravoSettings(ini, FEngine, {"LastWallpaper", "LastStyle", "Enabled"});
   }
@@ -240,7 +242,7 @@ void TfrmMain::FormClose() {
   FClosed = true;
   tmrChange->stop();
   tmrCheckWallpaper->stop();
-  {
+  if (FSettingsRead) {
     TBigIniFile ini(FOptions.SettingsFile);
     WriteMuravoSettings(ini, FEngine,
                         {"SaveRelative", "Enabled", "Interval", "CollectionFile", "Notifiers",

@@ -99,6 +99,9 @@ class TfrmMain : public QWidget, public TEngineHost {
   TSingleInstance* sysUnique = nullptr;
   bool FClosed = false;
   bool FLaterStart = false;  // another copy ran when this one started
+  // The settings file was read at start: only then does closing write it, so that defaults
+  // never replace settings that could not be read.
+  bool FSettingsRead = false;
 };
 
 }  // namespace muravo

@@ -150,6 +150,34 @@ TEST_F(ShellTest, ALastWallpaperTheDesktopRefusesAtStartIsReportedAndNotTakenAsO
   form.FormClose();
 }
 
+TEST_F(ShellTest, ASettingsFileThatCannotBeReadIsReportedAndNeverWritten) {
+  // A folder where the settings file belongs: it cannot be read, and nothing may replace it.
+  QDir().mkpath(settings_);
+  const QString because = "Cannot read \"" + settings_ + "\": it is a folder";
+  QStringList messages;
+  testsupport::AnswerEvery person([&](QWidget* box) {
+    if (auto* label = box->findChild<QLabel*>("lblMessage")) messages << label->text();
+    testsupport::clickButton(box, "Close");
+  });
+  {
+    TfrmMain form;
+    form.FormCreate({});
+    EXPECT_EQ(messages, QStringList({because}));
+    // The defaults stand in for what could not be read.
+    EXPECT_TRUE(form.FOptions.Enabled);
+    EXPECT_EQ(form.tmrChange->interval(), 300000);
+    form.FormShow();
+    form.FormClose();
+
+    // The dialog's recent-collections menu reads the same file.
+    TfrmDLGOptions dialog(settings_);
+    emit testsupport::child<QMenu>(&dialog, "popCollectionMRU")->aboutToShow();
+    EXPECT_TRUE(testsupport::child<QMenu>(&dialog, "popCollectionMRU")->actions().isEmpty());
+  }
+  EXPECT_EQ(messages, QStringList({because, because}));
+  EXPECT_TRUE(QFileInfo(settings_).isDir());
+}
+
 TEST_F(ShellTest, TogglingWritesAtOnceAndEnablingChanges) {
   Settings({"Enabled=0", "Notifiers=0", "CollectionFile=" + collection_});
   TfrmMain form;
