@@ -35,6 +35,12 @@ class TSectionMouseFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A command that leaves the window usable (rescan, copy, move) holds the shown section: a
+    // click now could not load another one, and the tree must not select what the view does not
+    // show.
+    if (FForm.CommandRunning() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+      return true;
     if (event->type() == QEvent::MouseButtonPress) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::RightButton) {

@@ -126,6 +126,9 @@ void CopyOrMoveSelected(TCommandContext& context, bool move) {
   TReplaceQuestion replace;
   bool cancelled = false;
   int failed = 0;
+  // Two selected entries may name files of one name in different folders. The file the first
+  // one moved here has no other copy left, so the second must not replace it.
+  QSet<QString> movedHere;
   run.SetCount(rows.Count());
   for (int i = 0; i < rows.Count(); ++i) {
     run.Step(i);
@@ -136,7 +139,8 @@ void CopyOrMoveSelected(TCommandContext& context, bool move) {
       // A file already in the chosen folder is not copied onto itself, nor then removed; a
       // different file of that name is replaced only when the user says so. A missing source
       // asks nothing: it could not replace anything.
-      if (!IsExistingFile(from)) {
+      // A view may list one entry twice; its file, moved here already, is in place.
+      if (!IsExistingFile(from) || (move && movedHere.contains(to) && !SameFileOnDisk(from, to))) {
         ++failed;
       } else if (!SameFileOnDisk(from, to)) {
         const TReplaceQuestion::Choice choice = replace.Ask(to);
@@ -146,6 +150,7 @@ void CopyOrMoveSelected(TCommandContext& context, bool move) {
             if (!CopyFileVerified(from, to)) ++failed;
           } else if (MoveFileVerified(from, to)) {
             row.SetFolder(folder);
+            movedHere.insert(to);
           } else {
             ++failed;
           }

@@ -196,6 +196,43 @@ TEST_F(EntryFileCommands, MoveToMovesWhatItCanAndNeverLosesAFile) {
   EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems[0], Elsewhere);
 }
 
+TEST_F(EntryFileCommands, MoveNeverReplacesAFileItMovedThereItself) {
+  const QString first = "{A1000000-0000-4000-8000-000000000001}";
+  const QString second = "{A2000000-0000-4000-8000-000000000002}";
+  WriteBytes(Dir + "one/x.jpg", "first");
+  WriteBytes(Dir + "two/x.jpg", "second");
+  OpenCollection(Crlf({"[Sections]", "Count=1", "1=Twins", "", "[Twins]", "Count=2", "1=" + first,
+                       "2=" + second, "", "[Twins_" + first + "]", "Filename=x.jpg", "Path=" + Dir + "one/",
+                       "GUID=" + first, "", "[Twins_" + second + "]", "Filename=x.jpg",
+                       "Path=" + Dir + "two/", "GUID=" + second, ""}));
+  ClickSection("Twins");
+  Select({"x.jpg"});
+  {
+    // Whatever the user would answer to a question about replacing the first file.
+    AnswerChain answers({Choose({Elsewhere}), [](QWidget* box) { testsupport::clickButton(box, "btnYesToAll"); }});
+    testsupport::RunNamedCommand(*Form, "actContentMoveTo");
+  }
+  EXPECT_EQ(ReadBytes(Elsewhere + "x.jpg"), QByteArray("first"));
+  EXPECT_FALSE(QFile::exists(Dir + "one/x.jpg"));
+  EXPECT_EQ(ReadBytes(Dir + "two/x.jpg"), QByteArray("second"));
+  EXPECT_EQ(Row(Form->lvContents, first).SubItems[0], Elsewhere);
+  EXPECT_EQ(Row(Form->lvContents, second).SubItems[0], Dir + "two/");
+  EXPECT_EQ(Form->StatusText(), "1 file(s) could not be moved to " + Elsewhere);
+
+  // A view that lists one entry twice moves its file once and misses nothing.
+  const int at = RowIndex(Form->lvContents, second);
+  Form->lvFiltered->Items().Clear();
+  for (int i = 0; i < 2; ++i) Form->lvFiltered->Items().AppendShared(Form->lvContents->Items().Ref(at));
+  Form->nbList->setCurrentIndex(1);
+  Form->lvFiltered->SetSelected(0, true);
+  Form->lvFiltered->SetSelected(1, true);
+  QDir().mkpath(Dir + "three/");
+  AnswerChain again({Choose({Dir + "three/"})});
+  testsupport::RunNamedCommand(*Form, "actContentMoveTo");
+  EXPECT_EQ(ReadBytes(Dir + "three/x.jpg"), QByteArray("second"));
+  EXPECT_FALSE(Form->StatusText().contains("could not"));
+}
+
 TEST_F(EntryFileCommands, CopyAndMoveSayHowManyFilesDidNotReachTheFolder) {
   const struct {
     const char* what;

@@ -178,6 +178,23 @@ TEST_F(QuickEditorWindow, RightClickOnASectionLoadsIt) {
   EXPECT_EQ(Form->lvContents->Items().Count(), 1);
 }
 
+TEST_F(QuickEditorWindow, ASectionClickedWhileACommandRunsLeavesTheTreeOnTheShownSection) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->LoadCollection(FileName);
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  ASSERT_EQ(Form->FCurrentSection, Node("Trips"));
+  const QRect home = Form->tvSections->visualItemRect(Node("Home"));
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    ASSERT_TRUE(Form->RunCommand([&] { QTest::mouseClick(Form->tvSections->viewport(), button, {}, home.center()); }));
+    EXPECT_EQ(Form->tvSections->currentItem(), Node("Trips")) << button;
+    EXPECT_EQ(Form->FCurrentSection, Node("Trips")) << button;
+  }
+  // Once the command has ended, the click loads the section.
+  QTest::mouseClick(Form->tvSections->viewport(), Qt::LeftButton, {}, home.center());
+  EXPECT_EQ(Form->FCurrentSection, Node("Home"));
+}
+
 TEST_F(QuickEditorWindow, GuidGoesToTheClipboardAndABadSizeIsReported) {
   WriteCollection({"[Settings]", "LastSection=0", ""});
   Form->LoadCollection(FileName);
