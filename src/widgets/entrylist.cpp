@@ -182,16 +182,21 @@ void TListItems::AddColumn(const QString& caption, bool centred, bool numeric) {
 
 namespace {
 
-// The number a cell shows, its group separators and unit ignored; -1 for a cell without
-// digits, so such cells sort before every number.
+// The number a cell shows, its group separators and unit ignored, negative when a minus sign
+// stands right before its first digit (a picture that cannot be read is "-1px" wide); the
+// lowest value for a cell without digits, so such cells sort before every number.
 qint64 CellNumber(const QString& text) {
-  qint64 value = -1;
-  for (const QChar c : text) {
+  qint64 value = 0;
+  bool digits = false, negative = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     if (!c.isDigit()) continue;
-    value = std::max<qint64>(value, 0);
+    if (!digits) negative = i > 0 && text[i - 1] == u'-';
+    digits = true;
     if (value < (std::numeric_limits<qint64>::max() - 9) / 10) value = value * 10 + c.digitValue();
   }
-  return value;
+  if (!digits) return std::numeric_limits<qint64>::min();
+  return negative ? -value : value;
 }
 
 // Texts as a person reads them: runs of digits compare by their value, so "pic2" comes before

@@ -426,6 +426,20 @@ TEST_F(EntryView, HeaderClicksSortRowsAndSelectionFollows) {
   EXPECT_EQ(items[items.Count() - 1].FileName(), "aaa.jpg");
 }
 
+// A picture that cannot be read is "-1px" wide and high: it sorts below every real size, and
+// a cell without digits below it.
+TEST_F(EntryView, UnreadablePictureSizesSortBelowZero) {
+  for (const char* width : {"640px", "-1px", "1,024px", "", "0px", "1px"}) {
+    TListItem& row = items.Add();
+    FillRow(row, QStringLiteral("w%1").arg(QLatin1String(width)));
+    row.SetWidth(QLatin1String(width));
+  }
+  items.Sort(3, Qt::AscendingOrder);
+  EXPECT_EQ(Captions(items), "w,w-1px,w0px,w1px,w640px,w1,024px");
+  items.Sort(3, Qt::DescendingOrder);
+  EXPECT_EQ(Captions(items), "w1,024px,w640px,w1px,w0px,w-1px,w");
+}
+
 // Number columns never cut their numbers short, whatever width a stored setting asks for; text
 // columns keep the width they are given.
 TEST_F(EntryView, NumberColumnsKeepTheirWidestNumberWhole) {

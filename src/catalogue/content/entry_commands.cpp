@@ -38,7 +38,10 @@ void actContentSetFieldsExecute(TCommandContext& context) {
     TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(window);
-    // An edit waiting in the quick editor reaches its entry first, so the ticked fields win.
+    // An edit waiting in the quick editor reaches its entry first, so the ticked fields win; only
+    // an edit: what it was merely filled with would add keys (an orientation from the row's
+    // sizes among them) to an entry the command leaves alone.
+    window.ForgetCurrentItem();
     window.WriteBackQuickEditor();
     // The progress bar runs over every row of the list, selected or not.
     TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
@@ -118,7 +121,9 @@ void actContentSetTagsExecute(TCommandContext& context) {
     TEntryListView* view = window.CurrentListView();
     TListItems& items = view->Items();
     TCollectionScope file(window);
-    // An edit waiting in the quick editor reaches its entry first, so the new tags win.
+    // An edit waiting in the quick editor reaches its entry first, so the new tags win (only an
+    // edit, as in Set Fields).
+    window.ForgetCurrentItem();
     window.WriteBackQuickEditor();
     TLongRun run(context, TLongRun::kEntries | TLongRun::kKeepStop);
     run.SetCount(items.Count());

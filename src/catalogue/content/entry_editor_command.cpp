@@ -41,7 +41,11 @@ void actContentEditExecute(TCommandContext& context) {
   // One parse serves the reads before the editor and the writes after it; the holder writes
   // before the editor shows and reads the file again afterwards when it was replaced meanwhile.
   TCollectionScope file(window);
-  // An edit waiting in the quick editor reaches its entry first, so the editor opens on it.
+  // An edit waiting in the quick editor reaches its entry first, so the editor opens on it. Only
+  // an edit: writing back what the quick editor was merely filled with would store the
+  // orientation it took from the row's sizes, and the editor, finding one, would not compute it
+  // from the picture.
+  window.ForgetCurrentItem();
   window.WriteBackQuickEditor();
   {
     TListItem& row = view->Items()[index];

@@ -165,6 +165,9 @@ QWidget* TQuickEditor::BuildSimplePage() {
   column->addWidget(Row(QStringLiteral("Publisher : "), txtPublisher, rating, 1));
   memDesc = Named(new TMemo, "memDesc");
   KeepOnOneLine(memDesc);
+  // Tab moves on to the next field, as from every other box of the pane: a tab typed into the
+  // description would be stored with it.
+  memDesc->setTabChangesFocus(true);
   // A description runs over several lines: the box shows a few of them, however low the pane.
   const int frame = 2 * memDesc->frameWidth() + 8;
   memDesc->setMinimumHeight(3 * memDesc->fontMetrics().lineSpacing() + frame);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStackedWidget>
 
+#include "catalogue/views/quickeditorpane.h"
 #include "catalogue/window_fixture.h"
 #include "support/commands.h"
 #include "dialogs/dlgtags.h"
@@ -57,6 +58,32 @@ TEST_F(EntryCommands, SetFieldsWritesOnlyTheTickedFieldsOfTheSelectedEntries) {
   EXPECT_EQ(Key("Trips", kDuneGuid, "Featured"), featured);
   // The unselected entries are written back unchanged.
   EXPECT_EQ(Key("Trips", kGoneGuid, "Keywords"), QString("<none>"));
+}
+
+// The quick editor shows the entry, nothing typed: the group edits add no key of its to the
+// entry (dune has no orientation; the quick editor took one from the row's sizes).
+TEST_F(EntryCommands, GroupEditsWriteNothingTheQuickEditorWasOnlyFilledWith) {
+  for (const char* command : {"actContentSetFields", "actContentSetTags"}) {
+    Select(0, {kDuneGuid});
+    Form->lvContents->SetItemIndex(TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
+    Form->lvContentsClick();
+    ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
+    std::vector<Answer> answers = {[](QWidget* dialog) {
+      if (dialog->findChild<QWidget*>("chkKeywords")) {
+        for (const char* box : {"chkPublisher", "chkColorKey", "chkSubject"}) setField(dialog, box, false);
+        setField(dialog, "chkKeywords", true);
+        setField(dialog, "txtKeywords", "kw");
+      }
+      clickButton(dialog, "btnOK");
+    }};
+    if (QString(command) == "actContentSetTags") answers.push_back(testsupport::No());  // merge
+    AnswerChain chain(answers);
+    testsupport::RunNamedCommand(*Form, command);
+    ASSERT_EQ(chain.answered(), int(answers.size())) << command;
+    EXPECT_EQ(Key("Trips", kDuneGuid, "Orientation"), QString("<none>")) << command;
+    EXPECT_EQ(Key("Trips", kDuneGuid, "Comment"), QString("<none>")) << command;
+  }
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Keywords"), QString("kw"));
 }
 
 TEST_F(EntryCommands, SetFieldsFromTheAllViewWritesEachEntryIntoItsOwnSection) {

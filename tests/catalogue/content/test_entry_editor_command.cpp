@@ -218,6 +218,29 @@ TEST_P(EntryEditorCommand, TheGlobalTagsButtonEditsTheSuiteWideListAndNotTheEntr
   EXPECT_TRUE(Form->FGlobalTags.contains("GLOBAL ONE"));
 }
 
+// The row's sizes say wider than high, the picture higher than wide: shown in the quick editor
+// first, the entry still reaches the editor without an orientation, which is then computed from
+// the picture (or reported missing), and Cancel leaves the entry without one.
+TEST_P(EntryEditorCommand, TheQuickEditorShowingTheEntryWritesNothingBeforeTheEditorOpens) {
+  Select(kDuneGuid);
+  Form->lvContentsClick();
+  ASSERT_EQ(Form->QuickEditorPane().ShownGuid(), kDuneGuid);
+  std::vector<Answer> answers;
+  QStringList warnings;
+  if (!V().PicturePreview) answers = Warnings(1, &warnings);
+  int orientation = -1;
+  answers.push_back(Editor([&](TfrmDLGNewEditor* editor) { orientation = editor->Values().Orientation; }, false));
+  AnswerChain chain(answers);
+  testsupport::RunNamedCommand(*Form, "actContentEdit");
+  ASSERT_EQ(chain.answered(), int(answers.size()));
+  if (V().PicturePreview) {
+    EXPECT_EQ(orientation, 1) << "computed from the picture";
+  } else {
+    EXPECT_EQ(warnings, QStringList({"Pictavo: No Image Loaded, unable to calculate!"}));
+  }
+  EXPECT_EQ(Key(kDuneGuid, "Orientation"), "<none>");
+}
+
 TEST_P(EntryEditorCommand, NothingOpensWithoutASelectedRow) {
   Form->lvContents->ClearSelection();
   testsupport::ModalAnswer none([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }, 300);

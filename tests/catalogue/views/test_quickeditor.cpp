@@ -233,6 +233,16 @@ TEST_F(QuickEditorPane, TheDescriptionShowsLineBreaksAsTheBlanksItIsStoredWith) 
   EXPECT_EQ(Pane.Read().Description, "dune at dusk windy ");
 }
 
+TEST_F(QuickEditorPane, TabInTheDescriptionMovesOnInsteadOfTypingATab) {
+  Pane.show();
+  Pane.pcQEdit->setCurrentIndex(1);
+  Pane.memDesc->setFocus();
+  QTest::keyClicks(Pane.memDesc, "dune");
+  QTest::keyClick(Pane.memDesc, Qt::Key_Tab);
+  QTest::keyClicks(Pane.memDesc, "sea");
+  EXPECT_EQ(Pane.Read().Description, "dunesea");
+}
+
 // Pasting with nothing on the clipboard (its owner has quit) used to crash the program.
 TEST_F(QuickEditorPane, PastingAnEmptyClipboardIntoTheDescriptionKeepsIt) {
   Pane.show();
