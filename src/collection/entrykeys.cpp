@@ -6,6 +6,7 @@
 #include <QStringBuilder>
 
 #include "collection/listcollector.h"
+#include "collection/sectionnamecheck.h"
 #include "collection/textunits.h"
 #include "shared/bigini.h"
 #include "shared/pathutils.h"
@@ -236,6 +237,29 @@ void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListIt
   };
   // Most keys of a row written back already stand so in the file: one pass finds them.
   ini.WriteStrings(entrySection, WrittenKeys(), values);
+}
+
+QString ListEntryUnderItsGuid(TBigIniFile& ini, const QString& section, const QString& key,
+                              const QString& collectionFolder) {
+  if (key.isEmpty() || IsGuidText(key)) return key;
+  const QString entry = section + QLatin1Char('_') + key;
+  static const TIniKeySet kKeys{"GUID", "Caption", "Path"};
+  QByteArrayView values[3];
+  if (!ini.ReadRawValues(entry, kKeys, values)) return key;
+  // Turned into texts now: the views end with the first write.
+  QString guid = IniText(values[0]);
+  const bool hasCaption = !values[1].isNull();
+  const QString path = values[2].isNull() ? collectionFolder : IniText(values[2]);
+  if (guid.isEmpty()) {
+    guid = CreateGUIDString();
+    ini.WriteString(entry, ckey::kGUID, guid);
+  }
+  if (SameTextAscii(guid, key)) return key;
+  if (!hasCaption) ini.WriteString(entry, ckey::kCaption, WithoutExtension(key));
+  const QString folder = ResolveEntryFolder(path, key, collectionFolder);
+  if (folder != ResolveEntryFolder(path, guid, collectionFolder)) ini.WriteString(entry, ckey::kPath, folder);
+  CarryOverEntryKeys(ini, entry, section + QLatin1Char('_') + guid);
+  return guid;
 }
 
 void CarryOverEntryKeys(TBigIniFile& ini, const QString& from, const QString& to) {

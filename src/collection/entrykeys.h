@@ -61,6 +61,16 @@ struct TEntryWriteOptions {
 void WriteEntryKeys(TBigIniFile& ini, const QString& entrySection, const TListItem& row,
                     const TEntryWriteOptions& options);
 
+// Lists an entry under its GUID when the list names it by another key (older collections list
+// entries by file name): every later write of the entry goes to the section its GUID names, so
+// the list must name that one, or the next load reads the old section and the edits are lost.
+// The entry moves there (CarryOverEntryKeys: keys written there since are the newer), with the
+// caption and folder the old key gave it written so that they read the same under the new key;
+// a missing GUID is created. Returns the key to list the entry under: its GUID, or `key` as it
+// is when it is shaped like a GUID already or names no entry section. Not flushed.
+QString ListEntryUnderItsGuid(TBigIniFile& ini, const QString& section, const QString& key,
+                              const QString& collectionFolder);
+
 // Moves an entry to another entry section: every key of `from` that `to` lacks is copied
 // unchanged (the keys `to` has already are newer), then `from` is erased (not flushed).
 void CarryOverEntryKeys(TBigIniFile& ini, const QString& from, const QString& to);

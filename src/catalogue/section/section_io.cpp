@@ -14,6 +14,7 @@
 #include "catalogue/windowservices.h"
 #include "collection/entrykeys.h"
 #include "collection/listcollector.h"
+#include "collection/sectionnamecheck.h"
 #include "collection/sectionnames.h"
 #include "collection/variant.h"
 #include "catalogue/section/section_io.h"
@@ -153,11 +154,21 @@ int LoadSectionEntries(TWindowServices& window, const QString& section, int mode
   items.BeginUpdate();
   auto endUpdate = qScopeGuard([&items] { items.EndUpdate(); });
   int unread = 0;
+  // Entries the list names by file name are listed by their GUID from now on; a key listed
+  // twice moves once.
+  QHash<QString, QString> listedAs;
+  bool relisted = false;
   for (int i = 0; i < keys.size(); ++i) {
     run.Pace(i);
     if (i == 0) EnsureSectionId(ini, section);
     TListItem row;
     try {
+      if (!keys[i].isEmpty() && !IsGuidText(keys[i])) {
+        QString& guid = listedAs[AsciiUpper(keys[i])];
+        if (guid.isEmpty()) guid = ListEntryUnderItsGuid(ini, section, keys[i], folder);
+        relisted = relisted || guid != keys[i];
+        keys[i] = guid;
+      }
       if (!ReadEntryRow(ini, section, keys[i], options, row)) {
         if (!keys[i].isEmpty()) ++unread;
         continue;
@@ -184,6 +195,7 @@ int LoadSectionEntries(TWindowServices& window, const QString& section, int mode
   }
   endUpdate.dismiss();
   items.EndUpdate();
+  if (relisted) ini.WriteNumberedList(section, keys);
   // The all-entries view's index stays right: the rows kept their section and GUID.
   if (allChanged) all->viewport()->update();
   if (unread > 0) window.SectionRows().UnreadSections.insert(AsciiUpper(section));

@@ -50,7 +50,13 @@ TEST_F(WindowTest, LoadBuildsEveryRowAndWritesMissingIdentifiers) {
   const TListItem& beach = RowNamed(all, "beach.jpg");
   const QString beachGuid = beach.SubItems.value(12);
   EXPECT_EQ(beachGuid.size(), 38);
-  EXPECT_EQ(IniValue(FileName, "Trips_beach.jpg", "GUID"), beachGuid);
+  // Listed under its file name, it is listed under its GUID from the load on, where every
+  // later write of the entry goes; the caption its key gave it is kept.
+  EXPECT_EQ(IniValue(FileName, "Trips_" + beachGuid, "GUID"), beachGuid);
+  EXPECT_EQ(IniValue(FileName, "Trips_" + beachGuid, "Caption"), "beach");
+  EXPECT_EQ(IniValue(FileName, "Trips_" + beachGuid, "Keywords"), "coast , shore");
+  EXPECT_EQ(IniValue(FileName, "Trips", "2"), beachGuid);
+  EXPECT_EQ(IniValue(FileName, "Trips_beach.jpg", "GUID"), "<missing>");
   EXPECT_EQ(beach.SubItems.value(5), "beach");  // caption from the key without extension
   EXPECT_EQ(beach.SubItems.value(0), Folder);   // empty "Path": the collection's folder
 
@@ -401,7 +407,11 @@ TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
   // Nothing of the half-read load reached the file beyond what the load wrote before asking.
   EXPECT_TRUE(QFileInfo(FileName).isDir());
   EXPECT_EQ(IniValue(Path("moved.Pictavo"), "Header", "UniqueCollectionID").size(), 38);
-  EXPECT_EQ(SectionBlock(ReadBytes(Path("moved.Pictavo")), "Trips"), SectionBlock(before, "Trips"));
+  // The list changed only where the load listed an entry under its GUID.
+  const QString beachGuid = IniValue(Path("moved.Pictavo"), "Trips", "2");
+  EXPECT_EQ(IniValue(Path("moved.Pictavo"), "Trips_" + beachGuid, "Filename"), "beach.jpg");
+  EXPECT_EQ(SectionBlock(ReadBytes(Path("moved.Pictavo")), "Trips"),
+            SectionBlock(before, "Trips").replace("2=beach.jpg", ("2=" + beachGuid).toUtf8()));
 }
 
 TEST_F(WindowTest, LastFileAndDocumentFolderNameTheCollectionOpenAfterTheLoad) {

@@ -39,12 +39,13 @@ TEST_F(WindowTest, LeavingASectionWritesItBackInKeyOrder) {
   const QByteArray file = ReadBytes(FileName);
   EXPECT_EQ(SectionBlock(file, "Trips"),
             Crlf({"[Trips]", "Count=3", "1=" + kDuneGuid, "2=" + beachGuid, "3=" + kGoneGuid}) + "\r\n");
-  // The entry read under its file-name key moves to its GUID with every key it had, the
-  // ones the row does not hold included; its old entry section is gone.
+  // The entry read under its file-name key moved to its GUID with every key it had, the
+  // ones the row does not hold included, and the caption its key gave it; its old entry
+  // section is gone.
   EXPECT_EQ(SectionBlock(file, "Trips_" + beachGuid),
             EntryBlock("Trips", beachGuid,
                        {"Filename=beach.jpg", "Path=", "Keywords=coast , shore", "Featured=Anna",
-                        "GUID=" + beachGuid, "Size=0", "Width=0", "Height=0", "MD5=", "Caption=beach",
+                        "GUID=" + beachGuid, "Caption=beach", "Size=0", "Width=0", "Height=0", "MD5=",
                         "Description=", "Tags=", "Publisher=", "Rating=0", "Section=Trips",
                         "ForeColor=clWindowText", "BackColor=clWindow", "Index=1", "StateIndex=-1"}));
   EXPECT_EQ(SectionBlock(file, "Trips_beach.jpg"), QByteArray());
