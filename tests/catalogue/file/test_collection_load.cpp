@@ -420,3 +420,26 @@ TEST_F(WindowTest, LastFileAndDocumentFolderNameTheCollectionOpenAfterTheLoad) {
   EXPECT_EQ(Form->FOptions.LastFile, other);
   EXPECT_EQ(Form->FOptions.DefaultDocDir, Path("other/"));
 }
+
+// A backup folder that is gone (a removed drive, a folder typed in the settings) costs the
+// backup, not the collection: the load ends with the collection open and says why there is no
+// backup.
+TEST_F(WindowTest, ABackupThatCannotBeWrittenLeavesTheCollectionOpen) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->FOptions.BackupDir = Path("gone/backups/");
+  QString text;
+  AnswerChain answers({Warning(&text)});
+  Form->LoadCollection(FileName);
+
+  EXPECT_EQ(answers.answered(), 1);
+  EXPECT_TRUE(text.startsWith("The collection was opened, but its backup could not be written"))
+      << text.toStdString();
+  EXPECT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_EQ(Form->FOptions.LastFile, FileName);
+  EXPECT_FALSE(Form->Document().Modified());
+  EXPECT_GT(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_GT(Form->lvAll->Items().Count(), 0);
+  EXPECT_GT(Form->lvContents->Items().Count(), 0);
+  EXPECT_EQ(Form->FBusyDepth, 0);
+  EXPECT_FALSE(QFileInfo::exists(Path("gone")));
+}
