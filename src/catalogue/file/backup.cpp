@@ -30,12 +30,11 @@ void ZipBackup(TWindowServices& window, const QString& fileName) {
   ZipFiles(zipFile, info.absolutePath(), QStringList{info.absoluteFilePath()}, false);
 }
 
-QString ZipBackupAfterLoad(TWindowServices& window, const QString& fileName) {
+QString ZipBackupProblem(TWindowServices& window, const QString& fileName) {
   try {
     ZipBackup(window, fileName);
   } catch (const EInOutError& error) {
-    return QStringLiteral("The collection was opened, but its backup could not be written: %1")
-        .arg(error.message());
+    return error.message();
   }
   return QString();
 }
