@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -83,7 +84,16 @@ void TfrmMain::FormShow(const QStringList& params) {
   // Started for an archive or a list file, the program does that one job without its window
   // and then ends, also when the job failed.
   const bool alone = mode == TStartMode::Archive || mode == TStartMode::ListFile;
-  if (alone) hide();
+  // The window hidden, its browser or dialog (windows of the window) count for nothing to the
+  // application: closing any box they show would leave no window, and the program would end in
+  // the middle of the job. It ends when the window closes below.
+  const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+  if (alone) {
+    hide();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+  }
+  auto restoreQuit = qScopeGuard(
+      [quitOnLastWindow] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow); });
   const QString param = params.value(0);
   RunGuarded(FVariant.Title, [&] {
     RunCommand([&] {

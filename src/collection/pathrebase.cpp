@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "collection/bookmarks.h"
 #include "collection/entrykeys.h"
 #include "collection/sectionnames.h"
 #include "shared/bigini.h"
@@ -30,5 +31,18 @@ int RebaseEntryPaths(TBigIniFile& ini, const QStringList& sections, const QStrin
       ++rewritten;
     }
   }
+  return rewritten;
+}
+
+int RebaseBookmarks(TBigIniFile& ini, const QString& fromFolder, const QString& toFolder) {
+  if (QDir(fromFolder) == QDir(toFolder)) return 0;
+  QStringList items = ReadBookmarks(ini);
+  int rewritten = 0;
+  for (QString& item : items) {
+    if (item.isEmpty() || QDir::isAbsolutePath(item)) continue;
+    item = BookmarkItem(ResolveBookmark(item, fromFolder), toFolder);
+    ++rewritten;
+  }
+  if (rewritten > 0) ini.WriteNumberedList(kBookmarksSection, items);
   return rewritten;
 }

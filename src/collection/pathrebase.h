@@ -13,3 +13,9 @@ class TBigIniFile;
 // the same folder from anywhere and stays. Returns how many entries were rewritten.
 int RebaseEntryPaths(TBigIniFile& ini, const QStringList& sections, const QString& fromFolder,
                      const QString& toFolder, bool saveRelative);
+
+// Rewrites every relative item of the "Bookmarks" list so that it names the same picture from
+// `toFolder` as it did from `fromFolder`, in the relative form the browser stores; an absolute
+// item names the same picture from anywhere and stays. The items keep their order. Returns how
+// many items were rewritten.
+int RebaseBookmarks(TBigIniFile& ini, const QString& fromFolder, const QString& toFolder);

@@ -3,9 +3,14 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
 
 #include "catalogue/commandline.h"
 #include "catalogue/window_fixture.h"
@@ -74,6 +79,42 @@ TEST_F(CommandLine, AListFileIsShownInTheBrowserAloneAndTheProgramEnds) {
   EXPECT_EQ(caption, "Hoardex :: Pictavo :: qvList Viewer - [" + list + "]");
   EXPECT_FALSE(Form->isVisible());
   EXPECT_TRUE(Form->Document().FileName().isEmpty());
+}
+
+// With the window hidden the browser is the program's only window: the box it shows for a
+// picture it cannot load must not end the program when it closes; the next row is shown. Run
+// inside the application's event loop, as the program runs, where a closing window can end it.
+TEST_F(CommandLine, TheListViewerGoesOnPastAPictureItCannotLoad) {
+  const QString broken = Path("broken.png");
+  WriteBytes(broken, "not a picture");
+  const QString list = Path("shots.qvList");
+  WriteBytes(list, (Picture("a.png", 1) + "\r\n" + broken + "\r\n" + Picture("b.png", 2) + "\r\n").toUtf8());
+  QString warning;
+  bool open = false;
+  int row = -1;
+  std::unique_ptr<AnswerChain> box;
+  AnswerChain answers({[&](QWidget* w) {
+    QPointer<TfrmBrowser> browser = qobject_cast<TfrmBrowser*>(w);
+    ASSERT_NE(browser, nullptr) << w->metaObject()->className();
+    box = std::make_unique<AnswerChain>(std::vector<testsupport::Answer>{Warning(&warning)});
+    QTimer::singleShot(0, browser, [browser] { browser->ShowEntry(1); });
+    QTimer::singleShot(300, browser, [&, browser] {
+      open = browser->isVisible();
+      row = browser->CurrentIndex();
+      browser->reject();
+    });
+  }});
+  QTimer::singleShot(0, qApp, [&] {
+    Form->FormShow({list});
+    QCoreApplication::exit(0);
+  });
+  QCoreApplication::exec();
+
+  EXPECT_EQ(answers.answered(), 1);
+  EXPECT_TRUE(warning.startsWith("Unable to load image")) << warning.toStdString();
+  EXPECT_TRUE(open);
+  EXPECT_EQ(row, 2);
+  EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(CommandLine, AnEmptyListFileIsReportedAndTheProgramEnds) {

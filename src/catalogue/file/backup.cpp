@@ -5,6 +5,7 @@
 #include "catalogue/collectionfile.h"
 #include "catalogue/options.h"
 #include "catalogue/windowservices.h"
+#include "platform/errors.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
@@ -27,6 +28,15 @@ void ZipBackup(TWindowServices& window, const QString& fileName) {
   // Stored, not deflated: every load and save writes this copy, and compressing a large
   // collection would cost more than reading it.
   ZipFiles(zipFile, info.absolutePath(), QStringList{info.absoluteFilePath()}, false);
+}
+
+QString ZipBackupProblem(TWindowServices& window, const QString& fileName) {
+  try {
+    ZipBackup(window, fileName);
+  } catch (const EInOutError& error) {
+    return error.message();
+  }
+  return QString();
 }
 
 // Copies the file as it stands on disk: a save calls it before anything of the save is written.

@@ -60,6 +60,7 @@ void LoadCollection(TWindowServices& window, const QString& name) {
   // Each reset below empties the window as New does.
   TCommandContext context(window);
   int unread = 0;  // listed entries without their entry section
+  QString backupProblem;
   std::optional<TCollectionLoadState> shared;
 
   if (QFileInfo(fileName).isFile()) {
@@ -161,7 +162,7 @@ void LoadCollection(TWindowServices& window, const QString& name) {
         document.MarkUnmodified();
         window.AddToRecentFiles(fileName);
         window.SetStatus(fileName + QStringLiteral(" - Loaded"));
-        ZipBackup(window, fileName);
+        backupProblem = ZipBackupProblem(window, fileName);
       }
     } catch (...) {
       // What was read so far is not the collection: nothing of it is written, and no
@@ -206,6 +207,9 @@ void LoadCollection(TWindowServices& window, const QString& name) {
                                       "lists could not be read. The sections that list them are left "
                                       "as they are in the file until you change them.")
                            .arg(fileName, FormatThousands(unread)));
+  if (!backupProblem.isEmpty())
+    ShowWarning(title, QStringLiteral("The collection was opened, but its backup could not be written: ") +
+                           backupProblem);
 }
 
 namespace {

@@ -53,6 +53,7 @@ void SaveCollection(TWindowServices& window, const QString& name, TSaveView view
   window.StopRefreshTimer();
   // Inside another command's busy stretch the timer stays off until that one ends.
   auto restartTimer = qScopeGuard([&window] { window.RestartRefreshTimerIfIdle(); });
+  QString backupProblem;
   {
     // A save in the background leaves the window usable: the busy state would disable the
     // controls, and with them the one the user is typing into.
@@ -67,13 +68,16 @@ void SaveCollection(TWindowServices& window, const QString& name, TSaveView view
     TListCollector globalTags(window.ManagedList(TManagedList::Tags));
     for (const QString& tag : document.TagCloud()) globalTags.Add(AsciiUpper(tag));
 
-    ZipBackup(window, fileName);
+    backupProblem = ZipBackupProblem(window, fileName);
     window.SetStatus(QStringLiteral("[") + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
                QStringLiteral("] - [") + QFileInfo(fileName).fileName() + QStringLiteral("] Saved!"));
     window.SaveGlobalLists();
   }
   document.MarkUnmodified();
   if (!blackBoxProblem.isEmpty()) ShowWarning(window.ProgramVariant().Title, blackBoxProblem);
+  if (!backupProblem.isEmpty())
+    ShowWarning(window.ProgramVariant().Title,
+                QStringLiteral("The collection was saved, but its backup could not be written: ") + backupProblem);
 }
 
 void WriteCollectionKeys(TWindowServices& window) {

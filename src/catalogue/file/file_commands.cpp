@@ -99,6 +99,8 @@ void actFileSaveAsExecute(TCommandContext& context) {
     // from the new one they would name folders that are not there.
     RebaseEntryPaths(file.File(), document.SectionNames(), oldFolder, window.CollectionFolder(),
                      window.Options().SaveRelative);
+    // The bookmarks are relative to the collection's folder too.
+    RebaseBookmarks(file.File(), oldFolder, window.CollectionFolder());
   }
   window.SaveCollectionTo(target);
 }

@@ -430,3 +430,38 @@ TEST_F(WindowTest, LastFileAndDocumentFolderNameTheCollectionOpenAfterTheLoad) {
   EXPECT_EQ(Form->FOptions.LastFile, other);
   EXPECT_EQ(Form->FOptions.DefaultDocDir, Path("other/"));
 }
+
+// A backup folder that is gone (a removed drive, a folder typed in the settings) costs the
+// backup, not the collection: the load ends with the collection open and the save with the
+// collection saved, each saying why there is no backup.
+TEST_F(WindowTest, ABackupThatCannotBeWrittenCostsOnlyTheBackup) {
+  WriteCollection({"[Settings]", "LastSection=0", ""});
+  Form->FOptions.BackupDir = Path("gone/backups/");
+  QString text;
+  AnswerChain load({Warning(&text)});
+  Form->LoadCollection(FileName);
+
+  EXPECT_EQ(load.answered(), 1);
+  EXPECT_TRUE(text.startsWith("The collection was opened, but its backup could not be written"))
+      << text.toStdString();
+  EXPECT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_EQ(Form->FOptions.LastFile, FileName);
+  EXPECT_FALSE(Form->Document().Modified());
+  EXPECT_GT(Form->tvSections->topLevelItemCount(), 0);
+  EXPECT_GT(Form->lvAll->Items().Count(), 0);
+  EXPECT_GT(Form->lvContents->Items().Count(), 0);
+  EXPECT_EQ(Form->FBusyDepth, 0);
+
+  rProperties properties = Form->Document().Properties();
+  properties.Title = "Saved anyway";
+  Form->Document().SetProperties(properties);
+  AnswerChain save({Warning(&text)});
+  testsupport::RunNamedCommand(*Form, "actFileSave");
+  EXPECT_EQ(save.answered(), 1);
+  EXPECT_TRUE(text.startsWith("The collection was saved, but its backup could not be written"))
+      << text.toStdString();
+  EXPECT_EQ(IniValue(FileName, "Properties", "Title"), QString("Saved anyway"));
+  EXPECT_FALSE(Form->Document().Modified());
+  EXPECT_EQ(Form->FBusyDepth, 0);
+  EXPECT_FALSE(QFileInfo::exists(Path("gone")));
+}

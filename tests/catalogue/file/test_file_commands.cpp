@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "catalogue/window_fixture.h"
+#include "collection/bookmarks.h"
 #include "dialogs/dlgfileproperties.h"
 #include "shared/bigini.h"
 #include "support/commands.h"
@@ -90,6 +91,29 @@ TEST_F(WindowTest, SaveAsIntoAnotherFolderKeepsEveryEntryFound) {
     // The old file is left as it was saved last.
     EXPECT_TRUE(ReadBytes(FileName).contains("Path=pics/"));
   }
+}
+
+// The bookmarks name their pictures relative to the collection's folder as well: after Save As
+// into another folder each still names the picture it named, an absolute one unchanged.
+TEST_F(FileCommands, SaveAsIntoAnotherFolderKeepsTheBookmarksPointing) {
+  const QString dune = Folder + "pics/dune.jpg";
+  const QString cat = Dir + "elsewhere/cat.jpg";
+  const QString absolute = Dir + "abs/a.jpg";
+  for (const QString& item : {QString("pics/dune.jpg"), QString("../elsewhere/cat.jpg"), absolute})
+    ASSERT_TRUE(AddBookmarkToFile(FileName, item, TBookmarkOrder::Sorted));
+  const QString target = Path("deeper/still/copy" + TheVariant().CollectionExt);
+  QDir().mkpath(QFileInfo(target).path());
+  AnswerChain answers({Choose({target})});
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
+  ASSERT_EQ(Form->Document().FileName(), target);
+
+  TBigIniFile ini(target);
+  const QStringList items = ReadBookmarks(ini);
+  EXPECT_EQ(items, QStringList({"../../elsewhere/cat.jpg", absolute, "../../coll/pics/dune.jpg"}));
+  EXPECT_EQ(ReadBookmarkPaths(ini, QFileInfo(target).path()), QStringList({cat, absolute, dune}));
+  // The old file keeps the items as they were.
+  TBigIniFile old(FileName);
+  EXPECT_EQ(ReadBookmarks(old), QStringList({"../elsewhere/cat.jpg", absolute, "pics/dune.jpg"}));
 }
 
 TEST_F(FileCommands, SaveAsOntoTheOpenFileKeepsItsContent) {
