@@ -195,6 +195,29 @@ TEST_F(EntrySession, AnEditTypedAfterTheEntryEditorOrADeleteReachesTheEntryShown
   }
 }
 
+// An entry the list names by its file name, as older collections have it: its edit is what
+// the file shows after the session, and after a save of a later session too.
+TEST_F(EntrySession, AnEntryListedByItsFileNameKeepsItsEdits) {
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    Open();
+    TQuickEditor* q = &Form->QuickEditorPane().Editor();
+    SelectNamed("beach.jpg");
+    Form->lvContentsClick();
+    q->txtCaption->setText("Beach at noon");
+    SelectRow(kGoneGuid);
+    Form->lvContentsClick();
+    CloseAndReopen(answer);
+    EXPECT_EQ(RowNamed(Form->lvAll, "beach.jpg").EntryCaption(), "Beach at noon");
+    ClickSection("Trips");
+    testsupport::RunNamedCommand(*Form, "actFileSave");
+    NewWindow();
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(RowNamed(Form->lvAll, "beach.jpg").EntryCaption(), "Beach at noon");
+    EXPECT_EQ(Stored(RowNamed(Form->lvAll, "beach.jpg").GUID(), "Keywords"), "coast , shore");
+  }
+}
+
 // The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {

@@ -385,6 +385,38 @@ TEST_F(WindowTest, ListItemsThatAreEmptyMissingOrWithoutAnEntryGiveNoRows) {
   EXPECT_EQ(SectionBlock(ReadBytes(FileName), "Trips"), SectionBlock(text, "Trips"));
 }
 
+// Entries an earlier run left listed by file name: one whose edit went to its GUID's section
+// (the edit wins, the keys only the old section had join it), and one whose key holds a folder
+// (its folder stays). Both are listed under their GUID from the load on.
+TEST_F(WindowTest, EntriesListedByFileNameLoadWithTheirEditsAndFolders) {
+  WriteCollection();
+  const QString guid = "{BBBBBBBB-BBBB-BBBB-BBBB-BBBBBBBBBBBB}";
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Trips_beach.jpg", "GUID", guid);
+    for (const auto& [key, value] : {std::pair{"Filename", "beach.jpg"}, {"Path", ""}, {"Caption", "Edited"}})
+      ini.WriteString("Trips_" + guid, key, value);
+    ini.WriteString("Trips_" + guid, "GUID", guid);
+    ini.WriteNumberedList("Home", {kCatGuid, "pics/sub.jpg"});
+    ini.WriteString("Home_pics/sub.jpg", "Filename", "sub.jpg");
+    ini.UpdateFile();
+  }
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load == 0 ? "first load" : "loaded again");
+    NewWindow();
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(Row(Form->lvAll, guid).EntryCaption(), "Edited");
+    EXPECT_EQ(Row(Form->lvAll, guid).Folder(), Folder);
+    EXPECT_EQ(IniValue(FileName, "Trips", "2"), guid);
+    EXPECT_EQ(IniValue(FileName, "Trips_" + guid, "Keywords"), "coast , shore");
+    EXPECT_EQ(IniValue(FileName, "Trips_beach.jpg", "Filename"), "<missing>");
+    const TListItem& sub = RowNamed(Form->lvAll, "sub.jpg");
+    EXPECT_EQ(sub.Folder(), Folder + "pics/");
+    EXPECT_EQ(sub.EntryCaption(), "pics/sub");  // the key without its extension, as before
+    EXPECT_EQ(IniValue(FileName, "Home", "2"), sub.GUID());
+  }
+}
+
 TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
   WriteCollection({"[Properties]", "NSFW=1", "", "[Settings]", "LastSection=0", ""});
   const QByteArray before = ReadBytes(FileName);
