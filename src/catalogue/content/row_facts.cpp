@@ -16,10 +16,10 @@ bool RefreshRowFacts(TWindowServices& window, TListItem& row) {
   } catch (const std::exception&) {
     return false;
   }
-  // A file that could not be read leaves its row as it was.
-  if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!") ||
-      facts.Width < 0 || facts.Height < 0)
-    return false;
+  // A file whose bytes could not be read leaves its row as it was. One that was read but whose
+  // picture cannot be decoded takes its new size and MD5 and the -1 x -1 that adding gives it:
+  // keeping the old facts would name a file that is no longer there.
+  if (facts.FileSize < 0 || facts.MD5.isEmpty() || facts.MD5 == QLatin1String("Error!")) return false;
   row.SetSize(FormatThousands(facts.FileSize) + QStringLiteral(" bytes"));
   row.SetWidth(FormatThousands(facts.Width) + QStringLiteral("px"));
   row.SetHeight(FormatThousands(facts.Height) + QStringLiteral("px"));

@@ -225,4 +225,26 @@ TEST_F(EntryCommands, ScanPropertiesReadsExistingFilesAndSkipsMissingOnes) {
   EXPECT_TRUE(Form->Idle());
 }
 
+// A file whose bytes are read but whose picture cannot be decoded (damaged, or not a picture
+// at all) gets its new size and MD5 and the -1 x -1 that adding gives it, as the scan reports.
+TEST_F(EntryCommands, ScanPropertiesTakesTheFactsOfAPictureThatCannotBeDecoded) {
+  const QString broken = Pics + "/broken.png";
+  {
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no picture, though it was one when it was added");
+  }
+  Select(0, {kDuneGuid});
+  TListItem& dune = Form->lvContents->Items()[TfrmMain::FindEntryRow(Form->lvContents, "Trips", kDuneGuid)];
+  dune.SetFileName("broken.png");
+  dune.SubItems[0] = Pics + "/";
+  testsupport::RunNamedCommand(*Form, "actContentScanProperties");
+  EXPECT_EQ(Row(Form->lvContents, kDuneGuid).SubItems.mid(1, 4),
+            (QStringList{FormatThousands(QFileInfo(broken).size()) + " bytes", "-1px", "-1px",
+                         MD5OfFile(broken)}));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Size"), QString::number(QFileInfo(broken).size()));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "Width"), QString("-1"));
+  EXPECT_EQ(Key("Trips", kDuneGuid, "MD5"), MD5OfFile(broken));
+}
+
 }  // namespace
