@@ -1,5 +1,6 @@
 #include "shared/boxes/askbox.h"
 #include "shared/boxes/boxes.h"
+#include "shared/boxes/boxtext.h"
 #include "shared/boxes/warningbox.h"
 #include "support/modal.h"
 
@@ -69,6 +70,19 @@ TEST(Ask, ResultFollowsHowTheBoxIsAnsweredWithAndWithoutCancel) {
     EXPECT_EQ(box.exec(), c.withCancel) << c.how << " (with Cancel)";
     EXPECT_TRUE(armed.answered()) << c.how;
   }
+}
+
+// Each way the messages break a line starts one line; two breaks leave one blank line.
+TEST(Boxes, EveryKindOfLineBreakStartsOneLine) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"a\r\nb", "a\nb"},         {"a\n\rb", "a\nb"},           {"a\nb", "a\nb"},
+      {"a\rb", "a\nb"},            {"a\n\r\n\rb", "a\n\nb"},     {"a\r\n\r\nb", "a\n\nb"},
+      {"a\n\nb", "a\n\nb"},        {"a\r\rb", "a\n\nb"},         {"a\n\r", "a\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NormaliseLineBreaks(c.text), c.shown) << QString(c.text).toUtf8().toHex().toStdString();
 }
 
 TEST(Ask, ShowsTheQuestionCentredWithYesFocused) {

@@ -20,6 +20,8 @@
 QString NormaliseLineBreaks(const QString& text) {
   QString out = text;
   out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  // Many of the suite's messages break their lines with LF then CR: one break, not two.
+  out.replace(QLatin1String("\n\r"), QLatin1String("\n"));
   out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return out;
 }

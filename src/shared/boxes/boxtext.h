@@ -8,7 +8,7 @@ class QDialog;
 class QSize;
 class QWidget;
 
-// Callers build messages with CR LF, LF or a lone CR; each of them starts a new line.
+// Callers build messages with CR LF, LF CR, LF or a lone CR; each of them starts one new line.
 QString NormaliseLineBreaks(const QString& text);
 
 // Paints the widget's background in the window colour of text areas, as the boxes are shown.

@@ -60,7 +60,7 @@ TEST_F(BrowserAhead, SteppingShowsWhatAPlainDecodeShowsWithOrWithoutAPause) {
   // A row that fails ahead fails again in the show, with its message, and gives way as ever.
   WaitAhead(b);
   testsupport::child<QAction>(b, "actNext")->trigger();
-  EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + rows[3]});
+  EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n" + rows[3]});
   EXPECT_EQ(b->CurrentIndex(), 4);
   EXPECT_EQ(testsupport::child<TFitImage>(b, "imgBrowser")->Picture(), Decoded(rows[4]));
   EXPECT_TRUE(b->Ahead().Requested().isEmpty()) << "nothing after the last row";

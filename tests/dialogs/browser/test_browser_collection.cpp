@@ -160,7 +160,7 @@ TEST_F(BrowserCollection, AMissingBookmarkCanStillBeRemoved) {
   EXPECT_TRUE(FHost.Added.isEmpty());
   testsupport::triggerAnyway(b, "actFavDelete");
   EXPECT_EQ(Bookmarks(file), QStringList{"cats/a.png"});
-  EXPECT_EQ(warnings.Messages, QStringList{"gone.png\n\nFile Doesn't Exist!"});
+  EXPECT_EQ(warnings.Messages, QStringList{"gone.png\nFile Doesn't Exist!"});
 }
 
 TEST_F(BrowserCollection, ScratchPadCommandsGoToTheHostExceptOnTheScratchPadItself) {

@@ -131,7 +131,7 @@ TEST_F(BrowserNavigation, AMissingRowStaysCurrentAndWarns) {
   QDir().mkpath(Path("sub"));
   testsupport::child<QAction>(b, "actNext")->trigger();
   EXPECT_EQ(b->CurrentIndex(), 2);
-  EXPECT_EQ(warnings.Messages, (QStringList{"gone.jpg\n\nFile Doesn't Exist!", "sub\n\nFile Doesn't Exist!"}));
+  EXPECT_EQ(warnings.Messages, (QStringList{"gone.jpg\nFile Doesn't Exist!", "sub\nFile Doesn't Exist!"}));
   EXPECT_EQ(warnings.Titles.value(0), "Pictavo");
 }
 
@@ -145,7 +145,7 @@ TEST_F(BrowserNavigation, AnUndecodableRowIsSkippedToItsNeighbour) {
   testsupport::child<QAction>(b, "actNavLast")->trigger();
   EXPECT_EQ(b->CurrentIndex(), 2) << "the broken last row gives way to the row before it";
   EXPECT_EQ(warnings.Messages,
-            (QStringList{"Unable to load image: \n\n" + Path("bad.jpg"), "Unable to load image: \n\n" + Path("last.png")}));
+            (QStringList{"Unable to load image: \n" + Path("bad.jpg"), "Unable to load image: \n" + Path("last.png")}));
   EXPECT_EQ(warnings.Titles.value(0), "Hoardex :: Pictavo");
 }
 
@@ -169,7 +169,7 @@ TEST_F(BrowserNavigation, ASlideShowReachingAnUndecodableLastRowWarnsOnceAndStop
   ASSERT_TRUE(b);
   testsupport::child<QAction>(b, "actOptionsSlideShow")->trigger();
   for (int tick = 0; tick < 6 && testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked(); ++tick) testsupport::fireTimer(b, "tmrSlideShow");
-  EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n\n" + Path("last.png")});
+  EXPECT_EQ(warnings.Messages, QStringList{"Unable to load image: \n" + Path("last.png")});
   EXPECT_FALSE(testsupport::child<QAction>(b, "actOptionsSlideShow")->isChecked());
   EXPECT_FALSE(testsupport::child<QTimer>(b, "tmrSlideShow")->isActive());
   EXPECT_EQ(b->CurrentIndex(), 1) << "the row before the broken one is shown in its place";
