@@ -222,7 +222,7 @@ void TfrmWizNew::MakeCompletedPage() {
                             pgCompleted);
   BitBtn4->setObjectName("BitBtn4");
   BitBtn4->setDefault(true);
-  connect(BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   auto* layout = static_cast<QVBoxLayout*>(pgCompleted->layout());
   layout->addStretch(1);
   layout->addWidget(BitBtn4);
@@ -314,3 +314,16 @@ void TfrmWizNew::txtTagsButtonClick() {
 }
 
 void TfrmWizNew::SetStartFolder(const QString& folder) { feFilename->SetStartFolder(folder); }
+
+void TfrmWizNew::SetFileNameCheck(std::function<QString(const QString&)> check) { FFileNameCheck = std::move(check); }
+
+void TfrmWizNew::BitBtn4Click() {
+  const QString problem = FFileNameCheck ? FFileNameCheck(Values().FileName) : QString();
+  if (problem.isEmpty()) {
+    accept();
+    return;
+  }
+  ShowWarning(FVariant.Title, problem);
+  nbWiz->setCurrentWidget(pgIntro);
+  feFilename->setFocus();
+}

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 struct Variant;
 class QComboBox;
 class QLineEdit;
@@ -43,6 +45,9 @@ class TfrmWizNew : public QDialog {
   TWizardValues Values() const;
   // Where the file name's browse button starts.
   void SetStartFolder(const QString& folder);
+  // Asked on Finish with the file name as typed: a problem it gives is shown and the wizard stays
+  // open on its first page, so that nothing typed is lost over a name that cannot be used.
+  void SetFileNameCheck(std::function<QString(const QString&)> check);
 
  private:
   // Handlers of the wizard's own controls.
@@ -54,6 +59,7 @@ class TfrmWizNew : public QDialog {
   void btnDeleteClick();
   void btnSortClick();
   void txtTagsButtonClick();
+  void BitBtn4Click();
 
   QStackedWidget* nbWiz = nullptr;
   QWidget* pgIntro = nullptr;
@@ -93,4 +99,5 @@ class TfrmWizNew : public QDialog {
   const Variant& FVariant;
   QStringList FTagCloud;
   QStringList FGlobalTags;
+  std::function<QString(const QString&)> FFileNameCheck;
 };

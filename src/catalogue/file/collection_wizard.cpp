@@ -49,12 +49,17 @@ void actFileNewWizardExecute(TCommandContext& context) {
     // The new collection has no tag cloud yet.
     wizard.SetKnownTags(QStringList(), window.ManagedList(TManagedList::Tags));
     wizard.SetStartFolder(folder);
+    wizard.SetFileNameCheck([&](const QString& typed) {
+      const QString path = NewCollectionPath(typed, folder, variant.CollectionDefaultExt);
+      return path.isEmpty() ? QString() : NewFileProblem(path);
+    });
     // Cancel leaves the open collection as it is: nothing is reset before Finish.
     if (wizard.exec() != QDialog::Accepted) return;
     values = wizard.Values();
   }
   const QString fileName = NewCollectionPath(values.FileName, folder, variant.CollectionDefaultExt);
   if (fileName.isEmpty()) return;
+  // The wizard checked the name; the file may have come meanwhile.
   if (const QString problem = NewFileProblem(fileName); !problem.isEmpty()) {
     ShowWarning(variant.Title, problem);
     return;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgfileproperties.h"
@@ -146,17 +147,30 @@ TEST_F(WindowTest, ABareNameGetsTheExtensionInTheFolderShown) {
   }
 }
 
+// An existing file is refused at Finish while the wizard is still open, on its first page:
+// another name then creates the collection with everything typed before.
 TEST_F(WindowTest, WizardNeverBuildsOverAnExistingFile) {
   const QByteArray other = "[Sections]\r\nCount=1\r\n1=Zeta\r\n[Zeta]\r\nCount=1\r\n1={KEEP}\r\n";
   const QString target = Path("other.Pictavo");
+  const QString fresh = Path("fresh.Pictavo");
   WriteBytes(target, other);
-  QString warning;
-  AnswerChain answers({FillWizard(target, {"Zeta"}), Warning(&warning)});
+  QString warning, pageAfterWarning, shownTitle;
+  const Answer otherName = [&](QWidget* w) {
+    pageAfterWarning = testsupport::child<QStackedWidget>(w, "nbWiz")->currentWidget()->objectName();
+    testsupport::child<TPathEdit>(w, "feFilename")->setText(fresh);
+    testsupport::child<QPushButton>(w, "BitBtn4")->click();
+  };
+  auto answers = testsupport::AnswerEvery::InTurn({FillWizard(target, {"Zeta"}), Warning(&warning), otherName, PropertiesShown(&shownTitle)});
   testsupport::RunNamedCommand(*Form, "actFileNewWizard");
-  EXPECT_EQ(answers.answered(), 2);
+  EXPECT_EQ(answers.unexpected(), 0);
   EXPECT_TRUE(warning.contains("already exists")) << warning.toStdString();
+  EXPECT_EQ(pageAfterWarning, "pgIntro");
   EXPECT_EQ(ReadBytes(target), other);
-  EXPECT_TRUE(Form->Document().FileName().isEmpty());
+  EXPECT_EQ(Form->Document().FileName(), fresh);
+  EXPECT_EQ(shownTitle, "Trip");
+  EXPECT_EQ(NodeTexts(Form->tvSections), QStringList{"Zeta"});
+  TBigIniFile ini(fresh);
+  EXPECT_EQ(ini.ReadString("Sections", "1", ""), "Zeta");
 }
 
 TEST_F(WindowTest, WizardCancelledAtTheSaveQuestionKeepsTheOpenCollection) {
