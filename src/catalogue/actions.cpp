@@ -36,6 +36,9 @@ QHash<QString, QAction*> CreateActions(QObject* owner, const Variant& variant) {
       const QString caption = def.variantCaption ? variant.*def.variantCaption
                                                  : QString::fromUtf8(def.caption);
       auto* action = new QAction(caption, owner);
+      // The buttons show the caption as the menus do: left to itself a button drops a trailing
+      // "..." and the caption would read differently on the ribbon and in the menu.
+      action->setIconText(QString(caption).remove(QLatin1Char('&')));
       action->setObjectName(QString::fromLatin1(def.name));
       action->setProperty("category", QString::fromLatin1(group->category));
       const QString hint = def.variantHint ? variant.*def.variantHint : QString::fromUtf8(def.hint);

@@ -84,6 +84,33 @@ TEST(Actions, CaptionsHintsAndShortcutsFromTheCatalogue) {
   EXPECT_FALSE(form.action("actHelpContents")->isVisible());
 }
 
+// A button shows its command's caption as the menu item does, trailing dots and all, without
+// the mnemonic mark.
+TEST(Actions, RibbonAndToolBarButtonsShowTheCaptionOfTheMenu) {
+  TfrmMain form(kImageVariant);
+  const struct {
+    const char* name;
+    const char* shown;
+  } rows[] = {
+      {"actContentRenameTo", "Rename Selected Files To ..."},
+      {"actContentCopyTo", "Copy Selected To..."},
+      {"actFileSaveAs", "Save As..."},
+      {"actContentFav", "Toggle Favorite"},
+      {"actSectionScan", "Scan for New Files"},
+  };
+  for (const auto& row : rows) {
+    QAction* act = form.action(row.name);
+    ASSERT_NE(act, nullptr) << row.name;
+    int buttons = 0;
+    for (QToolButton* button : form.findChildren<QToolButton*>()) {
+      if (button->defaultAction() != act) continue;
+      ++buttons;
+      EXPECT_EQ(button->text().toStdString(), row.shown) << row.name;
+    }
+    EXPECT_GT(buttons, 0) << row.name;
+  }
+}
+
 QStringList gMessages;
 
 // The menu and ribbon tables name only commands of the catalogue.
