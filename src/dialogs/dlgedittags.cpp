@@ -28,6 +28,8 @@ TfrmDLGEditTags::TfrmDLGEditTags(QWidget* parent)
   txtTag->setToolTip(QStringLiteral("Enter tag and press \"Add\" button"));
   lblTag->setBuddy(txtTag);
   connect(txtTag, &TTagEdit::ButtonClick, this, &TfrmDLGEditTags::btnAddClick);
+  txtTag->SetEnterAddsTag(true);
+  connect(txtTag, &TTagEdit::TagEntered, this, &TfrmDLGEditTags::btnAddClick);
 
   tbTags = new QToolBar(this);
   tbTags->setObjectName("tbTags");

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,18 +98,6 @@ TfrmDLGNewEditor::TfrmDLGNewEditor(const Variant& variant, QWidget* parent)
   chkStyleOverideChange();
   FixDialogSize(this, 720, 460);
   SetDialogKeys(this);
-}
-
-bool TfrmDLGNewEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtTag && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    // With nothing typed there is nothing to lose: Enter goes on to the dialog as anywhere.
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !txtTag->Tag().isEmpty()) {
-      Guarded(&TfrmDLGNewEditor::AddTagClick);
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TfrmDLGNewEditor::Guarded(void (TfrmDLGNewEditor::*handler)()) {
@@ -243,7 +230,8 @@ QWidget* TfrmDLGNewEditor::MakeTagsPage() {
   txtTag->setObjectName("txtTag");
   txtTag->setToolTip(QStringLiteral("Enter tag and use \"Add\" Button to add to list"));
   connect(txtTag, &TTagEdit::ButtonClick, this, [this] { Guarded(&TfrmDLGNewEditor::TagPickerClick); });
-  txtTag->installEventFilter(this);
+  txtTag->SetEnterAddsTag(true);
+  connect(txtTag, &TTagEdit::TagEntered, this, [this] { Guarded(&TfrmDLGNewEditor::AddTagClick); });
   layout->addWidget(txtTag);
 
   tbTags = new QToolBar(page);

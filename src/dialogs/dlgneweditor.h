@@ -75,7 +75,6 @@ class TfrmDLGNewEditor : public QDialog {
  protected:
   // Enter in the tag box adds the typed tag, as the Add button does, instead of closing the
   // editor without it; in an empty box it goes on to the dialog.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Handlers of the dialog's own controls.

@@ -138,6 +138,8 @@ QWidget* TfrmDLGNewSectionProperties::MakeTagsPage() {
   txtTag->setObjectName("txtTag");
   txtTag->setToolTip(QStringLiteral("Enter a tag here and use \"Add\" button to add to list."));
   connect(txtTag, &TTagEdit::ButtonClick, this, &TfrmDLGNewSectionProperties::AddTagClick);
+  txtTag->SetEnterAddsTag(true);
+  connect(txtTag, &TTagEdit::TagEntered, this, &TfrmDLGNewSectionProperties::AddTagClick);
   auto* rows = new QFormLayout;
   AddRow(rows, QStringLiteral("Enter Tag Here : "), txtTag);
   layout->addLayout(rows);

@@ -3,6 +3,7 @@
 #include "shared/textutils.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QStyle>
 
 TTagEdit::TTagEdit(QWidget* parent) : QLineEdit(parent) {
@@ -13,6 +14,16 @@ TTagEdit::TTagEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString TTagEdit::Tag() const { return TrimControl(text()); }
+
+void TTagEdit::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (FEnterAddsTag && enter && !Tag().isEmpty()) {
+    event->accept();
+    emit TagEntered();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
 
 // Tags compare ignoring ASCII case only, so the box upper-cases exactly those letters.
 void TTagEdit::UpperCaseTyped(const QString& text) {

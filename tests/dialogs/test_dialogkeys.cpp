@@ -265,6 +265,41 @@ TEST(DialogKeys, EnterPressesTheDefaultButtonAndEscapeCancelsFromEveryControl) {
   }
 }
 
+// A tag box that feeds a list: Enter with a tag typed adds it and the dialog stays open, so what
+// was typed is not lost; with the box empty Enter closes the dialog as anywhere.
+TEST(DialogKeys, EnterInATagBoxAddsTheTypedTagBeforeItClosesTheDialog) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> make;
+    std::function<QStringList(QDialog*)> tags;
+  } cases[] = {
+      {"edit tags", Make<TfrmDLGEditTags>(),
+       [](QDialog* d) { return static_cast<TfrmDLGEditTags*>(d)->Tags(); }},
+      {"section properties", Make<TfrmDLGNewSectionProperties>(std::cref(kImageVariant)),
+       [](QDialog* d) { return static_cast<TfrmDLGNewSectionProperties*>(d)->Values().Tags; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QDialog> dialog = c.make();
+    bool openAfterTag = false;
+    testsupport::ModalAnswer answer([&](QWidget* w) {
+      ForEachPage(*dialog, [&] {
+        auto* box = w->findChild<QWidget*>("txtTag");
+        if (!box || !box->isVisible()) return;
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, "red");
+        QTest::keyClick(box, Qt::Key_Return);
+        openAfterTag = dialog->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(openAfterTag);
+    EXPECT_EQ(c.tags(dialog.get()), QStringList({"RED"}));
+  }
+}
+
 TEST(DialogKeys, ValueBarsFollowTheArrowsAndShowTheirValue) {
   const struct {
     const char* name;
