@@ -123,7 +123,12 @@ void TfrmMain::tmrUpdateTimer() {
 }
 
 void TfrmMain::tmrUpdateHeaderTimer() {
-  if (Document().FileName().isEmpty()) return;
+  if (Document().FileName().isEmpty()) {
+    // No collection, no total: the last collection's would read as if it were still open.
+    hdrCollection->SetSectionText(1, QString());
+    FHeaderKey.clear();
+    return;
+  }
   // The total is counted from the saved file and the shown section's rows: while neither these
   // nor the list of sections changed, it cannot have changed either, and a large collection is
   // not parsed again.

@@ -27,6 +27,7 @@
 #include "catalogue/window_fixture.h"
 #include "widgets/headercontrol.h"
 #include "catalogue/document_setup.h"
+#include "support/commands.h"
 
 using namespace windowtest;
 
@@ -310,6 +311,18 @@ TEST_P(HeaderEachVariant, HeaderTotalIsCountedAgainOnlyWhenTheSavedFileChanges) 
   Form->tmrUpdateHeaderTimer();
   EXPECT_EQ(header->SectionText(0), "Sections: 1");
   EXPECT_EQ(header->SectionText(1), "3" + V().CollectionTotalSuffix);
+
+  // Without a collection there is no total: the closed one's is not shown as if it were open.
+  Form->Document().MarkUnmodified();
+  testsupport::RunNamedCommand(*Form, "actFileNew");
+  Form->tmrUpdateTimer();
+  Form->tmrUpdateHeaderTimer();
+  EXPECT_EQ(header->SectionText(0), "Sections: 0");
+  EXPECT_EQ(header->SectionText(1), "");
+  // Opened again, the same file is counted again.
+  Form->LoadCollection(FileName);
+  Form->tmrUpdateHeaderTimer();
+  EXPECT_EQ(header->SectionText(1), "8" + V().CollectionTotalSuffix);
 }
 
 INSTANTIATE_FOR_EACH_VARIANT(HeaderEachVariant);
