@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -98,11 +99,20 @@ TEST_F(CommandLine, TheListViewerGoesOnPastAPictureItCannotLoad) {
     ASSERT_NE(browser, nullptr) << w->metaObject()->className();
     box = std::make_unique<AnswerChain>(std::vector<testsupport::Answer>{Warning(&warning)});
     QTimer::singleShot(0, browser, [browser] { browser->ShowEntry(1); });
-    QTimer::singleShot(300, browser, [&, browser] {
+    // Looked at once the viewer has gone on past the picture (or has long failed to), however
+    // slowly the warning came and went.
+    auto* look = new QTimer(browser);
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(look, &QTimer::timeout, browser, [&, browser, look, waited] {
+      if ((warning.isEmpty() || browser->CurrentIndex() != 2) && waited->elapsed() < 10000) return;
+      look->stop();
+      delete waited;
       open = browser->isVisible();
       row = browser->CurrentIndex();
       browser->reject();
     });
+    look->start(20);
   }});
   QTimer::singleShot(0, qApp, [&] {
     Form->FormShow({list});
