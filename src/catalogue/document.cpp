@@ -55,6 +55,8 @@ void TCatalogueDocument::LoadProperties(const rProperties& properties) {
 
 void TCatalogueDocument::SetScanOptions(const rProjectOptions& options) {
   FProperties.Options = options;
+  // Held here until the next save: unmarked, closing would drop the change without asking.
+  if (!FFileName.isEmpty()) MarkModified();
 }
 
 void TCatalogueDocument::SetScanFolder(const QString& folder) {

@@ -51,8 +51,9 @@ class TCatalogueDocument : public QObject {
   void SetProperties(const rProperties& properties);
   // The properties read from the file, or a new collection's defaults: nothing to save.
   void LoadProperties(const rProperties& properties);
-  // The scan options the scan commands flip and the folder they last scanned. They go into the
-  // file with the next save but do not by themselves ask for one.
+  // The scan options the scan commands flip, which go into the file with the next save (a
+  // collection open is marked modified), and the folder they last scanned, which does not by
+  // itself ask for a save.
   void SetScanOptions(const rProjectOptions& options);
   void SetScanFolder(const QString& folder);
 

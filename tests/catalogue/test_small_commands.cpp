@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "catalogue/entry_session.h"
 #include "catalogue/mainwindow.h"
 #include "catalogue/window_fixture.h"
 #include "shared/pathutils.h"
@@ -22,6 +23,7 @@
 using windowtest::AnswerChain;
 using windowtest::Cancel;
 using windowtest::Choose;
+using windowtest::WindowTest;
 
 namespace {
 
@@ -116,6 +118,24 @@ TEST(SmallCommands, TurningPropertyScanningOffAsksAndOnlyNoKeepsItOn) {
       form.action("actScanProperties")->trigger();
       EXPECT_TRUE(form.Document().Properties().Options.ScanProperties);
     }
+  }
+}
+
+// A scan option flipped in an open collection is a change the file does not hold yet: the
+// collection is marked modified, and the file holds the option after Yes and not after No.
+TEST_F(WindowTest, AScanOptionFlippedInACollectionIsKeptByASave) {
+  for (const windowtest::SaveAnswer answer : {windowtest::SaveAnswer::Yes, windowtest::SaveAnswer::No}) {
+    SCOPED_TRACE(windowtest::SaveAnswerText(answer));
+    NewWindow();
+    OpenCollection(windowtest::kTwoSections);
+    const bool before = Form->Document().Properties().Options.AutoTag;
+    ASSERT_FALSE(Form->Document().Modified());
+    Form->action("actScanAutoTag")->trigger();
+    EXPECT_TRUE(Form->Document().Modified());
+    ASSERT_TRUE(windowtest::CloseAnswering(*Form, answer));
+    NewWindow();
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(Form->Document().Properties().Options.AutoTag, answer == windowtest::SaveAnswer::Yes ? !before : before);
   }
 }
 
