@@ -110,6 +110,8 @@ void TFilterPane::txtFindButtonClick() {
   if (lvFiltered->Items().Count() > 0) {
     FWindow.ShowListView(lvFiltered);
     lblFilter->setText(QStringLiteral("Filter: Search: (") + text + u')');
+    // A "Nothing Found" of an earlier search must not stand beside the hits.
+    FWindow.SetStatus(QString());
     return;
   }
   // The shown view stays, but the filtered view behind it is empty now: its label must not name

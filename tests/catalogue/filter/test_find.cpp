@@ -66,8 +66,9 @@ TEST_F(FindTest, WithoutHitsTheViewStaysAndTheLabelAndStatusSaySo) {
   EXPECT_EQ(Form->StatusText(), "Nothing Found for Search: (no such text)");
   EXPECT_TRUE(warnings.Messages().isEmpty());
 
-  Find("png");  // a search with hits names itself again
+  Find("png");  // a search with hits names itself again, and the status no longer says none
   EXPECT_EQ(Form->lblFilter->text(), "Filter: Search: (png)");
+  EXPECT_FALSE(Form->StatusText().contains("Nothing Found")) << Form->StatusText().toStdString();
 }
 
 // What a person sees in a label: the text as the label renders it.
