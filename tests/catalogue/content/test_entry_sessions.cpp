@@ -218,6 +218,26 @@ TEST_F(EntrySession, AnEntryListedByItsFileNameKeepsItsEdits) {
   }
 }
 
+// An entry listed under a GUID whose section has no "GUID" line (written by hand, or cut
+// short): the key is its GUID, so its edit is what the file shows after the session.
+TEST_F(EntrySession, AnEntryWithoutItsGuidLineKeepsItsEdits) {
+  Start.replace("GUID=" + kGoneGuid.toUtf8() + "\r\n", "");
+  ASSERT_FALSE(Start.contains("GUID=" + kGoneGuid.toUtf8()));
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    Open();
+    EXPECT_EQ(Stored(kGoneGuid, "GUID"), kGoneGuid);
+    TQuickEditor* q = &Form->QuickEditorPane().Editor();
+    SelectRow(kGoneGuid);
+    Form->lvContentsClick();
+    q->txtCaption->setText("Gone but edited");
+    SelectNamed("beach.jpg");
+    Form->lvContentsClick();
+    CloseAndReopen(answer);
+    EXPECT_EQ(Row(Form->lvAll, kGoneGuid).EntryCaption(), "Gone but edited");
+  }
+}
+
 // The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {
