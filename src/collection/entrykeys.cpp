@@ -184,9 +184,10 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 
   // One shared text for the list key and the row when they are the same.
   QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
-  if (guid.isEmpty()) {
-    // Every later write of the entry goes to the section its GUID names: a key shaped like a
-    // GUID is taken as the entry's own, or its edits would land where no list looks.
+  // Every later write of the entry goes to the section its GUID names: a key shaped like a
+  // GUID is the entry's own, or its edits would land where no list looks (a missing "GUID"),
+  // or on the entry whose section was copied to make this one (another entry's GUID).
+  if (guid.isEmpty() || (guid != key && IsGuidText(key))) {
     guid = IsGuidText(key) ? key : CreateGUIDString();
     ini.WriteString(entry, ckey::kGUID, guid);
   }

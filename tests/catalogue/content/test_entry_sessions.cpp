@@ -218,23 +218,34 @@ TEST_F(EntrySession, AnEntryListedByItsFileNameKeepsItsEdits) {
   }
 }
 
-// An entry listed under a GUID whose section has no "GUID" line (written by hand, or cut
-// short): the key is its GUID, so its edit is what the file shows after the session.
-TEST_F(EntrySession, AnEntryWithoutItsGuidLineKeepsItsEdits) {
+// Entries listed under a GUID their section does not hold, as hand-made files have them: one
+// without a "GUID" line (written by hand, or cut short), one copied from another entry's
+// section with its "GUID" line. The key is the entry's GUID: each keeps its own edit, and the
+// entry copied from keeps its values.
+TEST_F(EntrySession, EntriesWhoseSectionDoesNotHoldTheirGuidKeepTheirEdits) {
+  const QByteArray copy = "{55555555-5555-5555-5555-555555555555}";
   Start.replace("GUID=" + kGoneGuid.toUtf8() + "\r\n", "");
+  Start.replace("[Trips]\r\nCount=3\r\n", "[Trips]\r\nCount=4\r\n4=" + copy + "\r\n");
+  Start += "[Trips_" + copy + "]\r\nFilename=dune.jpg\r\nPath=pics/\r\nCaption=Dune copy\r\nGUID=" +
+           kDuneGuid.toUtf8() + "\r\nOrientation=0\r\n\r\n";
   ASSERT_FALSE(Start.contains("GUID=" + kGoneGuid.toUtf8()));
   for (const SaveAnswer answer : kEverySaveAnswer) {
     SCOPED_TRACE(SaveAnswerText(answer));
     Open();
     EXPECT_EQ(Stored(kGoneGuid, "GUID"), kGoneGuid);
+    EXPECT_EQ(Stored(copy, "GUID"), copy);
     TQuickEditor* q = &Form->QuickEditorPane().Editor();
-    SelectRow(kGoneGuid);
-    Form->lvContentsClick();
-    q->txtCaption->setText("Gone but edited");
+    for (const auto& [guid, caption] : {std::pair{kGoneGuid, "Gone but edited"}, {QString(copy), "Copy edited"}}) {
+      SelectRow(guid);
+      Form->lvContentsClick();
+      q->txtCaption->setText(caption);
+    }
     SelectNamed("beach.jpg");
     Form->lvContentsClick();
     CloseAndReopen(answer);
     EXPECT_EQ(Row(Form->lvAll, kGoneGuid).EntryCaption(), "Gone but edited");
+    EXPECT_EQ(Row(Form->lvAll, copy).EntryCaption(), "Copy edited");
+    EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), "Dune");
   }
 }
 
