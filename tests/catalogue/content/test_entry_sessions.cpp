@@ -249,6 +249,32 @@ TEST_F(EntrySession, EntriesWhoseSectionDoesNotHoldTheirGuidKeepTheirEdits) {
   }
 }
 
+// A list naming one entry twice shows it in two rows: an edit made in either row is what the
+// file holds once the section is left, and after each answer of the save question.
+TEST_F(EntrySession, AnEntryListedTwiceKeepsTheEditOfEitherRow) {
+  Start.replace("[Trips]\r\nCount=3\r\n", "[Trips]\r\nCount=4\r\n4=" + kDuneGuid.toUtf8() + "\r\n");
+  for (const int edited : {0, 3}) {
+    for (const SaveAnswer answer : kEverySaveAnswer) {
+      SCOPED_TRACE(std::string(SaveAnswerText(answer)) + ", row " + std::to_string(edited));
+      Open();
+      ASSERT_EQ(Form->lvContents->Items().Count(), 4);
+      ASSERT_EQ(Form->lvContents->Items()[3].GUID(), kDuneGuid);
+      Form->lvContents->SetItemIndex(edited);
+      Form->lvContentsClick();
+      Form->QuickEditorPane().Editor().txtCaption->setText("Dune edited");
+      SelectNamed("beach.jpg");
+      Form->lvContentsClick();
+      ClickSection("Home");
+      // The other row still shows what was loaded, so the rows are not compared here.
+      if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
+      NewWindow();
+      Form->LoadCollection(FileName);
+      EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), "Dune edited");
+      EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Dune edited");
+    }
+  }
+}
+
 // The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {
