@@ -253,6 +253,7 @@ QString ListEntryUnderItsGuid(TBigIniFile& ini, const QString& section, const QS
   QString guid = IniText(values[0]);
   const bool hasCaption = !values[1].isNull();
   const QString path = values[2].isNull() ? collectionFolder : IniText(values[2]);
+  const bool relative = values[2].isNull() || !QDir::isAbsolutePath(path);
   if (guid.isEmpty()) {
     guid = CreateGUIDString();
     ini.WriteString(entry, ckey::kGUID, guid);
@@ -260,7 +261,11 @@ QString ListEntryUnderItsGuid(TBigIniFile& ini, const QString& section, const QS
   if (SameTextAscii(guid, key)) return key;
   if (!hasCaption) ini.WriteString(entry, ckey::kCaption, WithoutExtension(key));
   const QString folder = ResolveEntryFolder(path, key, collectionFolder);
-  if (folder != ResolveEntryFolder(path, guid, collectionFolder)) ini.WriteString(entry, ckey::kPath, folder);
+  // A folder the entry gave relative to the collection stays relative, so that the collection
+  // still finds it when moved together with its pictures.
+  if (folder != ResolveEntryFolder(path, guid, collectionFolder))
+    ini.WriteString(entry, ckey::kPath,
+                    relative ? StoredEntryPath(folder, FileNamePart(key), collectionFolder, true) : folder);
   CarryOverEntryKeys(ini, entry, section + QLatin1Char('_') + guid);
   return guid;
 }

@@ -413,6 +413,7 @@ TEST_F(WindowTest, EntriesListedByFileNameLoadWithTheirEditsAndFolders) {
     const TListItem& sub = RowNamed(Form->lvAll, "sub.jpg");
     EXPECT_EQ(sub.Folder(), Folder + "pics/");
     EXPECT_EQ(sub.EntryCaption(), "pics/sub");  // the key without its extension, as before
+    EXPECT_EQ(IniValue(FileName, "Home_" + sub.GUID(), "Path"), "pics/");  // relative, as it was
     EXPECT_EQ(IniValue(FileName, "Home", "2"), sub.GUID());
   }
 }
