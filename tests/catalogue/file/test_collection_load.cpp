@@ -418,6 +418,21 @@ TEST_F(WindowTest, EntriesListedByFileNameLoadWithTheirEditsAndFolders) {
   }
 }
 
+// A file listing a section twice, in another case the second time: one section, one node, its
+// rows once; deleting it is deleting the section, not a copy of it.
+TEST_F(WindowTest, ASectionListedTwiceIsOneSection) {
+  WriteCollection();
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteNumberedList("Sections", {"Trips", "Home", "TRIPS"});
+    ini.UpdateFile();
+  }
+  Form->LoadCollection(FileName);
+  ASSERT_EQ(Form->tvSections->topLevelItemCount(), 2);
+  EXPECT_EQ(Form->tvSections->topLevelItem(1)->text(0), "Home");
+  EXPECT_EQ(Form->lvAll->Items().Count(), 4);
+}
+
 TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
   WriteCollection({"[Properties]", "NSFW=1", "", "[Settings]", "LastSection=0", ""});
   const QByteArray before = ReadBytes(FileName);
