@@ -275,6 +275,22 @@ TEST_F(EntrySession, AnEntryListedTwiceKeepsTheEditOfEitherRow) {
   }
 }
 
+// An entry merely looked at in the quick editor is left as it is in the file when the window
+// closes: closing is no edit, and what the editor was filled with (keys the entry does not hold,
+// an orientation taken from the row's sizes) is not the user's.
+TEST_F(EntrySession, AnEntryOnlyShownIsLeftAsItIsWhenTheWindowCloses) {
+  for (const QString& shown : {kDuneGuid, kGoneGuid}) {
+    SCOPED_TRACE(shown.toStdString());
+    Open();
+    SelectRow(shown);
+    Form->lvContentsClick();
+    const QByteArray before = ReadBytes(FileName);
+    ASSERT_FALSE(Form->Document().Modified());
+    EXPECT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
+    EXPECT_EQ(ReadBytes(FileName), before);
+  }
+}
+
 // The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {
