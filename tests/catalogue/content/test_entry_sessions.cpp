@@ -291,6 +291,28 @@ TEST_F(EntrySession, AnEntryOnlyShownIsLeftAsItIsWhenTheWindowCloses) {
   }
 }
 
+// Values longer than a line box usually holds come back whole when the quick editor writes
+// the entry back.
+TEST_F(EntrySession, LongValuesSurviveTheQuickEditor) {
+  const QString caption(40000, QLatin1Char('c')), comment(70000, QLatin1Char('y'));
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Trips_" + kGoneGuid, "Caption", caption);
+    ini.WriteString("Trips_" + kGoneGuid, "Comment", comment);
+    ini.UpdateFile();
+  }
+  Start = ReadBytes(FileName);
+  Open();
+  SelectRow(kGoneGuid);
+  Form->lvContentsClick();
+  Form->QuickEditorPane().Editor().memDesc->setPlainText("described");
+  SelectRow(kDuneGuid);
+  Form->lvContentsClick();
+  EXPECT_EQ(Stored(kGoneGuid, "Description"), "described");
+  EXPECT_EQ(Stored(kGoneGuid, "Caption"), caption);
+  EXPECT_EQ(Stored(kGoneGuid, "Comment"), comment);
+}
+
 // The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {
