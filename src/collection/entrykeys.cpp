@@ -184,8 +184,11 @@ bool ReadEntryRow(TBigIniFile& ini, const QString& section, const QString& key,
 
   // One shared text for the list key and the row when they are the same.
   QString guid = SameAsciiText(values[vGUID], key) ? key : read(vGUID);
-  if (guid.isEmpty()) {
-    guid = CreateGUIDString();
+  // Every later write of the entry goes to the section its GUID names: a key shaped like a
+  // GUID is the entry's own, or its edits would land where no list looks (a missing "GUID"),
+  // or on the entry whose section was copied to make this one (another entry's GUID).
+  if (guid.isEmpty() || (guid != key && IsGuidText(key))) {
+    guid = IsGuidText(key) ? key : CreateGUIDString();
     ini.WriteString(entry, ckey::kGUID, guid);
   }
   row.SetGUID(std::move(guid));
@@ -250,6 +253,7 @@ QString ListEntryUnderItsGuid(TBigIniFile& ini, const QString& section, const QS
   QString guid = IniText(values[0]);
   const bool hasCaption = !values[1].isNull();
   const QString path = values[2].isNull() ? collectionFolder : IniText(values[2]);
+  const bool relative = values[2].isNull() || !QDir::isAbsolutePath(path);
   if (guid.isEmpty()) {
     guid = CreateGUIDString();
     ini.WriteString(entry, ckey::kGUID, guid);
@@ -257,7 +261,11 @@ QString ListEntryUnderItsGuid(TBigIniFile& ini, const QString& section, const QS
   if (SameTextAscii(guid, key)) return key;
   if (!hasCaption) ini.WriteString(entry, ckey::kCaption, WithoutExtension(key));
   const QString folder = ResolveEntryFolder(path, key, collectionFolder);
-  if (folder != ResolveEntryFolder(path, guid, collectionFolder)) ini.WriteString(entry, ckey::kPath, folder);
+  // A folder the entry gave relative to the collection stays relative, so that the collection
+  // still finds it when moved together with its pictures.
+  if (folder != ResolveEntryFolder(path, guid, collectionFolder))
+    ini.WriteString(entry, ckey::kPath,
+                    relative ? StoredEntryPath(folder, FileNamePart(key), collectionFolder, true) : folder);
   CarryOverEntryKeys(ini, entry, section + QLatin1Char('_') + guid);
   return guid;
 }

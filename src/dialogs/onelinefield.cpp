@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <limits>
+
 namespace {
 
 // A memo's document keeps a break as a block or line separator; its plain text calls both LF.
@@ -16,6 +18,7 @@ bool IsBreak(QChar c) {
 }  // namespace
 
 void KeepOnOneLine(QLineEdit* box) {
+  box->setMaxLength(std::numeric_limits<int>::max());
   // The box's own text, not the signal's: another handler of the same change (the tag box
   // upper-cases what is typed) may have set a newer text already.
   QObject::connect(box, &QLineEdit::textChanged, box, [box] {

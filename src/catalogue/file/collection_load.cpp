@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <new>
@@ -103,6 +104,16 @@ void LoadCollection(TWindowServices& window, const QString& name) {
       window.SetStatus(QStringLiteral("Loading Sections..."));
       QStringList names;
       ini->ReadNumberedList(ckey::kSections, names);
+      {
+        // A section is one whatever the case its name is listed in: listed again, it became a
+        // second node of the same entries, and deleting that seeming copy deleted them.
+        QSet<QString> listed;
+        names.removeIf([&listed](const QString& name) {
+          const qsizetype before = listed.size();
+          listed.insert(AsciiUpper(name));
+          return listed.size() == before;
+        });
+      }
       QStringList tagCloud;
       ini->ReadNumberedList(ckey::kTagCloud, tagCloud);
       document.SetTagCloud(tagCloud);

@@ -28,8 +28,13 @@ int AskSaveFirst(QWidget* owner) {
 bool CheckModifiedSave(TWindowServices& window) {
   TCatalogueDocument& document = window.Document();
   // Whatever is about to replace or close the collection, an edit waiting in the quick editor
-  // belongs to its entry first, as when the user moves to another row.
-  if (!document.FileName().isEmpty()) window.WriteBackQuickEditor();
+  // belongs to its entry first, as when the user moves to another row; only an edit: what the
+  // editor was merely filled with would add keys (an orientation from the row's sizes among
+  // them) to an entry the user only looked at.
+  if (!document.FileName().isEmpty()) {
+    window.ForgetCurrentItem();
+    window.WriteBackQuickEditor();
+  }
   if (!document.Modified() || document.FileName().isEmpty()) return true;
   switch (AskSaveFirst(window.DialogParent())) {
     case TfrmAsk::AskYes:

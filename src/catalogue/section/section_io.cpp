@@ -240,6 +240,16 @@ void WriteSectionEntries(TWindowServices& window, const QString& section) {
   }
   const QHash<QString, QString> renamed = RenamedEntryKeys(ini, section, guids);
   ini.WriteNumberedList(section, guids);
+  // A list may name one entry twice, each time with a row of its own; the entry section is
+  // one, and takes the row changed last, or the row left as it was would undo the edit.
+  QHash<QString, int> newest;
+  newest.reserve(items.Count());
+  for (int i = 0; i < items.Count(); ++i) {
+    const QString key = AsciiUpper(guids[i]);
+    const auto at = newest.constFind(key);
+    if (at == newest.cend() || items.Ref(i).Cell()->Stamp > items.Ref(*at).Cell()->Stamp) newest.insert(key, i);
+  }
+  if (newest.size() == items.Count()) newest.clear();  // each entry listed once
   // The bar is put back by the caller, once the global lists are written too.
   TLongRun run(window, TLongRun::kKeepStop);
   run.Say(QStringLiteral("Saving Section [") + section + QLatin1Char(']'));
@@ -256,6 +266,7 @@ void WriteSectionEntries(TWindowServices& window, const QString& section) {
   for (int i = 0; i < items.Count(); ++i) {
     run.Pace(i);
     if (i == 0) EnsureSectionId(ini, section);
+    if (!newest.isEmpty() && newest.value(AsciiUpper(guids[i])) != i) continue;
     const TListItem& row = items[i];
     const QString entry = section + QLatin1Char('_') + row.GUID();
     // A moved entry takes its section along first, so that the row's keys then land on its

@@ -218,6 +218,101 @@ TEST_F(EntrySession, AnEntryListedByItsFileNameKeepsItsEdits) {
   }
 }
 
+// Entries listed under a GUID their section does not hold, as hand-made files have them: one
+// without a "GUID" line (written by hand, or cut short), one copied from another entry's
+// section with its "GUID" line. The key is the entry's GUID: each keeps its own edit, and the
+// entry copied from keeps its values.
+TEST_F(EntrySession, EntriesWhoseSectionDoesNotHoldTheirGuidKeepTheirEdits) {
+  const QByteArray copy = "{55555555-5555-5555-5555-555555555555}";
+  Start.replace("GUID=" + kGoneGuid.toUtf8() + "\r\n", "");
+  Start.replace("[Trips]\r\nCount=3\r\n", "[Trips]\r\nCount=4\r\n4=" + copy + "\r\n");
+  Start += "[Trips_" + copy + "]\r\nFilename=dune.jpg\r\nPath=pics/\r\nCaption=Dune copy\r\nGUID=" +
+           kDuneGuid.toUtf8() + "\r\nOrientation=0\r\n\r\n";
+  ASSERT_FALSE(Start.contains("GUID=" + kGoneGuid.toUtf8()));
+  for (const SaveAnswer answer : kEverySaveAnswer) {
+    SCOPED_TRACE(SaveAnswerText(answer));
+    Open();
+    EXPECT_EQ(Stored(kGoneGuid, "GUID"), kGoneGuid);
+    EXPECT_EQ(Stored(copy, "GUID"), copy);
+    TQuickEditor* q = &Form->QuickEditorPane().Editor();
+    for (const auto& [guid, caption] : {std::pair{kGoneGuid, "Gone but edited"}, {QString(copy), "Copy edited"}}) {
+      SelectRow(guid);
+      Form->lvContentsClick();
+      q->txtCaption->setText(caption);
+    }
+    SelectNamed("beach.jpg");
+    Form->lvContentsClick();
+    CloseAndReopen(answer);
+    EXPECT_EQ(Row(Form->lvAll, kGoneGuid).EntryCaption(), "Gone but edited");
+    EXPECT_EQ(Row(Form->lvAll, copy).EntryCaption(), "Copy edited");
+    EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), "Dune");
+  }
+}
+
+// A list naming one entry twice shows it in two rows: an edit made in either row is what the
+// file holds once the section is left, and after each answer of the save question.
+TEST_F(EntrySession, AnEntryListedTwiceKeepsTheEditOfEitherRow) {
+  Start.replace("[Trips]\r\nCount=3\r\n", "[Trips]\r\nCount=4\r\n4=" + kDuneGuid.toUtf8() + "\r\n");
+  for (const int edited : {0, 3}) {
+    for (const SaveAnswer answer : kEverySaveAnswer) {
+      SCOPED_TRACE(std::string(SaveAnswerText(answer)) + ", row " + std::to_string(edited));
+      Open();
+      ASSERT_EQ(Form->lvContents->Items().Count(), 4);
+      ASSERT_EQ(Form->lvContents->Items()[3].GUID(), kDuneGuid);
+      Form->lvContents->SetItemIndex(edited);
+      Form->lvContentsClick();
+      Form->QuickEditorPane().Editor().txtCaption->setText("Dune edited");
+      SelectNamed("beach.jpg");
+      Form->lvContentsClick();
+      ClickSection("Home");
+      // The other row still shows what was loaded, so the rows are not compared here.
+      if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
+      NewWindow();
+      Form->LoadCollection(FileName);
+      EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), "Dune edited");
+      EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Dune edited");
+    }
+  }
+}
+
+// An entry merely looked at in the quick editor is left as it is in the file when the window
+// closes: closing is no edit, and what the editor was filled with (keys the entry does not hold,
+// an orientation taken from the row's sizes) is not the user's.
+TEST_F(EntrySession, AnEntryOnlyShownIsLeftAsItIsWhenTheWindowCloses) {
+  for (const QString& shown : {kDuneGuid, kGoneGuid}) {
+    SCOPED_TRACE(shown.toStdString());
+    Open();
+    SelectRow(shown);
+    Form->lvContentsClick();
+    const QByteArray before = ReadBytes(FileName);
+    ASSERT_FALSE(Form->Document().Modified());
+    EXPECT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
+    EXPECT_EQ(ReadBytes(FileName), before);
+  }
+}
+
+// Values longer than a line box usually holds come back whole when the quick editor writes
+// the entry back.
+TEST_F(EntrySession, LongValuesSurviveTheQuickEditor) {
+  const QString caption(40000, QLatin1Char('c')), comment(70000, QLatin1Char('y'));
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Trips_" + kGoneGuid, "Caption", caption);
+    ini.WriteString("Trips_" + kGoneGuid, "Comment", comment);
+    ini.UpdateFile();
+  }
+  Start = ReadBytes(FileName);
+  Open();
+  SelectRow(kGoneGuid);
+  Form->lvContentsClick();
+  Form->QuickEditorPane().Editor().memDesc->setPlainText("described");
+  SelectRow(kDuneGuid);
+  Form->lvContentsClick();
+  EXPECT_EQ(Stored(kGoneGuid, "Description"), "described");
+  EXPECT_EQ(Stored(kGoneGuid, "Caption"), caption);
+  EXPECT_EQ(Stored(kGoneGuid, "Comment"), comment);
+}
+
 // The entry shown is deleted: the editor lets go of it, and nothing typed afterwards lands on
 // another entry.
 TEST_F(EntrySession, DeletingTheEntryShownEmptiesTheQuickEditor) {

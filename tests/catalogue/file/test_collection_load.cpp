@@ -413,8 +413,24 @@ TEST_F(WindowTest, EntriesListedByFileNameLoadWithTheirEditsAndFolders) {
     const TListItem& sub = RowNamed(Form->lvAll, "sub.jpg");
     EXPECT_EQ(sub.Folder(), Folder + "pics/");
     EXPECT_EQ(sub.EntryCaption(), "pics/sub");  // the key without its extension, as before
+    EXPECT_EQ(IniValue(FileName, "Home_" + sub.GUID(), "Path"), "pics/");  // relative, as it was
     EXPECT_EQ(IniValue(FileName, "Home", "2"), sub.GUID());
   }
+}
+
+// A file listing a section twice, in another case the second time: one section, one node, its
+// rows once; deleting it is deleting the section, not a copy of it.
+TEST_F(WindowTest, ASectionListedTwiceIsOneSection) {
+  WriteCollection();
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteNumberedList("Sections", {"Trips", "Home", "TRIPS"});
+    ini.UpdateFile();
+  }
+  Form->LoadCollection(FileName);
+  ASSERT_EQ(Form->tvSections->topLevelItemCount(), 2);
+  EXPECT_EQ(Form->tvSections->topLevelItem(1)->text(0), "Home");
+  EXPECT_EQ(Form->lvAll->Items().Count(), 4);
 }
 
 TEST_F(WindowTest, ALoadThatFailsLeavesNoCollectionOpen) {
