@@ -313,8 +313,11 @@ void actReportsMissingWrongExecute(TCommandContext& context) {
     }
   }
   rows.EndUpdate();
+  // A check stopped before its end shows the rows it collected: "all okay" would vouch for the
+  // entries it never looked at.
+  const bool stopped = run.Stopped();
   run.Reset();
-  if (allRight)
+  if (allRight && !stopped)
     ShowPlainMessage(window.DialogParent(), QStringLiteral("Report came back with all results okay!"));
   else
     dialog.exec();

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStackedBarSeries>
 
+#include "catalogue/stopping_form.h"
 #include "catalogue/window_fixture.h"
 #include "dialogs/dlgchartreport.h"
 #include "dialogs/dlgmisswrong.h"
@@ -209,6 +210,19 @@ TEST_F(MissingWrong, OnlyTheFirstDifferenceCountsAndEveryEntryIsListed) {
   EXPECT_EQ(rows[3].ImageIndex, 0);
   EXPECT_EQ(rows[3].SubItems, QStringList({"Missing FIle", "Missing File", "Missing File", "Missing File",
                                            "Missing File", "T", "File Missing"}));
+}
+
+// Stopped before its end, the check shows the rows it collected: it cannot vouch for the rest.
+TEST_F(MissingWrong, AStoppedCheckShowsItsRowsRatherThanAllRight) {
+  Form = std::make_unique<StoppingForm>(TheVariant(), 1);
+  Form->FormCreate();
+  OpenCollection(Crlf(QStringList{"[Sections]", "Count=2", "1=S", "2=T", ""} + Section("S", {Entry("right.png", 1)}) +
+                      Section("T", {Entry("later.png", 2)})));
+  QString message;
+  TListItems& rows = *Run(&message);
+  EXPECT_EQ(message, "");
+  ASSERT_EQ(rows.Count(), 1);
+  EXPECT_EQ(rows[0].FileName(), "right.png");
 }
 
 TEST_F(MissingWrong, AllRightShowsOnlyTheMessage) {

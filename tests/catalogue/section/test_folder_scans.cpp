@@ -17,6 +17,7 @@
 #include "catalogue/section/folder_scans.h"
 #include "catalogue/section/section_rows.h"
 #include "catalogue/section/tidy.h"
+#include "catalogue/stopping_form.h"
 #include "shared/bigini.h"
 #include "catalogue/document_setup.h"
 
@@ -230,19 +231,6 @@ TEST_F(FolderScans, ScanAddsNewFilesWritesTheLastSectionAndWarnsOfSectionsWithou
   TBigIniFile ini(FileName);
   EXPECT_EQ(ini.ReadInteger("Beta", "Count", 0), 2);
 }
-
-// Stops the running command once it has read the facts of the given number of files.
-class StoppingForm : public TfrmMain {
- public:
-  StoppingForm(const Variant& v, int stopAfter) : TfrmMain(v), FLeft(stopAfter) {}
-  void GetImageInfo(const QString& fileName, FImageProperty& prop, const QString* knownMD5) override {
-    TfrmMain::GetImageInfo(fileName, prop, knownMD5);
-    if (--FLeft == 0) FStopRequested = true;
-  }
-
- private:
-  int FLeft;
-};
 
 class Rescan : public FolderScans {
  protected:
