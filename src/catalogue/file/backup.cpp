@@ -10,6 +10,9 @@
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
 
+namespace {
+
+// The backup ZIP of `fileName` in the backup folder, made from the disk.
 void ZipBackup(TWindowServices& window, const QString& fileName) {
   // The archive is made from the disk: what the running command holds goes there first.
   if (TCollectionFile* held = window.CommandFile()) held->Flush();
@@ -29,6 +32,8 @@ void ZipBackup(TWindowServices& window, const QString& fileName) {
   // collection would cost more than reading it.
   ZipFiles(zipFile, info.absolutePath(), QStringList{info.absoluteFilePath()}, false);
 }
+
+}  // namespace
 
 QString ZipBackupProblem(TWindowServices& window, const QString& fileName) {
   try {
