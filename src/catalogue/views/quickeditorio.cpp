@@ -250,11 +250,18 @@ bool TQuickEditorPane::SaveIntoShownEntry() {
   return listed;
 }
 
-// Once a command reset the row position, the entry already holds what the editor was filled
-// with: only an edit typed since is written, so that nothing the user did not change is
-// written again in the editor's form.
+// The entry already holds what the editor was filled with: only an edit typed since is
+// written, so that an entry the user merely looked at gains none of the keys the editor was
+// filled with (an orientation taken from the row's sizes among them).
 bool TQuickEditorPane::WriteBackQuickEditor() {
-  if (FCurrentItemIndex == -1 && !(FQEditView && EditPending())) return false;
+  if (!FQEditView || !EditPending()) return false;
+  return SaveIntoShownEntry();
+}
+
+// The row left by a click takes the editor's content whether or not anything was typed; once
+// a command reset the row position, only what was typed since.
+bool TQuickEditorPane::WriteBackOnRowClick() {
+  if (FCurrentItemIndex == -1) return WriteBackQuickEditor();
   return SaveIntoShownEntry();
 }
 

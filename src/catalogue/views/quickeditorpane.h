@@ -28,9 +28,9 @@ class TQuickEditorPane : public QObject {
   // and global lists; nothing when `view` is null or `index` is not a row. True when it changed
   // a value the filter tree lists (featured values, keywords, publisher, tags).
   bool SaveQuickEditor(TEntryListView* view, int index);
-  // The quick editor written back into the entry it shows, wherever that entry's row is now;
-  // after a command reset the row position, only when an edit was typed since it was filled.
-  // True when it changed a value the filter tree lists.
+  // The quick editor written back into the entry it shows, wherever that entry's row is now,
+  // when an edit was typed since it was filled or last wrote (Save, auto save, leaving the
+  // section, closing, the commands). True when it changed a value the filter tree lists.
   bool WriteBackQuickEditor();
   // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
   // when the entry is gone.
@@ -69,6 +69,8 @@ class TQuickEditorPane : public QObject {
  private:
   // Writes the editor into the entry it was filled from, if it shows one.
   bool SaveIntoShownEntry();
+  // What a row click writes back into the entry it leaves.
+  bool WriteBackOnRowClick();
   // The row of the entry shown and the view it is found in (that of the click, else the
   // all-entries view); -1 when none is shown or the collection no longer holds it.
   int ShownEntryRow(TEntryListView*& view) const;

@@ -34,7 +34,7 @@ void TQuickEditorPane::lvContentsClick() {
   // Written back on every click, changed or not, into the entry it was filled from (after a
   // command reset the row position, only what was typed since); the filter tree is built again
   // only when that changed a value it lists.
-  if (WriteBackQuickEditor()) FWindow.AutoRebuildFilter();
+  if (WriteBackOnRowClick()) FWindow.AutoRebuildFilter();
   ShowInQuickEditor();  // empties the quick editor first
   FEditor.setEnabled(view->SelCount() < 2);
   FCurrentItemIndex = SelectedRow(view);

@@ -84,6 +84,47 @@ TEST_F(EditorWriteBack, AutoSaveTakesWhatIsTypedAndTypingGoesOn) {
   EXPECT_EQ(Stored(kDuneGuid, "Caption"), "Dune at noon");
 }
 
+// Save, the automatic save and leaving the section write back only what was typed into the
+// quick editor: an entry merely shown there gains none of the keys only the editors write (dune
+// has none, and the editor was filled with an orientation taken from the row's sizes), while a
+// typed edit reaches the file and a window opened on the file alone shows it.
+TEST_F(EditorWriteBack, SaveAutoSaveAndLeavingTheSectionWriteOnlyWhatWasTyped) {
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } roads[] = {
+      {"Save", [this] { testsupport::RunNamedCommand(*Form, "actFileSave"); }},
+      {"auto save",
+       [this] {
+         Form->FOptions.EnableAutoSave = true;
+         Form->Document().NoteEntryChanged();
+         Form->tmrAutoSaveTimer();
+         EXPECT_TRUE(Form->StatusText().startsWith("Auto Saved")) << Form->StatusText().toStdString();
+       }},
+      {"another section", [this] { ClickSection("Home"); }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    NewWindow();
+    Open();
+    ClickRow(kDuneGuid);
+    road.leave();
+    for (const char* key :
+         {"Orientation", "Featured", "Keywords", "ColorKey", "Comment", "Muravo_Overide", "Muravo_Style"})
+      EXPECT_EQ(Stored(kDuneGuid, key).toStdString(), "<none>") << key;
+
+    NewWindow();
+    Open();
+    ClickRow(kDuneGuid);
+    Q->txtCaption->setText(road.name);
+    road.leave();
+    EXPECT_EQ(Stored(kDuneGuid, "Caption"), road.name);
+    NewWindow();
+    Form->LoadCollection(FileName);
+    EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), road.name);
+  }
+}
+
 TEST_F(EditorWriteBack, KeyboardMovesTheEditorWithTheCurrentRow) {
   Open();
   ShowActive();
