@@ -158,6 +158,8 @@ int LoadSectionEntries(TWindowServices& window, const QString& section, int mode
   // twice moves once.
   QHash<QString, QString> listedAs;
   bool relisted = false;
+  // The position each entry loaded so far went to, by GUID in capitals.
+  QHash<QString, int> loadedAt;
   for (int i = 0; i < keys.size(); ++i) {
     run.Pace(i);
     if (i == 0) EnsureSectionId(ini, section);
@@ -177,8 +179,16 @@ int LoadSectionEntries(TWindowServices& window, const QString& section, int mode
       ++unread;
       continue;  // an entry that cannot be read is left out; the others still load
     }
-    // A list naming one entry twice gets a row of its own the second time.
-    const auto twin = twins.isEmpty() ? twins.end() : twins.find(AsciiUpper(row.GUID()));
+    // A list naming one entry twice shows the one entry at both places, so that an edit made
+    // through either is what the other shows (the entry section is one).
+    const QString guidKey = AsciiUpper(row.GUID());
+    if (const auto first = loadedAt.constFind(guidKey); first != loadedAt.cend()) {
+      items.AppendShared(items.Ref(*first));
+      run.Tick();
+      continue;
+    }
+    if (!guidKey.isEmpty()) loadedAt.insert(guidKey, items.Count());
+    const auto twin = twins.isEmpty() ? twins.end() : twins.find(guidKey);
     if (twin != twins.end()) {
       // Written into the cell rather than through the all-entries view's rows: that view is
       // repainted once below instead of at the end of its every later update.

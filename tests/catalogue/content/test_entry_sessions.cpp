@@ -264,8 +264,17 @@ TEST_F(EntrySession, AnEntryListedTwiceKeepsTheEditOfEitherRow) {
       Form->QuickEditorPane().Editor().txtCaption->setText("Dune edited");
       SelectNamed("beach.jpg");
       Form->lvContentsClick();
+      // Both rows are the one entry: the other row shows the edit at once, in every view.
+      for (TEntryListView* view : {Form->lvContents, Form->lvAll}) {
+        int shown = 0;
+        for (int i = 0; i < view->Items().Count(); ++i) {
+          if (view->Items()[i].GUID() != kDuneGuid) continue;
+          ++shown;
+          EXPECT_EQ(view->Items()[i].EntryCaption(), "Dune edited") << i;
+        }
+        EXPECT_EQ(shown, 2);
+      }
       ClickSection("Home");
-      // The other row still shows what was loaded, so the rows are not compared here.
       if (!CloseAnswering(*Form, answer)) ASSERT_TRUE(CloseAnswering(*Form, SaveAnswer::No));
       NewWindow();
       Form->LoadCollection(FileName);
