@@ -129,6 +129,27 @@ TEST_F(MovieAdding, PropertyScanGivesSizeDigestAndZeroPictureSize) {
   EXPECT_EQ(Facts(0), (QStringList{"10 bytes", "0px", "0px", "781e5e245d69b566979b86e28d23f2c7"}));
 }
 
+// A rescan gives each file the facts adding it would: with property scanning off nothing of a
+// movie's content is read, with it on its size and digest.
+TEST_F(MovieAdding, RescanReadsWhatAddingReads) {
+  const QByteArray changed(4321, 'y');
+  const QString md5 = QCryptographicHash::hash(changed, QCryptographicHash::Md5).toHex();
+  for (const bool scanning : {false, true}) {
+    SCOPED_TRACE(scanning ? "scanning on" : "scanning off");
+    Form->lvContents->Items().Clear();
+    SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = true; });
+    AddAll({Film("a.mp4")});
+    ASSERT_EQ(Form->lvContents->Items().Count(), 1);
+    Film("a.mp4", changed);
+    SetUpProperties(*Form, [&](rProperties& p) { p.Options.ScanProperties = scanning; });
+    QuestionAnswers yes({6});
+    testsupport::RunNamedCommand(*Form, "actSectionRescan");
+    ASSERT_EQ(yes.Questions().size(), 1);
+    EXPECT_EQ(Facts(0), scanning ? (QStringList{"4,321 bytes", "0px", "0px", md5})
+                                 : (QStringList{"0 bytes", "0px", "0px", ""}));
+  }
+}
+
 TEST_F(MovieAdding, PlaylistFromAnotherProgramAddsTheFilesItNames) {
   const QString a = Film("a.mp4");
   const QString b = Film("sub/b.mkv", "b");

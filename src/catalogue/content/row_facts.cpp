@@ -2,8 +2,11 @@
 // share it.
 #include "catalogue/content/row_facts.h"
 
+#include "catalogue/document.h"
 #include "catalogue/windowservices.h"
 #include "collection/imageinfo.h"
+#include "collection/variant.h"
+#include "shared/fileutils.h"
 #include "shared/textutils.h"
 #include "widgets/entrylist.h"
 
@@ -24,5 +27,24 @@ bool RefreshRowFacts(TWindowServices& window, TListItem& row) {
   row.SetWidth(FormatThousands(facts.Width) + QStringLiteral("px"));
   row.SetHeight(FormatThousands(facts.Height) + QStringLiteral("px"));
   row.SetMD5(facts.MD5);
+  return true;
+}
+
+bool RefreshRowFactsAsAdded(TWindowServices& window, TListItem& row) {
+  if (window.Document().Properties().Options.ScanProperties) return RefreshRowFacts(window, row);
+  QString md5;
+  if (!window.ProgramVariant().DuplicateByName) {
+    const QString path = EntryFilePath(row);
+    try {
+      md5 = MD5OfFile(path);
+    } catch (const std::exception&) {
+      return false;
+    }
+    if (md5.isEmpty()) return false;  // gone meanwhile
+  }
+  row.SetSize(QStringLiteral("0 bytes"));
+  row.SetWidth(QStringLiteral("0px"));
+  row.SetHeight(QStringLiteral("0px"));
+  row.SetMD5(md5);
   return true;
 }

@@ -1,5 +1,6 @@
 // Rescanning a section: each entry whose file is still there keeps what the user entered and
-// its GUID and gets its file facts read again; the entries whose file is gone leave the section.
+// its GUID and gets the file facts adding the file would give it (as the collection's property
+// scanning says); the entries whose file is gone leave the section.
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTreeWidgetItem>
@@ -37,9 +38,9 @@ void actSectionRescanExecute(TCommandContext& context) {
   QTreeWidgetItem* node = window.SelectedSectionNode();
   if (!node || context.Document().FileName().isEmpty()) return;
   // Only Yes goes on: closing the question is no consent to drop entries.
-  if (Ask(QStringLiteral("Rescan this section?\r\nEntries keep what was entered and get their "
-                         "size, dimensions and MD5 read again; entries whose file is gone are "
-                         "removed.")) != 6)
+  if (Ask(QStringLiteral("Rescan this section?\r\nEntries keep what was entered and have their "
+                         "properties replaced depending on settings; entries whose file is gone "
+                         "are removed.")) != 6)
     return;
   if (window.SectionViewNode() != node) window.ClickSelectedSection();
   const QString section = node->text(0);
@@ -67,7 +68,7 @@ void actSectionRescanExecute(TCommandContext& context) {
     const QString path = EntryFilePath(row);
     if (!IsAddableFile(path)) {
       gone << k;
-    } else if (!FileInUse(path) && RefreshRowFacts(window, row)) {
+    } else if (!FileInUse(path) && RefreshRowFactsAsAdded(window, row)) {
       // A file that is there but cannot be read now keeps its entry as it was.
       PropagateRow(window, view, k);
     }

@@ -309,6 +309,24 @@ TEST_F(Rescan, KeepsWhatWasEnteredReadsTheFactsAgainAndDropsEntriesWhoseFileIsGo
   EXPECT_EQ(ini.ReadString("Alpha_Properties", "Summary", ""), QString("kept"));
 }
 
+// With property scanning off, each file gets the facts adding it would give: no size or
+// picture size is read, only the MD5 the duplicate test compares.
+TEST_F(Rescan, WithPropertyScanningOffTheFactsAreThoseAddingGives) {
+  {
+    TBigIniFile ini(FileName);
+    ini.WriteString("Properties_Options", "ScanProperties", "0");
+    ini.UpdateFile();
+  }
+  Run(std::make_unique<TfrmMain>(TheVariant()));
+  ASSERT_FALSE(Form->Document().Properties().Options.ScanProperties);
+  const QMap<QString, TListItem> rows = Rows();
+  ASSERT_EQ(rows.keys(), (QStringList{"p0.png", "p1.png"}));
+  for (const TListItem& row : rows) {
+    EXPECT_EQ(row.SubItems.mid(1, 4), (QStringList{"0 bytes", "0px", "0px", Md5(Folder + row.FileName())}));
+    EXPECT_EQ(row.EntryCaption(), "caption of " + row.FileName());
+  }
+}
+
 TEST_F(Rescan, AStopLeavesTheEntriesNotReachedAsTheyWere) {
   Run(std::make_unique<StoppingForm>(TheVariant(), 1));
   // The first row is read, the stop comes before the second: the rest stay, the gone file's too.
