@@ -15,12 +15,33 @@ TEntryExtras ReadEntryExtras(TBigIniFile& ini, const QString& entrySection) {
   return extras;
 }
 
+namespace {
+
+void WriteExtras(TBigIniFile& ini, const QString& entrySection, const TEntryExtras& extras,
+                 const TEntryExtras* unchanged) {
+  if (!unchanged || extras.Featured != unchanged->Featured)
+    ini.WriteString(entrySection, ckey::kFeatured, extras.Featured);
+  if (!unchanged || extras.ColorKey != unchanged->ColorKey)
+    ini.WriteString(entrySection, ckey::kColorKey, extras.ColorKey);
+  if (!unchanged || extras.Keywords != unchanged->Keywords)
+    ini.WriteString(entrySection, ckey::kKeywords, extras.Keywords);
+  if (!unchanged || extras.Comment != unchanged->Comment)
+    ini.WriteString(entrySection, ckey::kComment, extras.Comment);
+  if (!unchanged || extras.Orientation != unchanged->Orientation)
+    ini.WriteInteger(entrySection, ckey::kOrientation, extras.Orientation);
+  if (!unchanged || extras.StyleOveride != unchanged->StyleOveride)
+    ini.WriteBool(entrySection, ckey::kMuravoOveride, extras.StyleOveride);
+  if (!unchanged || extras.ForceMode != unchanged->ForceMode)
+    ini.WriteInteger(entrySection, ckey::kMuravoStyle, extras.ForceMode);
+}
+
+}  // namespace
+
 void WriteEntryExtras(TBigIniFile& ini, const QString& entrySection, const TEntryExtras& extras) {
-  ini.WriteString(entrySection, ckey::kFeatured, extras.Featured);
-  ini.WriteString(entrySection, ckey::kColorKey, extras.ColorKey);
-  ini.WriteString(entrySection, ckey::kKeywords, extras.Keywords);
-  ini.WriteString(entrySection, ckey::kComment, extras.Comment);
-  ini.WriteInteger(entrySection, ckey::kOrientation, extras.Orientation);
-  ini.WriteBool(entrySection, ckey::kMuravoOveride, extras.StyleOveride);
-  ini.WriteInteger(entrySection, ckey::kMuravoStyle, extras.ForceMode);
+  WriteExtras(ini, entrySection, extras, nullptr);
+}
+
+void WriteEntryExtras(TBigIniFile& ini, const QString& entrySection, const TEntryExtras& extras,
+                      const TEntryExtras& unchanged) {
+  WriteExtras(ini, entrySection, extras, &unchanged);
 }

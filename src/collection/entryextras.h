@@ -25,3 +25,7 @@ struct TEntryExtras {
 TEntryExtras ReadEntryExtras(TBigIniFile& ini, const QString& entrySection);
 // Writes every extra into `entrySection`, in their fixed order (not flushed).
 void WriteEntryExtras(TBigIniFile& ini, const QString& entrySection, const TEntryExtras& extras);
+// Writes only the extras that differ from `unchanged`, in the same order (not flushed): a key
+// the entry does not hold stays away unless its value was changed.
+void WriteEntryExtras(TBigIniFile& ini, const QString& entrySection, const TEntryExtras& extras,
+                      const TEntryExtras& unchanged);

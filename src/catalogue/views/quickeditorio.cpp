@@ -159,7 +159,9 @@ void TQuickEditorPane::ShowInQuickEditor() {
   FQEditGuid = row.GUID();
 }
 
-bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
+bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) { return WriteEditor(view, index, nullptr); }
+
+bool TQuickEditorPane::WriteEditor(TEntryListView* view, int index, const TQuickEditData* unchanged) {
   if (!view || index < 0 || index >= view->Items().Count()) return false;
   TListItem& row = view->Items()[index];
   if (row.GUID().isEmpty()) SetSub(row, entryrow::kGUID, CreateGUIDString());
@@ -168,14 +170,17 @@ bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
   const QString entry = section + QLatin1Char('_') + guid;
   const TQuickEditData data = FEditor.Read();
   // What the filter tree lists of this entry before the write-back and after it.
-  QString featured[2], keywords[2];
-  const QString publisher[2] = {row.Publisher(), data.Publisher};
+  QString featured[2], keywords[2], publisher[2];
+  publisher[0] = row.Publisher();
   const QString oldTags = row.Tags();
 
-  SetSub(row, entryrow::kCaption, data.Caption);
-  SetSub(row, entryrow::kPublisher, data.Publisher);
-  SetSub(row, entryrow::kDescription, data.Description);
-  SetSub(row, entryrow::kRating, QString::number(data.Rating));
+  // Given what the editor was filled with, a value left as it was keeps what the entry holds.
+  const bool all = !unchanged;
+  if (all || data.Caption != unchanged->Caption) SetSub(row, entryrow::kCaption, data.Caption);
+  if (all || data.Publisher != unchanged->Publisher) SetSub(row, entryrow::kPublisher, data.Publisher);
+  if (all || data.Description != unchanged->Description) SetSub(row, entryrow::kDescription, data.Description);
+  if (all || data.Rating != unchanged->Rating) SetSub(row, entryrow::kRating, QString::number(data.Rating));
+  publisher[1] = row.Publisher();
 
   // The list files are written again only when the write-back added to a list.
   QStringList& globalTags = FWindow.ManagedList(TManagedList::Tags);
@@ -187,8 +192,9 @@ bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
   TListCollector cloud(tagCloud);
   for (const QString& tag : data.Tags) cloud.Add(AsciiUpper(tag));
   FDocument.SetTagCloud(tagCloud);
-  const QString tags = data.Tags.join(QLatin1Char(','));
-  SetSub(row, entryrow::kTags, tags);
+  const bool tagsEdited = all || data.Tags != unchanged->Tags;
+  const QString tags = tagsEdited ? data.Tags.join(QLatin1Char(',')) : oldTags;
+  if (tagsEdited) SetSub(row, entryrow::kTags, tags);
   view->Items().Changed(index);
 
   if (!FDocument.FileName().isEmpty()) {
@@ -199,7 +205,10 @@ bool TQuickEditorPane::SaveQuickEditor(TEntryListView* view, int index) {
     featured[0] = stored.Featured;
     keywords[0] = stored.Keywords;
     ini.WriteNumberedList(ckey::kTagCloud, FDocument.TagCloud());
-    WriteEntryExtras(ini, entry, data);
+    if (unchanged)
+      WriteEntryExtras(ini, entry, data, *unchanged);
+    else
+      WriteEntryExtras(ini, entry, data);
     cloud.AddPieces(tags, true);
     FDocument.SetTagCloud(tagCloud);
     ini.WriteNumberedList(ckey::kTagsSection, FDocument.TagCloud());
@@ -241,21 +250,21 @@ int TQuickEditorPane::ShownEntryRow(TEntryListView*& view) const {
 }
 
 // Writes the quick editor into the entry it was filled from, if it shows one.
-bool TQuickEditorPane::SaveIntoShownEntry() {
+bool TQuickEditorPane::SaveIntoShownEntry(bool onlyEdits) {
   TEntryListView* view = nullptr;
   const int index = ShownEntryRow(view);
   if (index < 0) return false;
-  const bool listed = SaveQuickEditor(view, index);
+  const bool listed = WriteEditor(view, index, onlyEdits ? &FFilled : nullptr);
   FFilled = FEditor.Read();  // the entry holds it now
   return listed;
 }
 
-// The entry already holds what the editor was filled with: only an edit typed since is
-// written, so that an entry the user merely looked at gains none of the keys the editor was
-// filled with (an orientation taken from the row's sizes among them).
+// The entry already holds what the editor was filled with: only the values typed since are
+// written, so that an entry gains none of the keys the editor was merely filled with (an
+// orientation taken from the row's sizes among them).
 bool TQuickEditorPane::WriteBackQuickEditor() {
   if (!FQEditView || !EditPending()) return false;
-  return SaveIntoShownEntry();
+  return SaveIntoShownEntry(true);
 }
 
 // The row left by a click takes the editor's content whether or not anything was typed; once

@@ -28,9 +28,10 @@ class TQuickEditorPane : public QObject {
   // and global lists; nothing when `view` is null or `index` is not a row. True when it changed
   // a value the filter tree lists (featured values, keywords, publisher, tags).
   bool SaveQuickEditor(TEntryListView* view, int index);
-  // The quick editor written back into the entry it shows, wherever that entry's row is now,
-  // when an edit was typed since it was filled or last wrote (Save, auto save, leaving the
-  // section, closing, the commands). True when it changed a value the filter tree lists.
+  // What was typed into the quick editor since it was filled or last wrote, written back into
+  // the entry it shows, wherever that entry's row is now (Save, auto save, leaving the section,
+  // closing, the commands); the values left as they were are not written. True when it changed
+  // a value the filter tree lists.
   bool WriteBackQuickEditor();
   // After rows went: the quick editor follows its entry to the row it moved to, and is cleared
   // when the entry is gone.
@@ -67,8 +68,12 @@ class TQuickEditorPane : public QObject {
   void imgPreviewMouseDown(Qt::MouseButton button);
 
  private:
-  // Writes the editor into the entry it was filled from, if it shows one.
-  bool SaveIntoShownEntry();
+  // Writes the editor into the entry it was filled from, if it shows one; with `onlyEdits`, only
+  // the values that differ from what it was filled with or last wrote.
+  bool SaveIntoShownEntry(bool onlyEdits = false);
+  // SaveQuickEditor, given what the editor was filled with (`unchanged`): then only the values
+  // that differ from it are written.
+  bool WriteEditor(TEntryListView* view, int index, const TQuickEditData* unchanged);
   // What a row click writes back into the entry it leaves.
   bool WriteBackOnRowClick();
   // The row of the entry shown and the view it is found in (that of the click, else the

@@ -85,9 +85,10 @@ TEST_F(EditorWriteBack, AutoSaveTakesWhatIsTypedAndTypingGoesOn) {
 }
 
 // Save, the automatic save and leaving the section write back only what was typed into the
-// quick editor: an entry merely shown there gains none of the keys only the editors write (dune
-// has none, and the editor was filled with an orientation taken from the row's sizes), while a
-// typed edit reaches the file and a window opened on the file alone shows it.
+// quick editor: the keys only the editors write stay away from an entry that does not hold
+// them (dune has none, and the editor was filled with an orientation taken from the row's
+// sizes), whether nothing was typed or only a caption and a comment; what was typed reaches the
+// file, and a window opened on the file alone shows it.
 TEST_F(EditorWriteBack, SaveAutoSaveAndLeavingTheSectionWriteOnlyWhatWasTyped) {
   const struct {
     const char* name;
@@ -104,24 +105,25 @@ TEST_F(EditorWriteBack, SaveAutoSaveAndLeavingTheSectionWriteOnlyWhatWasTyped) {
       {"another section", [this] { ClickSection("Home"); }},
   };
   for (const auto& road : roads) {
-    SCOPED_TRACE(road.name);
-    NewWindow();
-    Open();
-    ClickRow(kDuneGuid);
-    road.leave();
-    for (const char* key :
-         {"Orientation", "Featured", "Keywords", "ColorKey", "Comment", "Muravo_Overide", "Muravo_Style"})
-      EXPECT_EQ(Stored(kDuneGuid, key).toStdString(), "<none>") << key;
-
-    NewWindow();
-    Open();
-    ClickRow(kDuneGuid);
-    Q->txtCaption->setText(road.name);
-    road.leave();
-    EXPECT_EQ(Stored(kDuneGuid, "Caption"), road.name);
-    NewWindow();
-    Form->LoadCollection(FileName);
-    EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), road.name);
+    for (const bool typed : {false, true}) {
+      SCOPED_TRACE(std::string(road.name) + (typed ? ", typed" : ", only shown"));
+      NewWindow();
+      Open();
+      ClickRow(kDuneGuid);
+      if (typed) {
+        Q->txtCaption->setText(road.name);
+        Q->txtComment->setText("typed comment");
+      }
+      road.leave();
+      for (const char* key : {"Orientation", "Featured", "Keywords", "ColorKey", "Muravo_Overide", "Muravo_Style"})
+        EXPECT_EQ(Stored(kDuneGuid, key).toStdString(), "<none>") << key;
+      EXPECT_EQ(Stored(kDuneGuid, "Comment").toStdString(), typed ? "typed comment" : "<none>");
+      EXPECT_EQ(Stored(kDuneGuid, "Caption"), typed ? road.name : "Dune");
+      EXPECT_EQ(Stored(kDuneGuid, "Tags"), "sand,Sun ");
+      NewWindow();
+      Form->LoadCollection(FileName);
+      EXPECT_EQ(Row(Form->lvAll, kDuneGuid).EntryCaption(), typed ? road.name : "Dune");
+    }
   }
 }
 
