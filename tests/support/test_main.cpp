@@ -1,5 +1,7 @@
-// Test entry: one offscreen QApplication per test program, and a fresh HOME and XDG tree for
-// every test so that nothing a test writes can reach the real settings of the person running it.
+// Test entry: one offscreen QApplication per test program, and a fresh HOME, XDG tree and
+// temporary folder for every test, so that nothing a test writes can reach the real settings of
+// the person running it, and no program a test starts can hand over to a running copy of it
+// (the single-instance channel lives in the temporary folder).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +16,7 @@ namespace {
 class FreshHomeListener : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
-    home_ = std::make_unique<QTemporaryDir>();
+    home_ = std::make_unique<QTemporaryDir>(tempRoot_ + "/hoardex-test-XXXXXX");
     const QString root = home_->path();
     const struct { const char* var; const char* sub; } dirs[] = {
         {"HOME", ""},
@@ -31,10 +33,16 @@ class FreshHomeListener : public ::testing::EmptyTestEventListener {
     // Documents and pictures must exist as real folders under the fresh home.
     QDir().mkpath(root + "/Documents");
     QDir().mkpath(root + "/Pictures");
+    QDir().mkpath(root + "/tmp");
+    setenv("TMPDIR", QFile::encodeName(root + "/tmp").constData(), 1);
   }
-  void OnTestEnd(const ::testing::TestInfo&) override { home_.reset(); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    setenv("TMPDIR", QFile::encodeName(tempRoot_).constData(), 1);
+    home_.reset();
+  }
 
  private:
+  const QString tempRoot_ = QDir::tempPath();
   std::unique_ptr<QTemporaryDir> home_;
 };
 
