@@ -1,6 +1,11 @@
 #include "widgets/titlefit.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace {
@@ -13,4 +18,18 @@ int TitleWidth(const QWidget* window) {
   QFont bold = window->font();
   bold.setBold(true);
   return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarExtras;
+}
+
+void FitTitle(QInputDialog* box) {
+  box->setInputMode(QInputDialog::TextInput);
+  if (auto* line = box->findChild<QLineEdit*>()) line->setMinimumWidth(TitleWidth(box));
+}
+
+void FitTitle(QMessageBox* box) {
+  // The message box sizes itself when shown and ignores a minimum width of its own; a spacer
+  // across its grid is kept.
+  auto* grid = qobject_cast<QGridLayout*>(box->layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
