@@ -1,10 +1,13 @@
 #include "widgets/titlefit.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QWidget>
 
@@ -17,7 +20,12 @@ constexpr int kTitleBarExtras = 150;
 int TitleWidth(const QWidget* window) {
   QFont bold = window->font();
   bold.setBold(true);
-  return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarExtras;
+  const int width = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarExtras;
+  // A title longer than the screen (a collection with a very long file name) is cut all the
+  // same; the box stays on the screen.
+  if (const QScreen* screen = window->screen())
+    return std::min(width, screen->availableGeometry().width());
+  return width;
 }
 
 void FitTitle(QInputDialog* box) {

@@ -7,7 +7,7 @@ class QMessageBox;
 class QWidget;
 
 // The width `window` needs for its title, in a bold title-bar font, to fit beside the title
-// bar's icon and buttons.
+// bar's icon and buttons; at most the width of its screen.
 int TitleWidth(const QWidget* window);
 
 // Give a box room for its whole title; call once its title is set, before it is shown. Both lay
