@@ -8,6 +8,7 @@
 #include "shared/pathutils.h"
 #include "shared/listfile.h"
 #include "widgets/dialogkeys.h"
+#include "widgets/titlefit.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -16,7 +17,21 @@
 
 namespace {
 const QString kTextFilter = QStringLiteral("Text Files (*.txt)");
+
+// The input box under the manager's own title, which can be long ("Featured, Subject,
+// Actor(ess) Manager"): the box is made wide enough to show it whole.
+bool InputItem(QWidget* owner, const QString& prompt, const QString& preset, QString& item) {
+  QInputDialog box(owner);
+  box.setWindowTitle(owner->windowTitle());
+  box.setLabelText(prompt);
+  box.setTextValue(preset);
+  FitTitle(&box);
+  if (box.exec() != QDialog::Accepted) return false;
+  item = box.textValue();
+  return true;
 }
+
+}  // namespace
 
 TfrmDLGListManager::TfrmDLGListManager(QWidget* parent)
     : TListEditorForm("frmDLGListManager", QStringLiteral("List Manager"), TRowMatch::IgnoreCase,
@@ -49,10 +64,8 @@ TfrmDLGListManager::TfrmDLGListManager(QWidget* parent)
 }
 
 void TfrmDLGListManager::ToolButton1Click() {
-  bool ok = false;
-  const QString item = QInputDialog::getText(this, windowTitle(), QStringLiteral("Enter item:"),
-                                             QLineEdit::Normal, QString(), &ok);
-  if (!ok || item.isEmpty()) return;
+  QString item;
+  if (!InputItem(this, QStringLiteral("Enter item:"), QString(), item) || item.isEmpty()) return;
   if (Holds(item)) {
     ShowPlainMessage(this, QStringLiteral("That entry [") + item + QStringLiteral("] already exists!"));
     return;
@@ -66,11 +79,10 @@ void TfrmDLGListManager::ToolButton3Click() {
   SetSorted(false);
   const int row = SelectedRow(lbList);
   if (row < 0) return;
-  bool ok = false;
-  const QString item =
-      QInputDialog::getText(this, windowTitle(), QStringLiteral("Edit item:"), QLineEdit::Normal,
-                            lbList->item(row)->text(), &ok);
-  if (!ok || item.isEmpty()) return;
+  QString item;
+  if (!InputItem(this, QStringLiteral("Edit item:"), lbList->item(row)->text(), item) ||
+      item.isEmpty())
+    return;
   if (Holds(item)) {
     ShowPlainMessage(this, QStringLiteral("This would create a duplicate entry!"));
     return;

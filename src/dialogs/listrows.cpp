@@ -3,6 +3,7 @@
 #include "dialogs/dialogbuttons.h"
 #include "shared/textutils.h"
 #include "widgets/guard.h"
+#include "widgets/titlefit.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -145,5 +146,7 @@ QIcon ToolIcon(const QWidget* owner, const char* themeName, int standardPixmap) 
 }
 
 void ShowPlainMessage(QWidget* owner, const QString& text) {
-  QMessageBox::information(owner, owner->windowTitle(), text);
+  QMessageBox box(QMessageBox::Information, owner->windowTitle(), text, QMessageBox::Ok, owner);
+  FitTitle(&box);
+  box.exec();
 }

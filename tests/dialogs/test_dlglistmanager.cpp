@@ -1,6 +1,7 @@
 #include "dialogs/dlglistmanager.h"
 
 #include "dialog_answers.h"
+#include "widgets/titlefit.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,43 @@ TEST(DLGListManager, AddAppendsANewValueAndRefusesOneHeldInAnyLetterCase) {
     EXPECT_EQ(preset, "");
     EXPECT_EQ(inputTitle, "Featured");
   }
+}
+
+// The featured manager's title is long: its boxes are as wide as that title, so the window
+// manager does not cut it ("Featur... nager").
+TEST(DLGListManager, ItsBoxesShowTheWholeTitle) {
+  TfrmDLGListManager dlg;
+  dlg.setWindowTitle("Featured, Subject, Actor(ess) Manager");
+  dlg.SetItems({"Sea", "Sky"});
+  Select(dlg, {1});
+  int inputWidth = 0, messageWidth = 0, needed = 0;
+  const auto measure = [&](int* width) {
+    return [&, width](QWidget* w) {
+      *width = w->width();
+      needed = TitleWidth(w);
+      EXPECT_EQ(w->windowTitle(), dlg.windowTitle());
+    };
+  };
+  const struct {
+    const char* button;
+    const char* typed;
+  } cases[] = {{"ToolButton1", "sea"}, {"ToolButton3", "SEA"}};
+  for (const auto& c : cases) {
+    inputWidth = messageWidth = needed = 0;
+    Answering({[&](QWidget* w) {
+                 measure(&inputWidth)(w);
+                 Typed(c.typed)(w);
+               },
+               [&](QWidget* w) {
+                 measure(&messageWidth)(w);
+                 Message(nullptr)(w);
+               }},
+              [&] { testsupport::child<QToolButton>(&dlg, c.button)->click(); });
+    EXPECT_GT(needed, 0) << c.button;
+    EXPECT_GE(inputWidth, needed) << c.button << ": the input box cuts its title";
+    EXPECT_GE(messageWidth, needed) << c.button << ": the duplicate message cuts its title";
+  }
+  EXPECT_EQ(dlg.Items(), QStringList({"Sea", "Sky"}));
 }
 
 TEST(DLGListManager, EditReplacesTheSelectedRowUnlessTheListHoldsTheNewText) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QScreen>
 #include <QWidget>
 
 TEST(TitleWidth, LeavesRoomForTheTitleAndTheTitleBarsButtons) {
@@ -13,4 +14,11 @@ TEST(TitleWidth, LeavesRoomForTheTitleAndTheTitleBarsButtons) {
     window.setWindowTitle(title);
     EXPECT_GE(TitleWidth(&window), QFontMetrics(bold).horizontalAdvance(title) + 100) << title;
   }
+}
+
+TEST(TitleWidth, NeverWiderThanTheScreen) {
+  QWidget window;
+  window.setWindowTitle(QString(500, QLatin1Char('W')));
+  ASSERT_NE(window.screen(), nullptr);
+  EXPECT_EQ(TitleWidth(&window), window.screen()->availableGeometry().width());
 }

@@ -1,7 +1,6 @@
 #include "catalogue/section/name_box.h"
 
 #include <QInputDialog>
-#include <QLineEdit>
 
 #include "widgets/titlefit.h"
 
@@ -12,9 +11,7 @@ QString InputSectionName(QWidget* parent, const QString& title, const QString& p
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setTextValue(text);
-  box.setInputMode(QInputDialog::TextInput);
-  // The box lays itself out around its line: that line makes room for the whole title.
-  if (auto* line = box.findChild<QLineEdit*>()) line->setMinimumWidth(TitleWidth(&box));
+  FitTitle(&box);
   if (box.exec() != QDialog::Accepted) return QString();
   return box.textValue().trimmed();
 }
