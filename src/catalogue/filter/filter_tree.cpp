@@ -96,6 +96,19 @@ class TFilterNode : public QTreeWidgetItem {
   }
 };
 
+// A section's node shows the picture its node in the section tree shows, favourite and missing
+// marks included: a section without a stored picture there is a folder too.
+class TFilterSectionNode : public QTreeWidgetItem {
+ public:
+  using QTreeWidgetItem::QTreeWidgetItem;
+  QVariant data(int column, int role) const override {
+    if (role == Qt::DecorationRole && column == 0)
+      return SectionIcon(QTreeWidgetItem::data(0, kNodeImageIndexRole).toInt(),
+                         QTreeWidgetItem::data(0, kNodeStateIndexRole).toInt());
+    return QTreeWidgetItem::data(column, role);
+  }
+};
+
 QString ItemsCaption(const QString& name, int count) {
   return name + QStringLiteral(" (") + FormatThousands(count) + QStringLiteral(") items");
 }
@@ -240,7 +253,7 @@ void TFilterPane::FillFilterSections(QTreeWidgetItem* sections) {
   if (!sections) return;
   QList<QTreeWidgetItem*> children;
   for (const TSectionInfo& section : Document().Sections()) {
-    auto* child = new TFilterNode(QStringList{section.Name});
+    auto* child = new TFilterSectionNode(QStringList{section.Name});
     child->setData(0, kNodeImageIndexRole, section.ImageIndex);
     child->setData(0, kNodeSelectedIndexRole, section.ImageIndex);
     child->setData(0, kNodeStateIndexRole, section.StateIndex);

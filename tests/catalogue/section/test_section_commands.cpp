@@ -215,6 +215,16 @@ TEST_F(SectionCommands, MoveUpAndDownStopAtTheEnds) {
   EXPECT_FALSE(Form->Document().Modified());
 }
 
+TEST_F(SectionCommands, TheFilterTreeShowsAFavouriteMarkAtOnce) {
+  Form->action("actSettingsToggleAutoFilter")->setChecked(true);
+  Form->FilterPane().BuildFilter();
+  Form->tvSections->setCurrentItem(Node("Trips"));
+  testsupport::RunNamedCommand(*Form, "actSectionToggleFav");
+  EXPECT_EQ(NodeImageIndex(Child("<Sections>", "Trips")), kSectionImageFavourite);
+  testsupport::RunNamedCommand(*Form, "actSectionToggleFav");
+  EXPECT_EQ(NodeImageIndex(Child("<Sections>", "Trips")), kSectionImageNormal);
+}
+
 TEST(SectionShortcuts, NoTwoCommandsShareAShortcut) {
   QHash<QString, QString> owner;
   for (const TCommandDef* def : CommandTable()) {

@@ -36,6 +36,11 @@ TEST_F(WindowTest, SectionNodesShowTheirFavouriteAndStatePictures) {
   testsupport::RunNamedCommand(*Form, "actSectionToggleFav");
   EXPECT_EQ(NodePicture(trips), folder);
 
+  // The filter tree's section nodes show the same pictures, a section without a stored one too.
+  Form->FilterPane().BuildFilter();
+  EXPECT_EQ(NodePicture(Child("<Sections>", "Home")), folder);
+  EXPECT_EQ(NodePicture(Child("<Sections>", "Trips")), folder);
+
   // A missing-state mark shows on top of either picture and goes again with the state.
   SetNodeStateIndex(home, kEntryStateMissing);
   const qint64 missing = NodePicture(home);
