@@ -172,6 +172,8 @@ class TfrmBrowser : public QDialog {
   void SetProgress(int index);
   void ApplyFit();
   void ClearPicture();
+  // Empties the caption and the position bar: no row of the browse list is shown.
+  void ClearPosition();
   // Decodes the picture of the row after `index` on the worker while this one is looked at.
   void DecodeAhead(int index);
   // Replaces the browse list; the failure run starts again.

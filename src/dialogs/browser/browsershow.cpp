@@ -155,6 +155,11 @@ void TfrmBrowser::SetProgress(int index) {
 
 void TfrmBrowser::ClearPicture() { imgBrowser->SetPicture(QImage()); }
 
+void TfrmBrowser::ClearPosition() {
+  stFilename->clear();
+  pbar->setValue(pbar->minimum());
+}
+
 void TfrmBrowser::ApplyFit() {
   if (actOptionsResize->isChecked()) {
     // The picture area fills the box; the picture is shrunk to fit there, never enlarged.

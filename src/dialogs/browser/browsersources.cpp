@@ -144,6 +144,8 @@ void TfrmBrowser::lbSectionsClick() {
     sbar->showMessage(loaded);
   } else {
     ClearPicture();
+    // The caption and the bar named the picture of the list just replaced: they go with it.
+    ClearPosition();
     if (source == TBrowseSource::Bookmarks) sbar->showMessage(loaded);
     ShowWarning(QStringLiteral("Pictavo"), empty);
   }
@@ -176,6 +178,7 @@ void TfrmBrowser::ListFolder() {
     ShowEntry(0);
   } else {
     ClearPicture();
+    ClearPosition();
     stFilename->setText(LastPathComponent(AppendBackslash(path)) + QStringLiteral(" - Empty of Images"));
   }
   FPosition->Flush();

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -54,16 +55,22 @@ TEST_F(BrowserCollection, ANeverBrowsedCollectionOpensOnItsBookmarks) {
 
 TEST_F(BrowserCollection, EmptySourcesWarnAndLeaveNoCurrentRow) {
   TWarningWatch warnings;
-  TfrmBrowser* b = OpenCollection(Collection({{"Cats", {"cats/a.png"}}, {"Empty", {}}}), {"Cats", "Empty"});
+  TfrmBrowser* b =
+      OpenCollection(Collection({{"Cats", {"cats/a.png", "cats/b.png"}}, {"Empty", {}}}), {"Cats", "Empty"});
   EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded Bookmarks into Browser");
   ClickSource(b, 2);
   EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded [Cats] Section into Browser");
+  testsupport::child<QAction>(b, "actNext")->trigger();
   ClickSource(b, 1);
   ClickSource(b, 3);
   EXPECT_EQ(warnings.Messages,
             (QStringList{"Bookmark section is empty!", "The Scratch Pad is Empty!", "That Section is Empty!"}));
   EXPECT_EQ(b->CurrentIndex(), -1);
   EXPECT_TRUE(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().isNull());
+  // Nothing is left naming the picture of the section shown before.
+  EXPECT_EQ(Caption(), QString());
+  const auto* bar = testsupport::child<QProgressBar>(b, "pbar");
+  EXPECT_EQ(bar->value(), bar->minimum());
   // With no current row the commands on the picture do nothing.
   const QByteArray before = testsupport::ReadBytes(Path("c.ini"));
   testsupport::triggerAnyway(b, "actFavAdd");
