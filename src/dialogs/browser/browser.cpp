@@ -331,11 +331,14 @@ void TfrmBrowser::BuildRibbon() {
 }
 
 void TfrmBrowser::BuildMenus() {
+  const auto addWallpaperCommands = [this](QMenu* menu) {
+    menu->addActions({actWallCentered, actWallTiled, actWallStretched});
+    menu->addSeparator();
+    menu->addActions({actWallBestFit, actWallFill});
+  };
   popSetAsWallpaper = new QMenu(QStringLiteral("Set As Wallpaper"), this);
   popSetAsWallpaper->setObjectName("popSetAsWallpaper");
-  popSetAsWallpaper->addActions({actWallCentered, actWallTiled, actWallStretched});
-  popSetAsWallpaper->addSeparator();
-  popSetAsWallpaper->addActions({actWallBestFit, actWallFill});
+  addWallpaperCommands(popSetAsWallpaper);
 
   // The "Wallpaper" button only drops its menu down. The action carries the menu too, so that
   // where the pane folds into a menu the item opens the wallpaper commands instead of doing
@@ -351,7 +354,11 @@ void TfrmBrowser::BuildMenus() {
   popImage = new QMenu(this);
   popImage->setObjectName("popImage");
   popImage->addActions({actOptionsResize, actToolsFullScreen, actToolsExternalViewer});
-  popImage->addMenu(popSetAsWallpaper);
+  // A sub-menu of its own: popSetAsWallpaper now answers to the "Wallpaper" button's action,
+  // whose caption it would show here.
+  QMenu* setAsWallpaper = popImage->addMenu(QStringLiteral("Set As Wallpaper"));
+  setAsWallpaper->setObjectName("mnuSetAsWallpaper");
+  addWallpaperCommands(setAsWallpaper);
   connect(imgBrowser, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popImage->popup(imgBrowser->mapToGlobal(at)); });
 }
