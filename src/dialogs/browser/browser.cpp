@@ -22,6 +22,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "collection/pictureahead.h"
 #include "dialogs/browser/browserhost.h"
 #include "dialogs/browser/browserlists.h"
@@ -191,8 +193,18 @@ void TfrmBrowser::BuildLayout() {
   auto* collectionLayout = new QVBoxLayout(pgCollectionBrowser);
   collectionLayout->setContentsMargins(0, 0, 0, 0);
   collectionLayout->addWidget(lbSections);
-  connect(lbSections, &QListWidget::itemClicked, this,
-          [this] { RunGuarded(kGuardTitle, [this] { lbSectionsClick(); }); });
+  // A source is loaded when it is chosen by the keys as well as by the mouse. The row a mouse
+  // press moves to is loaded as the selection moves; the click that ends the press then loads
+  // only a row that was selected already, which it reloads.
+  connect(lbSections, &QListWidget::currentRowChanged, this, [this] {
+    FSourceChosenByPress = true;
+    RunGuarded(kGuardTitle, [this] { lbSectionsClick(); });
+  });
+  connect(lbSections, &QListWidget::itemClicked, this, [this] {
+    if (std::exchange(FSourceChosenByPress, false)) return;
+    RunGuarded(kGuardTitle, [this] { lbSectionsClick(); });
+  });
+  lbSections->viewport()->installEventFilter(this);
 
   pgFile = new QWidget(nbBrowser);
   pgFile->setObjectName("pgFile");

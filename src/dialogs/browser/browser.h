@@ -73,6 +73,8 @@ class TfrmBrowser : public QDialog {
 
  private:
   void lbSectionsClick();
+  // Selects a row of the source list and loads that source, as choosing it does.
+  void SelectSource(int row);
   void ListFolder();
   void SyncFolderTree(const QString& fileName);
   void SelectPage(int page);
@@ -189,5 +191,6 @@ class TfrmBrowser : public QDialog {
   std::unique_ptr<TPictureAhead> FAhead;
   bool FShowing = false;      // ShowEntry runs (it lets the message loop run inside)
   bool FAutomatic = false;    // the show running was asked for by the slide show or a skip
+  bool FSourceChosenByPress = false;  // the source row moved, and was loaded, since the last press
   int FFailedRun = 0;         // rows in a row that could not be shown since the last success
 };

@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -157,6 +158,15 @@ void TfrmBrowser::lbSectionsClick() {
   FPosition->Flush();
 }
 
+void TfrmBrowser::SelectSource(int row) {
+  {
+    // Loaded below, whether or not the selection moves: its signal must not load it as well.
+    const QSignalBlocker once(lbSections);
+    lbSections->setCurrentRow(row);
+  }
+  lbSectionsClick();
+}
+
 // --- The folder page ---
 
 void TfrmBrowser::SelectPage(int page) {
@@ -231,16 +241,14 @@ void TfrmBrowser::FirstShow() {
   };
   const auto loadFirst = [this] {
     if (lbSections->count() == 0) return;
-    lbSections->setCurrentRow(0);
-    lbSectionsClick();
+    SelectSource(0);
   };
   // A saved source row that no longer exists (sections deleted since) starts as a collection
   // never browsed does.
   if (saved.SectionIndex < 0 || saved.SectionIndex >= lbSections->count()) {
     quietly(loadFirst);
   } else {
-    lbSections->setCurrentRow(saved.SectionIndex);
-    lbSectionsClick();
+    SelectSource(saved.SectionIndex);
     RunMessageLoop();
     if (saved.Index == -1) {
       loadFirst();
