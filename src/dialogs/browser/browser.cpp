@@ -22,6 +22,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "collection/pictureahead.h"
 #include "dialogs/browser/browserhost.h"
 #include "dialogs/browser/browserlists.h"
@@ -191,8 +193,18 @@ void TfrmBrowser::BuildLayout() {
   auto* collectionLayout = new QVBoxLayout(pgCollectionBrowser);
   collectionLayout->setContentsMargins(0, 0, 0, 0);
   collectionLayout->addWidget(lbSections);
-  connect(lbSections, &QListWidget::itemClicked, this,
-          [this] { RunGuarded(kGuardTitle, [this] { lbSectionsClick(); }); });
+  // A source is loaded when it is chosen by the keys as well as by the mouse. The row a mouse
+  // press moves to is loaded as the selection moves; the click that ends the press then loads
+  // only a row that was selected already, which it reloads.
+  connect(lbSections, &QListWidget::currentRowChanged, this, [this] {
+    FSourceChosenByPress = true;
+    RunGuarded(kGuardTitle, [this] { lbSectionsClick(); });
+  });
+  connect(lbSections, &QListWidget::itemClicked, this, [this] {
+    if (std::exchange(FSourceChosenByPress, false)) return;
+    RunGuarded(kGuardTitle, [this] { lbSectionsClick(); });
+  });
+  lbSections->viewport()->installEventFilter(this);
 
   pgFile = new QWidget(nbBrowser);
   pgFile->setObjectName("pgFile");
@@ -331,11 +343,14 @@ void TfrmBrowser::BuildRibbon() {
 }
 
 void TfrmBrowser::BuildMenus() {
+  const auto addWallpaperCommands = [this](QMenu* menu) {
+    menu->addActions({actWallCentered, actWallTiled, actWallStretched});
+    menu->addSeparator();
+    menu->addActions({actWallBestFit, actWallFill});
+  };
   popSetAsWallpaper = new QMenu(QStringLiteral("Set As Wallpaper"), this);
   popSetAsWallpaper->setObjectName("popSetAsWallpaper");
-  popSetAsWallpaper->addActions({actWallCentered, actWallTiled, actWallStretched});
-  popSetAsWallpaper->addSeparator();
-  popSetAsWallpaper->addActions({actWallBestFit, actWallFill});
+  addWallpaperCommands(popSetAsWallpaper);
 
   // The "Wallpaper" button only drops its menu down. The action carries the menu too, so that
   // where the pane folds into a menu the item opens the wallpaper commands instead of doing
@@ -351,7 +366,11 @@ void TfrmBrowser::BuildMenus() {
   popImage = new QMenu(this);
   popImage->setObjectName("popImage");
   popImage->addActions({actOptionsResize, actToolsFullScreen, actToolsExternalViewer});
-  popImage->addMenu(popSetAsWallpaper);
+  // A sub-menu of its own: popSetAsWallpaper now answers to the "Wallpaper" button's action,
+  // whose caption it would show here.
+  QMenu* setAsWallpaper = popImage->addMenu(QStringLiteral("Set As Wallpaper"));
+  setAsWallpaper->setObjectName("mnuSetAsWallpaper");
+  addWallpaperCommands(setAsWallpaper);
   connect(imgBrowser, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { popImage->popup(imgBrowser->mapToGlobal(at)); });
 }

@@ -73,6 +73,8 @@ class TfrmBrowser : public QDialog {
 
  private:
   void lbSectionsClick();
+  // Selects a row of the source list and loads that source, as choosing it does.
+  void SelectSource(int row);
   void ListFolder();
   void SyncFolderTree(const QString& fileName);
   void SelectPage(int page);
@@ -172,6 +174,8 @@ class TfrmBrowser : public QDialog {
   void SetProgress(int index);
   void ApplyFit();
   void ClearPicture();
+  // Empties the caption and the position bar: no row of the browse list is shown.
+  void ClearPosition();
   // Decodes the picture of the row after `index` on the worker while this one is looked at.
   void DecodeAhead(int index);
   // Replaces the browse list; the failure run starts again.
@@ -187,5 +191,6 @@ class TfrmBrowser : public QDialog {
   std::unique_ptr<TPictureAhead> FAhead;
   bool FShowing = false;      // ShowEntry runs (it lets the message loop run inside)
   bool FAutomatic = false;    // the show running was asked for by the slide show or a skip
+  bool FSourceChosenByPress = false;  // the source row moved, and was loaded, since the last press
   int FFailedRun = 0;         // rows in a row that could not be shown since the last success
 };

@@ -155,6 +155,11 @@ void TfrmBrowser::SetProgress(int index) {
 
 void TfrmBrowser::ClearPicture() { imgBrowser->SetPicture(QImage()); }
 
+void TfrmBrowser::ClearPosition() {
+  stFilename->clear();
+  pbar->setValue(pbar->minimum());
+}
+
 void TfrmBrowser::ApplyFit() {
   if (actOptionsResize->isChecked()) {
     // The picture area fills the box; the picture is shrunk to fit there, never enlarged.
@@ -185,6 +190,11 @@ void TfrmBrowser::actNavFirstExecute() { Navigate(0); }
 void TfrmBrowser::actNavLastExecute() { Navigate(lbContents->count() - 1); }
 
 bool TfrmBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbSections->viewport()) {
+    // A press starts a click of its own: what an earlier selection did is no concern of it.
+    if (event->type() == QEvent::MouseButtonPress) FSourceChosenByPress = false;
+    return QDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::Wheel) {
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
     QAction* step = delta < 0 ? actNext : delta > 0 ? actBack : nullptr;
@@ -222,8 +232,7 @@ void TfrmBrowser::tmrSlideShowTimer() {
   // loading it shows its first picture.
   const int sources = lbSections->count();
   if (sources == 0) return StopSlideShow();
-  lbSections->setCurrentRow((lbSections->currentRow() + 1) % sources);
-  lbSectionsClick();
+  SelectSource((lbSections->currentRow() + 1) % sources);
   // A source without pictures has warned; going on would only warn about the next one.
   if (lbContents->count() == 0) StopSlideShow();
 }

@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -144,6 +145,8 @@ void TfrmBrowser::lbSectionsClick() {
     sbar->showMessage(loaded);
   } else {
     ClearPicture();
+    // The caption and the bar named the picture of the list just replaced: they go with it.
+    ClearPosition();
     if (source == TBrowseSource::Bookmarks) sbar->showMessage(loaded);
     ShowWarning(QStringLiteral("Pictavo"), empty);
   }
@@ -153,6 +156,15 @@ void TfrmBrowser::lbSectionsClick() {
     if (StampOf(FCollectionFile) == read) return FPosition->Flush(*collection);
   }
   FPosition->Flush();
+}
+
+void TfrmBrowser::SelectSource(int row) {
+  {
+    // Loaded below, whether or not the selection moves: its signal must not load it as well.
+    const QSignalBlocker once(lbSections);
+    lbSections->setCurrentRow(row);
+  }
+  lbSectionsClick();
 }
 
 // --- The folder page ---
@@ -176,6 +188,7 @@ void TfrmBrowser::ListFolder() {
     ShowEntry(0);
   } else {
     ClearPicture();
+    ClearPosition();
     stFilename->setText(LastPathComponent(AppendBackslash(path)) + QStringLiteral(" - Empty of Images"));
   }
   FPosition->Flush();
@@ -228,16 +241,14 @@ void TfrmBrowser::FirstShow() {
   };
   const auto loadFirst = [this] {
     if (lbSections->count() == 0) return;
-    lbSections->setCurrentRow(0);
-    lbSectionsClick();
+    SelectSource(0);
   };
   // A saved source row that no longer exists (sections deleted since) starts as a collection
   // never browsed does.
   if (saved.SectionIndex < 0 || saved.SectionIndex >= lbSections->count()) {
     quietly(loadFirst);
   } else {
-    lbSections->setCurrentRow(saved.SectionIndex);
-    lbSectionsClick();
+    SelectSource(saved.SectionIndex);
     RunMessageLoop();
     if (saved.Index == -1) {
       loadFirst();

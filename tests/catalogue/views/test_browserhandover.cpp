@@ -55,7 +55,11 @@ TEST_F(BrowserHandOver, TheBrowserGetsTheSectionsAndTheWindowTheSectionItClosedO
 
   // Closed on the scratch pad, the section shown before comes back.
   ClickSection("Home");
-  RunBrowser([&](TfrmBrowser* b) { testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(1); });
+  RunBrowser([&](TfrmBrowser* b) {
+    // Choosing the scratch pad loads it, and an empty one says so: the warning is closed.
+    ModalAnswer warning([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    testsupport::child<QListWidget>(b, "lbSections")->setCurrentRow(1);
+  });
   EXPECT_EQ(Form->tvSections->currentItem(), Node("Home"));
 }
 

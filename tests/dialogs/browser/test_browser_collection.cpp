@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
@@ -54,16 +55,22 @@ TEST_F(BrowserCollection, ANeverBrowsedCollectionOpensOnItsBookmarks) {
 
 TEST_F(BrowserCollection, EmptySourcesWarnAndLeaveNoCurrentRow) {
   TWarningWatch warnings;
-  TfrmBrowser* b = OpenCollection(Collection({{"Cats", {"cats/a.png"}}, {"Empty", {}}}), {"Cats", "Empty"});
+  TfrmBrowser* b =
+      OpenCollection(Collection({{"Cats", {"cats/a.png", "cats/b.png"}}, {"Empty", {}}}), {"Cats", "Empty"});
   EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded Bookmarks into Browser");
   ClickSource(b, 2);
   EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded [Cats] Section into Browser");
+  testsupport::child<QAction>(b, "actNext")->trigger();
   ClickSource(b, 1);
   ClickSource(b, 3);
   EXPECT_EQ(warnings.Messages,
             (QStringList{"Bookmark section is empty!", "The Scratch Pad is Empty!", "That Section is Empty!"}));
   EXPECT_EQ(b->CurrentIndex(), -1);
   EXPECT_TRUE(testsupport::child<TFitImage>(b, "imgBrowser")->Picture().isNull());
+  // Nothing is left naming the picture of the section shown before.
+  EXPECT_EQ(Caption(), QString());
+  const auto* bar = testsupport::child<QProgressBar>(b, "pbar");
+  EXPECT_EQ(bar->value(), bar->minimum());
   // With no current row the commands on the picture do nothing.
   const QByteArray before = testsupport::ReadBytes(Path("c.ini"));
   testsupport::triggerAnyway(b, "actFavAdd");
@@ -104,6 +111,34 @@ TEST_F(BrowserCollection, ChangingTheSourceWritesThePosition) {
   TBigIniFile ini(file);
   EXPECT_EQ(ini.ReadInteger("Browser", "SectionIndex", -9), 3);
   EXPECT_EQ(ini.ReadInteger("Browser", "Index", -9), 0);
+}
+
+// A source chosen with the keys is loaded as a clicked one is: the pictures shown, the position
+// kept and the source handed back are always those of the source selected.
+TEST_F(BrowserCollection, ASourceChosenWithTheKeysIsLoaded) {
+  TWarningWatch warnings;
+  const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  auto* sources = testsupport::child<QListWidget>(b, "lbSections");
+  ASSERT_EQ(sources->currentRow(), 2);
+  sources->setFocus();
+  QTest::keyClick(sources, Qt::Key_Down);
+  EXPECT_EQ(sources->currentRow(), 3);
+  EXPECT_EQ(b->CurrentFile(), Path("dogs/d.png"));
+  EXPECT_EQ(testsupport::child<QStatusBar>(b, "sbar")->currentMessage(), "Loaded [Dogs] Section into Browser");
+  QTest::keyClick(sources, Qt::Key_Up);
+  EXPECT_EQ(b->CurrentFile(), Path("cats/a.png"));
+  // A click on the source already selected loads it again, and only once.
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  const QRect row = sources->visualItemRect(sources->item(2));
+  QTest::mouseClick(sources->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(b->CurrentIndex(), 0);
+  EXPECT_EQ(b->CurrentFile(), Path("cats/a.png"));
+  // A click on another source loads that one once: an empty source warns once.
+  const QRect empty = sources->visualItemRect(sources->item(1));
+  QTest::mouseClick(sources->viewport(), Qt::LeftButton, {}, empty.center());
+  EXPECT_EQ(warnings.Messages, QStringList{"The Scratch Pad is Empty!"});
+  EXPECT_EQ(b->ChosenSource(), "<Scratch Pad>");
 }
 
 TEST_F(BrowserCollection, ASavedSourceRowThatNoLongerExistsOpensOnTheBookmarks) {

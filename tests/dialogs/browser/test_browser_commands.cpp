@@ -49,6 +49,19 @@ TEST_F(BrowserCommands, EachWallpaperCommandSetsThePictureWithItsStyle) {
     EXPECT_EQ(style, c.style) << c.command;
   }
   EXPECT_EQ(testsupport::child<QMenu>(b, "popSetAsWallpaper")->actions().size(), 6) << "five commands and one separator";
+  // The picture's context menu offers the same five under its own caption.
+  QAction* sub = nullptr;
+  for (QAction* item : testsupport::child<QMenu>(b, "popImage")->actions())
+    if (item->menu()) sub = item;
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(sub->text(), "Set As Wallpaper");
+  const auto commands = [](const QMenu* menu) {
+    QList<QAction*> list;
+    for (QAction* item : menu->actions())
+      if (!item->isSeparator()) list << item;
+    return list;
+  };
+  EXPECT_EQ(commands(sub->menu()), commands(testsupport::child<QMenu>(b, "popSetAsWallpaper")));
 }
 
 TEST_F(BrowserCommands, ADesktopThatRefusesThePictureIsReportedAndKeepsItsWallpaper) {
