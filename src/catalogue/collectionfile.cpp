@@ -178,6 +178,10 @@ void TCollectionIni::Refresh() {
   if (Modified()) return Reload();
   const QString name = FileName();
   FStamp = TFileStamp::Of(FEncodedName);
+  // Deleted meanwhile: what is held is the whole file as last read or written, and the next
+  // change puts it back whole, as a held change does (Reload), rather than making a file of that
+  // change alone.
+  if (!FStamp.Exists && !FBroken) return;
   ++FParses;
   ForgetLists();
   FWatchIntact = false;

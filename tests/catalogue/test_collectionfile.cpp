@@ -182,6 +182,19 @@ TEST_F(CollectionFileTest, BetweenCommandsOurWritesKeepTheParseAndAnotherProgram
   }
 }
 
+// Deleted by another program between two commands: the next edit writes the collection as it
+// was held, with the edit, and not a file that holds nothing but that edit.
+TEST_F(CollectionFileTest, AFileDeletedBetweenCommandsIsWrittenBackWhole) {
+  Open();
+  const QString stored = Stored("Sections", "1");
+  ASSERT_NE(stored, "<none>");
+  ASSERT_TRUE(QFile::remove(FileName));
+  ASSERT_TRUE(Run([&] { EditDune("After the delete"); }));
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "After the delete");
+  EXPECT_EQ(Stored("Sections", "1"), stored);
+  EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
+}
+
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
   Open();
   ASSERT_NE(Form->Document().HeldFileIfAny(), nullptr);
