@@ -13,6 +13,7 @@
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/views/quickeditorpane.h"
 #include "catalogue/file/file_dialogs.h"
+#include "platform/errors.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
@@ -193,6 +194,16 @@ TEST_F(CollectionFileTest, AFileDeletedBetweenCommandsIsWrittenBackWhole) {
   EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "After the delete");
   EXPECT_EQ(Stored("Sections", "1"), stored);
   EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
+}
+
+// Another program put a file that is no collection in the collection's place: an edit must
+// leave that file exactly as it is, and say why it wrote nothing.
+TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOver) {
+  Open();
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nnot text", 24);
+  WriteBytes(FileName, picture);
+  EXPECT_THROW(Run([&] { EditDune("Over the picture"); }), EInOutError);
+  EXPECT_EQ(ReadBytes(FileName), picture);
 }
 
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
