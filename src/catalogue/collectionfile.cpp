@@ -400,5 +400,10 @@ TCollectionScope::~TCollectionScope() noexcept(false) {
     }
     return;
   }
-  FHolder->EndCommand();
+  try {
+    FHolder->EndCommand();
+  } catch (...) {
+    FWindow.Document().NoteUnwrittenChanges();
+    throw;
+  }
 }

@@ -2,6 +2,7 @@
 // calls, written when the command ends and before any modal window, read again when someone
 // else replaced it, and a save that replaces the file exactly once.
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -204,6 +205,17 @@ TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOve
   WriteBytes(FileName, picture);
   EXPECT_THROW(Run([&] { EditDune("Over the picture"); }), EInOutError);
   EXPECT_EQ(ReadBytes(FileName), picture);
+}
+
+// An edit the file could not take is still the window's: the collection shows as modified, so
+// that closing asks and a save can write it once the file can be written again.
+TEST_F(CollectionFileTest, AnEditThatCouldNotBeWrittenLeavesTheCollectionModified) {
+  Open();
+  ASSERT_FALSE(Form->Document().Modified());
+  // The collection's folder is gone: no file can be made there.
+  ASSERT_TRUE(QDir(QFileInfo(FileName).absolutePath()).removeRecursively());
+  EXPECT_THROW(Run([&] { EditDune("Not written"); }), EInOutError);
+  EXPECT_TRUE(Form->Document().Modified());
 }
 
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
