@@ -14,6 +14,7 @@
 #include "catalogue/longrun.h"
 #include "catalogue/document.h"
 #include "catalogue/windowservices.h"
+#include "collection/collectionfilecheck.h"
 #include "platform/errors.h"
 #include "platform/updatelock.h"
 #include "shared/textutils.h"
@@ -73,6 +74,13 @@ void TCollectionIni::ForgetLists(const QString& section) {
   if (section.constData() == FNoListIn.constData() && section.size() == FNoListIn.size()) return;
   FWrittenLists.erase(section);
   FNoListIn = section;
+}
+
+void TCollectionIni::CheckText(const QString& fileName, const QByteArray& text) {
+  // An empty file is an empty collection, as the load takes it.
+  if (text.isEmpty() || ReadsAsCollectionText(text)) return;
+  throw EInOutError(
+      QStringLiteral("\"%1\" is no longer a collection file; it was left as it is.").arg(fileName));
 }
 
 void TCollectionIni::Watch(const QString& section) {
@@ -178,6 +186,10 @@ void TCollectionIni::Refresh() {
   if (Modified()) return Reload();
   const QString name = FileName();
   FStamp = TFileStamp::Of(FEncodedName);
+  // Deleted meanwhile: what is held is the whole file as last read or written, and the next
+  // change puts it back whole, as a held change does (Reload), rather than making a file of that
+  // change alone.
+  if (!FStamp.Exists && !FBroken) return;
   ++FParses;
   ForgetLists();
   FWatchIntact = false;
@@ -388,5 +400,10 @@ TCollectionScope::~TCollectionScope() noexcept(false) {
     }
     return;
   }
-  FHolder->EndCommand();
+  try {
+    FHolder->EndCommand();
+  } catch (...) {
+    FWindow.Document().NoteUnwrittenChanges();
+    throw;
+  }
 }

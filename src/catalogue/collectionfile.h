@@ -95,6 +95,11 @@ class TCollectionIni : public TBigIniFile {
   void Watch(const QString& section);
   bool Intact(const QString& section) const;
 
+ protected:
+  // A text that does not read as a collection (another program put a picture or an archive in
+  // the file's place) is refused: it is never parsed, so it is never written over.
+  void CheckText(const QString& fileName, const QByteArray& text) override;
+
  private:
   struct TChange {
     enum Kind { kWrite, kErase, kDelete, kList } Kind;

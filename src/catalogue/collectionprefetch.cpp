@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <thread>
 
@@ -71,6 +72,10 @@ void PrefetchCommandLineCollection(const Variant& variant, const QStringList& pa
   const QFileInfo info(params.first());
   if (!info.isFile()) return;
   prefetch.FileName = info.absoluteFilePath();
+  // Qt takes the first thread that makes one of its objects for the program's main thread. The
+  // worker's file object must not come first: the application would then belong to a thread
+  // that has ended, and its window would take no input.
+  QThread::currentThread();
   prefetch.Worker = std::thread([&prefetch, name = prefetch.FileName] {
     try {
       ReadAhead(prefetch, name);

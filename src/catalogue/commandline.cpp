@@ -2,6 +2,7 @@
 #include "catalogue/commandline.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -72,8 +73,8 @@ QString CommandLineFileProblem(const QString& fileName) {
     why = QStringLiteral("there is no such file.");
   else if (!info.isFile())
     why = QStringLiteral("it is not a file.");
-  else if (!info.isReadable())
-    why = QStringLiteral("it cannot be read.");
+  else if (QFile file(fileName); !file.open(QIODevice::ReadOnly))
+    why = file.errorString() + QLatin1Char('.');  // the system's reason, such as "Permission denied"
   return why.isEmpty() ? why : QStringLiteral("Cannot open \"%1\": %2").arg(fileName, why);
 }
 

@@ -39,6 +39,10 @@ class TCatalogueDocument : public QObject {
   void NoteEntryChanged(const QString& section = QString(), const QString& guid = QString());
   void NoteEntriesAdded(const QString& section, int count);
   void NoteEntriesRemoved(const QString& section);
+  // A change meant for the file at once could not be written (a full disk, a file that may not
+  // be written): the window shows it, the file does not hold it, so the save question and the
+  // next save must still come.
+  void NoteUnwrittenChanges() { MarkModified(); }
   // An entry whose keys were written into the file at once: the views follow, yet the file
   // holds the change, so it marks nothing.
   void NoteEntryWritten(const QString& section, const QString& guid);

@@ -522,8 +522,11 @@ void TBigIniFile::LoadFile(const QString& fileName) {
   const QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw EInOutError(IoMessage(QStringLiteral("read"), fileName, file.errorString()));
+  CheckText(fileName, data);
   ParseText(data);
 }
+
+void TBigIniFile::CheckText(const QString&, const QByteArray&) {}
 
 void TBigIniFile::ParseText(const QByteArray& data) {
   FBuffers.push_back(data);

@@ -129,6 +129,9 @@ class TBigIniFile {
   bool Modified() const;
 
  protected:
+  // Sees the whole text of every file LoadFile reads, before it is parsed. A holder that must
+  // not take some texts raises EInOutError here; nothing of that text is held then.
+  virtual void CheckText(const QString& fileName, const QByteArray& text);
   // WriteString for a key that is not empty; true when the file's text changed. `created`
   // tells whether the section was made for it.
   bool WriteValue(const QString& section, const QString& ident, const QString& value, bool* created = nullptr);

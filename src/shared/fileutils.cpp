@@ -143,7 +143,7 @@ void TWholeFile::Close() {
   FBytes.clear();
 }
 
-QString CopyFileKeepingTime(const QString& from, const QString& to) {
+QString CopyFileKeepingTime(const QString& from, const QString& to, bool ownerWritable) {
   namespace fs = std::filesystem;
   const fs::path source(QFile::encodeName(from).toStdString());
   const fs::path target(QFile::encodeName(to).toStdString());
@@ -151,6 +151,7 @@ QString CopyFileKeepingTime(const QString& from, const QString& to) {
   temporary += ".part";
   std::error_code error;
   fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
+  if (!error && ownerWritable) fs::permissions(temporary, fs::perms::owner_write, fs::perm_options::add, error);
   if (!error) {
     const auto stamp = fs::last_write_time(source, error);
     if (!error) fs::last_write_time(temporary, stamp, error);

@@ -51,5 +51,7 @@ void DeleteFolderSilently(const QString& folder);
 
 // Copies `from` over `to` through a temporary file beside `to`, so `to` is replaced only by a
 // whole copy, and gives the copy the modification time of `from`. Returns the reason of a
-// failure, "" on success; on failure `to` is as it was.
-QString CopyFileKeepingTime(const QString& from, const QString& to);
+// failure, "" on success; on failure `to` is as it was. The copy keeps the permissions of
+// `from`; with `ownerWritable` its owner may write it even when `from` is read-only, for a copy
+// the program goes on writing (a collection saved under another name, an archive's copy).
+QString CopyFileKeepingTime(const QString& from, const QString& to, bool ownerWritable = false);

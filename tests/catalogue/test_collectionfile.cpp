@@ -2,6 +2,7 @@
 // calls, written when the command ends and before any modal window, read again when someone
 // else replaced it, and a save that replaces the file exactly once.
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -13,6 +14,7 @@
 #include "catalogue/views/quickeditor.h"
 #include "catalogue/views/quickeditorpane.h"
 #include "catalogue/file/file_dialogs.h"
+#include "platform/errors.h"
 #include "shared/bigini.h"
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
@@ -180,6 +182,40 @@ TEST_F(CollectionFileTest, BetweenCommandsOurWritesKeepTheParseAndAnotherProgram
     EXPECT_EQ(Stored("Properties", "Title"), title);
     EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), change.caption);
   }
+}
+
+// Deleted by another program between two commands: the next edit writes the collection as it
+// was held, with the edit, and not a file that holds nothing but that edit.
+TEST_F(CollectionFileTest, AFileDeletedBetweenCommandsIsWrittenBackWhole) {
+  Open();
+  const QString stored = Stored("Sections", "1");
+  ASSERT_NE(stored, "<none>");
+  ASSERT_TRUE(QFile::remove(FileName));
+  ASSERT_TRUE(Run([&] { EditDune("After the delete"); }));
+  EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Caption"), "After the delete");
+  EXPECT_EQ(Stored("Sections", "1"), stored);
+  EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
+}
+
+// Another program put a file that is no collection in the collection's place: an edit must
+// leave that file exactly as it is, and say why it wrote nothing.
+TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOver) {
+  Open();
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nnot text", 24);
+  WriteBytes(FileName, picture);
+  EXPECT_THROW(Run([&] { EditDune("Over the picture"); }), EInOutError);
+  EXPECT_EQ(ReadBytes(FileName), picture);
+}
+
+// An edit the file could not take is still the window's: the collection shows as modified, so
+// that closing asks and a save can write it once the file can be written again.
+TEST_F(CollectionFileTest, AnEditThatCouldNotBeWrittenLeavesTheCollectionModified) {
+  Open();
+  ASSERT_FALSE(Form->Document().Modified());
+  // The collection's folder is gone: no file can be made there.
+  ASSERT_TRUE(QDir(QFileInfo(FileName).absolutePath()).removeRecursively());
+  EXPECT_THROW(Run([&] { EditDune("Not written"); }), EInOutError);
+  EXPECT_TRUE(Form->Document().Modified());
 }
 
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {

@@ -1,6 +1,7 @@
 // The collection named on the command line, read while the program starts: handed to the first
 // load of that file only while the file on disk is still the one read.
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QLineEdit>
 
@@ -49,6 +50,25 @@ TEST_F(CollectionPrefetchTest, NothingIsReadAheadForAnythingButAnExistingCollect
     PrefetchCommandLineCollection(TheVariant(), params);
     EXPECT_EQ(TakePrefetchedCollection(params.value(0)), nullptr) << params.value(0).toStdString();
   }
+}
+
+// A read that ends before the application is made must not make the reading thread the
+// program's main thread: the window would then take no input at all.
+TEST_F(CollectionPrefetchTest, TheApplicationStaysWithTheThreadThatStartedTheRead) {
+  {
+    // Large enough that the read is still running when the application is made.
+    QFile file(FileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Notes]\r\n");
+    const QByteArray line = "Line=" + QByteArray(120, 'x') + "\r\n";
+    for (int i = 0; i < 250000; ++i) file.write(line);
+  }
+  QProcess start;
+  start.setProcessChannelMode(QProcess::ForwardedChannels);
+  start.start(QStringLiteral(HOARDEX_PREFETCH_START), {FileName});
+  ASSERT_TRUE(start.waitForFinished(30000));
+  EXPECT_EQ(start.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(start.exitCode(), 0);
 }
 
 // Whatever happened to the file after it was read ahead, the load shows the file as it is then.

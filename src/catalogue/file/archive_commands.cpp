@@ -191,7 +191,7 @@ void actFileExportArchiveExecute(TCommandContext& context) {
   QTemporaryDir temp;
   const QString copyName = ArchiveCopyName(target, variant.ArchiveCopyExt);
   const QString copyFile = temp.path() + QLatin1Char('/') + copyName;
-  if (!temp.isValid() || !CopyFileKeepingTime(context.Document().FileName(), copyFile).isEmpty()) {
+  if (!temp.isValid() || !CopyFileKeepingTime(context.Document().FileName(), copyFile, true).isEmpty()) {
     ShowWarning(variant.Title, QStringLiteral("Failed to copy to temporary output!"));
     return;
   }

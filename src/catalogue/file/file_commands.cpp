@@ -86,7 +86,8 @@ void actFileSaveAsExecute(TCommandContext& context) {
                        !SameFile(document.FileName(), target);
   const QString oldFolder = window.CollectionFolder();
   if (copying) {
-    const QString error = CopyFileKeepingTime(document.FileName(), target);
+    // Saved into at once: a collection opened read-only must still be saveable elsewhere.
+    const QString error = CopyFileKeepingTime(document.FileName(), target, true);
     if (!error.isEmpty()) {
       ShowWarning(window.ProgramVariant().Title, QStringLiteral("Could not copy \"%1\" to \"%2\": %3")
                                                      .arg(document.FileName(), target, error));
