@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "catalogue/collectionfile.h"
@@ -103,6 +105,19 @@ class TSelection {
   std::vector<int> FRows;  // ascending
 };
 
+// The entries a run has given their new text. A filtered view lists an entry once for each of
+// its featured values or keywords that match, and every listing shares the one row: the mask
+// applied again would rename the file renamed a moment ago, or caption the new caption.
+class TEntriesDone {
+ public:
+  bool Contains(const TListItem& row) const { return FRows.count(&row) > 0; }
+  // False when the entry was done already.
+  bool Add(const TListItem& row) { return FRows.insert(&row).second; }
+
+ private:
+  std::unordered_set<const TListItem*> FRows;
+};
+
 // Asks memory for the row's texts, one row of thousands and rarely in the cache: they arrive
 // while its file is renamed, and its entry is written from them right after.
 void FetchTexts(const TListItem& row) {
@@ -191,9 +206,10 @@ void actContentRenameToExecute(TCommandContext& context) {
     TRenameOutcome outcome;
     TRowStatus status(run);
     TSelection selection(*view);
+    TEntriesDone renamedRows;
     try {
       for (int i = 0; i < items.Count(); ++i) {
-        if (selection.Contains(i)) {
+        if (selection.Contains(i) && !renamedRows.Contains(std::as_const(items)[i])) {
           TListItem& row = items[i];
           FetchTexts(row);
           QString name = expand.Expand(row, facts.For(i));
@@ -206,6 +222,7 @@ void actContentRenameToExecute(TCommandContext& context) {
                                                              : RenameNoReplace(oldPath, newPath));
           outcome.Note(renamed, usable, newPath);
           if (renamed) {
+            renamedRows.Add(row);
             status.Renamed(row.FileName(), name);
             row.SetFileName(name);
             PropagateRow(window, view, i);
@@ -253,7 +270,9 @@ void actContentSetCaptionExecute(TCommandContext& context) {
     run.SetCount(items.Count());
     TMaskFacts facts(window);
     const TTokenMask expand(*mask);
+    TEntriesDone captioned;
     for (int i : view->SelectedRows()) {
+      if (!captioned.Add(std::as_const(items)[i])) continue;
       TListItem& row = items[i];
       const QString caption = expand.Expand(row, facts.For(i));
       while (row.SubItems.size() <= entryrow::kCaption) row.SubItems << QString();

@@ -166,6 +166,28 @@ TEST_F(MaskCommands, SetCaptionFromTheAllViewWritesIntoEachEntrysOwnSection) {
   EXPECT_EQ(ini.ReadString("Beta_" + a.SubItems[12], "Caption", "<none>"), QString("<none>"));
 }
 
+// A featured value given twice lists its entry twice in the filtered view; selecting both
+// listings names and captions the entry once, as with one listing.
+TEST_F(MaskCommands, AnEntryListedTwiceIsRenamedAndCaptionedOnce) {
+  Form->lvFiltered->Items().Clear();
+  for (int i = 0; i < 2; ++i) Form->lvFiltered->Items().AppendShared(Form->lvContents->Items().Ref(1));
+  Form->lvFiltered->Items().AppendShared(Form->lvContents->Items().Ref(3));
+  Form->nbList->setCurrentIndex(1);
+  Form->lvFiltered->SelectAll();
+  const QString guid = Form->lvContents->Items()[1].SubItems[12];
+
+  Run("actContentRenameTo", "#FILEBODY#-r");
+  EXPECT_EQ(Captions(Form->lvContents), (QStringList{"a.jpg", "b-r.jpg", "c.png", "d-r.png", "e.png"}));
+  EXPECT_TRUE(QFile::exists(Pics + "/b-r.jpg"));
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Alpha_" + guid, "Filename", ""), QString("b-r.jpg"));
+  EXPECT_EQ(Form->StatusText(), QString("Renamed [2] files."));
+
+  Run("actContentSetCaption", "cap");
+  Run("actContentSetCaption", "#CAPTION#+");
+  EXPECT_EQ(Form->lvContents->Items()[1].SubItems[5], QString("cap+"));
+  EXPECT_EQ(TBigIniFile(FileName).ReadString("Alpha_" + guid, "Caption", ""), QString("cap+"));
+}
+
 TEST_F(MaskCommands, HistoryKeepsTheOldestFiftyAndNoCaseTwins) {
   QStringList history;
   for (int i = 1; i <= 51; ++i) history << QString("m%1").arg(i);
