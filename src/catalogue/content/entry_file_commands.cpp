@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QSet>
 #include <QTreeWidget>
@@ -129,6 +130,9 @@ void CopyOrMoveSelected(TCommandContext& context, bool move) {
   // Two selected entries may name files of one name in different folders. The file the first
   // one moved here has no other copy left, so the second must not replace it.
   QSet<QString> movedHere;
+  // A view may list one entry twice: the file the first listing copied is not the different file
+  // the replace question speaks of, and the second listing has nothing to ask.
+  QHash<QString, QString> copiedHere;  // target, by the source copied there
   run.SetCount(rows.Count());
   for (int i = 0; i < rows.Count(); ++i) {
     run.Step(i);
@@ -142,12 +146,17 @@ void CopyOrMoveSelected(TCommandContext& context, bool move) {
       // A view may list one entry twice; its file, moved here already, is in place.
       if (!IsExistingFile(from) || (move && movedHere.contains(to) && !SameFileOnDisk(from, to))) {
         ++failed;
+      } else if (!move && copiedHere.value(to) == from) {
+        // Copied there a moment ago.
       } else if (!SameFileOnDisk(from, to)) {
         const TReplaceQuestion::Choice choice = replace.Ask(to);
         cancelled = choice == TReplaceQuestion::Stop;
         if (choice == TReplaceQuestion::Replace) {
           if (!move) {
-            if (!CopyFileVerified(from, to)) ++failed;
+            if (CopyFileVerified(from, to))
+              copiedHere.insert(to, from);
+            else
+              ++failed;
           } else if (MoveFileVerified(from, to)) {
             row.SetFolder(folder);
             movedHere.insert(to);

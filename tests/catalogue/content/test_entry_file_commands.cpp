@@ -130,6 +130,23 @@ TEST_F(EntryFileCommands, CopyToReplacesTheTargetOnYesAndNeverCopiesAFileOntoIts
   EXPECT_EQ(ReadBytes(Folder + "beach.jpg"), QByteArray("beach"));
 }
 
+// A filtered view lists an entry once for each of its featured values that match: copying both
+// listings copies the file once and asks nothing about the copy just made.
+TEST_F(EntryFileCommands, CopyOfAnEntryListedTwiceAsksNothingAboutItsOwnCopy) {
+  const int at = RowIndex(Form->lvContents, RowNamed(Form->lvContents, "beach.jpg").SubItems[12]);
+  Form->lvFiltered->Items().Clear();
+  for (int i = 0; i < 2; ++i) Form->lvFiltered->Items().AppendShared(Form->lvContents->Items().Ref(at));
+  Form->nbList->setCurrentIndex(1);
+  Form->lvFiltered->SelectAll();
+  {
+    auto answers = testsupport::AnswerEvery::InTurn({Choose({Elsewhere})});
+    testsupport::RunNamedCommand(*Form, "actContentCopyTo");
+    EXPECT_EQ(answers.unexpected(), 0);
+  }
+  EXPECT_EQ(ReadBytes(Elsewhere + "beach.jpg"), QByteArray("beach"));
+  EXPECT_FALSE(Form->StatusText().contains("could not"));
+}
+
 TEST_F(EntryFileCommands, CopyAndMoveAskBeforeReplacingADifferentFileOfTheSameName) {
   const struct {
     const char* what;
