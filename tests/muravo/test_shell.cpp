@@ -301,6 +301,35 @@ TEST_F(ShellTest, TheSettingsDialogSavesItsValuesAndRestartsTheWalk) {
   EXPECT_EQ(Shown(), "");  // switching stays off
 }
 
+TEST_F(ShellTest, ModesTheListsDoNotHoldSurviveTheSettingsDialogUntouched) {
+  // Out of range, a forced mode means the automatic rule and a reinforce mode means no action;
+  // the nearest item of either list would mean something else.
+  Settings({"Enabled=0", "ForceType=9", "DiffMode=-1"});
+  TfrmMain form;
+  form.FormCreate({});
+  ModalAnswer answer([&](QWidget* dialog) {
+    EXPECT_EQ(testsupport::child<QComboBox>(dialog, "cboForceMode")->currentIndex(), -1);
+    EXPECT_EQ(testsupport::child<QComboBox>(dialog, "cboDiffMode")->currentIndex(), -1);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.action("actApplicationsSettings")->trigger();
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(Setting("ForceType"), "9");
+  EXPECT_EQ(Setting("DiffMode"), "-1");
+  EXPECT_EQ(form.FOptions.ForceType, 9);
+  EXPECT_EQ(form.FOptions.DiffMode, -1);
+
+  ModalAnswer chosen([&](QWidget* dialog) {
+    testsupport::setField(dialog, "cboForceMode", "Center");
+    testsupport::setField(dialog, "cboDiffMode", "Ignore");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.action("actApplicationsSettings")->trigger();
+  EXPECT_TRUE(chosen.answered());
+  EXPECT_EQ(Setting("ForceType"), "1");
+  EXPECT_EQ(Setting("DiffMode"), "0");
+}
+
 TEST_F(ShellTest, TheRecentCollectionsMenuPrunesTheSharedList) {
   const struct {
     int existing;
