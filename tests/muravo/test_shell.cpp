@@ -260,6 +260,28 @@ TEST_F(ShellTest, BookmarkAndScratchPadCommandsActOnTheCurrentPicture) {
   EXPECT_EQ(testsupport::ReadBytes(pad), QByteArray());
 }
 
+TEST_F(ShellTest, ABookmarkIsRelativeToTheCollectionItGoesInto) {
+  // The settings name another collection, one that does not exist, so the changes and the
+  // bookmark commands stay with the collection in use.
+  Settings({"Notifiers=0", "RandomImage=0", "RandomSection=0", "CollectionFile=" + collection_});
+  TfrmMain form;
+  form.FormCreate({});
+  form.action("actChangerChangeNow")->trigger();
+  ASSERT_EQ(form.FEngine.FCurrentWallpaper, root_ + "pics/p1.png");
+  form.FOptions.CollectionFile = root_ + "other/deeper/typo.Pictavo";
+  form.action("actFavAdd")->trigger();
+  {
+    TBigIniFile ini(collection_);
+    QStringList items;
+    ini.ReadNumberedList("Bookmarks", items);
+    EXPECT_EQ(items, QStringList({"pics/p1.png"}));
+  }
+  form.action("actFavDelete")->trigger();
+  TBigIniFile ini(collection_);
+  EXPECT_EQ(ini.ReadString("Bookmarks", "Count", "?"), "0");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "other"));
+}
+
 TEST_F(ShellTest, TheSettingsDialogSavesItsValuesAndRestartsTheWalk) {
   Settings({"Enabled=0", "LastIDX=1", "LastImage=x", "LastSection=Beta"});
   TfrmMain form;
