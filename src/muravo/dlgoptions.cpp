@@ -296,10 +296,12 @@ void TfrmDLGOptions::SetValues(const rOptions& options, const QString& lastSecti
   feCollectionFile->setText(options.CollectionFile);
   txtSectionName->setText(lastSection);
   chkBookMarkMode->setChecked(options.BookmarkMode);
-  cboForceMode->setCurrentIndex(std::clamp(options.ForceType, 0, 5));
+  // A stored mode the list does not hold shows no item, and OK keeps it: taking the nearest
+  // item instead would change what the program does with a setting the user never touched.
+  cboForceMode->setCurrentIndex(options.ForceType);
   chkRandomSectionClick();
   chkEnableReinforce->setChecked(options.Reinforce);
-  cboDiffMode->setCurrentIndex(std::clamp(options.DiffMode, 0, 2));
+  cboDiffMode->setCurrentIndex(options.DiffMode);
   chkEnableReinforceClick();
 }
 
@@ -310,13 +312,13 @@ void TfrmDLGOptions::GetValues(rOptions& options, QString& lastSection) const {
   options.Interval = seInterval->value();
   options.ReloadOnOpen = chkReloadOnOpen->isChecked();
   options.Reinforce = chkEnableReinforce->isChecked();
-  options.DiffMode = cboDiffMode->currentIndex();
+  if (cboDiffMode->currentIndex() >= 0) options.DiffMode = cboDiffMode->currentIndex();
   options.RandomImage = chkRandomImage->isChecked();
   options.RandomSection = chkRandomSection->isChecked();
   options.CollectionFile = feCollectionFile->text();
   options.BookmarkMode = chkBookMarkMode->isChecked();
   lastSection = txtSectionName->text();
-  options.ForceType = cboForceMode->currentIndex();
+  if (cboForceMode->currentIndex() >= 0) options.ForceType = cboForceMode->currentIndex();
 }
 
 }  // namespace muravo

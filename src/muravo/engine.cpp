@@ -1,5 +1,7 @@
 #include "muravo/engine.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -207,8 +209,12 @@ bool TChangeEngine::PickFromSections(TBigIniFile& ini, const QString& folder, TP
       if (index == FLastIndex) index = Random(static_cast<int>(entries.size()));
     }
   } else {
-    index = FLastIndex + 1;
-    if (index > entries.size() - 1) {
+    // The saved index is text in the settings file: one below the start begins the section,
+    // and one at the largest number is past its end like any other.
+    const qsizetype next = std::max<qsizetype>(qsizetype(FLastIndex) + 1, 0);
+    if (next < entries.size()) {
+      index = static_cast<int>(next);
+    } else {
       if (!firstRun) {
         section = FOptions.RandomSection ? randomSection(section)
                                          : FollowingSection(sections, section);

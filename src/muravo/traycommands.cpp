@@ -44,7 +44,9 @@ bool TfrmMain::HaveCollection() const {
 
 QString TfrmMain::BookmarkText() const {
   if (!FOptions.SaveRelative) return FEngine.FCurrentWallpaper;
-  return BookmarkItem(FEngine.FCurrentWallpaper, QFileInfo(FOptions.CollectionFile).absolutePath());
+  // Relative to the collection it is written into: the settings may already name another one
+  // that no change has used yet.
+  return BookmarkItem(FEngine.FCurrentWallpaper, QFileInfo(FEngine.FCurrentCollection).absolutePath());
 }
 
 void TfrmMain::actFavAddExecute() {

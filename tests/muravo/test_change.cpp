@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <limits>
+
 #include "support/files.h"
 #include "muravo/settings.h"
 
@@ -40,6 +42,24 @@ TEST_F(EngineTest, ARestartContinuesTheWalkAfterTheSavedIndex) {
   ReadMuravoSettings(ini, restarted, WalkKeys());
   restarted.ChangeNow();
   EXPECT_EQ(restarted.FLastImage, root_ + "a/3.png");
+}
+
+TEST_F(EngineTest, ASavedIndexBeforeTheStartWalksFromTheFirstPicture) {
+  // "LastIDX" is text in the settings file; -1 is the only value the program writes below 0.
+  WriteCollection(kTwoSections);
+  for (const int saved : {-2, -7, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(saved);
+    engine_.FLastSection = "Beta";
+    engine_.FLastImage.clear();
+    engine_.FLastIndex = saved;
+    EXPECT_EQ(Changes(2), QStringList({"b/1.png", "b/2.png"}));
+    EXPECT_TRUE(host_.warnings.isEmpty());
+  }
+  // And one past every section's end moves on to the next section.
+  engine_.FLastSection = "Beta";
+  engine_.FLastIndex = std::numeric_limits<int>::max();
+  EXPECT_EQ(Changes(2), QStringList({"a/1.png", "a/2.png"}));
+  EXPECT_TRUE(host_.warnings.isEmpty());
 }
 
 TEST_F(EngineTest, RandomSectionsNeverRepeatASectionAndOneSectionIsAlwaysUsed) {

@@ -260,6 +260,28 @@ TEST_F(ShellTest, BookmarkAndScratchPadCommandsActOnTheCurrentPicture) {
   EXPECT_EQ(testsupport::ReadBytes(pad), QByteArray());
 }
 
+TEST_F(ShellTest, ABookmarkIsRelativeToTheCollectionItGoesInto) {
+  // The settings name another collection, one that does not exist, so the changes and the
+  // bookmark commands stay with the collection in use.
+  Settings({"Notifiers=0", "RandomImage=0", "RandomSection=0", "CollectionFile=" + collection_});
+  TfrmMain form;
+  form.FormCreate({});
+  form.action("actChangerChangeNow")->trigger();
+  ASSERT_EQ(form.FEngine.FCurrentWallpaper, root_ + "pics/p1.png");
+  form.FOptions.CollectionFile = root_ + "other/deeper/typo.Pictavo";
+  form.action("actFavAdd")->trigger();
+  {
+    TBigIniFile ini(collection_);
+    QStringList items;
+    ini.ReadNumberedList("Bookmarks", items);
+    EXPECT_EQ(items, QStringList({"pics/p1.png"}));
+  }
+  form.action("actFavDelete")->trigger();
+  TBigIniFile ini(collection_);
+  EXPECT_EQ(ini.ReadString("Bookmarks", "Count", "?"), "0");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "other"));
+}
+
 TEST_F(ShellTest, TheSettingsDialogSavesItsValuesAndRestartsTheWalk) {
   Settings({"Enabled=0", "LastIDX=1", "LastImage=x", "LastSection=Beta"});
   TfrmMain form;
@@ -299,6 +321,35 @@ TEST_F(ShellTest, TheSettingsDialogSavesItsValuesAndRestartsTheWalk) {
   EXPECT_EQ(Setting("LastImage"), "");
   EXPECT_EQ(Setting("LastIDX"), "-1");
   EXPECT_EQ(Shown(), "");  // switching stays off
+}
+
+TEST_F(ShellTest, ModesTheListsDoNotHoldSurviveTheSettingsDialogUntouched) {
+  // Out of range, a forced mode means the automatic rule and a reinforce mode means no action;
+  // the nearest item of either list would mean something else.
+  Settings({"Enabled=0", "ForceType=9", "DiffMode=-1"});
+  TfrmMain form;
+  form.FormCreate({});
+  ModalAnswer answer([&](QWidget* dialog) {
+    EXPECT_EQ(testsupport::child<QComboBox>(dialog, "cboForceMode")->currentIndex(), -1);
+    EXPECT_EQ(testsupport::child<QComboBox>(dialog, "cboDiffMode")->currentIndex(), -1);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.action("actApplicationsSettings")->trigger();
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(Setting("ForceType"), "9");
+  EXPECT_EQ(Setting("DiffMode"), "-1");
+  EXPECT_EQ(form.FOptions.ForceType, 9);
+  EXPECT_EQ(form.FOptions.DiffMode, -1);
+
+  ModalAnswer chosen([&](QWidget* dialog) {
+    testsupport::setField(dialog, "cboForceMode", "Center");
+    testsupport::setField(dialog, "cboDiffMode", "Ignore");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.action("actApplicationsSettings")->trigger();
+  EXPECT_TRUE(chosen.answered());
+  EXPECT_EQ(Setting("ForceType"), "1");
+  EXPECT_EQ(Setting("DiffMode"), "0");
 }
 
 TEST_F(ShellTest, TheRecentCollectionsMenuPrunesTheSharedList) {
