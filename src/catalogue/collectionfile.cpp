@@ -14,7 +14,7 @@
 #include "catalogue/longrun.h"
 #include "catalogue/document.h"
 #include "catalogue/windowservices.h"
-#include "collection/collectionfilecheck.h"
+#include "collection/collectionchange.h"
 #include "platform/errors.h"
 #include "platform/updatelock.h"
 #include "shared/textutils.h"
@@ -77,10 +77,7 @@ void TCollectionIni::ForgetLists(const QString& section) {
 }
 
 void TCollectionIni::CheckText(const QString& fileName, const QByteArray& text) {
-  // An empty file is an empty collection, as the load takes it.
-  if (text.isEmpty() || ReadsAsCollectionText(text)) return;
-  throw EInOutError(
-      QStringLiteral("\"%1\" is no longer a collection file; it was left as it is.").arg(fileName));
+  RefuseNonCollectionText(fileName, text);
 }
 
 void TCollectionIni::Watch(const QString& section) {
