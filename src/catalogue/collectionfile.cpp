@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -280,7 +281,11 @@ TCollectionIni& TCollectionFile::File() {
   const QString& name = FDocument.FileName();
   if (FIni && FIni->FileName() != name) Release();
   if (!FIni) {
+    if (!FLetGo.isEmpty() && name == FLetGo && !QFileInfo::exists(name))
+      throw EInOutError(QStringLiteral("\"%1\" is no longer there; it was not made again.").arg(name));
     FIni = std::make_unique<TCollectionIni>(name);
+    FHeldName = name;
+    FLetGo.clear();
     FClock = TFlushClock();
   } else if (!FCompared || !TLongRun::Running() || FIni->Broken() || FComparedClock.hasExpired(kCompareEveryMs)) {
     FIni->Refresh();
@@ -318,21 +323,28 @@ void TCollectionFile::Release() {
     throw;
   }
   FParses += FIni->Parses();
+  FLetGo = FHeldName;
   FIni.reset();
 }
 
 void TCollectionFile::Adopt(std::unique_ptr<TCollectionIni> ini) {
   Release();
   FIni = std::move(ini);
+  if (FIni) FHeldName = FIni->FileName();
   FClock = TFlushClock();
 }
 
 void TCollectionFile::Forget() {
-  if (FIni) FParses += FIni->Parses();
+  if (FIni) {
+    FParses += FIni->Parses();
+    FLetGo = FHeldName;
+  }
   FIni.reset();
 }
 
 void TCollectionFile::BeginCommand() {
+  // Another collection (or none) is open now: the file let go is no concern of it.
+  if (FDocument.FileName() != FLetGo) FLetGo.clear();
   FParses = FIni ? -FIni->Parses() : 0;
   FClock = TFlushClock();
 }

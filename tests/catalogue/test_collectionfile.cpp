@@ -207,6 +207,23 @@ TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOve
   EXPECT_EQ(ReadBytes(FileName), picture);
 }
 
+// An edit was refused (a picture stood in the file's place) and its parse let go; then the file
+// went too. The sections not shown lived only in the file: a save must not put the shown
+// section and the collection's keys alone in its place, and must save once the file is back.
+TEST_F(CollectionFileTest, AFileGoneAfterItsParseWasLetGoIsNotMadeAgainFromNothing) {
+  Open();
+  const QByteArray collection = ReadBytes(FileName);
+  WriteBytes(FileName, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  EXPECT_THROW(Run([&] { EditDune("Refused"); }), EInOutError);
+  ASSERT_TRUE(QFile::remove(FileName));
+  EXPECT_THROW(Run([&] { Form->SaveCollection(FileName); }), EInOutError);
+  EXPECT_FALSE(QFileInfo::exists(FileName));
+
+  WriteBytes(FileName, collection);
+  ASSERT_TRUE(Run([&] { Form->SaveCollection(FileName); }));
+  EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
+}
+
 // An edit the file could not take is still the window's: the collection shows as modified, so
 // that closing asks and a save can write it once the file can be written again.
 TEST_F(CollectionFileTest, AnEditThatCouldNotBeWrittenLeavesTheCollectionModified) {
