@@ -179,6 +179,10 @@ void TCollectionIni::Settle() {
   ForgetChanges();
 }
 
+void TCollectionIni::PutBackIfGone() {
+  if (!FBroken && !FileName().isEmpty() && !TFileStamp::Of(FEncodedName).Exists) MarkModified();
+}
+
 void TCollectionIni::Refresh() {
   if (!FBroken && !Replaced()) return;
   if (Modified()) return Reload();

@@ -86,6 +86,9 @@ class TCollectionIni : public TBigIniFile {
   // and the notes of changes start afresh (a change that changed nothing is never made again
   // on a newer text).
   void Settle();
+  // A file gone since it was read or written: the next UpdateFile puts what is held (the whole
+  // file as it was, with the changes since) back in its place even when nothing changed.
+  void PutBackIfGone();
   // A read again failed half-way: what is held is not the file and is never written.
   bool Broken() const { return FBroken; }
 

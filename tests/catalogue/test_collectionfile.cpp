@@ -197,6 +197,17 @@ TEST_F(CollectionFileTest, AFileDeletedBetweenCommandsIsWrittenBackWhole) {
   EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
 }
 
+// Moved away by another program after a save, nothing changed since: the next save puts the
+// whole collection back where it was opened, rather than writing nothing and saying it saved.
+TEST_F(CollectionFileTest, ASaveAfterTheFileWentPutsTheWholeCollectionBack) {
+  Open();
+  ASSERT_TRUE(Run([&] { Form->SaveCollection(FileName); }));
+  const QByteArray saved = ReadBytes(FileName);
+  ASSERT_TRUE(QFile::rename(FileName, Path("moved.Pictavo")));
+  ASSERT_TRUE(Run([&] { Form->SaveCollection(FileName); }));
+  EXPECT_EQ(ReadBytes(FileName), saved);
+}
+
 // Another program put a file that is no collection in the collection's place: an edit must
 // leave that file exactly as it is, and say why it wrote nothing.
 TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOver) {
