@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -14,7 +15,7 @@
 #include "catalogue/longrun.h"
 #include "catalogue/document.h"
 #include "catalogue/windowservices.h"
-#include "collection/collectionfilecheck.h"
+#include "collection/collectionchange.h"
 #include "platform/errors.h"
 #include "platform/updatelock.h"
 #include "shared/textutils.h"
@@ -77,10 +78,7 @@ void TCollectionIni::ForgetLists(const QString& section) {
 }
 
 void TCollectionIni::CheckText(const QString& fileName, const QByteArray& text) {
-  // An empty file is an empty collection, as the load takes it.
-  if (text.isEmpty() || ReadsAsCollectionText(text)) return;
-  throw EInOutError(
-      QStringLiteral("\"%1\" is no longer a collection file; it was left as it is.").arg(fileName));
+  RefuseNonCollectionText(fileName, text);
 }
 
 void TCollectionIni::Watch(const QString& section) {
@@ -179,6 +177,10 @@ void TCollectionIni::ForgetChanges() {
 void TCollectionIni::Settle() {
   if (Modified()) UpdateFile();
   ForgetChanges();
+}
+
+void TCollectionIni::PutBackIfGone() {
+  if (!FBroken && !FileName().isEmpty() && !TFileStamp::Of(FEncodedName).Exists) MarkModified();
 }
 
 void TCollectionIni::Refresh() {
@@ -283,7 +285,11 @@ TCollectionIni& TCollectionFile::File() {
   const QString& name = FDocument.FileName();
   if (FIni && FIni->FileName() != name) Release();
   if (!FIni) {
+    if (!FLetGo.isEmpty() && name == FLetGo && !QFileInfo::exists(name))
+      throw EInOutError(QStringLiteral("\"%1\" is no longer there; it was not made again.").arg(name));
     FIni = std::make_unique<TCollectionIni>(name);
+    FHeldName = name;
+    FLetGo.clear();
     FClock = TFlushClock();
   } else if (!FCompared || !TLongRun::Running() || FIni->Broken() || FComparedClock.hasExpired(kCompareEveryMs)) {
     FIni->Refresh();
@@ -321,21 +327,28 @@ void TCollectionFile::Release() {
     throw;
   }
   FParses += FIni->Parses();
+  FLetGo = FHeldName;
   FIni.reset();
 }
 
 void TCollectionFile::Adopt(std::unique_ptr<TCollectionIni> ini) {
   Release();
   FIni = std::move(ini);
+  if (FIni) FHeldName = FIni->FileName();
   FClock = TFlushClock();
 }
 
 void TCollectionFile::Forget() {
-  if (FIni) FParses += FIni->Parses();
+  if (FIni) {
+    FParses += FIni->Parses();
+    FLetGo = FHeldName;
+  }
   FIni.reset();
 }
 
 void TCollectionFile::BeginCommand() {
+  // Another collection (or none) is open now: the file let go is no concern of it.
+  if (FDocument.FileName() != FLetGo) FLetGo.clear();
   FParses = FIni ? -FIni->Parses() : 0;
   FClock = TFlushClock();
 }

@@ -86,6 +86,9 @@ class TCollectionIni : public TBigIniFile {
   // and the notes of changes start afresh (a change that changed nothing is never made again
   // on a newer text).
   void Settle();
+  // A file gone since it was read or written: the next UpdateFile puts what is held (the whole
+  // file as it was, with the changes since) back in its place even when nothing changed.
+  void PutBackIfGone();
   // A read again failed half-way: what is held is not the file and is never written.
   bool Broken() const { return FBroken; }
 
@@ -151,7 +154,8 @@ class TCollectionFile : public QObject {
 
   // The collection file the document names, parsed on first use, read again when
   // it was replaced on disk. A file name that changed meanwhile (Save As, a load) writes the
-  // old file and opens the new one.
+  // old file and opens the new one. A file that went after its parse was let go (Release,
+  // Forget) is not parsed anew as an empty one: that raises EInOutError.
   TCollectionIni& File();
   // Writes the held changes now, if any.
   void Flush();
@@ -201,6 +205,11 @@ class TCollectionFile : public QObject {
   QElapsedTimer FComparedClock;
   int FTickHolds = 0;
   int FParses = 0;  // of files let go already, less those parsed before the command began
+  // The file whose parse was let go last, while the document still names it. The
+  // sections not shown live only in that file: once it is gone, a new parse holds nothing of
+  // them, and writing that parse would leave a collection without them where it was.
+  QString FLetGo;
+  QString FHeldName;  // the file FIni was made for (a read that failed leaves it without one)
 };
 
 // What a routine or a command holds while it works on the collection file: the holder of the

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "collection/collectionfilecheck.h"
-#include "platform/errors.h"
+#include "collection/collectionchange.h"
 #include "shared/bigini.h"
-#include "shared/lockedini.h"
 #include "shared/textutils.h"
 
 QStringList ReadBookmarks(TBigIniFile& collection) {
@@ -58,28 +56,17 @@ bool RemoveBookmark(TBigIniFile& collection, const QString& item) {
   return true;
 }
 
-namespace {
-
 // The bookmark commands name a file they did not open themselves (the wallpaper changer's
-// collection may have been replaced by anything since): a file that is no collection is
-// refused before it is read, so that it keeps its bytes.
-void RefuseNonCollection(const QString& collectionFile) {
-  const QString problem = CollectionFileProblem(collectionFile);
-  if (!problem.isEmpty()) throw EInOutError(problem);
-}
-
-}  // namespace
-
+// collection may have been replaced by anything since): a file that is gone or no collection is
+// refused, so that it stays gone or keeps its bytes.
 bool AddBookmarkToFile(const QString& collectionFile, const QString& item, TBookmarkOrder order) {
-  RefuseNonCollection(collectionFile);
   bool added = false;
-  ChangeIniFile(collectionFile, [&](TBigIniFile& ini) { added = AddBookmark(ini, item, order); });
+  ChangeCollectionFile(collectionFile, [&](TBigIniFile& ini) { added = AddBookmark(ini, item, order); });
   return added;
 }
 
 bool RemoveBookmarkFromFile(const QString& collectionFile, const QString& item) {
-  RefuseNonCollection(collectionFile);
   bool removed = false;
-  ChangeIniFile(collectionFile, [&](TBigIniFile& ini) { removed = RemoveBookmark(ini, item); });
+  ChangeCollectionFile(collectionFile, [&](TBigIniFile& ini) { removed = RemoveBookmark(ini, item); });
   return removed;
 }

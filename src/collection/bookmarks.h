@@ -34,7 +34,7 @@ bool RemoveBookmark(TBigIniFile& collection, const QString& item);
 
 // The same two changes made to the collection file `collectionFile` at once, read and written
 // under the file's update lock, so that a program writing the collection meanwhile loses
-// nothing and is lost nothing. Raise EInOutError when the file cannot be read or written, or
-// does not read as a collection (it is then left as it is).
+// nothing and is lost nothing. Raise EInOutError when the file cannot be read or written, is
+// gone (it is not made again) or does not read as a collection (it is then left as it is).
 bool AddBookmarkToFile(const QString& collectionFile, const QString& item, TBookmarkOrder order);
 bool RemoveBookmarkFromFile(const QString& collectionFile, const QString& item);

@@ -135,6 +135,8 @@ class TBigIniFile {
   // WriteString for a key that is not empty; true when the file's text changed. `created`
   // tells whether the section was made for it.
   bool WriteValue(const QString& section, const QString& ident, const QString& value, bool* created = nullptr);
+  // The next UpdateFile writes the whole text, changed or not.
+  void MarkModified() { FModified = true; }
 
  public:
   // Where the next key lookup starts its section search.

@@ -197,6 +197,17 @@ TEST_F(CollectionFileTest, AFileDeletedBetweenCommandsIsWrittenBackWhole) {
   EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
 }
 
+// Moved away by another program after a save, nothing changed since: the next save puts the
+// whole collection back where it was opened, rather than writing nothing and saying it saved.
+TEST_F(CollectionFileTest, ASaveAfterTheFileWentPutsTheWholeCollectionBack) {
+  Open();
+  ASSERT_TRUE(Run([&] { Form->SaveCollection(FileName); }));
+  const QByteArray saved = ReadBytes(FileName);
+  ASSERT_TRUE(QFile::rename(FileName, Path("moved.Pictavo")));
+  ASSERT_TRUE(Run([&] { Form->SaveCollection(FileName); }));
+  EXPECT_EQ(ReadBytes(FileName), saved);
+}
+
 // Another program put a file that is no collection in the collection's place: an edit must
 // leave that file exactly as it is, and say why it wrote nothing.
 TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOver) {
@@ -205,6 +216,23 @@ TEST_F(CollectionFileTest, AFileReplacedByOneThatIsNoCollectionIsNeverWrittenOve
   WriteBytes(FileName, picture);
   EXPECT_THROW(Run([&] { EditDune("Over the picture"); }), EInOutError);
   EXPECT_EQ(ReadBytes(FileName), picture);
+}
+
+// An edit was refused (a picture stood in the file's place) and its parse let go; then the file
+// went too. The sections not shown lived only in the file: a save must not put the shown
+// section and the collection's keys alone in its place, and must save once the file is back.
+TEST_F(CollectionFileTest, AFileGoneAfterItsParseWasLetGoIsNotMadeAgainFromNothing) {
+  Open();
+  const QByteArray collection = ReadBytes(FileName);
+  WriteBytes(FileName, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  EXPECT_THROW(Run([&] { EditDune("Refused"); }), EInOutError);
+  ASSERT_TRUE(QFile::remove(FileName));
+  EXPECT_THROW(Run([&] { Form->SaveCollection(FileName); }), EInOutError);
+  EXPECT_FALSE(QFileInfo::exists(FileName));
+
+  WriteBytes(FileName, collection);
+  ASSERT_TRUE(Run([&] { Form->SaveCollection(FileName); }));
+  EXPECT_NE(Stored("Home_" + kCatGuid, "GUID"), "<none>");
 }
 
 // An edit the file could not take is still the window's: the collection shows as modified, so

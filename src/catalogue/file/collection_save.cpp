@@ -63,6 +63,9 @@ void SaveCollection(TWindowServices& window, const QString& name, TSaveView view
     options.DefaultDocDir = window.CollectionFolder();
 
     WriteCollectionKeys(window);
+    // Moved away or deleted since it was read: the collection is saved where it was opened,
+    // also when nothing changed since (the holder never parses such a file anew as empty).
+    file.File().PutBackIfGone();
     file.Holder().Flush();  // the save's one write
 
     TListCollector globalTags(window.ManagedList(TManagedList::Tags));

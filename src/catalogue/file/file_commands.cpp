@@ -84,6 +84,15 @@ void actFileSaveAsExecute(TCommandContext& context) {
   file.Holder().Flush();
   const bool copying = !document.FileName().isEmpty() && QFileInfo::exists(document.FileName()) &&
                        !SameFile(document.FileName(), target);
+  // Gone since it was opened (the write above had nothing to put back): the sections not shown
+  // lived only there, and the rest saved alone would be a collection without them.
+  if (!copying && !document.FileName().isEmpty() && !QFileInfo::exists(document.FileName()) &&
+      QFileInfo(target).absoluteFilePath() != QFileInfo(document.FileName()).absoluteFilePath()) {
+    ShowWarning(window.ProgramVariant().Title,
+                QStringLiteral("Could not copy \"%1\" to \"%2\": it is no longer there.")
+                    .arg(document.FileName(), target));
+    return;
+  }
   const QString oldFolder = window.CollectionFolder();
   if (copying) {
     // Saved into at once: a collection opened read-only must still be saveable elsewhere.

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "collection/bookmarks.h"
+#include "collection/collectionchange.h"
 #include "platform/updatelock.h"
 #include "collection/messageloop.h"
 #include "collection/pictureahead.h"
@@ -112,8 +113,10 @@ void TfrmBrowser::lbSectionsClick() {
   const TBrowseSource source = SourceOf(row, text);
   if (source == TBrowseSource::Bracketed || source == TBrowseSource::None) return;
   // The one parse of a large collection file that loading a source costs: the position is
-  // written through it afterwards as long as nothing has written the file meanwhile.
-  std::optional<TBigIniFile> collection;
+  // written through it afterwards as long as nothing has written the file meanwhile. A file
+  // that is no longer a collection is said to be so rather than shown as empty sources, and
+  // nothing is written into it.
+  std::optional<TCollectionText> collection;
   TFileStamp read;
   if (source != TBrowseSource::ScratchPad) {
     read = StampOf(FCollectionFile);

@@ -4,8 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "collection/collectionchange.h"
+#include "platform/errors.h"
 #include "shared/bigini.h"
-#include "shared/lockedini.h"
 
 namespace {
 const QString kTimer = QStringLiteral("Timer");
@@ -22,7 +23,7 @@ int ReadSlideShowInterval(const QString& collectionFile) {
 }
 
 void WriteSlideShowInterval(const QString& collectionFile, int interval) {
-  ChangeIniFile(collectionFile, [&](TBigIniFile& ini) { ini.WriteInteger(kBrowserSection, kTimer, interval); });
+  ChangeCollectionFile(collectionFile, [&](TBigIniFile& ini) { ini.WriteInteger(kBrowserSection, kTimer, interval); });
 }
 
 TSavedPosition ReadSavedPosition(const QString& collectionFile) {
@@ -65,8 +66,17 @@ void TBrowserPosition::Write(TBigIniFile* parsed) {
     ini.WriteInteger(kBrowserSection, kSectionIndex, FPosition.SectionIndex);
     ini.UpdateFile();
   };
-  if (parsed)
-    write(*parsed);
-  else
-    ChangeIniFile(FCollectionFile, write);
+  try {
+    if (parsed)
+      write(*parsed);
+    else
+      ChangeCollectionFile(FCollectionFile, write);
+  } catch (const EHoardexError&) {
+    // Kept every few seconds while pictures are shown: a file that cannot take it (gone, no
+    // longer a collection, a full disk) is reported once, not at every picture. Later pictures
+    // still try, so a file put back gets the position again.
+    if (FReported) return;
+    FReported = true;
+    throw;
+  }
 }

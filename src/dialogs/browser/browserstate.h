@@ -24,7 +24,8 @@ constexpr int kTimerMax = 120000;
 // "Timer" of the collection; at most kTimerMax, and kTimerMin for a value that is not positive
 // (a hand-edited or damaged file may hold anything). A positive value below kTimerMin stays.
 int ReadSlideShowInterval(const QString& collectionFile);
-// Writes "Timer" and flushes.
+// Writes "Timer" and flushes; a file that is gone or no longer a collection is refused
+// (EInOutError) and left as it is.
 void WriteSlideShowInterval(const QString& collectionFile, int interval);
 
 struct TSavedPosition {
@@ -41,9 +42,10 @@ class TBrowserPosition {
   // A picture was shown: `index` in the browse list, `sectionIndex` the selected source row.
   // Kept for the next tick or flush.
   void Note(int index, int sectionIndex);
-  // Writes what is kept once the interval has passed since the last write.
+  // Writes what is kept once the interval has passed since the last write. A write that fails
+  // (the file gone or no longer a collection: it is left as it is) raises the first time only.
   void Tick();
-  // Writes what is kept now.
+  // Writes what is kept now; fails as Tick does.
   void Flush();
   // The same through `collection`, the file already parsed and still as it stands on disk,
   // so that a large file is not parsed a second time; the caller holds the file's update lock
@@ -60,6 +62,7 @@ class TBrowserPosition {
   int FIntervalMs;
   TSavedPosition FPosition;
   bool FPending = false;
+  bool FReported = false;
   int FWrites = 0;
   QElapsedTimer FSinceWrite;
 };

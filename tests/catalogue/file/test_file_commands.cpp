@@ -148,6 +148,22 @@ TEST_F(FileCommands, SaveAsStopsWhenTheCopyFails) {
   EXPECT_FALSE(QFileInfo::exists(target));
 }
 
+// Moved away by another program while open: the sections not shown lived only in that file, so
+// nothing is saved under the new name as if it had been copied.
+TEST_F(FileCommands, SaveAsStopsWhenTheOpenFileIsGone) {
+  EntryInAlpha();
+  testsupport::RunNamedCommand(*Form, "actFileSave");
+  ASSERT_TRUE(QFile::rename(FileName, Path("moved.Pictavo")));
+  const QString target = Path("copy.Pictavo");
+  QString text;
+  AnswerChain answers({Choose({target}), Warning(&text)});
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
+  EXPECT_EQ(answers.answered(), 2);
+  EXPECT_EQ(text, "Could not copy \"" + FileName + "\" to \"" + target + "\": it is no longer there.");
+  EXPECT_EQ(Form->Document().FileName(), FileName);
+  EXPECT_FALSE(QFileInfo::exists(target));
+}
+
 TEST_F(FileCommands, NewSavedAtOnceWritesTheHeader) {
   const QString target = Path("fresh.Pictavo");
   // The properties dialog follows the new collection, its file already written.

@@ -4,6 +4,8 @@
 #include "support/files.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
@@ -196,6 +198,38 @@ TEST_F(BrowserCollection, AMissingBookmarkCanStillBeRemoved) {
   testsupport::triggerAnyway(b, "actFavDelete");
   EXPECT_EQ(Bookmarks(file), QStringList{"cats/a.png"});
   EXPECT_EQ(warnings.Messages, QStringList{"gone.png\nFile Doesn't Exist!"});
+}
+
+// Another program moved the collection away while the browser was open: no write of the browser
+// makes a file of its own few keys where the collection was, and each says so once.
+TEST_F(BrowserCollection, ACollectionMovedAwayWhileBrowsingIsNotMadeAgain) {
+  TWarningWatch warnings;
+  const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  const QByteArray before = testsupport::ReadBytes(file);
+  ASSERT_TRUE(QFile::rename(file, Path("moved.ini")));
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  testsupport::child<QAction>(b, "actFavAdd")->trigger();
+  b->close();
+  EXPECT_FALSE(QFileInfo::exists(file));
+  EXPECT_EQ(testsupport::ReadBytes(Path("moved.ini")), before);
+  const QString gone = "\"" + file + "\" is no longer there; it was not made again.";
+  EXPECT_EQ(warnings.Messages, QStringList({gone, gone}));
+}
+
+// A picture put in the collection's place is not taken for a collection without sources, and
+// the position is not written into it.
+TEST_F(BrowserCollection, AFileThatIsNoLongerACollectionIsLeftAsItIs) {
+  TWarningWatch warnings;
+  const QString file = TwoSections("[Browser]\r\nSectionIndex=2\r\nIndex=0\r\n");
+  TfrmBrowser* b = OpenCollection(file, {"Cats", "Dogs"});
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Dogs]\r\nCount=0\r\n", 33);
+  testsupport::WriteBytes(file, picture);
+  testsupport::child<QAction>(b, "actNext")->trigger();
+  ClickSource(b, 3);
+  EXPECT_EQ(testsupport::ReadBytes(file), picture);
+  EXPECT_EQ(warnings.Messages,
+            QStringList{"\"" + file + "\" is no longer a collection file; it was left as it is."});
 }
 
 TEST_F(BrowserCollection, ScratchPadCommandsGoToTheHostExceptOnTheScratchPadItself) {

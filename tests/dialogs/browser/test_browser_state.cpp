@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "platform/errors.h"
 
 TEST(BrowserState, StoredIntervalIsKeptUnlessNoTimerCouldRunOnIt) {
   QTemporaryDir dir;
@@ -55,4 +58,60 @@ TEST(BrowserState, NoCollectionFileMeansNothingIsWritten) {
   position.Note(3, 2);
   position.Flush();
   EXPECT_EQ(position.Writes(), 0);
+}
+
+// Another program moved the collection away, deleted it or put a picture in its place while the
+// browser was open: the state writes neither make a file of their few keys where it was nor
+// write into the picture, and the position's failure is reported once, not at every picture.
+TEST(BrowserState, AFileGoneOrNoLongerACollectionIsLeftAsItIsAndReportedOnce) {
+  const QByteArray picture("\xFF\xD8\xFF\xE0\0\x10JFIF\0[Browser]\r\nIndex=1\r\n", 31);
+  const struct {
+    const char* name;
+    QByteArray bytes;  // "<missing>": the file is gone
+    const char* message;
+  } cases[] = {
+      {"gone", "<missing>", "\"%1\" is no longer there; it was not made again."},
+      {"picture", picture, "\"%1\" is no longer a collection file; it was left as it is."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("c.Pictavo");
+    testsupport::WriteBytes(file, "[Sections]\r\nCount=0\r\n");
+    TBrowserPosition position(file, 0);
+    position.Note(1, 2);
+    position.Flush();
+    if (c.bytes == "<missing>")
+      QFile::remove(file);
+    else
+      testsupport::WriteBytes(file, c.bytes);
+
+    position.Note(2, 2);
+    try {
+      position.Tick();
+      ADD_FAILURE() << "the refused write was not reported";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromLatin1(c.message).arg(file));
+    }
+    position.Note(3, 2);
+    EXPECT_NO_THROW(position.Tick()) << "reported again";
+    position.Note(4, 2);
+    EXPECT_NO_THROW(position.Flush()) << "reported again";
+    EXPECT_THROW(WriteSlideShowInterval(file, 9000), EInOutError);
+    EXPECT_EQ(testsupport::ReadBytes(file), c.bytes);
+    EXPECT_FALSE(position.Pending());
+  }
+}
+
+// The position reaches a collection put back in its place.
+TEST(BrowserState, AFilePutBackGetsThePositionAgain) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("c.Pictavo");
+  TBrowserPosition position(file, 0);
+  position.Note(1, 2);
+  EXPECT_THROW(position.Flush(), EInOutError);
+  testsupport::WriteBytes(file, "");
+  position.Note(5, 3);
+  position.Flush();
+  EXPECT_EQ(testsupport::ReadBytes(file), "[Browser]\r\nIndex=5\r\nSectionIndex=3\r\n\r\n");
 }
