@@ -2,6 +2,7 @@
 #include "catalogue/section/section_click.h"
 
 #include <QDir>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "catalogue/busyscope.h"
@@ -14,12 +15,20 @@
 
 void SectionTreeClick(TWindowServices& window) {
   if (window.Document().FileName().isEmpty() || !window.SelectedSectionNode()) return;
-  // One parse serves the write-back, the section written back and the section loaded.
-  TCollectionScope file(window);
-  // An edit waiting in the quick editor belongs to its entry: it is written before the section
-  // is left (also by Save and auto save, which come through here).
-  window.WriteBackQuickEditor();
-  LoadSelectedSection(window);
+  QTreeWidgetItem* const shown = window.SectionViewNode();
+  try {
+    // One parse serves the write-back, the section written back and the section loaded.
+    TCollectionScope file(window);
+    // An edit waiting in the quick editor belongs to its entry: it is written before the
+    // section is left (also by Save and auto save, which come through here).
+    window.WriteBackQuickEditor();
+    LoadSelectedSection(window);
+  } catch (...) {
+    // The shown section could not be written back, so it was not left: the tree goes on naming
+    // it, as a command that takes its section from the tree must find the rows the view shows.
+    if (shown && window.SectionViewNode() == shown) window.SectionTree()->setCurrentItem(shown);
+    throw;
+  }
 }
 
 void LoadSelectedSection(TWindowServices& window) {

@@ -4,6 +4,8 @@
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/window_fixture.h"
+#include "platform/errors.h"
+#include "support/files.h"
 #include "collection/entryrow.h"
 #include "shared/bigini.h"
 #include "widgets/entrylist.h"
@@ -64,6 +66,21 @@ TEST_F(SectionWriteBack, LeavingASectionWritesItsRowsWhenTheyOrItsTextMayHaveCha
     ClickSection("City");
     c.check();
   }
+}
+
+// A section the file would not take back (another program put a picture in its place) is not
+// left: the tree goes on naming the section the view shows, so that a command taking its section
+// from the tree acts on the rows the user sees.
+TEST_F(SectionWriteBack, ASectionThatCouldNotBeWrittenBackStaysTheSelectedOne) {
+  ShowWrittenBeach();
+  Form->lvContents->Items()[Form->FindEntryRow(Form->lvContents, "Beach", kBeachA)]
+      .SetEntryCaption("Changed in place");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nnot text", 24);
+  testsupport::WriteBytes(FileName, picture);
+  EXPECT_THROW(ClickSection("City"), EInOutError);
+  EXPECT_EQ(Form->tvSections->currentItem(), Node("Beach"));
+  EXPECT_EQ(Form->FCurrentSection, Node("Beach"));
+  EXPECT_EQ(testsupport::ReadBytes(FileName), picture);
 }
 
 }  // namespace
