@@ -1,6 +1,7 @@
 #include "muravo/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -225,11 +226,20 @@ bool TChangeEngine::PickFromSections(TBigIniFile& ini, const QString& folder, TP
     }
   }
 
-  // A section without entries hands over to the sections after it.
-  for (int skipped = 0; entries.isEmpty() && skipped < count; ++skipped) {
+  // A section without entries hands over to the sections after it; random sections pass over
+  // the section shown last as well, unless no other has pictures.
+  const bool avoidLast = FOptions.RandomSection && !firstRun && count >= 2;
+  QStringList lastEntries;
+  for (int skipped = 0; skipped < count && (entries.isEmpty() || (avoidLast && section == FLastSection));
+       ++skipped) {
+    if (!entries.isEmpty()) lastEntries = std::exchange(entries, {});
     section = FollowingSection(sections, section);
     ini.ReadNumberedList(section, entries);
     index = 0;
+  }
+  if (entries.isEmpty() && !lastEntries.isEmpty()) {
+    section = FLastSection;
+    entries = lastEntries;
   }
   if (entries.isEmpty()) {
     FHost.Warn(QStringLiteral("Section List Is Empty!"));

@@ -72,7 +72,16 @@ TEST_F(EngineTest, RandomSectionsNeverRepeatASectionAndOneSectionIsAlwaysUsed) {
     EXPECT_NE(engine_.FLastSection, previous) << i;
     previous = engine_.FLastSection;
   }
-  WriteCollection({{"Only", {"o/1.png", "o/2.png"}}});
+  // An empty section drawn right after the section it hands over to still brings another one.
+  WriteCollection({{"Alpha", {"a/1.png", "a/2.png"}}, {"Empty", {}}, {"Beta", {"b/1.png", "b/2.png"}}});
+  for (int i = 0; i < 30; ++i) {
+    engine_.FLastSection = "Beta";
+    engine_.FLastIndex = 1;
+    engine_.FLastImage = root_ + "b/2.png";
+    engine_.ChangeNow();
+    EXPECT_EQ(engine_.FLastSection, "Alpha") << i;
+  }
+  WriteCollection({{"Only", {"o/1.png", "o/2.png"}}, {"Empty", {}}});
   for (int i = 0; i < 5; ++i) {
     engine_.ChangeNow();
     EXPECT_EQ(engine_.FLastSection, "Only");
