@@ -317,11 +317,19 @@ void TCollectionFile::Release() {
   try {
     FIni->UpdateFile();
   } catch (...) {
-    Forget();  // a parse whose write failed is never written later behind the caller's back
+    KeepForRetry();
     throw;
   }
   FParses += FIni->Parses();
   FIni.reset();
+}
+
+void TCollectionFile::KeepForRetry() {
+  // Let go, the changes would be lost while the window went on showing them, and a later save
+  // would write the rest of the collection without them. A text read again only in part is not
+  // the file; and a parse of a file the window closed must not reach that file behind the
+  // user's back.
+  if (FIni && (FIni->Broken() || FIni->FileName() != FDocument.FileName())) Forget();
 }
 
 void TCollectionFile::Adopt(std::unique_ptr<TCollectionIni> ini) {
@@ -345,8 +353,7 @@ void TCollectionFile::EndCommand() {
   try {
     FIni->Settle();
   } catch (...) {
-    // Whatever failed, what is held is in doubt: the next command reads the file again.
-    Forget();
+    KeepForRetry();
     throw;
   }
   FClock = TFlushClock();
@@ -392,10 +399,12 @@ TCollectionScope::~TCollectionScope() noexcept(false) {
   auto leave = qScopeGuard([this] { FWindow.SetCommandFile(nullptr); });
   if (std::uncaught_exceptions() > FExceptions) {
     // Ended by an error: what was changed is written, and the parse is not trusted further.
+    // A write that fails too keeps what it could not write for the next one, as at the end of
+    // a command; the error that ended the scope is the one reported.
     try {
       FHolder->Release();
     } catch (const std::exception& e) {
-      FHolder->Forget();
+      FWindow.Document().NoteUnwrittenChanges();
       qWarning("%s", e.what());
     }
     return;
