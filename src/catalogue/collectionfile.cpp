@@ -170,6 +170,11 @@ void TCollectionIni::UpdateFile() {
   ForgetChanges();
 }
 
+void TCollectionIni::WriteAs(const QString& fileName) const {
+  platform::TUpdateLock lock(fileName);
+  WriteTextTo(fileName);
+}
+
 void TCollectionIni::ForgetChanges() {
   FChanges.clear();
   FCreated.clear();
@@ -330,6 +335,13 @@ void TCollectionFile::KeepForRetry() {
   // the file; and a parse of a file the window closed must not reach that file behind the
   // user's back.
   if (FIni && (FIni->Broken() || FIni->FileName() != FDocument.FileName())) Forget();
+}
+
+bool TCollectionFile::WriteHeldAs(const QString& target) {
+  if (!FIni || !FIni->Modified() || FIni->Broken()) return false;
+  FIni->WriteAs(target);
+  Forget();
+  return true;
 }
 
 void TCollectionFile::Adopt(std::unique_ptr<TCollectionIni> ini) {

@@ -93,6 +93,9 @@ class TCollectionIni : public TBigIniFile {
   void Settle();
   // A read again failed half-way: what is held is not the file and is never written.
   bool Broken() const { return FBroken; }
+  // Writes what is held, changes and all, as `fileName` (under that file's lock); what is held
+  // stays as it was, unwritten for its own file.
+  void WriteAs(const QString& fileName) const;
 
   // Watches one section and the sections named after it ("S_Properties", "S_<GUID>"): Intact
   // stays true while none of them changed and the text was not read again since Watch. A change
@@ -172,6 +175,10 @@ class TCollectionFile : public QObject {
   void Adopt(std::unique_ptr<TCollectionIni> ini);
   // Lets the parse go without writing: after a write error that was reported already.
   void Forget();
+  // The copy a Save As makes while the open file cannot take the changes held for it (a full
+  // disk): writes the parse, changes and all, as `target` and lets it go. False, writing
+  // nothing, when no changes are held or what is held is not whole.
+  bool WriteHeldAs(const QString& target);
   // Ends a command's use of the holder: writes the held changes and keeps the parse for the
   // next command while the window still has that file open; a write that fails raises the
   // error and leaves the parse as a failed write does.

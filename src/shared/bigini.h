@@ -135,6 +135,9 @@ class TBigIniFile {
   // WriteString for a key that is not empty; true when the file's text changed. `created`
   // tells whether the section was made for it.
   bool WriteValue(const QString& section, const QString& ident, const QString& value, bool* created = nullptr);
+  // Writes the whole text held, as UpdateFile does, into `fileName` (raises EInOutError when it
+  // cannot); what is held stays unwritten for its own file.
+  void WriteTextTo(const QString& fileName) const;
 
  public:
   // Where the next key lookup starts its section search.

@@ -330,6 +330,37 @@ TEST_F(CollectionFileTest, AnotherCollectionOpensWhileTheOldFileStillCannotBeWri
   EXPECT_EQ(ReadBytes(FileName), Unwritten);
 }
 
+// Saving elsewhere while the open file still cannot be written keeps the edits it could not
+// take: the copy is made from what is held, not from the file on disk.
+TEST_F(CollectionFileTest, SaveAsElsewhereKeepsTheEditsTheOpenFileCouldNotTake) {
+  Open();
+  // A name that fits its folder while the temporary file a write makes beside it does not: the
+  // file reads, and no write of it can succeed.
+  const QString stuck = Folder + QString(241, QLatin1Char('x')) + ".Pictavo";
+  ASSERT_EQ(QFileInfo(stuck).fileName().size(), 249);
+  WriteBytes(stuck, ReadBytes(FileName));
+  {
+    WarningWatch backup;  // its backup cannot be written either, and says so
+    Form->LoadCollection(stuck);
+  }
+  ASSERT_EQ(Form->Document().FileName(), stuck);
+  const QByteArray before = ReadBytes(stuck);
+  EXPECT_THROW(Run([&] { Form->FCollectionFile->File().WriteString("Home_" + kCatGuid, "Keywords", "sofa"); }),
+               EInOutError);
+  ASSERT_EQ(ReadBytes(stuck), before);
+
+  const QString target = Folder + "saved.Pictavo";
+  testsupport::AnswerChain answers({testsupport::No(), testsupport::Choose(target)});
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
+  EXPECT_EQ(answers.answered(), 2);
+  EXPECT_EQ(Form->Document().FileName(), target);
+  EXPECT_FALSE(Form->Document().Modified());
+  TBigIniFile saved(target);
+  EXPECT_EQ(saved.ReadString("Home_" + kCatGuid, "Keywords", "<none>"), "sofa");
+  EXPECT_EQ(saved.ReadString("Home_" + kCatGuid, "GUID", "<none>"), kCatGuid);
+  EXPECT_EQ(ReadBytes(stuck), before);
+}
+
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {
   Open();
   ASSERT_NE(Form->Document().HeldFileIfAny(), nullptr);

@@ -14,6 +14,7 @@
 #include "collection/entryrow.h"
 #include "collection/pathrebase.h"
 #include "collection/variant.h"
+#include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -81,11 +82,19 @@ void actFileSaveAsExecute(TCommandContext& context) {
   // itself there is nothing to copy (and copying would empty it). The copy is taken from the
   // disk, so whatever the command holds goes there first.
   TCollectionScope file(window);
-  file.Holder().Flush();
   const bool copying = !document.FileName().isEmpty() && QFileInfo::exists(document.FileName()) &&
                        !SameFile(document.FileName(), target);
+  bool copied = false;
+  try {
+    file.Holder().Flush();
+  } catch (const EHoardexError&) {
+    // The open file cannot take what is held for it (a full disk, a file that may not be
+    // written): the copy is made from what is held, so that saving elsewhere keeps it.
+    if (!copying || !file.Holder().WriteHeldAs(target)) throw;
+    copied = true;
+  }
   const QString oldFolder = window.CollectionFolder();
-  if (copying) {
+  if (copying && !copied) {
     // Saved into at once: a collection opened read-only must still be saveable elsewhere.
     const QString error = CopyFileKeepingTime(document.FileName(), target, true);
     if (!error.isEmpty()) {
