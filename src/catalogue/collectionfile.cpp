@@ -168,6 +168,11 @@ void TCollectionIni::UpdateFile() {
   ForgetChanges();
 }
 
+void TCollectionIni::WriteAs(const QString& fileName) const {
+  platform::TUpdateLock lock(fileName);
+  WriteTextTo(fileName);
+}
+
 void TCollectionIni::ForgetChanges() {
   FChanges.clear();
   FCreated.clear();
@@ -323,12 +328,27 @@ void TCollectionFile::Release() {
   try {
     FIni->UpdateFile();
   } catch (...) {
-    Forget();  // a parse whose write failed is never written later behind the caller's back
+    KeepForRetry();
     throw;
   }
   FParses += FIni->Parses();
   FLetGo = FHeldName;
   FIni.reset();
+}
+
+void TCollectionFile::KeepForRetry() {
+  // Let go, the changes would be lost while the window went on showing them, and a later save
+  // would write the rest of the collection without them. A text read again only in part is not
+  // the file; and a parse of a file the window closed must not reach that file behind the
+  // user's back.
+  if (FIni && (FIni->Broken() || FIni->FileName() != FDocument.FileName())) Forget();
+}
+
+bool TCollectionFile::WriteHeldAs(const QString& target) {
+  if (!FIni || !FIni->Modified() || FIni->Broken()) return false;
+  FIni->WriteAs(target);
+  Forget();
+  return true;
 }
 
 void TCollectionFile::Adopt(std::unique_ptr<TCollectionIni> ini) {
@@ -358,8 +378,7 @@ void TCollectionFile::EndCommand() {
   try {
     FIni->Settle();
   } catch (...) {
-    // Whatever failed, what is held is in doubt: the next command reads the file again.
-    Forget();
+    KeepForRetry();
     throw;
   }
   FClock = TFlushClock();
@@ -405,10 +424,12 @@ TCollectionScope::~TCollectionScope() noexcept(false) {
   auto leave = qScopeGuard([this] { FWindow.SetCommandFile(nullptr); });
   if (std::uncaught_exceptions() > FExceptions) {
     // Ended by an error: what was changed is written, and the parse is not trusted further.
+    // A write that fails too keeps what it could not write for the next one, as at the end of
+    // a command; the error that ended the scope is the one reported.
     try {
       FHolder->Release();
     } catch (const std::exception& e) {
-      FHolder->Forget();
+      FWindow.Document().NoteUnwrittenChanges();
       qWarning("%s", e.what());
     }
     return;

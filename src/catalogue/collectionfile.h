@@ -12,7 +12,12 @@
 //
 // Between commands the window keeps the parse, so that the next command (a row click) reads
 // nothing again while the file on disk is the one parsed or last written by us. It lets the
-// parse go when another collection is opened or none is open, and when a write fails.
+// parse go when another collection is opened or none is open. A write that fails (a full disk,
+// a file that may not be written) keeps the parse with its changes, so that the next write (the
+// end of the next command, a save) makes them all; only a parse that is no longer whole (a read
+// again failed half-way) or of a file the window no longer has open is let go then. Like any
+// edit written at once, such changes are not undone by No to the save question: a write that
+// can make them still does.
 //
 // The holder never keeps a stale parse: each time the file is asked for, the file on disk is
 // compared with the one parsed or last written (device, inode, size, modification time). Inside
@@ -91,6 +96,9 @@ class TCollectionIni : public TBigIniFile {
   void PutBackIfGone();
   // A read again failed half-way: what is held is not the file and is never written.
   bool Broken() const { return FBroken; }
+  // Writes what is held, changes and all, as `fileName` (under that file's lock); what is held
+  // stays as it was, unwritten for its own file.
+  void WriteAs(const QString& fileName) const;
 
   // Watches one section and the sections named after it ("S_Properties", "S_<GUID>"): Intact
   // stays true while none of them changed and the text was not read again since Watch. A change
@@ -163,16 +171,21 @@ class TCollectionFile : public QObject {
   // it per item. Not while a save holds its writes back. A write that fails here leaves the
   // changes held for the write at the end, which reports it.
   void Tick();
-  // Writes the held changes and lets the parse go.
+  // Writes the held changes and lets the parse go. A write that fails raises its error and
+  // leaves the parse as a failed write does (see the top of this file).
   void Release();
   // Holds `ini`, a parse made elsewhere, as if File() had just read it: what was held before is
   // written and let go first. File() still reads the file again when it was replaced since.
   void Adopt(std::unique_ptr<TCollectionIni> ini);
   // Lets the parse go without writing: after a write error that was reported already.
   void Forget();
+  // The copy a Save As makes while the open file cannot take the changes held for it (a full
+  // disk): writes the parse, changes and all, as `target` and lets it go. False, writing
+  // nothing, when no changes are held or what is held is not whole.
+  bool WriteHeldAs(const QString& target);
   // Ends a command's use of the holder: writes the held changes and keeps the parse for the
-  // next command while the window still has that file open; a write that fails lets the parse
-  // go and raises the error.
+  // next command while the window still has that file open; a write that fails raises the
+  // error and leaves the parse as a failed write does.
   void EndCommand();
   // How many times the file was parsed since the running command began (a new file name
   // counts); a command on the unchanged file kept from the one before parses nothing.
@@ -198,6 +211,9 @@ class TCollectionFile : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // After a failed write: a whole parse of the file the window has open is kept, with its
+  // changes, for the next write to make them; any other is let go.
+  void KeepForRetry();
   const TCatalogueDocument& FDocument;
   std::unique_ptr<TCollectionIni> FIni;
   TFlushClock FClock;
@@ -215,8 +231,9 @@ class TCollectionFile : public QObject {
 // What a routine or a command holds while it works on the collection file: the holder of the
 // running command, or, when none runs, the window's holder taken up for this scope. The scope
 // that took it up writes when it ends and keeps the parse for the next one (EndCommand); an
-// error while writing is raised from there (unless the scope ends because of another error,
-// which then goes on alone and lets the parse go).
+// error while writing is raised from there and marks the collection modified (unless the scope
+// ends because of another error, which then goes on alone: the parse is written and let go,
+// or, when that write fails too, kept as a failed write keeps it).
 class TCollectionScope {
  public:
   explicit TCollectionScope(TWindowServices& window);

@@ -570,43 +570,45 @@ void TBigIniFile::ParseText(const QByteArray& data) {
 
 void TBigIniFile::UpdateFile() {
   if (!FModified) return;
-  if (!FFileName.isEmpty()) {
-    // A temporary file beside the old one, renamed over it only once it is complete, so that a
-    // crash or a full disk leaves the old file as it was.
-    TSafeFileWriter file(FFileName);
-    const auto write = [&](const char* data, qsizetype size) { file.Write(QByteArrayView(data, size)); };
-    QByteArray buffer(FBufferSize, Qt::Uninitialized);
-    char* const start = buffer.data();
-    qsizetype used = 0;
-    const auto put = [&](const char* data, qsizetype size) {
-      if (used + size > FBufferSize) {
-        write(start, used);
-        used = 0;
-        if (size > FBufferSize) return write(data, size);
-      }
-      std::memcpy(start + used, data, static_cast<std::size_t>(size));
-      used += size;
-    };
-    for (const QByteArray& line : FPreamble) {
+  if (!FFileName.isEmpty()) WriteTextTo(FFileName);
+  FModified = false;
+}
+
+void TBigIniFile::WriteTextTo(const QString& fileName) const {
+  // A temporary file beside the old one, renamed over it only once it is complete, so that a
+  // crash or a full disk leaves the old file as it was.
+  TSafeFileWriter file(fileName);
+  const auto write = [&](const char* data, qsizetype size) { file.Write(QByteArrayView(data, size)); };
+  QByteArray buffer(FBufferSize, Qt::Uninitialized);
+  char* const start = buffer.data();
+  qsizetype used = 0;
+  const auto put = [&](const char* data, qsizetype size) {
+    if (used + size > FBufferSize) {
+      write(start, used);
+      used = 0;
+      if (size > FBufferSize) return write(data, size);
+    }
+    std::memcpy(start + used, data, static_cast<std::size_t>(size));
+    used += size;
+  };
+  for (const QByteArray& line : FPreamble) {
+    put(line.constData(), line.size());
+    put("\r\n", 2);
+  }
+  for (int s = 0; s < FSections.Count(); ++s) {
+    const TIniSection* section = FSections.At(s);
+    if (section->Lines.isEmpty()) continue;
+    put("[", 1);
+    put(section->Name.constData(), section->Name.size());
+    put("]\r\n", 3);
+    for (const QByteArray& line : section->Lines) {
       put(line.constData(), line.size());
       put("\r\n", 2);
     }
-    for (int s = 0; s < FSections.Count(); ++s) {
-      const TIniSection* section = FSections.At(s);
-      if (section->Lines.isEmpty()) continue;
-      put("[", 1);
-      put(section->Name.constData(), section->Name.size());
-      put("]\r\n", 3);
-      for (const QByteArray& line : section->Lines) {
-        put(line.constData(), line.size());
-        put("\r\n", 2);
-      }
-      put("\r\n", 2);
-    }
-    write(start, used);
-    file.Commit();
+    put("\r\n", 2);
   }
-  FModified = false;
+  write(start, used);
+  file.Commit();
 }
 
 TIniSection* TBigIniFile::FindSection(QByteArrayView name, bool createSection) {

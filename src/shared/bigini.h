@@ -137,6 +137,9 @@ class TBigIniFile {
   bool WriteValue(const QString& section, const QString& ident, const QString& value, bool* created = nullptr);
   // The next UpdateFile writes the whole text, changed or not.
   void MarkModified() { FModified = true; }
+  // Writes the whole text held, as UpdateFile does, into `fileName` (raises EInOutError when it
+  // cannot); what is held stays unwritten for its own file.
+  void WriteTextTo(const QString& fileName) const;
 
  public:
   // Where the next key lookup starts its section search.

@@ -1,6 +1,7 @@
 // The collection file held for a running command: one parse shared by the routines the command
 // calls, written when the command ends and before any modal window, read again when someone
 // else replaced it, and a save that replaces the file exactly once.
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "catalogue/window_fixture.h"
 #include "catalogue/collectionfile.h"
@@ -19,6 +21,7 @@
 #include "shared/boxes/boxes.h"
 #include "shared/pathutils.h"
 #include "shared/ziputils.h"
+#include "support/commands.h"
 #include "support/replacecounter.h"
 #include "catalogue/document_setup.h"
 #include "catalogue/commandcontext.h"
@@ -57,6 +60,37 @@ class CollectionFileTest : public WindowTest {
   }
 
   bool Run(const std::function<void()>& handler) { return Form->RunCommand(handler); }
+
+  // Edits that go only through the held file, made while the disk is full: the quick editor's
+  // keywords of the shown entry (written back when the next row is clicked) and the caption of
+  // an entry of a section that is not shown, edited in the all-entries view. The file stays as
+  // it was (kept in `Unwritten`) and the collection shows as modified.
+  void EditWhileTheDiskIsFull() {
+    Open();
+    Unwritten = ReadBytes(FileName);
+    Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kDuneGuid));
+    ASSERT_TRUE(Run([&] { Form->lvContentsClick(); }));
+    Form->QuickEditorPane().Editor().txtKeywords->setEditText("desert");
+    {
+      testsupport::FileSizeLimit full(64);
+      Form->lvContents->SetItemIndex(Form->FindEntryRow(Form->lvContents, "Trips", kGoneGuid));
+      EXPECT_THROW(Run([&] { Form->lvContentsClick(); }), EInOutError);
+      TListItems& all = Form->lvAll->Items();
+      const int cat = Form->FindEntryRow(Form->lvAll, "Home", kCatGuid);
+      all[cat].SubItems[5] = "Cat on the sofa";
+      EXPECT_THROW(Run([&] { Form->SaveEntry("Home", all[cat]); }), EInOutError);
+    }
+    ASSERT_EQ(ReadBytes(FileName), Unwritten);
+    ASSERT_TRUE(Form->Document().Modified());
+  }
+
+  // The file alone holds both edits.
+  void ExpectTheEditsStored() {
+    EXPECT_EQ(Stored("Trips_" + kDuneGuid, "Keywords"), "desert");
+    EXPECT_EQ(Stored("Home_" + kCatGuid, "Caption"), "Cat on the sofa");
+  }
+
+  QByteArray Unwritten;
 };
 
 }  // namespace
@@ -244,6 +278,115 @@ TEST_F(CollectionFileTest, AnEditThatCouldNotBeWrittenLeavesTheCollectionModifie
   ASSERT_TRUE(QDir(QFileInfo(FileName).absolutePath()).removeRecursively());
   EXPECT_THROW(Run([&] { EditDune("Not written"); }), EInOutError);
   EXPECT_TRUE(Form->Document().Modified());
+}
+
+// A save while the disk is still full fails and says so; once the disk has room, it writes
+// the edits the file could not take before, not only the shown section.
+TEST_F(CollectionFileTest, ASaveOnceTheDiskHasRoomWritesTheEditsTheFileCouldNotTake) {
+  ASSERT_NO_FATAL_FAILURE(EditWhileTheDiskIsFull());
+  Form->SetStatus(QString());
+  {
+    testsupport::FileSizeLimit full(64);
+    EXPECT_THROW(testsupport::RunNamedCommand(*Form, "actFileSave"), EInOutError);
+  }
+  EXPECT_FALSE(Form->StatusText().endsWith("Saved!"));
+  EXPECT_EQ(ReadBytes(FileName), Unwritten);
+  EXPECT_TRUE(Form->Document().Modified());
+  // Another program's write meanwhile stays: the edits are made again on top of it.
+  WriteOutside("Browser", "Interval", "7");
+
+  testsupport::RunNamedCommand(*Form, "actFileSave");
+  EXPECT_TRUE(Form->StatusText().endsWith("Saved!"));
+  EXPECT_FALSE(Form->Document().Modified());
+  ExpectTheEditsStored();
+  EXPECT_EQ(Stored("Browser", "Interval"), "7");
+}
+
+// The save question about edits the file could not take, asked while the disk is still full,
+// room made while it shows: Yes saves them; No undoes them no more than any edit written at
+// once, so the next write makes them; Cancel and the close icon keep them for a save.
+TEST_F(CollectionFileTest, TheSaveQuestionAboutEditsTheFileCouldNotTake) {
+  const struct {
+    const char* name;
+    testsupport::Answer answer;
+    bool stays;  // the collection stays open and modified (and is saved then)
+  } cases[] = {
+      {"Yes", testsupport::Yes(), false},
+      {"No", testsupport::No(), false},
+      {"Cancel", testsupport::Cancel(), true},
+      {"close icon", testsupport::closeByIcon, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewWindow();
+    ASSERT_NO_FATAL_FAILURE(EditWhileTheDiskIsFull());
+    {
+      std::optional<testsupport::FileSizeLimit> full(std::in_place, 64);
+      testsupport::ModalAnswer answer([&](QWidget* box) {
+        full.reset();
+        c.answer(box);
+      });
+      ASSERT_TRUE(Run([&] {
+        TCommandContext context(*Form);
+        actFileNewExecute(context);
+      }));
+      EXPECT_TRUE(answer.answered());
+    }
+    EXPECT_EQ(Form->Document().FileName(), c.stays ? FileName : QString());
+    EXPECT_EQ(Form->Document().Modified(), c.stays);
+    if (c.stays) testsupport::RunNamedCommand(*Form, "actFileSave");
+    ExpectTheEditsStored();
+  }
+}
+
+// Opening another collection while the open one's file still cannot take its edits (No to the
+// save question) opens it all the same, and says what was not written.
+TEST_F(CollectionFileTest, AnotherCollectionOpensWhileTheOldFileStillCannotBeWritten) {
+  ASSERT_NO_FATAL_FAILURE(EditWhileTheDiskIsFull());
+  const QString other = Path("other.Pictavo");
+  WriteBytes(other, "[Sections]\r\nCount=0\r\n\r\n");
+  QString warning;
+  {
+    // Room for the small collection's first write only.
+    testsupport::FileSizeLimit full(400);
+    testsupport::AnswerChain answers({testsupport::No(), testsupport::Warning(&warning)});
+    Form->LoadCollection(other);
+    EXPECT_EQ(answers.answered(), 2);
+  }
+  EXPECT_EQ(Form->Document().FileName(), other);
+  EXPECT_TRUE(warning.contains(FileName)) << warning.toStdString();
+  EXPECT_EQ(ReadBytes(FileName), Unwritten);
+}
+
+// Saving elsewhere while the open file still cannot be written keeps the edits it could not
+// take: the copy is made from what is held, not from the file on disk.
+TEST_F(CollectionFileTest, SaveAsElsewhereKeepsTheEditsTheOpenFileCouldNotTake) {
+  Open();
+  // A name that fits its folder while the temporary file a write makes beside it does not: the
+  // file reads, and no write of it can succeed.
+  const QString stuck = Folder + QString(241, QLatin1Char('x')) + ".Pictavo";
+  ASSERT_EQ(QFileInfo(stuck).fileName().size(), 249);
+  WriteBytes(stuck, ReadBytes(FileName));
+  {
+    WarningWatch backup;  // its backup cannot be written either, and says so
+    Form->LoadCollection(stuck);
+  }
+  ASSERT_EQ(Form->Document().FileName(), stuck);
+  const QByteArray before = ReadBytes(stuck);
+  EXPECT_THROW(Run([&] { Form->FCollectionFile->File().WriteString("Home_" + kCatGuid, "Keywords", "sofa"); }),
+               EInOutError);
+  ASSERT_EQ(ReadBytes(stuck), before);
+
+  const QString target = Folder + "saved.Pictavo";
+  testsupport::AnswerChain answers({testsupport::No(), testsupport::Choose(target)});
+  testsupport::RunNamedCommand(*Form, "actFileSaveAs");
+  EXPECT_EQ(answers.answered(), 2);
+  EXPECT_EQ(Form->Document().FileName(), target);
+  EXPECT_FALSE(Form->Document().Modified());
+  TBigIniFile saved(target);
+  EXPECT_EQ(saved.ReadString("Home_" + kCatGuid, "Keywords", "<none>"), "sofa");
+  EXPECT_EQ(saved.ReadString("Home_" + kCatGuid, "GUID", "<none>"), kCatGuid);
+  EXPECT_EQ(ReadBytes(stuck), before);
 }
 
 TEST_F(CollectionFileTest, TheParseIsKeptOnlyWhileItsFileIsOpen) {

@@ -92,11 +92,16 @@ void LoadCollection(TWindowServices& window, const QString& name) {
 
     try {
       int lastSection = -1;
-      // A load reads the file afresh, even one held unchanged.
-      if (ahead)
-        file.Holder().Adopt(std::move(ahead));
-      else
+      // A load reads the file afresh, even one held unchanged. What the collection let go could
+      // not write (a full disk) was offered to the save above: that it stays unwritten is said,
+      // and the load goes on.
+      try {
         file.Holder().Release();
+      } catch (const EHoardexError& e) {
+        file.Holder().Forget();
+        ShowWarning(title, e.message());
+      }
+      if (ahead) file.Holder().Adopt(std::move(ahead));
       TCollectionIni* ini = &file.File();
       if (ini->ReadString(ckey::kHeader, ckey::kUniqueCollectionID, QString()).isEmpty())
         ini->WriteString(ckey::kHeader, ckey::kUniqueCollectionID, CreateGUIDString());

@@ -14,6 +14,7 @@
 #include "collection/entryrow.h"
 #include "collection/pathrebase.h"
 #include "collection/variant.h"
+#include "platform/errors.h"
 #include "shared/boxes/boxes.h"
 #include "shared/fileutils.h"
 #include "shared/pathutils.h"
@@ -81,9 +82,21 @@ void actFileSaveAsExecute(TCommandContext& context) {
   // itself there is nothing to copy (and copying would empty it). The copy is taken from the
   // disk, so whatever the command holds goes there first.
   TCollectionScope file(window);
-  file.Holder().Flush();
-  const bool copying = !document.FileName().isEmpty() && QFileInfo::exists(document.FileName()) &&
-                       !SameFile(document.FileName(), target);
+  // Saving to another file copies the open one, from the disk or from what is held.
+  auto copyable = [&] {
+    return !document.FileName().isEmpty() && QFileInfo::exists(document.FileName()) &&
+           !SameFile(document.FileName(), target);
+  };
+  bool copied = false;
+  try {
+    file.Holder().Flush();
+  } catch (const EHoardexError&) {
+    // The open file cannot take what is held for it (a full disk, a file that may not be
+    // written): the copy is made from what is held, so that saving elsewhere keeps it.
+    if (!copyable() || !file.Holder().WriteHeldAs(target)) throw;
+    copied = true;
+  }
+  const bool copying = copied || copyable();
   // Gone since it was opened (the write above had nothing to put back): the sections not shown
   // lived only there, and the rest saved alone would be a collection without them.
   if (!copying && !document.FileName().isEmpty() && !QFileInfo::exists(document.FileName()) &&
@@ -94,7 +107,7 @@ void actFileSaveAsExecute(TCommandContext& context) {
     return;
   }
   const QString oldFolder = window.CollectionFolder();
-  if (copying) {
+  if (copying && !copied) {
     // Saved into at once: a collection opened read-only must still be saveable elsewhere.
     const QString error = CopyFileKeepingTime(document.FileName(), target, true);
     if (!error.isEmpty()) {
