@@ -67,6 +67,17 @@ class ShellTest : public ::testing::Test {
     QDir().mkpath(QFileInfo(settings_).absolutePath());
     testsupport::WriteBytes(settings_, ("[mvOptions]\r\n" + lines.join("\r\n") + "\r\n").toUtf8());
   }
+  // The collection's bookmark list, and its stored count.
+  QStringList Bookmarks() const {
+    TBigIniFile ini(collection_);
+    QStringList items;
+    ini.ReadNumberedList("Bookmarks", items);
+    return items;
+  }
+  QString BookmarkCount() const {
+    TBigIniFile ini(collection_);
+    return ini.ReadString("Bookmarks", "Count", "?");
+  }
   QString Setting(const QString& key, const QString& section = "mvOptions") {
     TBigIniFile ini(settings_);
     return ini.ReadString(section, key, "<missing>");
@@ -241,17 +252,9 @@ TEST_F(ShellTest, BookmarkAndScratchPadCommandsActOnTheCurrentPicture) {
   ASSERT_EQ(form.FEngine.FCurrentWallpaper, root_ + "pics/p1.png");
   form.action("actFavAdd")->trigger();
   form.action("actFavAdd")->trigger();
-  {
-    TBigIniFile ini(collection_);
-    QStringList items;
-    ini.ReadNumberedList("Bookmarks", items);
-    EXPECT_EQ(items, QStringList({"pics/p1.png"}));
-  }
+  EXPECT_EQ(Bookmarks(), QStringList({"pics/p1.png"}));
   form.action("actFavDelete")->trigger();
-  {
-    TBigIniFile ini(collection_);
-    EXPECT_EQ(ini.ReadString("Bookmarks", "Count", "?"), "0");
-  }
+  EXPECT_EQ(BookmarkCount(), "0");
   form.action("actScratchPadAdd")->trigger();
   form.action("actScratchPadAdd")->trigger();
   const QString pad = QFileInfo(settings_).absolutePath() + "/Scratchpad.txt";
@@ -270,15 +273,9 @@ TEST_F(ShellTest, ABookmarkIsRelativeToTheCollectionItGoesInto) {
   ASSERT_EQ(form.FEngine.FCurrentWallpaper, root_ + "pics/p1.png");
   form.FOptions.CollectionFile = root_ + "other/deeper/typo.Pictavo";
   form.action("actFavAdd")->trigger();
-  {
-    TBigIniFile ini(collection_);
-    QStringList items;
-    ini.ReadNumberedList("Bookmarks", items);
-    EXPECT_EQ(items, QStringList({"pics/p1.png"}));
-  }
+  EXPECT_EQ(Bookmarks(), QStringList({"pics/p1.png"}));
   form.action("actFavDelete")->trigger();
-  TBigIniFile ini(collection_);
-  EXPECT_EQ(ini.ReadString("Bookmarks", "Count", "?"), "0");
+  EXPECT_EQ(BookmarkCount(), "0");
   EXPECT_FALSE(QFileInfo::exists(root_ + "other"));
 }
 
