@@ -6,6 +6,7 @@
 #include <QTreeWidgetItem>
 
 #include <optional>
+#include <vector>
 
 #include "catalogue/collectionfile.h"
 #include "catalogue/document.h"
@@ -26,6 +27,47 @@
 #include "collection/collectionkeys.h"
 
 namespace {
+
+// The positions of the entries a section load has read, found by GUID, letter case ignored as
+// in section names. An open table of hashes sized once for the section: 100,000 entries cost no
+// copy, no upper-casing and no allocation each; a hash found is checked against the row there.
+class TLoadedGuids {
+ public:
+  explicit TLoadedGuids(qsizetype count) {
+    std::size_t size = 16;
+    while (size < static_cast<std::size_t>(count) * 2) size *= 2;
+    FSlots.assign(size, {0, -1});
+  }
+  // The position of the row with `guid` among `items`, or -1; else `guid` is noted at `position`.
+  int FindOrAdd(const TListItems& items, QStringView guid, int position) {
+    const std::size_t mask = FSlots.size() - 1;
+    const std::size_t hash = Hash(guid);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      TSlot& slot = FSlots[i];
+      if (slot.Position < 0) {
+        slot = {hash, position};
+        return -1;
+      }
+      if (slot.Hash == hash && QStringView(items[slot.Position].GUID()).compare(guid, Qt::CaseInsensitive) == 0)
+        return slot.Position;
+    }
+  }
+
+ private:
+  struct TSlot {
+    std::size_t Hash;
+    int Position;
+  };
+  static std::size_t Hash(QStringView guid) {
+    std::size_t hash = 14695981039346656037u;
+    for (const QChar c : guid) {
+      const char16_t u = c.unicode();
+      hash = (hash ^ (u >= u'a' && u <= u'z' ? u - 32 : u)) * 1099511628211u;
+    }
+    return hash;
+  }
+  std::vector<TSlot> FSlots;
+};
 
 QString PropertiesSection(const QString& section) { return section + ckey::kPropertiesEnding; }
 
@@ -158,8 +200,8 @@ int LoadSectionEntries(TWindowServices& window, const QString& section, int mode
   // twice moves once.
   QHash<QString, QString> listedAs;
   bool relisted = false;
-  // The position each entry loaded so far went to, by GUID in capitals.
-  QHash<QString, int> loadedAt;
+  // The position each entry loaded so far went to, by its GUID as the loaded row holds it.
+  TLoadedGuids loadedAt(keys.size());
   for (int i = 0; i < keys.size(); ++i) {
     run.Pace(i);
     if (i == 0) EnsureSectionId(ini, section);
@@ -181,14 +223,13 @@ int LoadSectionEntries(TWindowServices& window, const QString& section, int mode
     }
     // A list naming one entry twice shows the one entry at both places, so that an edit made
     // through either is what the other shows (the entry section is one).
-    const QString guidKey = AsciiUpper(row.GUID());
-    if (const auto first = loadedAt.constFind(guidKey); first != loadedAt.cend()) {
-      items.AppendShared(items.Ref(*first));
+    const int position = items.Count();
+    if (const int first = row.GUID().isEmpty() ? -1 : loadedAt.FindOrAdd(items, row.GUID(), position); first >= 0) {
+      items.AppendShared(items.Ref(first));
       run.Tick();
       continue;
     }
-    if (!guidKey.isEmpty()) loadedAt.insert(guidKey, items.Count());
-    const auto twin = twins.isEmpty() ? twins.end() : twins.find(guidKey);
+    const auto twin = twins.isEmpty() ? twins.end() : twins.find(AsciiUpper(row.GUID()));
     if (twin != twins.end()) {
       // Written into the cell rather than through the all-entries view's rows: that view is
       // repainted once below instead of at the end of its every later update.
